@@ -1,0 +1,47 @@
+// Costs of the canvas primitives that sit on the path of a press.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "platform/bmp_file.h"
+#include "platform/canvas.h"
+#include "platform/pictures.h"
+
+namespace {
+
+void BM_FillWholeCanvas(benchmark::State& state) {
+  cc::Canvas c;
+  for (auto _ : state) c.fillBox(0, 0, 1024, 768, cc::kWindowColour);
+}
+BENCHMARK(BM_FillWholeCanvas);
+
+void BM_PaintBackgroundStretched(benchmark::State& state) {
+  cc::Canvas c;
+  QImage pic(640, 480, QImage::Format_RGB32);
+  pic.fill(qRgb(10, 20, 30));
+  for (auto _ : state) c.paintPicture(pic, 0, 0, 1024, 768);
+}
+BENCHMARK(BM_PaintBackgroundStretched)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAndLoadCanvasBmp(benchmark::State& state) {
+  cc::Canvas c;
+  QTemporaryDir dir;
+  const QString path = dir.filePath("S.BMP");
+  cc::Pictures pictures;
+  for (auto _ : state) {
+    cc::writeBmp24(c.image(), path);
+    benchmark::DoNotOptimize(cc::decodeBmp24Fast(QByteArray()));
+  }
+}
+BENCHMARK(BM_SaveAndLoadCanvasBmp)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,0 +1,77 @@
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "shell/dispatch.h"
+#include "shell/panel_layout.h"
+
+namespace cc {
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_StaticContents);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFixedSize(Canvas::kWidth, Canvas::kHeight);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+  if (!canvas_) return;
+  QPainter p(this);
+  p.drawImage(event->rect(), canvas_->image(), event->rect());
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+  // Every button acts alike; shift state is not used.
+  emit pressed(static_cast<float>(event->position().x()),
+               static_cast<float>(event->position().y()));
+}
+
+Form1::Form1(const QString& workDir, Dialogs* dialogs) {
+  setWindowTitle(QStringLiteral("Form1"));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, toQColor(kWindowColour));
+  pal.setColor(QPalette::WindowText, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setMinimumSize(Canvas::kWidth, Canvas::kHeight);
+
+  if (!dialogs) {
+    ownDialogs_ = std::make_unique<QtDialogs>(this);
+    dialogs = ownDialogs_.get();
+  }
+  // The panel's controls stand on the canvas widget; the studio owns the canvas image.
+  canvasWidget_ = new CanvasWidget(this);
+  canvasWidget_->move(0, 0);
+  panel_ = std::make_unique<WidgetPanel>(canvasWidget_);
+  studio_ = std::make_unique<Studio>(*dialogs, *panel_, WorkDir(workDir));
+  canvasWidget_->setCanvas(&studio_->canvas);
+
+  connect(canvasWidget_, &CanvasWidget::pressed, this,
+          [this](float x, float y) { handle([this, x, y] { F_MZEN(*studio_, x, y); }); });
+  connect(panel_->button(Control::Command1), &QPushButton::clicked, this,
+          [this] { handle([this] { SHOW_NOTICE(*studio_); }); });
+}
+
+Form1::~Form1() = default;
+
+bool Form1::load() {
+  bool ok = false;
+  handle([this, &ok] { ok = FORM_LOAD(*studio_); });
+  return ok;
+}
+
+void Form1::handle(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const ProgramEnd&) {
+    canvasWidget_->update();
+    QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    return;
+  }
+  const QRect dirty = studio_->canvas.takeDirty();
+  if (!dirty.isEmpty()) canvasWidget_->update(dirty);
+}
+
+}  // namespace cc

@@ -1,0 +1,24 @@
+// calcanvas: composes calendar pictures over a background picture.
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+
+#include "app/form1.h"
+#include "platform/fonts.h"
+#include "shell/program_texts.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(cc::kProgramTitle);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  cc::installFontSubstitutions();
+  QFont appFont(QStringLiteral("ＭＳ Ｐゴシック"));
+  appFont.setPixelSize(12);
+  QApplication::setFont(appFont);
+
+  cc::Form1 form(QDir::currentPath());
+  form.move(0, 0);
+  form.showMaximized();
+  if (!form.load()) return 1;
+  return app.exec();
+}

@@ -1,0 +1,56 @@
+// The control panel built from real widgets standing on the canvas widget.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <functional>
+#include <map>
+
+#include "platform/panel.h"
+
+namespace cc {
+
+class WidgetPanel : public Panel {
+ public:
+  explicit WidgetPanel(QWidget* canvas);
+
+  void place(Control control, int left, int top) override;
+  int left(Control control) const override;
+  int top(Control control) const override;
+  void setCaption(Control control, const QString& caption) override;
+  void setCheck(int n, int value) override;
+  int check(int n) const override;
+  void setOption(int group, int index, bool on) override;
+  bool option(int group, int index) const override;
+  void selectRow(int list, int row) override;
+  int selectedRow(int list) const override;
+  int rowCount(int list) const override;
+  QString rowText(int list, int row) const override;
+
+  QWidget* widget(Control control) const { return widgets_[static_cast<int>(control)]; }
+  QPushButton* button(Control control) const;
+  QRadioButton* optionButton(int group, int index) const;
+  QListWidget* list(int n) const { return lists_[n - 1]; }
+  QCheckBox* checkBox(int n) const { return checks_[n - 1]; }
+
+  // Click handlers, run by a user's click and by setting a control from code.
+  std::function<void(int n)> checkClicked;
+  std::function<void(int group)> optionClicked;
+  std::function<void(int list)> listClicked;
+
+ private:
+  void add(Control control, QWidget* w, int left, int top, int width, int height);
+
+  std::array<QWidget*, kControlCount> widgets_{};
+  std::array<QCheckBox*, 7> checks_{};
+  std::array<QListWidget*, 3> lists_{};
+  std::map<std::pair<int, int>, QRadioButton*> options_;
+};
+
+}  // namespace cc

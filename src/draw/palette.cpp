@@ -1,0 +1,9 @@
+#include "draw/palette.h"
+
+namespace cc {
+
+void COLORA(Studio&, float, float, std::int16_t&) {
+  // The palette file has no slots to draw yet.
+}
+
+}  // namespace cc

@@ -1,0 +1,17 @@
+// File probes and copies on system names under the working directory.
+#pragma once
+
+#include <QString>
+
+#include "platform/paths.h"
+
+namespace cc {
+
+// Size in bytes; 0 when the file is missing, empty or cannot be opened.
+qint64 FILE_LEN(const WorkDir& dir, const QString& name);
+// Removes the file; a missing file is fine.
+void FILE_DELETE(const WorkDir& dir, const QString& name);
+// Copies the source line by line, every line ended by CR LF. False when it cannot.
+bool FILE_COPY(const WorkDir& dir, const QString& source, const QString& target);
+
+}  // namespace cc

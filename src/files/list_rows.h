@@ -1,0 +1,13 @@
+// The selected rows of the year, month and frame-width lists (TMP\F_LIST.TXT).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/studio.h"
+
+namespace cc {
+
+// IB 0 resets, 1 reads the row of list IBAN, 2 stores it, 1000 restores all three lists.
+void F_LIST(Studio& studio, std::int16_t ib, std::int16_t iban, std::int16_t& ichi);
+
+}  // namespace cc

@@ -1,0 +1,17 @@
+// The two message conventions: a notice that work goes on after, and a fatal stop.
+#pragma once
+
+#include <QString>
+
+#include "platform/dialogs.h"
+
+namespace cc {
+
+inline const QString kNoticeTitle = QStringLiteral("  <<< 注意 >>> ");
+inline const QString kFatalTitle = QStringLiteral("  *****[ 警告 中断]*****");
+
+void MSG_NOTICE(Dialogs& dialogs, const QString& prompt);
+// Shows the stop message, then ends the program by unwinding: no further code runs.
+[[noreturn]] void MSG_FATAL(Dialogs& dialogs, const QString& prompt);
+
+}  // namespace cc

@@ -1,0 +1,154 @@
+#include "files/record_io.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace cc {
+
+QString singleDigits(float v) {
+  if (v == 0.0f) return QStringLiteral("0");
+  // The fewest significant digits (at most 7) that give the value back, in plain notation.
+  char buf[64];
+  int digits = 1;
+  for (; digits < 7; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(v));
+  const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  const int decimals = std::max(0, digits - 1 - exponent);
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
+  return QString::fromLatin1(buf);
+}
+
+QString numberField(std::int64_t v) {
+  return (v >= 0 ? QStringLiteral(" ") : QString()) + QString::number(v) + QLatin1Char(' ');
+}
+
+QString numberField(float v) {
+  return (v >= 0 ? QStringLiteral(" ") : QString()) + singleDigits(v) + QLatin1Char(' ');
+}
+
+RecordWriter& RecordWriter::number(std::int64_t v) {
+  bytes_ += numberField(v).toLatin1();
+  return *this;
+}
+
+RecordWriter& RecordWriter::number(float v) {
+  bytes_ += numberField(v).toLatin1();
+  return *this;
+}
+
+void RecordWriter::pad() {
+  const qsizetype column = bytes_.size() - lineStart_;
+  bytes_ += QByteArray(14 - column % 14, ' ');
+}
+
+RecordWriter& RecordWriter::zoned(std::int64_t v) {
+  number(v);
+  pad();
+  return *this;
+}
+
+RecordWriter& RecordWriter::zoned(float v) {
+  number(v);
+  pad();
+  return *this;
+}
+
+RecordWriter& RecordWriter::line(const QString& text) {
+  QString clean = text;
+  clean.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+  bytes_ += clean.toUtf8();
+  bytes_ += "\r\n";
+  lineStart_ = bytes_.size();
+  return *this;
+}
+
+bool RecordWriter::commit(const QString& hostPath) const {
+  QSaveFile file(hostPath);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes_) != bytes_.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+bool RecordReader::open(const QString& hostPath) {
+  QFile file(hostPath);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  bytes_ = file.readAll();
+  pos_ = 0;
+  return true;
+}
+
+bool RecordReader::readLine(QString& text) {
+  if (atEnd()) return false;
+  const qsizetype start = pos_;
+  while (pos_ < bytes_.size() && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;
+  text = QString::fromUtf8(bytes_.constData() + start, pos_ - start);
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+  return true;
+}
+
+bool RecordReader::readNumber(double& v) {
+  auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  while (pos_ < bytes_.size() &&
+         (isBlank(bytes_[pos_]) || bytes_[pos_] == '\r' || bytes_[pos_] == '\n'))
+    ++pos_;
+  if (atEnd()) return false;
+  const qsizetype start = pos_;
+  while (pos_ < bytes_.size() && !isBlank(bytes_[pos_]) && bytes_[pos_] != ',' &&
+         bytes_[pos_] != '\r' && bytes_[pos_] != '\n')
+    ++pos_;
+  const QByteArray item = bytes_.mid(start, pos_ - start);
+  // Step over the separator so the next read starts on the next item.
+  while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
+  if (pos_ < bytes_.size() && bytes_[pos_] == ',') {
+    ++pos_;
+  } else {
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+  }
+  bool ok = false;
+  v = item.toDouble(&ok);
+  return ok && std::isfinite(v);
+}
+
+bool RecordReader::readInt16(std::int16_t& v) {
+  double d;
+  if (!readNumber(d)) return false;
+  const double r = std::nearbyint(d);
+  if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+    return false;
+  v = static_cast<std::int16_t>(r);
+  return true;
+}
+
+bool RecordReader::readInt32(std::int32_t& v) {
+  double d;
+  if (!readNumber(d)) return false;
+  const double r = std::nearbyint(d);
+  if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+    return false;
+  v = static_cast<std::int32_t>(r);
+  return true;
+}
+
+bool RecordReader::readSingle(float& v) {
+  double d;
+  if (!readNumber(d)) return false;
+  if (std::fabs(d) > std::numeric_limits<float>::max()) return false;
+  v = static_cast<float>(d);
+  return true;
+}
+
+}  // namespace cc

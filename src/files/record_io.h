@@ -1,0 +1,75 @@
+// The text layout of record files: CR LF lines, texts alone on their line, numbers with a
+// sign blank before and a blank after, read back with the blank/comma separated input read.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <concepts>
+#include <cstdint>
+
+namespace cc {
+
+// Shortest decimal form of a single with at most 7 significant digits ("100.5", "1.333333").
+QString singleDigits(float v);
+// A number in the record layout: " 5 ", "-2 ", " 1.5 ".
+QString numberField(std::int64_t v);
+QString numberField(float v);
+template <std::integral T>
+QString numberField(T v) {
+  return numberField(static_cast<std::int64_t>(v));
+}
+
+// Builds a record file in memory; commit() writes it to a sibling and renames it over the
+// target, so a crash never leaves the record empty or half-written.
+class RecordWriter {
+ public:
+  // Numbers are appended to the current line.
+  RecordWriter& number(std::int64_t v);
+  RecordWriter& number(float v);
+  template <std::integral T>
+  RecordWriter& number(T v) {
+    return number(static_cast<std::int64_t>(v));
+  }
+  // A number padded with blanks up to the next 14-character print zone.
+  RecordWriter& zoned(std::int64_t v);
+  RecordWriter& zoned(float v);
+  template <std::integral T>
+  RecordWriter& zoned(T v) {
+    return zoned(static_cast<std::int64_t>(v));
+  }
+  // Appends the text (CR and LF removed) and ends the line.
+  RecordWriter& line(const QString& text = QString());
+
+  const QByteArray& bytes() const { return bytes_; }
+  bool commit(const QString& hostPath) const;
+
+ private:
+  void pad();
+  QByteArray bytes_;
+  qsizetype lineStart_ = 0;
+};
+
+// Reads a record file: whole lines and numbers, continuing where the last read stopped.
+class RecordReader {
+ public:
+  RecordReader() = default;
+  explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+  // Reads the whole file; false when it cannot be opened.
+  bool open(const QString& hostPath);
+
+  // The rest of the current line without its line end; false at the end of the file.
+  bool readLine(QString& text);
+  // Skips blanks and line ends, takes the next number up to a blank, a comma or a line
+  // end. False at the end of the file or when the item is not a number.
+  bool readNumber(double& v);
+  bool readInt16(std::int16_t& v);
+  bool readInt32(std::int32_t& v);
+  bool readSingle(float& v);
+  bool atEnd() const { return pos_ >= bytes_.size(); }
+
+ private:
+  QByteArray bytes_;
+  qsizetype pos_ = 0;
+};
+
+}  // namespace cc

@@ -1,0 +1,31 @@
+#include "files/selector_record.h"
+
+#include "files/file_ops.h"
+#include "files/record_io.h"
+
+namespace cc {
+namespace {
+const QString kFile = QStringLiteral("TMP\\F_BAPA_VAL.TXT");
+}
+
+void F_BAPA_VAL(Studio& studio, std::int16_t ib, std::int16_t& iv) {
+  if (ib == 1) {
+    RecordReader reader;
+    if (FILE_LEN(studio.dir, kFile) == 0 || !reader.open(studio.dir.host(kFile)) ||
+        !reader.readInt16(iv)) {
+      iv = 1;
+      F_BAPA_VAL(studio, 2, iv);
+    }
+  } else if (ib == 2) {
+    RecordWriter().number(iv).line().commit(studio.dir.host(kFile));
+  }
+}
+
+void F_BAPA(Studio& studio, std::int16_t iv) {
+  if (iv == 1)
+    studio.panel.setCaption(Control::Command5, QStringLiteral("背景  [背景/貼り付け]画像"));
+  else if (iv == 2)
+    studio.panel.setCaption(Control::Command5, QStringLiteral("貼付  [背景/貼り付け]画像"));
+}
+
+}  // namespace cc

@@ -1,0 +1,22 @@
+// 24-bit BMP files: the layout every saved picture and snapshot uses.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace cc {
+
+// The image as a 24-bit bottom-up BMP with the 14-byte file header and the 40-byte info
+// header, rows padded to four bytes.
+QByteArray encodeBmp24(const QImage& image);
+
+// Writes the encoded image to a sibling file and renames it over the target, so the
+// target is never left half-written. False when the file cannot be written.
+bool writeBmp24(const QImage& image, const QString& hostPath);
+
+// Decodes exactly the layout encodeBmp24 writes (24-bit, uncompressed, 54-byte headers);
+// a null image for anything else, which the general reader then handles.
+QImage decodeBmp24Fast(const QByteArray& bytes);
+
+}  // namespace cc

@@ -1,0 +1,173 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace cc {
+
+int pixelOf(double v) {
+  return static_cast<int>(std::floor(v + 0.5));
+}
+
+Canvas::Canvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
+  image_.fill(toQRgb(kWindowColour));
+  dirty_ = image_.rect();
+}
+
+void Canvas::plot(int x, int y, QRgb c) {
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+  scanLine(y)[x] = c;
+}
+
+void Canvas::hspan(int x1, int x2, int y, QRgb c) {
+  if (y < 0 || y >= kHeight) return;
+  if (x1 > x2) std::swap(x1, x2);
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kWidth - 1);
+  if (x1 > x2) return;
+  std::fill(scanLine(y) + x1, scanLine(y) + x2 + 1, c);
+}
+
+void Canvas::vspan(int x, int y1, int y2, QRgb c) {
+  if (x < 0 || x >= kWidth) return;
+  if (y1 > y2) std::swap(y1, y2);
+  y1 = std::max(y1, 0);
+  y2 = std::min(y2, kHeight - 1);
+  for (int y = y1; y <= y2; ++y) scanLine(y)[x] = c;
+}
+
+void Canvas::line(double fx1, double fy1, double fx2, double fy2, ColourValue colour) {
+  int x1 = pixelOf(fx1), y1 = pixelOf(fy1), x2 = pixelOf(fx2), y2 = pixelOf(fy2);
+  const QRgb c = toQRgb(colour);
+  dirty_ |=
+      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+  // Bresenham from the first point, stopping before the last.
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  while (x1 != x2 || y1 != y2) {
+    plot(x1, y1, c);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += sy;
+    }
+  }
+}
+
+void Canvas::box(double fx1, double fy1, double fx2, double fy2, ColourValue colour) {
+  const int x1 = pixelOf(fx1), y1 = pixelOf(fy1), x2 = pixelOf(fx2), y2 = pixelOf(fy2);
+  const QRgb c = toQRgb(colour);
+  hspan(x1, x2, y1, c);
+  hspan(x1, x2, y2, c);
+  vspan(x1, y1, y2, c);
+  vspan(x2, y1, y2, c);
+  dirty_ |=
+      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+}
+
+void Canvas::fillBox(double fx1, double fy1, double fx2, double fy2, ColourValue colour) {
+  int x1 = pixelOf(fx1), y1 = pixelOf(fy1), x2 = pixelOf(fx2), y2 = pixelOf(fy2);
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const QRgb c = toQRgb(colour);
+  const int top = std::max(y1, 0), bottom = std::min(y2, kHeight - 1);
+  for (int y = top; y <= bottom; ++y) hspan(x1, x2, y, c);
+  dirty_ |= QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+void Canvas::fillBoxSize(double x, double y, double w, double h, ColourValue colour) {
+  fillBox(x, y, x + w, y + h, colour);
+}
+
+QFont fontFor(const FontState& state) {
+  QFont f(state.name);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(state.size * 4.0 / 3.0))));
+  f.setBold(state.bold);
+  f.setItalic(state.italic);
+  f.setUnderline(state.underline);
+  f.setStrikeOut(state.strikeout);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+void Canvas::printText(const QString& text, double x, double y) {
+  if (text.isEmpty()) return;
+  const QFont f = fontFor(font_);
+  const QFontMetrics fm(f);
+  const int left = pixelOf(x), top = pixelOf(y);
+  QPainter p(&image_);
+  p.setFont(f);
+  p.setPen(toQColor(font_.colour));
+  p.drawText(QPoint(left, top + fm.ascent()), text);
+  dirty_ |= QRect(left, top, fm.horizontalAdvance(text) + 2, fm.height());
+}
+
+QSize Canvas::textSize(const QString& text) const {
+  const QFontMetrics fm(fontFor(font_));
+  return QSize(fm.horizontalAdvance(text), fm.height());
+}
+
+ColourValue Canvas::pixel(double fx, double fy) const {
+  const int x = pixelOf(fx), y = pixelOf(fy);
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return kNoColour;
+  return fromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+}
+
+void Canvas::paintPicture(const QImage& picture, double fx, double fy, double fw, double fh) {
+  if (picture.isNull()) return;
+  int x = pixelOf(fx), y = pixelOf(fy), w = pixelOf(fw), h = pixelOf(fh);
+  if (w == 0 || h == 0) return;
+  const bool mirrorX = w < 0, mirrorY = h < 0;
+  if (mirrorX) {
+    w = -w;
+    x -= w;
+  }
+  if (mirrorY) {
+    h = -h;
+    y -= h;
+  }
+  const QRect target = QRect(x, y, w, h) & image_.rect();
+  if (target.isEmpty()) return;
+  QImage src = picture.format() == QImage::Format_RGB32
+                   ? picture
+                   : picture.convertToFormat(QImage::Format_RGB32);
+  if (src.width() != w || src.height() != h)
+    src = src.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (mirrorX || mirrorY) src = src.mirrored(mirrorX, mirrorY);
+  const int sx = target.left() - x;
+  for (int row = target.top(); row <= target.bottom(); ++row) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(row - y)) + sx;
+    std::copy(from, from + target.width(), scanLine(row) + target.left());
+  }
+  dirty_ |= target;
+}
+
+void Canvas::setPicture(const QImage& picture) {
+  image_.fill(toQRgb(kWindowColour));
+  dirty_ = image_.rect();
+  if (picture.isNull()) return;
+  const QImage src = picture.format() == QImage::Format_RGB32
+                         ? picture
+                         : picture.convertToFormat(QImage::Format_RGB32);
+  const int w = std::min(src.width(), kWidth), h = std::min(src.height(), kHeight);
+  for (int row = 0; row < h; ++row) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(row));
+    std::copy(from, from + w, scanLine(row));
+  }
+}
+
+QRect Canvas::takeDirty() {
+  const QRect r = dirty_ & image_.rect();
+  dirty_ = QRect();
+  return r;
+}
+
+}  // namespace cc

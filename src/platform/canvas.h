@@ -1,0 +1,80 @@
+// The persistent 1024x768 drawing surface and its pixel-exact primitives.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "platform/colour.h"
+
+namespace cc {
+
+// Drawing state for text that stays in force until changed.
+struct FontState {
+  QString name = QStringLiteral("ＭＳ Ｐゴシック");
+  double size = 9;  // points, drawn at 96 dpi
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
+  ColourValue colour = 0;
+};
+
+// Maps a fractional canvas coordinate to its pixel: floor(v + 0.5).
+int pixelOf(double v);
+
+class Canvas {
+ public:
+  static constexpr int kWidth = 1024;
+  static constexpr int kHeight = 768;
+
+  Canvas();
+
+  const QImage& image() const { return image_; }
+
+  // 1-pixel line from (x1, y1); the end point itself is not painted.
+  void line(double x1, double y1, double x2, double y2, ColourValue colour);
+  // Outline through both corners.
+  void box(double x1, double y1, double x2, double y2, ColourValue colour);
+  // Solid rectangle, both corners included.
+  void fillBox(double x1, double y1, double x2, double y2, ColourValue colour);
+  // Solid rectangle from a corner and a size: the far corner is (x + w, y + h), included.
+  void fillBoxSize(double x, double y, double w, double h, ColourValue colour);
+
+  FontState& font() { return font_; }
+  const FontState& font() const { return font_; }
+  // Paints only the glyphs of the text; (x, y) is the top-left of the text line.
+  void printText(const QString& text, double x, double y);
+  // Width and height in pixels of a text in the current font state.
+  QSize textSize(const QString& text) const;
+
+  // The colour value of a pixel, -1 outside the canvas.
+  ColourValue pixel(double x, double y) const;
+
+  // The picture scaled into the rectangle; a negative width (height) runs leftwards
+  // (upwards) from x (y) and mirrors the picture.
+  void paintPicture(const QImage& picture, double x, double y, double w, double h);
+  // The canvas shows the picture from its top-left; everything drawn before is gone.
+  void setPicture(const QImage& picture);
+
+  // The region changed since the last call, then forgets it.
+  QRect takeDirty();
+
+  // Direct scanline access for fast fills (the caller marks what it touched).
+  QRgb* scanLine(int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); }
+  void markDirty(const QRect& r) { dirty_ |= r; }
+
+ private:
+  void plot(int x, int y, QRgb c);
+  void hspan(int x1, int x2, int y, QRgb c);
+  void vspan(int x, int y1, int y2, QRgb c);
+
+  QImage image_;
+  FontState font_;
+  QRect dirty_;
+};
+
+// The QFont for a font state at 96 dpi (pixel size = round(points * 4 / 3)).
+QFont fontFor(const FontState& state);
+
+}  // namespace cc

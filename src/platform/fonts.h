@@ -1,0 +1,20 @@
+// Maps every font name the system uses to an installed font with Japanese glyphs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace cc {
+
+// (name used by the system, installed family) pairs.
+const std::vector<std::pair<QString, QString>>& fontSubstitutionTable();
+
+// Registers the table with QFont; call once after the application object exists.
+void installFontSubstitutions();
+
+// The names in the table whose installed family is missing on this machine.
+QStringList missingFonts();
+
+}  // namespace cc

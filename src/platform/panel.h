@@ -1,0 +1,79 @@
+// The control panel as the core sees it: controls to place, set and read. The window
+// implements it with real widgets; tests use a recording double.
+#pragma once
+
+#include <QString>
+
+namespace cc {
+
+enum class Control {
+  Command1,
+  Command2,
+  Command3,
+  Command4,
+  Command5,
+  Command6,
+  Command7,
+  Frame1,
+  Frame2,
+  Frame3,
+  Frame4,
+  Frame5,
+  Check1,
+  Check2,
+  Check3,
+  Check4,
+  Check5,
+  Check6,
+  Check7,
+  List1,
+  List2,
+  List3,
+  Drive1,
+  Dir1,
+  File1,
+  Label1,
+  Label2,
+  Label3,
+  Label4,
+  Label5,
+  Label6,
+  Label7,
+  Label8,
+  Label9,
+  Count
+};
+
+inline constexpr int kControlCount = static_cast<int>(Control::Count);
+
+// Left edge that takes a control off the canvas.
+inline constexpr int kOffCanvas = -1000;
+
+inline Control checkControl(int n) {
+  return static_cast<Control>(static_cast<int>(Control::Check1) + n - 1);
+}
+inline Control listControl(int n) {
+  return static_cast<Control>(static_cast<int>(Control::List1) + n - 1);
+}
+
+class Panel {
+ public:
+  virtual ~Panel() = default;
+  virtual void place(Control control, int left, int top) = 0;
+  virtual int left(Control control) const = 0;
+  virtual int top(Control control) const = 0;
+  virtual void setCaption(Control control, const QString& caption) = 0;
+
+  // Setting a check box, an option button or a list row from code runs that control's
+  // click handler, as a user's click would.
+  virtual void setCheck(int n, int value) = 0;  // Check1..Check7
+  virtual int check(int n) const = 0;
+  virtual void setOption(int group, int index, bool on) = 0;  // Option1..Option5
+  virtual bool option(int group, int index) const = 0;
+  virtual void selectRow(int list, int row) = 0;  // List1..List3
+  virtual int selectedRow(int list) const = 0;
+  virtual int rowCount(int list) const = 0;
+  virtual QString rowText(int list, int row) const = 0;
+};
+
+}  // namespace cc

@@ -1,0 +1,26 @@
+// The one context object handed to every procedure: canvas, dialogs, panel, working
+// directory, picture cache and the interaction mode.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/panel.h"
+#include "platform/paths.h"
+#include "platform/pictures.h"
+
+namespace cc {
+
+struct Studio {
+  Studio(Dialogs& d, Panel& p, WorkDir w) : dialogs(d), panel(p), dir(std::move(w)) {}
+
+  Canvas canvas;
+  Dialogs& dialogs;
+  Panel& panel;
+  WorkDir dir;
+  Pictures pictures;
+  std::int16_t ICADAN = 0;  // interaction mode; 0 until start-up sets it to 10
+};
+
+}  // namespace cc

@@ -1,0 +1,98 @@
+#include "shell/panel_layout.h"
+
+#include "calendar/preview.h"
+#include "draw/palette.h"
+#include "files/list_rows.h"
+#include "files/picture_info.h"
+#include "files/selector_record.h"
+#include "shell/program_texts.h"
+
+namespace cc {
+namespace {
+
+struct Position {
+  Control control;
+  int left;
+  int top;
+};
+
+constexpr Position kIdlePositions[] = {
+    {Control::Drive1, 210, 16},    {Control::Dir1, 268, 16},      {Control::File1, 500, 16},
+    {Control::Label1, 8, 470},     {Control::Label2, 8, 72},      {Control::Label3, 88, 72},
+    {Control::Label4, 144, 72},    {Control::Label5, 208, 0},     {Control::Label6, 272, 0},
+    {Control::Label7, 500, 0},     {Control::Command5, 8, 16},    {Control::Command6, 290, 460},
+    {Control::List1, 24, 72},      {Control::List2, 104, 72},     {Control::List3, 176, 72},
+    {Control::Frame1, 112, 248},   {Control::Frame2, 112, 330},   {Control::Frame3, 8, 240},
+    {Control::Frame4, 112, 390},   {Control::Frame5, 8, 500},     {Control::Command2, 290, 370},
+    {Control::Command3, 290, 400}, {Control::Command4, 290, 430}, {Control::Command7, 290, 490},
+};
+
+constexpr Control kHidden[] = {
+    Control::Drive1,   Control::Dir1,     Control::Label1,   Control::Label2,   Control::Label3,
+    Control::Label4,   Control::Label5,   Control::Label6,   Control::Label7,   Control::File1,
+    Control::List1,    Control::List2,    Control::List3,    Control::Frame1,   Control::Frame2,
+    Control::Frame3,   Control::Frame4,   Control::Frame5,   Control::Command2, Control::Command3,
+    Control::Command4, Control::Command5, Control::Command6, Control::Command7, Control::Check1,
+    Control::Check2,   Control::Check3,   Control::Check4,   Control::Check5,   Control::Check6,
+    Control::Check7,
+};
+
+}  // namespace
+
+void F_PO(Studio& studio, std::int16_t ib) {
+  studio.canvas.fillBox(0, 0, Canvas::kWidth, Canvas::kHeight, kWindowColour);
+  if (ib == 0) {
+    for (Control c : kHidden) studio.panel.place(c, kOffCanvas, studio.panel.top(c));
+  } else if (ib == 10) {
+    std::int16_t mode = 0;
+    COLORA(studio, 0, 0, mode);
+    PICTURE_INFO(studio, 1);
+    PICTURE_INFO(studio, 2);
+    CALE_PREVIEW(studio);
+    for (const Position& p : kIdlePositions) studio.panel.place(p.control, p.left, p.top);
+    std::int16_t iv = 1;
+    F_BAPA_VAL(studio, 1, iv);
+    F_BAPA(studio, iv);
+    for (int n = 1; n <= 7; ++n) studio.panel.place(checkControl(n), 48 + 30 * (n - 1), 462);
+  }
+}
+
+void F_P0A8(Studio& studio, std::int16_t) {
+  for (Control c : {Control::Label8, Control::Label9, Control::Command1})
+    studio.panel.place(c, kOffCanvas, studio.panel.top(c));
+}
+
+void F_CHE(Studio&) {
+  // The check boxes keep their start-up state until the settings record is read here.
+}
+
+void F_OPTION(Studio&) {
+  // The option groups keep their start-up state until the settings record is read here.
+}
+
+void SHOW_NOTICE(Studio& studio) {
+  studio.dialogs.message(kNoticeText, Icon::None, QStringLiteral(" "));
+}
+
+bool FORM_LOAD(Studio& studio) {
+  const QStringList missing = studio.dir.missingFolders();
+  if (!missing.isEmpty()) {
+    studio.dialogs.message(QStringLiteral("作業フォルダ %1 に次のフォルダがありません: %2\n"
+                                          "フォルダを用意してから起動して下さい。")
+                               .arg(studio.dir.root(), missing.join(QStringLiteral(", "))),
+                           Icon::Stop);
+    return false;
+  }
+  std::int16_t row = 0;
+  F_LIST(studio, 1000, 0, row);
+  F_CHE(studio);
+  F_OPTION(studio);
+  F_PO(studio, 0);
+  F_PO(studio, 10);
+  studio.ICADAN = 10;
+  std::int16_t mode = 0;
+  COLORA(studio, 0, 0, mode);
+  return true;
+}
+
+}  // namespace cc

@@ -1,0 +1,82 @@
+#include "files/record_io.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+TEST(RecordLayout, NumbersHaveASignBlankAndATrailingBlank) {
+  struct Case {
+    QString got;
+    const char* want;
+  } cases[] = {
+      {numberField(std::int64_t{5}), " 5 "},   {numberField(std::int64_t{-2}), "-2 "},
+      {numberField(std::int64_t{30}), " 30 "}, {numberField(std::int64_t{8388608}), " 8388608 "},
+      {numberField(100.5f), " 100.5 "},        {numberField(4.0f / 3.0f), " 1.333333 "},
+      {numberField(100.0f), " 100 "},          {numberField(0.1f), " 0.1 "},
+      {numberField(-2.44f), "-2.44 "},         {numberField(0.0f), " 0 "},
+      {numberField(1234567.0f), " 1234567 "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, QString::fromLatin1(c.want));
+}
+
+TEST(RecordLayout, LinesPrintZonesAndTexts) {
+  RecordWriter w;
+  w.number(std::int64_t{1}).number(std::int64_t{-2}).number(std::int64_t{30}).line();
+  w.line(QStringLiteral("C:\\写真\\a b.bmp"));
+  w.line(QStringLiteral("broken\r\nline"));
+  w.zoned(std::int64_t{1}).zoned(std::int64_t{-20}).number(std::int64_t{3}).line();
+  EXPECT_EQ(w.bytes(), QByteArray(" 1 -2  30 \r\n") + QStringLiteral("C:\\写真\\a b.bmp").toUtf8() +
+                           "\r\nbrokenline\r\n" + QByteArray(" 1 ").leftJustified(14) +
+                           QByteArray("-20 ").leftJustified(14) + " 3 \r\n");
+}
+
+TEST(RecordRead, NumbersContinueAcrossLinesAndCommas) {
+  RecordReader r(QByteArray("  5 ,7\r\n 8  -2 \r\nTEXT with  blanks \r\n\r\n 1.5 x\r\n"));
+  std::int16_t a = 0, b = 0, c = 0, d = 0;
+  ASSERT_TRUE(r.readInt16(a) && r.readInt16(b) && r.readInt16(c) && r.readInt16(d));
+  EXPECT_EQ(a, 5);
+  EXPECT_EQ(b, 7);
+  EXPECT_EQ(c, 8);
+  EXPECT_EQ(d, -2);
+  QString line;
+  ASSERT_TRUE(r.readLine(line));
+  EXPECT_EQ(line, QStringLiteral("TEXT with  blanks "));
+  ASSERT_TRUE(r.readLine(line));
+  EXPECT_EQ(line, QString());
+  float f = 0;
+  ASSERT_TRUE(r.readSingle(f));
+  EXPECT_EQ(f, 1.5f);
+  std::int32_t n = 0;
+  EXPECT_FALSE(r.readInt32(n)) << "'x' is not a number";
+  EXPECT_FALSE(r.readInt32(n)) << "end of file";
+}
+
+TEST(RecordRead, OutOfRangeIntegersFail) {
+  std::int16_t v = 0;
+  EXPECT_FALSE(RecordReader(" 40000 ").readInt16(v));
+  std::int32_t l = 0;
+  EXPECT_TRUE(RecordReader(" 16777215 ").readInt32(l));
+  EXPECT_EQ(l, 16777215);
+}
+
+TEST(RecordFile, RoundTripThroughTheDisk) {
+  test::Scratch s;
+  RecordWriter w;
+  w.number(std::int64_t{1}).line();
+  ASSERT_TRUE(w.commit(s.host("TMP\\ONE.TXT")));
+  EXPECT_EQ(s.read("TMP\\ONE.TXT"), QByteArray(" 1 \r\n"));
+  RecordReader r;
+  ASSERT_TRUE(r.open(s.host("TMP\\ONE.TXT")));
+  std::int16_t v = 0;
+  ASSERT_TRUE(r.readInt16(v));
+  EXPECT_EQ(v, 1);
+
+  EXPECT_FALSE(RecordReader().open(s.host("TMP\\NONE.TXT")));
+  EXPECT_FALSE(w.commit(s.host("NOFOLDER\\ONE.TXT")));
+}
+
+}  // namespace
+}  // namespace cc

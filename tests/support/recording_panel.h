@@ -1,0 +1,43 @@
+// A panel double for core tests: remembers positions, captions and control states, and
+// runs the same click callbacks a real panel would when a control is set from code.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+
+#include "platform/panel.h"
+
+namespace cc::test {
+
+class RecordingPanel : public Panel {
+ public:
+  RecordingPanel();
+  void place(Control control, int left, int top) override;
+  int left(Control control) const override { return pos_[int(control)].first; }
+  int top(Control control) const override { return pos_[int(control)].second; }
+  void setCaption(Control control, const QString& caption) override {
+    captions_[int(control)] = caption;
+  }
+  QString caption(Control control) const { return captions_[int(control)]; }
+  void setCheck(int n, int value) override;
+  int check(int n) const override { return checks_[n - 1]; }
+  void setOption(int group, int index, bool on) override;
+  bool option(int group, int index) const override;
+  void selectRow(int list, int row) override;
+  int selectedRow(int list) const override { return rows_[list - 1]; }
+  int rowCount(int list) const override;
+  QString rowText(int list, int row) const override;
+
+  std::function<void(int)> checkClicked, optionClicked, listClicked;
+
+ private:
+  std::array<std::pair<int, int>, kControlCount> pos_{};
+  std::array<QString, kControlCount> captions_{};
+  std::array<int, 7> checks_{};
+  std::map<std::pair<int, int>, bool> options_;
+  std::array<int, 3> rows_{-1, -1, -1};
+};
+
+}  // namespace cc::test

@@ -1,0 +1,27 @@
+// A fresh working directory for one test, with the studio around it.
+#pragma once
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/studio.h"
+#include "support/recording_panel.h"
+
+namespace cc::test {
+
+struct Scratch {
+  // folders: which of TMP, DATA, BMP to create ("" for none).
+  explicit Scratch(const QStringList& folders = {"TMP", "DATA", "BMP"});
+
+  QString host(const QString& name) const { return studio->dir.host(name); }
+  void write(const QString& name, const QByteArray& bytes) const;
+  QByteArray read(const QString& name) const;
+
+  QTemporaryDir dir;
+  ScriptedDialogs dialogs;
+  RecordingPanel panel;
+  std::unique_ptr<Studio> studio;
+};
+
+}  // namespace cc::test

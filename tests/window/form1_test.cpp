@@ -1,0 +1,93 @@
+#include "app/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace cc {
+namespace {
+
+struct Window {
+  Window() {
+    for (const char* f : {"TMP", "DATA", "BMP"}) QDir(dir.path()).mkpath(f);
+    form = std::make_unique<Form1>(dir.path(), &dialogs);
+    form->show();
+    EXPECT_TRUE(form->load());
+  }
+  QTemporaryDir dir;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<Form1> form;
+};
+
+TEST(Form1, WindowCanvasAndControls) {
+  Window w;
+  EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Form1"));
+  EXPECT_GE(w.form->width(), 1024);
+  EXPECT_GE(w.form->height(), 768);
+  EXPECT_EQ(w.form->canvasWidget().geometry(), QRect(0, 0, 1024, 768));
+  EXPECT_EQ(w.form->studio().canvas.pixel(900, 300), kWindowColour);
+
+  WidgetPanel& p = w.form->panel();
+  EXPECT_EQ(p.button(Control::Command2)->text(), QStringLiteral("カレンダ貼り付け"));
+  EXPECT_EQ(p.widget(Control::Command2)->geometry(), QRect(290, 370, 113, 25));
+  EXPECT_EQ(p.widget(Control::Command4)->size(), QSize(121, 25));
+  EXPECT_EQ(p.widget(Control::Frame2)->size(), QSize(153, 57));
+  EXPECT_EQ(p.optionButton(3, 4)->text(), QStringLiteral("日本（漢字）"));
+  EXPECT_EQ(p.optionButton(3, 4)->geometry(), QRect(8, 120, 81, 33));
+  EXPECT_EQ(p.rowCount(1), 401);
+  EXPECT_EQ(p.rowText(1, 0), QStringLiteral("1800"));
+  EXPECT_EQ(p.rowText(1, 400), QStringLiteral("2200"));
+  EXPECT_EQ(p.rowCount(2), 12);
+  EXPECT_EQ(p.rowText(3, 12), QStringLiteral("96"));
+  EXPECT_EQ(p.checkBox(7)->text(), QStringLiteral("土"));
+  EXPECT_EQ(p.widget(Control::Check7)->pos(), QPoint(228, 462));
+  EXPECT_EQ(p.button(Control::Command5)->text(), QStringLiteral("背景  [背景/貼り付け]画像"));
+  EXPECT_EQ(p.widget(Control::Label8)->pos(), QPoint(760, 16));
+  // Every named font resolves to a font with Japanese glyphs.
+  EXPECT_TRUE(QFontInfo(p.widget(Control::Label2)->font()).family().startsWith("IPA"));
+}
+
+TEST(Form1, PressesOnLabelsAndFramesNeverReachTheCanvas) {
+  Window w;
+  QSignalSpy presses(&w.form->canvasWidget(), &CanvasWidget::pressed);
+  WidgetPanel& p = w.form->panel();
+  for (Control c :
+       {Control::Label1, Control::Label2, Control::Label5, Control::Frame1, Control::Frame3}) {
+    QTest::mouseClick(p.widget(c), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(p.widget(c), Qt::RightButton, {}, QPoint(3, 3));
+  }
+  EXPECT_EQ(presses.count(), 0);
+  QTest::mouseClick(&w.form->canvasWidget(), Qt::RightButton, {}, QPoint(900, 300));
+  ASSERT_EQ(presses.count(), 1);
+  EXPECT_EQ(presses[0][0].toFloat(), 900.0f);
+  EXPECT_EQ(presses[0][1].toFloat(), 300.0f);
+}
+
+TEST(Form1, NoticeButtonShowsTheNotice) {
+  Window w;
+  QTest::mouseClick(w.form->panel().button(Control::Command1), Qt::LeftButton);
+  ASSERT_EQ(w.dialogs.shown().size(), 1u);
+  EXPECT_EQ(w.dialogs.shown()[0].title, QStringLiteral(" "));
+}
+
+TEST(Form1, AFatalStopEndsTheEventLoopCleanly) {
+  Window w;
+  bool after = false;
+  w.form->handle([&] {
+    w.form->studio().dialogs.message("x", Icon::Stop, std::nullopt);
+    endProgram();
+    after = true;
+  });
+  EXPECT_FALSE(after);
+  QTimer::singleShot(5000, qApp, [] { QApplication::exit(7); });  // guard
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
+}  // namespace cc

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages calcanvas needs to build, run and test, when missing.
+# Usage: tools/install_packages.sh run|test
+set -euo pipefail
+purpose=${1:-run}
+
+packages=(cmake g++ make qt6-base-dev libgl-dev fontconfig
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
+  fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t)
+if [ "$purpose" = test ]; then
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo >/dev/null; then
+  sudo=(sudo)
+else
+  echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  exit 1
+fi
+if ! command -v apt-get >/dev/null; then
+  echo "apt-get not found: install these packages by hand: ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq || { echo "apt-get update failed" >&2; exit 1; }
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+  { echo "Could not install: ${missing[*]}" >&2; exit 1; }
