@@ -54,6 +54,11 @@ void WidgetPanel::add(Control control, QWidget* w, int left, int top, int width,
 }
 
 WidgetPanel::WidgetPanel(QWidget* canvas) {
+  // The controls keep their small fixed sizes: tighten the gap between a radio or check
+  // indicator and its caption, and keep list scroll bars narrow.
+  canvas->setStyleSheet(
+      QStringLiteral("QRadioButton, QCheckBox { spacing: 1px; }"
+                     "QListWidget#short::item { height: 12px; padding: 0px; }"));
   const QFont normal = panelFont(9);
   const QFont bold9 = panelFont(9, true);
   const int off = kOffCanvas;
@@ -136,7 +141,10 @@ WidgetPanel::WidgetPanel(QWidget* canvas) {
     l->setFont(normal);
     l->addItems(rows);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The month and frame-width lists are too narrow for a scroll bar; all their rows fit.
+    const bool allRowsFit = rows.size() * 12 <= h;
+    if (allRowsFit) l->setObjectName(QStringLiteral("short"));
+    l->setVerticalScrollBarPolicy(allRowsFit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     add(listControl(n), l, off, 0, w, h);
     lists_[n - 1] = l;
     QObject::connect(l, &QListWidget::currentRowChanged, [this, n](int) {
