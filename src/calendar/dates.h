@@ -1,0 +1,40 @@
+// Gregorian date arithmetic for laying out one month: leap years, month lengths, the
+// weekday of a date and the 7-column week grid of a month. No canvas, no files.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/dialogs.h"
+
+namespace cc {
+
+// MD(m, k) is md[m][k], m = 0..12, k = 0..2. Column 1: days of month m in a common year;
+// column 2: days from 1 January to the end of month m (MD(0, 2) = 0). Column 0 and MD(0, 1)
+// stay 0.
+using MonthTable = std::array<std::array<std::int16_t, 3>, 13>;
+
+// IG(c, r) is ig[c][r], column c = 1..7 (Sunday..Saturday), row r = 1..6: the day shown in
+// that cell, 0 for an empty one. ig[0][0] is the number of rows the month uses (4, 5 or 6);
+// the other cells with an index 0 are unused.
+using DayGrid = std::array<std::array<std::int16_t, 7>, 8>;
+
+// 1 for a leap year, 0 otherwise.
+std::int16_t LEAP_YEAR(std::int16_t IY);
+
+// Days of month IM in a common year (February is 28 in every year; the caller adds the
+// leap day). A month outside 1..12 ends the program with "Sub CALE_JUN ". The year is
+// accepted and not used.
+std::int16_t CALE_JUN(Dialogs& dialogs, std::int16_t IY, std::int16_t IM);
+
+MonthTable MONTH_TABLE();
+
+// Weekday of a date, 0 = Sunday .. 6 = Saturday, for months 1..12 (the caller has passed
+// the month through CALE_JUN first). Exact for every date of the years 1800..2200.
+std::int16_t DAY_OF_WEEK(std::int16_t IY, std::int16_t IM, std::int16_t ID);
+
+// The grid of a month whose day 1 falls on weekday IWK (0..6) and that has IDAYS (1..31)
+// days; weeks start on Sunday.
+DayGrid CALE_GRID(std::int16_t IWK, std::int16_t IDAYS);
+
+}  // namespace cc

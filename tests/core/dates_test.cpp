@@ -1,0 +1,151 @@
+#include "calendar/dates.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace cc {
+namespace {
+
+namespace chr = std::chrono;
+using Rows = std::vector<std::vector<int>>;
+
+// The rows a month uses, each as its seven cells Sunday..Saturday.
+Rows usedRows(const DayGrid& ig) {
+  Rows rows;
+  for (int r = 1; r <= ig[0][0]; ++r) {
+    rows.emplace_back();
+    for (int c = 1; c <= 7; ++c) rows.back().push_back(ig[c][r]);
+  }
+  return rows;
+}
+
+TEST(Dates, LeapYearCenturyRules) {
+  const std::pair<int, int> cases[] = {{1900, 0}, {2100, 0}, {1800, 0}, {2200, 0},
+                                       {2000, 1}, {2024, 1}, {1600, 1}, {2023, 0}};
+  for (auto [year, leap] : cases) EXPECT_EQ(LEAP_YEAR(year), leap) << year;
+  for (int y = 1800; y <= 2200; ++y) {
+    EXPECT_EQ(LEAP_YEAR(y), chr::year(y).is_leap() ? 1 : 0) << y;
+  }
+}
+
+TEST(Dates, MonthLengthsOfACommonYear) {
+  ScriptedDialogs dialogs;
+  const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(CALE_JUN(dialogs, 2023, m), lengths[m - 1]) << m;
+  EXPECT_EQ(CALE_JUN(dialogs, 2000, 2), 28) << "the caller adds the leap day";
+  EXPECT_EQ(CALE_JUN(dialogs, 2024, 2), 28);
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST(Dates, MonthOutsideTheYearEndsTheProgram) {
+  for (int month : {0, 13}) {
+    ScriptedDialogs dialogs;
+    EXPECT_THROW(CALE_JUN(dialogs, 2024, month), ProgramEnd) << month;
+    ASSERT_EQ(dialogs.shown().size(), 1u) << month;
+    EXPECT_EQ(dialogs.shown()[0].prompt, QStringLiteral("Sub CALE_JUN "));
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("  *****[ 警告 中断]*****"));
+    EXPECT_EQ(dialogs.shown()[0].icon, Icon::Stop);
+  }
+}
+
+TEST(Dates, MonthTableHoldsLengthsAndRunningTotals) {
+  const MonthTable md = MONTH_TABLE();
+  const int lengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int totals[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+  for (int m = 0; m <= 12; ++m) {
+    EXPECT_EQ(md[m][0], 0) << m;
+    EXPECT_EQ(md[m][1], lengths[m]) << m;
+    EXPECT_EQ(md[m][2], totals[m]) << m;
+  }
+}
+
+TEST(Dates, KnownWeekdays) {
+  struct Case {
+    int y, m, d, weekday;
+  };
+  const Case cases[] = {{2024, 1, 1, 1},  {1800, 1, 1, 3}, {2200, 12, 31, 3},
+                        {2000, 2, 29, 2}, {2000, 3, 1, 3}, {1900, 3, 1, 4}};
+  for (const Case& c : cases) EXPECT_EQ(DAY_OF_WEEK(c.y, c.m, c.d), c.weekday) << c.y << c.m;
+}
+
+TEST(Dates, EveryDayFrom1800To2200MatchesTheGregorianWeekday) {
+  const chr::sys_days first = chr::year(1800) / 1 / 1;
+  const chr::sys_days last = chr::year(2200) / 12 / 31;
+  for (chr::sys_days day = first; day <= last; day += chr::days(1)) {
+    const chr::year_month_day ymd(day);
+    const int y = int(ymd.year()), m = unsigned(ymd.month()), d = unsigned(ymd.day());
+    ASSERT_EQ(DAY_OF_WEEK(y, m, d), int(chr::weekday(day).c_encoding()))
+        << y << "-" << m << "-" << d;
+  }
+}
+
+// Every month the panel offers, laid out as the calendar does it, against a grid built from
+// the calendar library: a day's row is one more than the Sundays after day 1 up to it.
+TEST(Dates, EveryMonthGridFrom1800To2200MatchesTheGregorianCalendar) {
+  ScriptedDialogs dialogs;
+  for (int y = 1800; y <= 2200; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      int days = CALE_JUN(dialogs, y, m);
+      if (m == 2 && LEAP_YEAR(y) == 1) ++days;
+      const chr::year_month ym = chr::year(y) / m;
+      ASSERT_EQ(days, int(unsigned((ym / chr::last).day()))) << y << "-" << m;
+
+      DayGrid want{};
+      int row = 1;
+      for (int d = 1; d <= days; ++d) {
+        const chr::weekday wd{chr::sys_days(ym / d)};
+        if (d > 1 && wd == chr::Sunday) ++row;
+        want[wd.c_encoding() + 1][row] = d;
+      }
+      want[0][0] = row;
+      ASSERT_EQ(CALE_GRID(DAY_OF_WEEK(y, m, 1), days), want) << y << "-" << m;
+    }
+  }
+}
+
+TEST(Dates, GridsOfFourFiveAndSixRows) {
+  struct Case {
+    int wk1, days;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {0,
+       28,  // February 2015
+       {{1, 2, 3, 4, 5, 6, 7},
+        {8, 9, 10, 11, 12, 13, 14},
+        {15, 16, 17, 18, 19, 20, 21},
+        {22, 23, 24, 25, 26, 27, 28}}},
+      {4,
+       29,  // February 2024
+       {{0, 0, 0, 0, 1, 2, 3},
+        {4, 5, 6, 7, 8, 9, 10},
+        {11, 12, 13, 14, 15, 16, 17},
+        {18, 19, 20, 21, 22, 23, 24},
+        {25, 26, 27, 28, 29, 0, 0}}},
+      {6,
+       31,  // August 2020
+       {{0, 0, 0, 0, 0, 0, 1},
+        {2, 3, 4, 5, 6, 7, 8},
+        {9, 10, 11, 12, 13, 14, 15},
+        {16, 17, 18, 19, 20, 21, 22},
+        {23, 24, 25, 26, 27, 28, 29},
+        {30, 31, 0, 0, 0, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    const DayGrid ig = CALE_GRID(c.wk1, c.days);
+    EXPECT_EQ(usedRows(ig), c.rows) << c.days;
+    for (int r = ig[0][0] + 1; r <= 6; ++r) {
+      for (int col = 1; col <= 7; ++col) EXPECT_EQ(ig[col][r], 0) << r << "," << col;
+    }
+  }
+  EXPECT_EQ(DAY_OF_WEEK(2015, 2, 1), 0);
+  EXPECT_EQ(DAY_OF_WEEK(2024, 2, 1), 4);
+  EXPECT_EQ(DAY_OF_WEEK(2020, 8, 1), 6);
+}
+
+}  // namespace
+}  // namespace cc
