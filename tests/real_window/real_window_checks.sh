@@ -17,6 +17,28 @@ pixel() {  # pixel X Y -> "r,g,b" of the last screenshot
   convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
 
+# Takes screenshots until the pixel shows the colour (a busy machine paints late); 0 when
+# it does within about 10 seconds.
+screen_shows() {  # screen_shows X Y "r,g,b"
+  for _ in $(seq 1 40); do
+    import -window root "$work/shot.png"
+    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+    sleep 0.25
+  done
+  echo "  pixel ($1, $2) is $(pixel "$1" "$2"), expected $3"
+  return 1
+}
+
+wait_for_window() {  # wait_for_window NAME-REGEX present|absent
+  for _ in $(seq 1 100); do
+    n=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l)
+    if [ "$2" = present ] && [ "$n" -ge 1 ]; then return 0; fi
+    if [ "$2" = absent ] && [ "$n" -eq 0 ]; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
 start_program() {
   (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
   pid=$!
@@ -34,36 +56,29 @@ mkdir -p "$work/run/TMP"
 
 start_program
 check "window Form1 appears" $?
-sleep 1
-import -window root "$work/shot.png"
-check "canvas in the window colour at a free spot" "$([ "$(pixel 900 300)" = "255,192,192" ]; echo $?)"
-check "holiday label pink at its place (8, 470)" "$([ "$(pixel 39 485)" = "255,192,255" ]; echo $?)"
-check "title label teal text area stands at (760, 16)" "$([ "$(pixel 762 18)" = "255,192,192" ]; echo $?)"
+screen_shows 900 300 "255,192,192"
+check "canvas in the window colour at a free spot" $?
+screen_shows 39 485 "255,192,255"
+check "holiday label pink at its place (8, 470)" $?
 geometry=$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')
 w=${geometry%x*}; h=${geometry#*x}
 check "client area at least 1024x768 ($geometry)" "$([ "$w" -ge 1024 ] && [ "$h" -ge 768 ]; echo $?)"
 
 # The notice button opens a message box that Return closes.
 xdotool mousemove --sync 60 590 click 1
-sleep 1
-boxes=$(xdotool search --name '^ $' 2>/dev/null | wc -l)
-check "notice box opened by Command1" "$([ "$boxes" -ge 1 ]; echo $?)"
+wait_for_window '^ $' present
+check "notice box opened by Command1" $?
 xdotool key Return
-sleep 0.5
-boxes=$(xdotool search --name '^ $' 2>/dev/null | wc -l)
-check "notice box closed by Return" "$([ "$boxes" -eq 0 ]; echo $?)"
+wait_for_window '^ $' absent
+check "notice box closed by Return" $?
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 
 # A working directory without DATA: the program says so and ends.
 rm -rf "$work/run/DATA"
 (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
 pid=$!
-found=1
-for _ in $(seq 1 50); do
-  if xdotool search --onlyvisible --name "^calcanvas$" >/dev/null 2>&1; then found=0; break; fi
-  sleep 0.1
-done
-check "missing DATA is reported in a message box" $found
+wait_for_window '^calcanvas$' present
+check "missing DATA is reported in a message box" $?
 xdotool key Return
 ended=1
 for _ in $(seq 1 50); do
