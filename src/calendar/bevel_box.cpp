@@ -4,14 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "files/messages.h"
 
 namespace cc {
 namespace {
 
-// Gradient colour at the position t between start s and end f, in single precision as the
-// stored pictures were made; a zero span keeps the start colour instead of dividing by 0.
+// Gradient colour at the position t between start s and end f. Single precision decides
+// where halves round, so it is kept; a zero span keeps the start colour instead of
+// dividing by 0.
 struct Ramp {
   int r1, g1, b1, r2, g2, b2;
   float s, f, span;
@@ -47,7 +49,8 @@ void columns(Canvas& canvas, const Ramp& ramp, float y1, float y2) {
   std::array<QRgb, Canvas::kWidth> row;
   std::array<bool, Canvas::kWidth> used{};
   int left = Canvas::kWidth, right = -1;
-  // The position steps by 1 in single precision from the start, as the columns were laid.
+  // The position steps by 1 in single precision from the start; each column lands where
+  // that position rounds to.
   for (float x = ramp.s; x <= ramp.f; x += 1.0f) {
     const int px = pixelOf(x);
     if (px >= Canvas::kWidth) break;
@@ -58,15 +61,16 @@ void columns(Canvas& canvas, const Ramp& ramp, float y1, float y2) {
     right = std::max(right, px);
   }
   if (right < 0 || rows.first > rows.last) return;
+  // Columns come out consecutive; one skipped by float rounding is left as it was.
+  std::vector<std::pair<int, int>> runs;
+  for (int x = left; x <= right; ++x) {
+    if (!used[x]) continue;
+    if (runs.empty() || runs.back().second != x) runs.push_back({x, x});
+    runs.back().second = x + 1;
+  }
   for (int y = rows.first; y <= rows.last; ++y) {
     QRgb* line = canvas.scanLine(y);
-    // Columns come out consecutive; a skipped one (float rounding) is left as it was.
-    for (int x = left; x <= right;) {
-      int end = x;
-      while (end <= right && used[end]) ++end;
-      std::copy(row.begin() + x, row.begin() + end, line + x);
-      x = end + 1;
-    }
+    for (auto [from, to] : runs) std::copy(row.begin() + from, row.begin() + to, line + from);
   }
   canvas.markDirty(QRect(QPoint(left, rows.first), QPoint(right, rows.last)));
 }
@@ -86,6 +90,43 @@ void rows(Canvas& canvas, const Ramp& ramp, float x1, float x2) {
     bottom = std::max(bottom, py);
   }
   if (bottom >= 0) canvas.markDirty(QRect(QPoint(cols.first, top), QPoint(cols.last, bottom)));
+}
+
+// A solid rectangle, both corners included, corners in either order.
+struct Run {
+  int x1, y1, x2, y2;
+  QRgb c;
+};
+Run run(int x1, int y1, int x2, int y2, ColourValue colour) {
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), toQRgb(colour)};
+}
+
+// Paints the runs in list order, clipped. Going scanline by scanline keeps every pixel's
+// order of writes, so the result equals drawing the runs one after another, while the
+// frame's long vertical edges no longer cost a page of memory per pixel.
+void paintRuns(Canvas& canvas, const std::vector<Run>& runs) {
+  if (runs.empty()) return;
+  QRect bounds;
+  for (const Run& r : runs) bounds |= QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2));
+  bounds &= QRect(0, 0, Canvas::kWidth, Canvas::kHeight);
+  if (bounds.isEmpty()) return;
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    QRgb* line = canvas.scanLine(y);
+    for (const Run& r : runs) {
+      if (y < r.y1 || y > r.y2) continue;
+      const int x1 = std::max(r.x1, 0), x2 = std::min(r.x2, Canvas::kWidth - 1);
+      if (x1 <= x2) std::fill(line + x1, line + x2 + 1, r.c);
+    }
+  }
+  canvas.markDirty(bounds);
+}
+
+// The four sides of a box outline through both corners.
+void outline(std::vector<Run>& runs, int x1, int y1, int x2, int y2, ColourValue colour) {
+  runs.push_back(run(x1, y1, x2, y1, colour));
+  runs.push_back(run(x1, y2, x2, y2, colour));
+  runs.push_back(run(x1, y1, x1, y2, colour));
+  runs.push_back(run(x2, y1, x2, y2, colour));
 }
 
 }  // namespace
@@ -126,20 +167,26 @@ void BEVEL_FRAME(Canvas& canvas, float x1, float y1, float x2, float y2, std::in
   RECT_ORDER(x1, y1, x2, y2);
   const int l = pixelOf(x1), t = pixelOf(y1), r = pixelOf(x2), b = pixelOf(y2);
   const ColourValue light = QB_COLOR(15), dark = QB_COLOR(8);
-  // Dark edges last, so each ring's top-right and bottom-left pixels are dark.
+  // Each edge is a one-pixel box with both ends. Dark edges last, so each ring's top-right
+  // and bottom-left pixels are dark.
+  std::vector<Run> rings;
+  rings.reserve(4 * std::max(0, int(IW)));
   for (int i = 1; i <= IW; ++i) {
-    canvas.box(l + i, t + i, l + i, b - i, light);
-    canvas.box(l + i, t + i, r - i, t + i, light);
-    canvas.box(r - i, t + i, r - i, b - i, dark);
-    canvas.box(l + i, b - i, r - i, b - i, dark);
+    rings.push_back(run(l + i, t + i, l + i, b - i, light));
+    rings.push_back(run(l + i, t + i, r - i, t + i, light));
+    rings.push_back(run(r - i, t + i, r - i, b - i, dark));
+    rings.push_back(run(l + i, b - i, r - i, b - i, dark));
   }
+  paintRuns(canvas, rings);
   FRAME_LINES(canvas, l, t, r, b, IW);
 }
 
 void FRAME_LINES(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t IW) {
   const ColourValue black = QB_COLOR(0);
-  canvas.box(x1, y1, x2, y2, black);
-  canvas.box(x1 + IW, y1 + IW, x2 - IW, y2 - IW, black);
+  std::vector<Run> lines;
+  outline(lines, pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2), black);
+  outline(lines, pixelOf(x1 + IW), pixelOf(y1 + IW), pixelOf(x2 - IW), pixelOf(y2 - IW), black);
+  paintRuns(canvas, lines);
   canvas.line(x1, y1, x1 + IW, y1 + IW, black);
   canvas.line(x2, y1, x2 - IW, y1 + IW, black);
   canvas.line(x2, y2, x2 - IW, y2 - IW, black);

@@ -177,6 +177,33 @@ TEST_F(BevelBox, FrameRings) {
   }
 }
 
+// Frames that reach past the canvas or whose rings cross must still equal the rings drawn
+// one edge at a time with the canvas box, then the black lines.
+TEST_F(BevelBox, FrameEqualsRingByRingBoxes) {
+  struct Case {
+    int l, t, r, b;
+    std::int16_t IW;
+  } cases[] = {{-5, 700, 60, 800, 8}, {1000, -3, 1030, 40, 6}, {10, 10, 30, 24, 12}};
+  for (const Case& k : cases) {
+    Canvas expected;
+    for (int i = 1; i <= k.IW; ++i) {
+      expected.box(k.l + i, k.t + i, k.l + i, k.b - i, kWhite);
+      expected.box(k.l + i, k.t + i, k.r - i, k.t + i, kWhite);
+      expected.box(k.r - i, k.t + i, k.r - i, k.b - i, kDarkGrey);
+      expected.box(k.l + i, k.b - i, k.r - i, k.b - i, kDarkGrey);
+    }
+    expected.box(k.l, k.t, k.r, k.b, kBlack);
+    expected.box(k.l + k.IW, k.t + k.IW, k.r - k.IW, k.b - k.IW, kBlack);
+    expected.line(k.l, k.t, k.l + k.IW, k.t + k.IW, kBlack);
+    expected.line(k.r, k.t, k.r - k.IW, k.t + k.IW, kBlack);
+    expected.line(k.r, k.b, k.r - k.IW, k.b - k.IW, kBlack);
+    expected.line(k.l, k.b, k.l + k.IW, k.b - k.IW, kBlack);
+    canvas = Canvas();
+    BEVEL_FRAME(canvas, k.l, k.t, k.r, k.b, k.IW);
+    EXPECT_TRUE(canvas.image() == expected.image()) << k.l << "," << k.t << " IW " << k.IW;
+  }
+}
+
 TEST_F(BevelBox, FrameOrdersAndRoundsItsCorners) {
   BEVEL_FRAME(canvas, 100, 100, 200, 180, 8);
   const QImage ordered = canvas.image();
