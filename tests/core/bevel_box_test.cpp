@@ -1,0 +1,264 @@
+#include "calendar/bevel_box.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "files/messages.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+constexpr ColourValue kRed = 255, kBlue = 16711680, kGreen = 65280;
+constexpr ColourValue kWhite = 16777215, kDarkGrey = 8421504, kBlack = 0;
+
+struct BevelBox : ::testing::Test {
+  test::Scratch scratch{{}};
+  Studio& studio = *scratch.studio;
+  Canvas& canvas = studio.canvas;
+  const QImage fresh = Canvas().image();
+};
+
+TEST_F(BevelBox, GradientColoursPerComponentRoundHalfUp) {
+  struct Case {
+    std::int16_t JSHI;
+    ColourValue LS, LF;
+    int at;  // column (JSHI 0) or row (JSHI 1)
+    ColourValue expected;
+  } cases[] = {
+      {0, kRed, kBlue, 0, kRed},
+      {0, kRed, kBlue, 50, RGB_VALUE(128, 0, 128)},
+      {0, kRed, kBlue, 100, kBlue},
+      {1, kRed, kBlue, 50, RGB_VALUE(128, 0, 128)},
+      {1, kRed, kBlue, 100, kBlue},
+      // No end colour: every component runs towards -1 and is clamped to 0.
+      {0, kRed, kNoColour, 50, RGB_VALUE(127, 0, 0)},
+      {0, kRed, kNoColour, 100, kBlack},
+  };
+  for (const Case& k : cases) {
+    canvas = Canvas();
+    const Canvas& c = canvas;
+    if (k.JSHI == 0) {
+      NIJIBOX(studio, 0, 0, 10, 100, 20, k.LS, k.LF);
+      EXPECT_EQ(c.pixel(k.at, 10), k.expected) << k.at;
+      EXPECT_EQ(c.pixel(k.at, 19), k.expected) << k.at;
+      EXPECT_EQ(c.pixel(k.at, 20), kWindowColour) << "a column line leaves out its end pixel";
+    } else {
+      NIJIBOX(studio, 1, 10, 0, 20, 100, k.LS, k.LF);
+      EXPECT_EQ(c.pixel(10, k.at), k.expected) << k.at;
+      EXPECT_EQ(c.pixel(19, k.at), k.expected) << k.at;
+      EXPECT_EQ(c.pixel(20, k.at), kWindowColour) << "a row line leaves out its end pixel";
+    }
+  }
+  EXPECT_TRUE(scratch.dialogs.shown().empty());
+}
+
+// The scanline fill must give the same pixels as drawing every column or row as a canvas
+// line, fractions, clipping and all.
+TEST_F(BevelBox, GradientEqualsOneCanvasLinePerColumnOrRow) {
+  const auto reference = [](std::int16_t JSHI, float x1, float y1, float x2, float y2,
+                            ColourValue LS, ColourValue LF) {
+    Canvas c;
+    int r1, g1, b1, r2, g2, b2;
+    RGB_PARTS(LS, r1, g1, b1);
+    RGB_PARTS(LF, r2, g2, b2);
+    const float s = JSHI == 0 ? x1 : y1, f = JSHI == 0 ? x2 : y2, span = f - s;
+    for (float t = s; t <= f; t += 1) {
+      const auto part = [&](int k1, int k2) {
+        return CLAMP_255(int(std::floor((k1 * (f - t) + k2 * (t - s)) / span + 0.5f)));
+      };
+      const ColourValue colour = RGB_VALUE(part(r1, r2), part(g1, g2), part(b1, b2));
+      if (JSHI == 0)
+        c.line(t, y1, t, y2, colour);
+      else
+        c.line(x1, t, x2, t, colour);
+    }
+    return c.image();
+  };
+  struct Case {
+    std::int16_t JSHI;
+    float x1, y1, x2, y2;
+  } cases[] = {
+      {0, 108.5f, 20.25f, 292.5f, 90.5f},
+      {1, 108.5f, 20.25f, 292.5f, 90.5f},
+      {0, -300.3f, -40, 1500.7f, 900},
+      {1, -40, -300.3f, 1500, 900.7f},
+      {0, 10, 60, 30, 40},
+      {1, 60, 10, 40, 30},  // line ends in reverse
+      {0, 2000, 10, 2100, 20},
+      {1, 10, -200, 20, -100},  // wholly outside
+  };
+  const ColourValue LS = RGB_VALUE(250, 3, 40), LF = RGB_VALUE(7, 200, 129);
+  for (const Case& k : cases) {
+    canvas = Canvas();
+    NIJIBOX(studio, k.JSHI, k.x1, k.y1, k.x2, k.y2, LS, LF);
+    EXPECT_TRUE(canvas.image() == reference(k.JSHI, k.x1, k.y1, k.x2, k.y2, LS, LF))
+        << k.JSHI << " " << k.x1 << "," << k.y1 << " " << k.x2 << "," << k.y2;
+  }
+}
+
+TEST_F(BevelBox, GradientClipsAtTheCanvasEdges) {
+  canvas.takeDirty();
+  NIJIBOX(studio, 0, -100, -20, 1100, 800, kRed, kBlue);  // span 1200
+  EXPECT_EQ(canvas.pixel(0, 0), RGB_VALUE(234, 0, 21));
+  EXPECT_EQ(canvas.pixel(1023, 767), RGB_VALUE(16, 0, 239));
+  EXPECT_EQ(canvas.takeDirty(), canvas.image().rect());
+
+  canvas = Canvas();
+  canvas.takeDirty();
+  NIJIBOX(studio, 1, -20, -100, 1100, 1100, kRed, kBlue);
+  EXPECT_EQ(canvas.pixel(0, 0), RGB_VALUE(234, 0, 21));
+  EXPECT_EQ(canvas.pixel(1023, 767), RGB_VALUE(71, 0, 184));
+  EXPECT_EQ(canvas.takeDirty(), canvas.image().rect());
+
+  // Inside the canvas only what was painted is marked for repainting.
+  NIJIBOX(studio, 0, 10, 10, 100, 20, kRed, kBlue);
+  EXPECT_EQ(canvas.takeDirty(), QRect(QPoint(10, 10), QPoint(100, 19)));
+  NIJIBOX(studio, 1, 10, 10, 100, 20, kRed, kBlue);
+  EXPECT_EQ(canvas.takeDirty(), QRect(QPoint(10, 10), QPoint(99, 20)));
+}
+
+TEST_F(BevelBox, ZeroSpanDrawsTheStartColour) {
+  NIJIBOX(studio, 0, 50, 10, 50, 20, kRed, kBlue);
+  EXPECT_EQ(canvas.pixel(50, 10), kRed);
+  EXPECT_EQ(canvas.pixel(50, 19), kRed);
+  EXPECT_EQ(canvas.pixel(51, 10), kWindowColour);
+  NIJIBOX(studio, 1, 10, 80, 20, 80, kGreen, kBlue);
+  EXPECT_EQ(canvas.pixel(10, 80), kGreen);
+  EXPECT_EQ(canvas.pixel(19, 80), kGreen);
+  EXPECT_EQ(canvas.pixel(10, 81), kWindowColour);
+  EXPECT_TRUE(scratch.dialogs.shown().empty());
+}
+
+TEST_F(BevelBox, EqualColoursOrNoStartColourNeverCheckTheDirection) {
+  NIJIBOX(studio, 7, 10, 10, 20, 20, kGreen, kGreen);
+  EXPECT_EQ(canvas.pixel(10, 10), kGreen);
+  EXPECT_EQ(canvas.pixel(20, 20), kGreen);  // filled box: both corners
+  EXPECT_EQ(canvas.pixel(21, 20), kWindowColour);
+
+  canvas = Canvas();
+  NIJIBOX(studio, 7, 10, 10, 20, 20, kNoColour, kGreen);
+  EXPECT_TRUE(canvas.image() == fresh);
+  EXPECT_TRUE(scratch.dialogs.shown().empty());
+}
+
+TEST_F(BevelBox, BadDirectionIsFatalBeforeDrawing) {
+  EXPECT_THROW(NIJIBOX(studio, 2, 10, 10, 20, 20, kRed, kBlue), ProgramEnd);
+  ASSERT_EQ(scratch.dialogs.shown().size(), 1u);
+  const auto& shown = scratch.dialogs.shown()[0];
+  EXPECT_EQ(shown.prompt, QStringLiteral("Sub NIJIBOX 2"));
+  EXPECT_EQ(shown.icon, Icon::Stop);
+  EXPECT_EQ(shown.title, kFatalTitle);
+  EXPECT_TRUE(canvas.image() == fresh);
+}
+
+// What a raised frame on (l, t)-(r, b) shows at (x, y): black outlines at depth 0 and IW and
+// black mitres at the corners, light rings on the left and top, dark on the right and bottom.
+ColourValue frameAt(int l, int t, int r, int b, int IW, int x, int y) {
+  const int dl = x - l, dt = y - t, dr = r - x, db = b - y;
+  const int d = std::min({dl, dt, dr, db});
+  if (d < 0 || d > IW) return kWindowColour;
+  if (d == 0 || d == IW) return kBlack;
+  if ((dl == d && (dt == d || db == d)) || (dr == d && (dt == d || db == d))) return kBlack;
+  return dl == d || dt == d ? kWhite : kDarkGrey;
+}
+
+TEST_F(BevelBox, FrameRings) {
+  for (std::int16_t IW : {1, 8}) {
+    canvas = Canvas();
+    BEVEL_FRAME(canvas, 100, 100, 200, 180, IW);
+    for (int y = 95; y <= 185; ++y)
+      for (int x = 95; x <= 205; ++x)
+        ASSERT_EQ(canvas.pixel(x, y), frameAt(100, 100, 200, 180, IW, x, y))
+            << "IW " << IW << " at " << x << "," << y;
+  }
+}
+
+// Frames that reach past the canvas or whose rings cross must still equal the rings drawn
+// one edge at a time with the canvas box, then the black lines.
+TEST_F(BevelBox, FrameEqualsRingByRingBoxes) {
+  struct Case {
+    int l, t, r, b;
+    std::int16_t IW;
+  } cases[] = {{-5, 700, 60, 800, 8}, {1000, -3, 1030, 40, 6}, {10, 10, 30, 24, 12}};
+  for (const Case& k : cases) {
+    Canvas expected;
+    for (int i = 1; i <= k.IW; ++i) {
+      expected.box(k.l + i, k.t + i, k.l + i, k.b - i, kWhite);
+      expected.box(k.l + i, k.t + i, k.r - i, k.t + i, kWhite);
+      expected.box(k.r - i, k.t + i, k.r - i, k.b - i, kDarkGrey);
+      expected.box(k.l + i, k.b - i, k.r - i, k.b - i, kDarkGrey);
+    }
+    expected.box(k.l, k.t, k.r, k.b, kBlack);
+    expected.box(k.l + k.IW, k.t + k.IW, k.r - k.IW, k.b - k.IW, kBlack);
+    expected.line(k.l, k.t, k.l + k.IW, k.t + k.IW, kBlack);
+    expected.line(k.r, k.t, k.r - k.IW, k.t + k.IW, kBlack);
+    expected.line(k.r, k.b, k.r - k.IW, k.b - k.IW, kBlack);
+    expected.line(k.l, k.b, k.l + k.IW, k.b - k.IW, kBlack);
+    canvas = Canvas();
+    BEVEL_FRAME(canvas, k.l, k.t, k.r, k.b, k.IW);
+    EXPECT_TRUE(canvas.image() == expected.image()) << k.l << "," << k.t << " IW " << k.IW;
+  }
+}
+
+TEST_F(BevelBox, FrameOrdersAndRoundsItsCorners) {
+  BEVEL_FRAME(canvas, 100, 100, 200, 180, 8);
+  const QImage ordered = canvas.image();
+  canvas = Canvas();
+  BEVEL_FRAME(canvas, 200, 180, 100, 100, 8);
+  EXPECT_TRUE(canvas.image() == ordered);
+  canvas = Canvas();
+  BEVEL_FRAME(canvas, 199.5f, 100.4f, 99.5f, 179.5f, 8);
+  EXPECT_TRUE(canvas.image() == ordered);
+}
+
+TEST_F(BevelBox, GradientStartsInsideTheUnroundedOuterCorner) {
+  // The frame rounds 100.5 to 101; the gradient runs from 101.5 to 104 (span 2.5), so the
+  // one column left visible between the inner black lines (103) is at 102.5.
+  BEVEL_NIJIBOX(studio, 1, 0, 100.5f, 100, 105, 110, kRed, kBlue);
+  EXPECT_EQ(canvas.pixel(100, 105), kWindowColour);
+  EXPECT_EQ(canvas.pixel(101, 105), kBlack);
+  EXPECT_EQ(canvas.pixel(102, 105), kBlack);
+  EXPECT_EQ(canvas.pixel(103, 105), RGB_VALUE(153, 0, 102));
+  EXPECT_EQ(canvas.pixel(104, 105), kBlack);
+  EXPECT_EQ(canvas.pixel(105, 105), kBlack);
+}
+
+TEST_F(BevelBox, BevelBoxIsGradientUnderFrame) {
+  BEVEL_NIJIBOX(studio, 16, 1, 100, 100, 422, 438, kRed, kBlue);
+  for (int y = 95; y <= 443; y += 7)
+    for (int x = 95; x <= 427; ++x) {
+      const ColourValue frame = frameAt(100, 100, 422, 438, 16, x, y);
+      if (frame != kWindowColour) ASSERT_EQ(canvas.pixel(x, y), frame) << x << "," << y;
+    }
+  // Rows 116 and 422 of the gradient lie under the inner black lines.
+  EXPECT_EQ(canvas.pixel(300, 117), RGB_VALUE(254, 0, 1));
+  EXPECT_EQ(canvas.pixel(300, 421), RGB_VALUE(1, 0, 254));
+}
+
+TEST_F(BevelBox, WidthZeroOrLessDrawsNothingAndNoStartColourKeepsTheFrame) {
+  for (std::int16_t IW : {0, -3}) BEVEL_NIJIBOX(studio, IW, 9, 100, 100, 150, 150, kRed, kBlue);
+  EXPECT_TRUE(canvas.image() == fresh);
+  EXPECT_TRUE(scratch.dialogs.shown().empty());
+
+  BEVEL_NIJIBOX(studio, 4, 0, 100, 100, 150, 150, kNoColour, kRed);
+  EXPECT_EQ(canvas.pixel(100, 125), kBlack);
+  EXPECT_EQ(canvas.pixel(101, 125), kWhite);
+  EXPECT_EQ(canvas.pixel(125, 125), kWindowColour);
+}
+
+TEST(BevelBoxParts, ColourPartsAndClamp) {
+  int r, g, b;
+  RGB_PARTS(RGB_VALUE(0x56, 0x34, 0x12), r, g, b);
+  EXPECT_EQ(std::tuple(r, g, b), std::tuple(0x56, 0x34, 0x12));
+  RGB_PARTS(kNoColour, r, g, b);
+  EXPECT_EQ(std::tuple(r, g, b), std::tuple(-1, -1, -1));
+  for (auto [in, out] : {std::pair{-1, 0}, {0, 0}, {128, 128}, {255, 255}, {256, 255}})
+    EXPECT_EQ(CLAMP_255(in), out) << in;
+}
+
+}  // namespace
+}  // namespace cc
