@@ -1,0 +1,151 @@
+#include "calendar/block_file.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include "calendar/block_box.h"
+#include "files/messages.h"
+
+namespace cc {
+namespace {
+
+constexpr qint64 kCountOffset = 100;
+constexpr qint64 kDirectoryOffset = 102;
+constexpr qint64 kEntrySize = 28;
+constexpr qint64 kPointSize = 4;
+
+QByteArray readWhole(Studio& studio, const QString& SFILE) {
+  QFile file(studio.dir.host(SFILE));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+std::int16_t int16At(const QByteArray& bytes, qint64 offset) {
+  return qFromLittleEndian<qint16>(bytes.constData() + offset);
+}
+
+std::int32_t int32At(const QByteArray& bytes, qint64 offset) {
+  return qFromLittleEndian<qint32>(bytes.constData() + offset);
+}
+
+bool holds(const QByteArray& bytes, qint64 offset, qint64 length) {
+  return offset >= 0 && length >= 0 && offset + length <= bytes.size();
+}
+
+[[noreturn]] void blockFault(Studio& studio, const QString& SFILE, const QString& message,
+                             const QString& detail) {
+  MSG_FATAL(studio.dialogs,
+            SFILE + QStringLiteral("\n\n") + message + QStringLiteral("\n\n") + detail);
+}
+
+[[noreturn]] void corruptFile(Studio& studio, const QString& SFILE) {
+  blockFault(studio, SFILE, QStringLiteral("のブロックデータが壊れている"),
+             QStringLiteral("（ファイルの終わりを越えて指している）"));
+}
+
+void checkBlock(Studio& studio, const QString& SFILE, const QByteArray& bytes, std::int16_t IBLK) {
+  const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
+  if (count <= 0)
+    blockFault(studio, SFILE, QStringLiteral("のブロック個数が不正"), QStringLiteral("（0以下）"));
+  if (IBLK <= 0)
+    blockFault(studio, SFILE, QStringLiteral("の指定ブロック番号が不正"),
+               QStringLiteral("（0以下）"));
+  if (IBLK > count)
+    blockFault(studio, SFILE, QStringLiteral("の指定ブロック番号が不正"),
+               QStringLiteral("（個数より大きい）"));
+}
+
+BlockEntry entryOf(Studio& studio, const QString& SFILE, const QByteArray& bytes,
+                   std::int16_t IBLK) {
+  const qint64 at = kDirectoryOffset + kEntrySize * (qint64{IBLK} - 1);
+  if (!holds(bytes, at, kEntrySize)) corruptFile(studio, SFILE);
+  BlockEntry e;
+  e.tag = int32At(bytes, at);
+  e.pointCount = int32At(bytes, at + 4);
+  e.position = int32At(bytes, at + 8);
+  e.minX = int16At(bytes, at + 12);
+  e.minY = int16At(bytes, at + 14);
+  e.maxX = int16At(bytes, at + 16);
+  e.maxY = int16At(bytes, at + 18);
+  for (int i = 0; i < 4; ++i) e.spare[i] = int16At(bytes, at + 20 + 2 * i);
+  return e;
+}
+
+void putInt16(QByteArray& bytes, qint64 offset, std::int16_t v) {
+  qToLittleEndian<qint16>(v, bytes.data() + offset);
+}
+
+void putInt32(QByteArray& bytes, qint64 offset, std::int32_t v) {
+  qToLittleEndian<qint32>(v, bytes.data() + offset);
+}
+
+}  // namespace
+
+void BLOCK_CHECK(Studio& studio, const QString& SFILE, std::int16_t IBLK) {
+  checkBlock(studio, SFILE, readWhole(studio, SFILE), IBLK);
+}
+
+BlockEntry BLOCK_DIR(Studio& studio, const QString& SFILE, std::int16_t IBLK) {
+  return entryOf(studio, SFILE, readWhole(studio, SFILE), IBLK);
+}
+
+void BLOCK_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x, float y,
+                std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t IW, std::int16_t JSHI,
+                ColourValue LS, ColourValue LF) {
+  const QByteArray bytes = readWhole(studio, SFILE);
+  checkBlock(studio, SFILE, bytes, IBLK);
+  const BlockEntry e = entryOf(studio, SFILE, bytes, IBLK);
+  // The whole point list is checked before anything is drawn, so a corrupt file leaves
+  // the canvas as it was.
+  const qint64 first = qint64{e.position} - 1;
+  if (e.pointCount > 0 && !holds(bytes, first, kPointSize * e.pointCount))
+    corruptFile(studio, SFILE);
+
+  const float x0 = x + 2 * IW;
+  const float y0 = y + 2 * IW;
+  const float x1 = x0 + sx * (e.maxX - e.minX + 1);
+  const float y1 = y0 + sy * (e.maxY - e.minY + 1);
+  drawBlockBox(studio, IW, JSHI, x, y, x1 + 2 * IW, y1 + 2 * IW, LS, LF);
+
+  for (qint64 i = 0; i < e.pointCount; ++i) {
+    const qint64 at = first + kPointSize * i;
+    const int px = pixelOf(x0 + (int16At(bytes, at) - e.minX) * sx);
+    const int py = pixelOf(y0 + (int16At(bytes, at + 2) - e.minY) * sy);
+    studio.canvas.fillBox(px, py, px + sx - 1, py + sy - 1, c);
+  }
+}
+
+void GLYPH_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x, float y,
+                ColourValue c) {
+  BLOCK_DRAW(studio, SFILE, IBLK, x, y, 1, 1, c, 0, 0, 0, 0);
+}
+
+QByteArray makeBlockFile(const QByteArray& header, const std::vector<BlockPicture>& blocks) {
+  const qint64 count = static_cast<qint64>(blocks.size());
+  qint64 size = kDirectoryOffset + kEntrySize * count;
+  for (const BlockPicture& b : blocks) size += kPointSize * static_cast<qint64>(b.points.size());
+  QByteArray bytes(size, '\0');
+  bytes.replace(0, std::min<qint64>(header.size(), kCountOffset), header.left(kCountOffset));
+  putInt16(bytes, kCountOffset, static_cast<std::int16_t>(count));
+
+  qint64 next = kDirectoryOffset + kEntrySize * count;
+  for (qint64 i = 0; i < count; ++i) {
+    const BlockPicture& b = blocks[i];
+    const qint64 at = kDirectoryOffset + kEntrySize * i;
+    putInt32(bytes, at, static_cast<std::int32_t>(i + 1));
+    putInt32(bytes, at + 4, static_cast<std::int32_t>(b.points.size()));
+    putInt32(bytes, at + 8, static_cast<std::int32_t>(next + 1));
+    putInt16(bytes, at + 12, b.minX);
+    putInt16(bytes, at + 14, b.minY);
+    putInt16(bytes, at + 16, b.maxX);
+    putInt16(bytes, at + 18, b.maxY);
+    for (const auto& [px, py] : b.points) {
+      putInt16(bytes, next, px);
+      putInt16(bytes, next + 2, py);
+      next += kPointSize;
+    }
+  }
+  return bytes;
+}
+
+}  // namespace cc

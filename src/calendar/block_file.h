@@ -1,0 +1,59 @@
+// Block files: small pixel pictures ("blocks") stored as point lists, such as the English
+// weekday labels of the calendar header.
+//
+// Layout (little-endian): a 100-byte header, the block count N (16-bit) at offset 100, N
+// directory entries of 28 bytes from offset 102, and the point lists (X, Y as 16-bit
+// pairs) where the entries say.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "platform/studio.h"
+
+namespace cc {
+
+// One directory entry, its eleven fields in file order.
+struct BlockEntry {
+  std::int32_t tag = 0;         // not read
+  std::int32_t pointCount = 0;  // P
+  std::int32_t position = 0;    // first point: byte offset + 1
+  std::int16_t minX = 0;        // origin subtracted from every point
+  std::int16_t minY = 0;
+  std::int16_t maxX = 0;  // far edges, used only to size the box behind the block
+  std::int16_t maxY = 0;
+  std::int16_t spare[4] = {0, 0, 0, 0};  // not read
+};
+
+// Returns when 1 <= IBLK <= N; otherwise a fatal message names the file and ends the
+// program. A missing, empty or truncated file counts as N = 0.
+void BLOCK_CHECK(Studio& studio, const QString& SFILE, std::int16_t IBLK);
+
+// The directory entry of block IBLK. An entry that lies outside the file is a corrupt
+// file: fatal message naming it.
+BlockEntry BLOCK_DIR(Studio& studio, const QString& SFILE, std::int16_t IBLK);
+
+// Draws block IBLK with its top-left at (x, y), every point a filled sx by sy square in
+// colour c, inside a bevelled box of frame width IW (none when IW <= 0). Nothing is drawn
+// when the block number is bad or the block's points lie outside the file.
+void BLOCK_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x, float y,
+                std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t IW, std::int16_t JSHI,
+                ColourValue LS, ColourValue LF);
+
+// BLOCK_DRAW at scale 1 without a box.
+void GLYPH_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x, float y,
+                ColourValue c);
+
+// A block to be written: its directory bounds and its points in drawing order.
+struct BlockPicture {
+  std::int16_t minX = 0, minY = 0, maxX = 0, maxY = 0;
+  std::vector<std::pair<std::int16_t, std::int16_t>> points;
+};
+
+// The bytes of a block file holding the blocks in order. The header is cut or padded with
+// zero bytes to 100 bytes; the point lists follow the directory, block 1 first.
+QByteArray makeBlockFile(const QByteArray& header, const std::vector<BlockPicture>& blocks);
+
+}  // namespace cc

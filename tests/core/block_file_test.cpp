@@ -1,0 +1,220 @@
+#include "calendar/block_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+#include "platform/dialogs.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+const QString kFile = QStringLiteral("DATA\\B.EXZ");
+constexpr ColourValue kInk = 255;
+
+QString fatalText(const char* message, const char* detail) {
+  return kFile + QStringLiteral("\n\n") + QString::fromUtf8(message) + QStringLiteral("\n\n") +
+         QString::fromUtf8(detail);
+}
+
+const QString kCorrupt =
+    fatalText("のブロックデータが壊れている", "（ファイルの終わりを越えて指している）");
+
+// Seven blocks: block i has i points on a row, origin (10, 20).
+QByteArray sevenBlocks() {
+  std::vector<BlockPicture> blocks;
+  for (int i = 1; i <= 7; ++i) {
+    BlockPicture b{10, 20, 30, 40, {}};
+    for (int k = 0; k < i; ++k) b.points.emplace_back(10 + 2 * k, 20);
+    blocks.push_back(b);
+  }
+  return makeBlockFile("test", blocks);
+}
+
+void put16(QByteArray& b, int at, qint16 v) {
+  qToLittleEndian<qint16>(v, b.data() + at);
+}
+void put32(QByteArray& b, int at, qint32 v) {
+  qToLittleEndian<qint32>(v, b.data() + at);
+}
+
+// Runs a procedure that should end the program; the fatal prompt shown, "" when none.
+template <class F>
+QString fatalOf(test::Scratch& s, F&& f) {
+  s.dialogs.clear();
+  try {
+    f();
+  } catch (const ProgramEnd&) {
+    EXPECT_EQ(s.dialogs.shown().size(), 1u);
+    if (s.dialogs.shown().empty()) return QStringLiteral("<no message>");
+    EXPECT_EQ(s.dialogs.shown().back().title, QStringLiteral("  *****[ 警告 中断]*****"));
+    EXPECT_EQ(s.dialogs.shown().back().icon, Icon::Stop);
+    return s.dialogs.shown().back().prompt;
+  }
+  EXPECT_TRUE(s.dialogs.shown().empty());
+  return QString();
+}
+
+TEST(BlockFile, CheckAcceptsOneToCountAndNamesTheFileOtherwise) {
+  QByteArray zeroCount = sevenBlocks(), negativeCount = sevenBlocks();
+  put16(zeroCount, 100, 0);
+  put16(negativeCount, 100, -2);
+  const QString tooBig = fatalText("の指定ブロック番号が不正", "（個数より大きい）");
+  const QString notPositive = fatalText("の指定ブロック番号が不正", "（0以下）");
+  const QString badCount = fatalText("のブロック個数が不正", "（0以下）");
+  struct Case {
+    std::optional<QByteArray> file;  // none: missing
+    int block;
+    QString fatal;
+  };
+  const Case cases[] = {
+      {sevenBlocks(), 1, ""},           {sevenBlocks(), 7, ""},
+      {sevenBlocks(), 8, tooBig},       {sevenBlocks(), 0, notPositive},
+      {sevenBlocks(), -1, notPositive}, {std::nullopt, 1, badCount},
+      {QByteArray(), 1, badCount},      {QByteArray(101, 'x'), 1, badCount},
+      {zeroCount, 1, badCount},         {negativeCount, 0, badCount},
+  };
+  for (const Case& c : cases) {
+    test::Scratch s;
+    if (c.file) s.write(kFile, *c.file);
+    EXPECT_EQ(fatalOf(s, [&] { BLOCK_CHECK(*s.studio, kFile, c.block); }), c.fatal)
+        << "block " << c.block;
+  }
+}
+
+TEST(BlockFile, DirReadsTheElevenFieldsInOrder) {
+  QByteArray bytes(102 + 2 * 28, '\0');
+  put16(bytes, 100, 2);
+  const int at = 102 + 28;  // block 2
+  put32(bytes, at, -5);
+  put32(bytes, at + 4, 123456);
+  put32(bytes, at + 8, 70000);
+  const qint16 shorts[] = {-10, 20, 300, -4000, 1, 2, 3, -32768};
+  for (int i = 0; i < 8; ++i) put16(bytes, at + 12 + 2 * i, shorts[i]);
+  test::Scratch s;
+  s.write(kFile, bytes);
+
+  const BlockEntry e = BLOCK_DIR(*s.studio, kFile, 2);
+  EXPECT_EQ(e.tag, -5);
+  EXPECT_EQ(e.pointCount, 123456);
+  EXPECT_EQ(e.position, 70000);
+  EXPECT_EQ(
+      (std::array{e.minX, e.minY, e.maxX, e.maxY, e.spare[0], e.spare[1], e.spare[2], e.spare[3]}),
+      (std::array<std::int16_t, 8>{-10, 20, 300, -4000, 1, 2, 3, -32768}));
+}
+
+TEST(BlockFile, WrittenFileListsPointsAfterTheDirectory) {
+  test::Scratch s;
+  s.write(kFile, sevenBlocks());
+  const int directoryEnd = 102 + 7 * 28;
+  int position = directoryEnd + 1;
+  for (int i = 1; i <= 7; ++i) {
+    const BlockEntry e = BLOCK_DIR(*s.studio, kFile, i);
+    EXPECT_EQ(e.pointCount, i);
+    EXPECT_EQ(e.position, position);
+    EXPECT_EQ(e.minX, 10);
+    EXPECT_EQ(e.maxY, 40);
+    position += 4 * i;
+  }
+  EXPECT_EQ(s.read(kFile).size(), position - 1);
+  EXPECT_TRUE(s.read(kFile).startsWith(QByteArray("test\0\0", 6)));
+}
+
+// Every point becomes an sx by sy square at x0 + sx * (X - minX), y0 + sy * (Y - minY),
+// where the frame width moves the inner origin by 2 * IW.
+TEST(BlockFile, DrawScalesEveryPointIntoASquare) {
+  const BlockPicture block{10, 20, 30, 40, {{10, 20}, {12, 21}}};
+  struct Case {
+    float x, y;
+    int sx, sy, iw;
+    QRect first, second;  // expected squares
+  };
+  const Case cases[] = {
+      {100, 50, 3, 3, 0, QRect(100, 50, 3, 3), QRect(106, 53, 3, 3)},
+      {100, 50, 1, 1, 0, QRect(100, 50, 1, 1), QRect(102, 51, 1, 1)},
+      {100.5f, 49.4f, 2, 4, 0, QRect(101, 49, 2, 4), QRect(105, 53, 2, 4)},
+      {100, 50, 3, 3, 5, QRect(110, 60, 3, 3), QRect(116, 63, 3, 3)},
+  };
+  for (const Case& c : cases) {
+    test::Scratch s;
+    s.write(kFile, makeBlockFile("", {block}));
+    BLOCK_DRAW(*s.studio, kFile, 1, c.x, c.y, c.sx, c.sy, kInk, c.iw, 0, 0, 0);
+    QRect painted;
+    int count = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (s.studio->canvas.pixel(x, y) == kInk) painted |= QRect(x, y, 1, 1), ++count;
+    EXPECT_EQ(painted, c.first | c.second) << c.x << "," << c.y << " scale " << c.sx;
+    EXPECT_EQ(count, 2 * c.sx * c.sy);
+    EXPECT_EQ(s.studio->canvas.pixel(c.first.left(), c.first.top()), kInk);
+    EXPECT_EQ(s.studio->canvas.pixel(c.second.right(), c.second.bottom()), kInk);
+  }
+}
+
+TEST(BlockFile, GlyphDrawPaintsOnePixelPerPointAndNoneForAnEmptyBlock) {
+  test::Scratch s;
+  s.write(kFile, makeBlockFile("", {{5, 5, 9, 9, {{5, 5}, {9, 7}}}, {5, 5, 9, 9, {}}}));
+  const QImage before = s.studio->canvas.image();
+  GLYPH_DRAW(*s.studio, kFile, 2, 300, 300, kInk);
+  EXPECT_EQ(s.studio->canvas.image(), before);
+
+  GLYPH_DRAW(*s.studio, kFile, 1, 300, 300, kInk);
+  EXPECT_EQ(s.studio->canvas.pixel(300, 300), kInk);
+  EXPECT_EQ(s.studio->canvas.pixel(304, 302), kInk);
+  EXPECT_EQ(s.studio->canvas.pixel(301, 300), kWindowColour);
+  EXPECT_EQ(s.studio->canvas.pixel(305, 302), kWindowColour);
+}
+
+// A bad block number or a directory entry or point list outside the file stops the program
+// with a message naming the file, before anything is drawn and without reading past the end.
+TEST(BlockFile, BadNumbersAndCorruptFilesStopBeforeDrawing) {
+  const QByteArray good = makeBlockFile("", {{0, 0, 4, 4, {{0, 0}, {1, 1}, {2, 2}}}});
+  const int entry = 102, pointsAt = 102 + 28;
+  QByteArray directoryCut = good.left(entry + 27);  // last byte of the entry missing
+  QByteArray countTooLarge = good;
+  put16(countTooLarge, 100, 3);  // blocks 2 and 3 have no entries
+  QByteArray pointsCut = good.left(pointsAt + 4 * 3 - 1);
+  QByteArray tooManyPoints = good;
+  put32(tooManyPoints, entry + 4, 0x7fffffff);
+  QByteArray positionBeyond = good;
+  put32(positionBeyond, entry + 8, good.size() - 2);
+  QByteArray positionZero = good;
+  put32(positionZero, entry + 8, 0);
+  QByteArray positionNegative = good;
+  put32(positionNegative, entry + 8, -0x7fffffff);
+  struct Case {
+    QByteArray file;
+    int block;
+    QString fatal;
+  };
+  const Case cases[] = {
+      {good, 2, fatalText("の指定ブロック番号が不正", "（個数より大きい）")},
+      {directoryCut, 1, kCorrupt},
+      {countTooLarge, 3, kCorrupt},
+      {pointsCut, 1, kCorrupt},
+      {tooManyPoints, 1, kCorrupt},
+      {positionBeyond, 1, kCorrupt},
+      {positionZero, 1, kCorrupt},
+      {positionNegative, 1, kCorrupt},
+  };
+  for (const Case& c : cases) {
+    test::Scratch s;
+    s.write(kFile, c.file);
+    const QImage before = s.studio->canvas.image();
+    EXPECT_EQ(
+        fatalOf(s, [&] { BLOCK_DRAW(*s.studio, kFile, c.block, 0, 0, 2, 2, kInk, 0, 0, 0, 0); }),
+        c.fatal)
+        << &c - cases;
+    EXPECT_EQ(s.studio->canvas.image(), before) << &c - cases;
+  }
+
+  test::Scratch s;
+  s.write(kFile, countTooLarge);
+  EXPECT_EQ(fatalOf(s, [&] { BLOCK_DIR(*s.studio, kFile, 2); }), kCorrupt);
+  s.write(kFile, good);
+  EXPECT_EQ(fatalOf(s, [&] { BLOCK_DIR(*s.studio, kFile, -4); }), kCorrupt);
+}
+
+}  // namespace
+}  // namespace cc
