@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QtEndian>
 
-#include "calendar/block_box.h"
+#include "calendar/bevel_box.h"
 #include "files/messages.h"
 
 namespace cc {
@@ -105,7 +105,7 @@ void BLOCK_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x
   const float y0 = y + 2 * IW;
   const float x1 = x0 + sx * (e.maxX - e.minX + 1);
   const float y1 = y0 + sy * (e.maxY - e.minY + 1);
-  drawBlockBox(studio, IW, JSHI, x, y, x1 + 2 * IW, y1 + 2 * IW, LS, LF);
+  BEVEL_NIJIBOX(studio, IW, JSHI, x, y, x1 + 2 * IW, y1 + 2 * IW, LS, LF);
 
   for (qint64 i = 0; i < e.pointCount; ++i) {
     const qint64 at = first + kPointSize * i;

@@ -20,4 +20,10 @@ QByteArray Scratch::read(const QString& name) const {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void Scratch::copyShippedData() const {
+  const QDir source(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/DATA"));
+  for (const QString& name : source.entryList(QDir::Files))
+    QFile::copy(source.filePath(name), host(QStringLiteral("DATA\\") + name));
+}
+
 }  // namespace cc::test

@@ -17,6 +17,8 @@ struct Scratch {
   QString host(const QString& name) const { return studio->dir.host(name); }
   void write(const QString& name, const QByteArray& bytes) const;
   QByteArray read(const QString& name) const;
+  // Copies the shipped data files (data/DATA of the source tree) into DATA.
+  void copyShippedData() const;
 
   QTemporaryDir dir;
   ScriptedDialogs dialogs;

@@ -1,0 +1,179 @@
+#include "calendar/calendar_draw.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/block_file.h"
+#include "calendar/weekday_blocks.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+constexpr ColourValue kWhite = 16777215, kLightRed = 255, kGround = RGB_VALUE(0, 64, 0);
+
+// A one-colour box keeps the text colours apart from the gradient.
+MonthLook plainLook(int year, int month) {
+  MonthLook look;
+  look.year = static_cast<std::int16_t>(year);
+  look.month = static_cast<std::int16_t>(month);
+  look.fillStart = look.fillEnd = kGround;
+  return look;
+}
+
+int count(const Canvas& c, const QRect& r, ColourValue colour) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += c.pixel(x, y) == colour;
+  return n;
+}
+
+// The cell of day grid column c (1..7), row r (1..6) for size s, frame IW, at (X, Y).
+QRect cell(float X, float Y, int s, int IW, int c, int r) {
+  const int gridX = static_cast<int>(X + 5 * s + IW), gridY = static_cast<int>(Y + 45 * s + IW);
+  return QRect(gridX + (c - 1) * 20 * s, gridY + (r - 1) * 18 * s, 20 * s, 18 * s);
+}
+
+struct CalendarDraw : ::testing::Test {
+  CalendarDraw() { s.copyShippedData(); }
+  test::Scratch s;
+  Canvas& canvas() { return s.studio->canvas; }
+};
+
+TEST_F(CalendarDraw, DefaultSettingsBoxAndFirstDay) {
+  MonthLook look;  // size 2, frame 16, red to dark blue, January 2000
+  CALE_DRAW(*s.studio, look, 100, 100);
+  for (auto [x, y] : {std::pair{100, 100}, {422, 100}, {100, 438}, {422, 438}})
+    EXPECT_NE(canvas().pixel(x, y), kWindowColour) << x << "," << y;
+  for (auto [x, y] : {std::pair{99, 100}, {423, 100}, {100, 99}, {100, 439}})
+    EXPECT_EQ(canvas().pixel(x, y), kWindowColour) << x << "," << y;
+
+  // January 2000 starts on Saturday: day 1 at (374, 206), shifted 4·s right as one digit.
+  s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);
+  CALE_DRAW(*s.studio, plainLook(2000, 1), 100, 100);
+  EXPECT_GT(count(canvas(), QRect(374, 206, 40, 36), kWhite), 20);
+  EXPECT_EQ(count(canvas(), QRect(366, 200, 8, 42), kWhite), 0);
+}
+
+TEST_F(CalendarDraw, HolidayColoursFromWeekdayFlagsAndTheAdditionalSet) {
+  MonthLook look = plainLook(2024, 5);    // May 2024: Wednesday the 1st, five rows
+  look.flags = {1, 1, 0, 0, 0, 0, 0, 1};  // set 1, Sunday and Saturday
+  CALE_DRAW(*s.studio, look, 50, 50);
+  const int IW = 16, sz = 2;
+  for (int r = 1; r <= 5; ++r) {
+    for (int c : {1, 7}) {
+      const QRect box = cell(50, 50, sz, IW, c, r);
+      if (count(canvas(), box, kLightRed) == 0 && count(canvas(), box, kWhite) == 0) continue;
+      EXPECT_GT(count(canvas(), box, kLightRed), 20) << c << "," << r;
+      EXPECT_EQ(count(canvas(), box, kWhite), 0) << c << "," << r;
+    }
+  }
+  // Set 1 marks May 3, 4 and 5 (Friday, Saturday, Sunday); Thursday the 2nd stays white.
+  EXPECT_GT(count(canvas(), cell(50, 50, sz, IW, 6, 1), kLightRed), 20);  // 3rd
+  EXPECT_GT(count(canvas(), cell(50, 50, sz, IW, 5, 1), kWhite), 20);     // 2nd
+  EXPECT_EQ(count(canvas(), cell(50, 50, sz, IW, 5, 1), kLightRed), 0);
+  EXPECT_GT(count(canvas(), cell(50, 50, sz, IW, 2, 2), kWhite), 20);  // Monday the 6th
+}
+
+TEST_F(CalendarDraw, BoxHeightFollowsTheRowsOfTheMonth) {
+  const auto bottomOf = [&](int year, int month) {
+    s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);
+    CALE_DRAW(*s.studio, plainLook(year, month), 10, 10);
+    int y = 10;
+    while (canvas().pixel(10, y + 1) != kWindowColour) ++y;
+    return y;
+  };
+  const int four = bottomOf(2015, 2), six = bottomOf(2000, 1);
+  EXPECT_EQ(six - four, 2 * 36);
+  EXPECT_EQ(six, 10 + 90 + 36 * 6 + 32);
+}
+
+TEST_F(CalendarDraw, EnglishGlyphHeaderAtItsOriginForEverySize) {
+  for (std::int16_t size = 1; size <= 4; ++size) {
+    MonthLook look = plainLook(2020, 8);
+    look.size = size;
+    look.weekdayStyle = 2;
+    s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);
+    CALE_DRAW(*s.studio, look, 0, 0);
+    const float gridX = 5.0f * size + 16, gridY = 45.0f * size + 16;
+    const QPoint origin = weekdayHeaderOrigin(size);
+    // Every pixel of the glyphs drawn alone at the origin is white in the calendar too.
+    test::Scratch other;
+    other.copyShippedData();
+    other.studio->canvas.fillBox(0, 0, 1023, 767, 0);
+    for (std::int16_t i = 1; i <= 7; ++i)
+      GLYPH_DRAW(*other.studio, QStringLiteral("DATA\\YE%1.EXZ").arg(size), i, gridX + origin.x(),
+                 gridY + origin.y(), kWhite);
+    int ink = 0;
+    for (int y = 0; y < static_cast<int>(gridY); ++y)
+      for (int x = 0; x < 700; ++x)
+        if (other.studio->canvas.pixel(x, y) == kWhite) {
+          ++ink;
+          ASSERT_EQ(canvas().pixel(x, y), kWhite) << "size " << size << " at " << x << "," << y;
+        }
+    EXPECT_GT(ink, 7 * 10) << size;
+  }
+}
+
+TEST_F(CalendarDraw, TextHeaderAndLabelsStandWhereTheyShould) {
+  MonthLook look = plainLook(2000, 1);
+  look.size = 1;
+  look.frameWidth = 4;
+  CALE_DRAW(*s.studio, look, 0, 0);
+  // Weekday names one row above the days, year in yellow and month label in green above.
+  const int gridX = 9, gridY = 49;
+  EXPECT_GT(count(canvas(), QRect(gridX, gridY - 18, 20, 18), kWhite), 10);
+  EXPECT_GT(count(canvas(), QRect(gridX + 10, gridY - 40, 54, 18), QB_COLOR(14)), 10);
+  EXPECT_GT(count(canvas(), QRect(gridX + 64, gridY - 40, 60, 18), QB_COLOR(10)), 10);
+  EXPECT_EQ(count(canvas(), QRect(0, 0, gridX + 10, gridY - 20), QB_COLOR(14)), 0);
+}
+
+TEST_F(CalendarDraw, FaultsAndTheNotice) {
+  MonthLook bad = plainLook(2000, 13);
+  EXPECT_THROW(CALE_DRAW(*s.studio, bad, 0, 0), ProgramEnd);
+  EXPECT_EQ(s.dialogs.shown().back().prompt, QStringLiteral("Sub CALE_JUN "));
+  EXPECT_EQ(count(canvas(), QRect(0, 0, 300, 300), kGround), 0) << "nothing drawn";
+
+  MonthLook style = plainLook(2000, 1);
+  style.weekdayStyle = 4;
+  EXPECT_THROW(CALE_DRAW(*s.studio, style, 0, 0), ProgramEnd);
+  EXPECT_EQ(s.dialogs.shown().back().prompt, QStringLiteral("Sub CALE_DSP_YB"));
+  EXPECT_GT(count(canvas(), QRect(0, 0, 300, 300), kGround), 1000) << "box drawn first";
+
+  s.dialogs.clear();
+  MonthLook notice = plainLook(2190, 3);
+  notice.weekdayStyle = 2;
+  CALE_DRAW(*s.studio, notice, 500, 100);
+  ASSERT_EQ(s.dialogs.shown().size(), 1u);
+  EXPECT_EQ(s.dialogs.shown()[0].title, QStringLiteral(" "));
+  EXPECT_GT(count(canvas(), QRect(500, 100, 323, 300), kWhite), 100) << "drawn after it";
+}
+
+TEST_F(CalendarDraw, NoFrameWidthDrawsTextsOnly) {
+  MonthLook look = plainLook(2000, 1);
+  look.frameWidth = 0;
+  CALE_DRAW(*s.studio, look, 100, 100);
+  EXPECT_EQ(count(canvas(), QRect(100, 100, 300, 300), kGround), 0);
+  EXPECT_GT(count(canvas(), QRect(358, 190, 40, 36), kWhite), 20) << "day 1 at x = 358";
+}
+
+TEST_F(CalendarDraw, ReviewSheetOfEverySize) {
+  // Renders one month per size into /tmp for a look by eye; checks only that it drew.
+  Canvas& c = canvas();
+  const std::pair<int, int> at[4] = {{10, 10}, {180, 10}, {480, 10}, {10, 330}};
+  for (std::int16_t size = 1; size <= 4; ++size) {
+    MonthLook look;
+    look.year = 2026;
+    look.month = static_cast<std::int16_t>(size * 3);
+    look.size = size;
+    look.monthStyle = size;
+    look.weekdayStyle = size % 2 ? 1 : 2;
+    look.flags = {3, 1, 0, 0, 0, 0, 0, 1};
+    look.fillDir = size % 2;
+    CALE_DRAW(*s.studio, look, at[size - 1].first, at[size - 1].second);
+  }
+  c.image().save(QStringLiteral("/tmp/calendar_sizes.png"));
+  EXPECT_GT(count(c, QRect(0, 0, 1024, 768), kWhite), 1000);
+}
+
+}  // namespace
+}  // namespace cc
