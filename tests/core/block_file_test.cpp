@@ -152,6 +152,22 @@ TEST(BlockFile, DrawScalesEveryPointIntoASquare) {
   }
 }
 
+// With a frame width the block stands on a bevelled box from (x, y) to the far corner of
+// the scaled picture plus 2 * IW.
+TEST(BlockFile, DrawWithAFrameWidthPutsABoxBehindTheBlock) {
+  test::Scratch s;
+  s.write(kFile, makeBlockFile("", {{10, 20, 30, 40, {{10, 20}}}}));
+  const ColourValue ground = RGB_VALUE(0, 64, 0);
+  BLOCK_DRAW(*s.studio, kFile, 1, 100, 50, 3, 3, kInk, 5, 0, ground, ground);
+  const Canvas& c = s.studio->canvas;
+  for (auto [x, y] : {std::pair{100, 50}, {183, 50}, {100, 133}, {183, 133}})
+    EXPECT_NE(c.pixel(x, y), kWindowColour) << x << "," << y;
+  for (auto [x, y] : {std::pair{184, 133}, {183, 134}, {99, 50}, {100, 49}})
+    EXPECT_EQ(c.pixel(x, y), kWindowColour) << x << "," << y;
+  EXPECT_EQ(c.pixel(140, 90), ground);
+  EXPECT_EQ(c.pixel(110, 60), kInk) << "the point is drawn over the box";
+}
+
 TEST(BlockFile, GlyphDrawPaintsOnePixelPerPointAndNoneForAnEmptyBlock) {
   test::Scratch s;
   s.write(kFile, makeBlockFile("", {{5, 5, 9, 9, {{5, 5}, {9, 7}}}, {5, 5, 9, 9, {}}}));
