@@ -12,19 +12,35 @@ namespace cc {
 namespace {
 
 // Snapshots are rewritten many times a second with the same size, so a cache keyed by
-// size and modification time could hand back a stale canvas: always read from disk.
-QImage readSnapshot(const QString& hostPath) {
+// size and modification time could hand back a stale canvas: always read from disk. Our
+// own whole-canvas files decode straight into the canvas; anything else goes through the
+// general reader. False when the file cannot be read as a picture.
+bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
   QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  // Decoding from a mapping of the file saves copying it into a buffer first.
+  const qint64 size = file.size();
+  const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+  const QByteArray bytes =
+      mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
+             : file.readAll();
+  if (decodeBmp24Into(bytes, Canvas::kWidth, Canvas::kHeight,
+                      [&](int y) { return canvas.scanLine(y); })) {
+    canvas.markDirty(canvas.image().rect());
+    return true;
+  }
   QImage image = decodeBmp24Fast(bytes);
-  if (!image.isNull()) return image;
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  reader.setDecideFormatFromContent(true);
-  return reader.read();
+  if (image.isNull()) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    image = reader.read();
+    if (image.isNull()) return false;
+  }
+  canvas.setPicture(image);
+  return true;
 }
 
 void restore(Studio& studio, std::int16_t ib, const QString& sfana) {
@@ -33,12 +49,8 @@ void restore(Studio& studio, std::int16_t ib, const QString& sfana) {
                sfana + QStringLiteral(" なし  BAIGAZO_N  (") + QString::number(ib) + u')');
     return;
   }
-  const QImage image = readSnapshot(studio.dir.host(sfana));
-  if (image.isNull()) {
+  if (!readSnapshotInto(studio.canvas, studio.dir.host(sfana)))
     MSG_NOTICE(studio.dialogs, QStringLiteral("画像として読み込めません: %1").arg(sfana));
-    return;
-  }
-  studio.canvas.setPicture(image);
 }
 
 }  // namespace

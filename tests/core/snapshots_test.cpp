@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 
 #include "files/messages.h"
@@ -34,12 +35,18 @@ TEST(Snapshots, SaveDrawRestoreGivesTheCanvasBackAndFourAlsoDeletes) {
   EXPECT_TRUE(s.dialogs.shown().empty());
 }
 
-TEST(Snapshots, ASnapshotRewrittenAtOnceWithTheSameSizeIsReadAfresh) {
+TEST(Snapshots, ASnapshotRewrittenWithTheSameSizeAndTimeIsReadAfresh) {
   test::Scratch s;
   Canvas& c = s.studio->canvas;
+  // Rewrites within one tick of the file system clock look unchanged by size and time.
+  const QDateTime tick = QDateTime::currentDateTime().addSecs(-60);
   for (ColourValue colour : {255, 65280, 16711680, 0}) {
     c.fillBox(0, 0, 1023, 767, colour);
     FIXEDTMP(*s.studio, 2);
+    QFile file(s.host("TMP\\FIXEDTMP.BMP"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(tick, QFileDevice::FileModificationTime));
+    file.close();
     c.fillBox(0, 0, 1023, 767, kWindowColour);
     FIXEDTMP(*s.studio, 1);
     EXPECT_EQ(c.pixel(500, 400), colour);
@@ -73,6 +80,20 @@ TEST(Snapshots, RestoringAMissingOrEmptySnapshotTellsSoAndLeavesTheCanvas) {
     EXPECT_EQ(shown.icon, Icon::Exclamation);
     EXPECT_EQ(s.studio->canvas.image(), before) << k.prompt.toStdString();
   }
+}
+
+TEST(Snapshots, ASmallerPictureOfAnotherKindIsRestoredAtTheTopLeft) {
+  test::Scratch s;
+  QImage indexed(4, 3, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(0, 0, 255)});
+  indexed.fill(0);
+  ASSERT_TRUE(indexed.save(s.host(kSnap), "BMP"));
+  s.studio->canvas.fillBox(0, 0, 1023, 767, 0);
+  BAIGAZO_N(*s.studio, 1, kSnap);
+  EXPECT_EQ(s.studio->canvas.pixel(3, 2), 16711680);
+  EXPECT_NE(s.studio->canvas.pixel(4, 2), 16711680);
+  EXPECT_NE(s.studio->canvas.pixel(500, 500), 0) << "nothing drawn before is left";
+  EXPECT_TRUE(s.dialogs.shown().empty());
 }
 
 TEST(Snapshots, UnknownOperationsOnlySaySoAndDeletingNothingIsFine) {
