@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -55,7 +57,7 @@ TEST(MenuGrid, MinusOneLeavesALayerOutAndEmptyTextsFollowTheirOwnRules) {
   struct Case {
     const char* what;
     std::function<void(Studio&)> draw;
-    bool filled;  // cell 0..16 (or strip 43) filled red
+    bool filled;  // the corner cell filled red
     bool text;    // something besides the fill was painted
   } cases[] = {
       {"menu cell, empty text", [](Studio& s) { MENU_CELL(s, "", 1, 1, 0, 4); }, true, false},
