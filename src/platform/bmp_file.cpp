@@ -1,7 +1,13 @@
 #include "platform/bmp_file.h"
 
-#include <QSaveFile>
+#include <QFile>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+#include <bit>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace cc {
 namespace {
@@ -26,6 +32,92 @@ int rowBytes(int width) {
   return (width * 3 + 3) & ~3;
 }
 
+// QImage::Format_RGB32 pixels sit in memory as blue, green, red, 0xFF on a little-endian
+// machine, which is the BMP order plus one byte: packing drops every fourth byte and
+// unpacking puts it back, four pixels at a time.
+static_assert(std::endian::native == std::endian::little);
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define CC_BMP_SHUFFLE 1
+
+bool haveByteShuffle() {
+  static const bool yes = __builtin_cpu_supports("ssse3");
+  return yes;
+}
+
+// One byte shuffle per four pixels. The 16-byte loads and stores reach 4 bytes past the
+// 12 that hold four packed pixels, so these stop while the row still has that room and
+// return how many pixels they did.
+[[gnu::target("ssse3")]] int packRowShuffled(const QRgb* src, uchar* dst, int w) {
+  const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+  int x = 0;
+  for (; x + 6 <= w; x += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 3 * x), _mm_shuffle_epi8(v, order));
+  }
+  return x;
+}
+
+[[gnu::target("ssse3")]] int unpackRowShuffled(const uchar* src, QRgb* dst, int w) {
+  const __m128i order = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = 0;
+  for (; x + 6 <= w; x += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                     _mm_or_si128(_mm_shuffle_epi8(v, order), opaque));
+  }
+  return x;
+}
+#endif
+
+quint32 load32(const uchar* p) {
+  quint32 v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+void store32(uchar* p, quint32 v) {
+  std::memcpy(p, &v, 4);
+}
+
+void packRow(const QRgb* src, uchar* dst, int w) {
+  int x = 0;
+#ifdef CC_BMP_SHUFFLE
+  if (haveByteShuffle()) x = packRowShuffled(src, dst, w);
+#endif
+  src += x;
+  dst += 3 * x;
+  for (; x + 4 <= w; x += 4, src += 4, dst += 12) {
+    const quint32 a = src[0], b = src[1], c = src[2], d = src[3];
+    store32(dst, (a & 0xFFFFFF) | (b << 24));
+    store32(dst + 4, ((b >> 8) & 0xFFFF) | (c << 16));
+    store32(dst + 8, ((c >> 16) & 0xFF) | (d << 8));
+  }
+  for (; x < w; ++x, ++src, dst += 3) {
+    dst[0] = static_cast<uchar>(*src & 0xFF);
+    dst[1] = static_cast<uchar>((*src >> 8) & 0xFF);
+    dst[2] = static_cast<uchar>((*src >> 16) & 0xFF);
+  }
+}
+
+void unpackRow(const uchar* src, QRgb* dst, int w) {
+  int x = 0;
+#ifdef CC_BMP_SHUFFLE
+  if (haveByteShuffle()) x = unpackRowShuffled(src, dst, w);
+#endif
+  src += 3 * x;
+  dst += x;
+  for (; x + 4 <= w; x += 4, src += 12, dst += 4) {
+    const quint32 p = load32(src), q = load32(src + 4), r = load32(src + 8);
+    dst[0] = 0xFF000000u | p;
+    dst[1] = 0xFF000000u | (p >> 24) | (q << 8);
+    dst[2] = 0xFF000000u | (q >> 16) | (r << 16);
+    dst[3] = 0xFF000000u | (r >> 8);
+  }
+  for (; x < w; ++x, src += 3, ++dst)
+    *dst = 0xFF000000u | (quint32(src[2]) << 16) | (quint32(src[1]) << 8) | src[0];
+}
+
 }  // namespace
 
 QByteArray encodeBmp24(const QImage& source) {
@@ -34,8 +126,9 @@ QByteArray encodeBmp24(const QImage& source) {
                            : source.convertToFormat(QImage::Format_RGB32);
   const int w = image.width(), h = image.height(), stride = rowBytes(w);
   const quint32 dataSize = static_cast<quint32>(stride) * static_cast<quint32>(h);
-  QByteArray out(kHeaderBytes + static_cast<qsizetype>(dataSize), '\0');
+  QByteArray out(kHeaderBytes + static_cast<qsizetype>(dataSize), Qt::Uninitialized);
   char* p = out.data();
+  std::memset(p, 0, kHeaderBytes);
   p[0] = 'B';
   p[1] = 'M';
   put32(p + 2, kHeaderBytes + dataSize);
@@ -49,30 +142,38 @@ QByteArray encodeBmp24(const QImage& source) {
   put32(p + 38, 3780);  // 96 dpi
   put32(p + 42, 3780);
   for (int y = 0; y < h; ++y) {
-    const QRgb* src = reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - y));
-    uchar* dst = reinterpret_cast<uchar*>(p + kHeaderBytes) + static_cast<qsizetype>(y) * stride;
-    for (int x = 0; x < w; ++x) {
-      const QRgb c = src[x];
-      dst[3 * x] = static_cast<uchar>(c & 0xFF);
-      dst[3 * x + 1] = static_cast<uchar>((c >> 8) & 0xFF);
-      dst[3 * x + 2] = static_cast<uchar>((c >> 16) & 0xFF);
-    }
+    uchar* row = reinterpret_cast<uchar*>(p + kHeaderBytes) + static_cast<qsizetype>(y) * stride;
+    packRow(reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - y)), row, w);
+    std::memset(row + 3 * w, 0, stride - 3 * w);
   }
   return out;
 }
 
 bool writeBmp24(const QImage& image, const QString& hostPath) {
   const QByteArray bytes = encodeBmp24(image);
-  QSaveFile file(hostPath);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
+  // A plain sibling file and a rename, without the flush to disk that QSaveFile does:
+  // snapshots are rewritten many times a second and only ever read back by us.
+  const QString sibling = hostPath + QStringLiteral(".part");
+  QFile file(sibling);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const bool written = file.write(bytes) == bytes.size();
+  file.close();
+  std::error_code error;
+  if (written && file.error() == QFileDevice::NoError)
+    std::filesystem::rename(QFile::encodeName(sibling).toStdString(),
+                            QFile::encodeName(hostPath).toStdString(), error);
+  if (!written || file.error() != QFileDevice::NoError || error) {
+    QFile::remove(sibling);
     return false;
   }
-  return file.commit();
+  return true;
 }
 
-QImage decodeBmp24Fast(const QByteArray& bytes) {
+namespace {
+
+// The picture size when the bytes are exactly the layout encodeBmp24 writes and hold every
+// row; an empty size otherwise.
+QSize ownLayoutSize(const QByteArray& bytes) {
   if (bytes.size() < kHeaderBytes) return {};
   const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
   if (p[0] != 'B' || p[1] != 'M' || get32(p + 10) != kHeaderBytes || get32(p + 14) != 40 ||
@@ -80,16 +181,29 @@ QImage decodeBmp24Fast(const QByteArray& bytes) {
     return {};
   const qint32 w = static_cast<qint32>(get32(p + 18)), h = static_cast<qint32>(get32(p + 22));
   if (w <= 0 || h <= 0 || w > 32768 || h > 32768) return {};
-  const int stride = rowBytes(w);
-  if (bytes.size() < kHeaderBytes + static_cast<qint64>(stride) * h) return {};
-  QImage image(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    const uchar* src = p + kHeaderBytes + static_cast<qsizetype>(h - 1 - y) * stride;
-    QRgb* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < w; ++x)
-      dst[x] = 0xFF000000u | (quint32(src[3 * x + 2]) << 16) | (quint32(src[3 * x + 1]) << 8) |
-               src[3 * x];
-  }
+  if (bytes.size() < kHeaderBytes + static_cast<qint64>(rowBytes(w)) * h) return {};
+  return QSize(w, h);
+}
+
+}  // namespace
+
+bool decodeBmp24Into(const QByteArray& bytes, int width, int height,
+                     const std::function<QRgb*(int y)>& row) {
+  if (ownLayoutSize(bytes) != QSize(width, height)) return false;
+  const uchar* data = reinterpret_cast<const uchar*>(bytes.constData()) + kHeaderBytes;
+  const int stride = rowBytes(width);
+  for (int y = 0; y < height; ++y)
+    unpackRow(data + static_cast<qsizetype>(height - 1 - y) * stride, row(y), width);
+  return true;
+}
+
+QImage decodeBmp24Fast(const QByteArray& bytes) {
+  const QSize size = ownLayoutSize(bytes);
+  if (size.isEmpty()) return {};
+  QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  decodeBmp24Into(bytes, size.width(), size.height(),
+                  [&](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); });
   return image;
 }
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <functional>
 
 namespace cc {
 
@@ -14,6 +15,12 @@ QByteArray encodeBmp24(const QImage& image);
 // Writes the encoded image to a sibling file and renames it over the target, so the
 // target is never left half-written. False when the file cannot be written.
 bool writeBmp24(const QImage& image, const QString& hostPath);
+
+// Decodes exactly the layout encodeBmp24 writes, of exactly the given size, straight into
+// the rows that row(y) hands out (y = 0 is the top). False, with nothing written, for
+// anything else.
+bool decodeBmp24Into(const QByteArray& bytes, int width, int height,
+                     const std::function<QRgb*(int y)>& row);
 
 // Decodes exactly the layout encodeBmp24 writes (24-bit, uncompressed, 54-byte headers);
 // a null image for anything else, which the general reader then handles.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageWriter>
 
 #include "platform/canvas.h"
@@ -51,6 +52,40 @@ TEST(BmpFile, OddWidthsArePaddedAndReadBack) {
   EXPECT_EQ(b.size(), 54 + 2 * 12);
   EXPECT_EQ(decodeBmp24Fast(b), img);
   EXPECT_TRUE(decodeBmp24Fast(b.left(60)).isNull()) << "truncated data is refused";
+}
+
+TEST(BmpFile, EveryWidthRoundTripsAndDecodingIntoRowsChecksTheSize) {
+  for (int w = 1; w <= 21; ++w) {
+    QImage img(w, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < w; ++x)
+        img.setPixel(x, y, toQRgb(RGB_VALUE(x * 11, y * 70 + x, 255 - x)));
+    const QByteArray b = encodeBmp24(img);
+    ASSERT_EQ(b.size(), 54 + 3 * ((w * 3 + 3) & ~3)) << w;
+    for (int y = 0; y < 3; ++y)
+      for (int pad = w * 3; pad % 4; ++pad) EXPECT_EQ(b[54 + y * ((w * 3 + 3) & ~3) + pad], 0) << w;
+    EXPECT_EQ(decodeBmp24Fast(b), img) << w;
+  }
+  QImage img(8, 2, QImage::Format_RGB32);
+  img.fill(toQRgb(255));
+  QImage target(8, 2, QImage::Format_RGB32);
+  target.fill(toQRgb(0));
+  const auto rows = [&](int y) { return reinterpret_cast<QRgb*>(target.scanLine(y)); };
+  EXPECT_FALSE(decodeBmp24Into(encodeBmp24(img), 8, 3, rows));
+  EXPECT_FALSE(decodeBmp24Into(encodeBmp24(img), 7, 2, rows));
+  EXPECT_EQ(fromQRgb(target.pixel(0, 0)), 0) << "a refused decode writes nothing";
+  EXPECT_TRUE(decodeBmp24Into(encodeBmp24(img), 8, 2, rows));
+  EXPECT_EQ(target, img);
+}
+
+TEST(BmpFile, WritingReplacesTheTargetAndLeavesNoSiblingBehind) {
+  test::Scratch s;
+  s.write("BMP\\A.BMP", "old");
+  QImage img(5, 4, QImage::Format_RGB32);
+  img.fill(toQRgb(65280));
+  ASSERT_TRUE(writeBmp24(img, s.host("BMP\\A.BMP")));
+  EXPECT_EQ(decodeBmp24Fast(s.read("BMP\\A.BMP")), img);
+  EXPECT_EQ(QDir(s.host("BMP")).entryList(QDir::Files), QStringList{"A.BMP"});
 }
 
 TEST(Pictures, ReadsOtherBmpVariantsAndRefusesBadFilesWithAMessage) {

@@ -1,0 +1,92 @@
+#include "draw/snapshots.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include "files/file_ops.h"
+#include "files/messages.h"
+#include "platform/bmp_file.h"
+
+namespace cc {
+namespace {
+
+// Snapshots are rewritten many times a second with the same size, so a cache keyed by
+// size and modification time could hand back a stale canvas: always read from disk. Our
+// own whole-canvas files decode straight into the canvas; anything else goes through the
+// general reader. False when the file cannot be read as a picture.
+bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
+  QFile file(hostPath);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  // Decoding from a mapping of the file saves copying it into a buffer first.
+  const qint64 size = file.size();
+  const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+  const QByteArray bytes =
+      mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
+             : file.readAll();
+  if (decodeBmp24Into(bytes, Canvas::kWidth, Canvas::kHeight,
+                      [&](int y) { return canvas.scanLine(y); })) {
+    canvas.markDirty(canvas.image().rect());
+    return true;
+  }
+  QImage image = decodeBmp24Fast(bytes);
+  if (image.isNull()) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    image = reader.read();
+    if (image.isNull()) return false;
+  }
+  canvas.setPicture(image);
+  return true;
+}
+
+void restore(Studio& studio, std::int16_t ib, const QString& sfana) {
+  if (FILE_LEN(studio.dir, sfana) == 0) {
+    MSG_NOTICE(studio.dialogs,
+               sfana + QStringLiteral(" なし  BAIGAZO_N  (") + QString::number(ib) + u')');
+    return;
+  }
+  if (!readSnapshotInto(studio.canvas, studio.dir.host(sfana)))
+    MSG_NOTICE(studio.dialogs, QStringLiteral("画像として読み込めません: %1").arg(sfana));
+}
+
+}  // namespace
+
+void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana) {
+  switch (ib) {
+    case 1:
+      restore(studio, ib, sfana);
+      break;
+    case 2:
+      writeBmp24(studio.canvas.image(), studio.dir.host(sfana));
+      break;
+    case 3:
+      FILE_DELETE(studio.dir, sfana);
+      break;
+    case 4:
+      restore(studio, ib, sfana);
+      FILE_DELETE(studio.dir, sfana);
+      break;
+    default:
+      studio.dialogs.message(QStringLiteral("不正値 Sub BAIGAZO_N(IB, SFANA)"));
+      break;
+  }
+}
+
+void FIXEDTMP(Studio& studio, std::int16_t ib) {
+  BAIGAZO_N(studio, ib, QStringLiteral("TMP\\FIXEDTMP.BMP"));
+}
+
+void PAINT_FILE(Studio& studio, const QString& name) {
+  const LoadedPicture picture = studio.pictures.load(studio.dir.host(name));
+  if (!picture.ok()) {
+    studio.dialogs.message(picture.error);
+    return;
+  }
+  studio.canvas.paintPicture(picture.image, 0, 0, Canvas::kWidth, Canvas::kHeight);
+}
+
+}  // namespace cc

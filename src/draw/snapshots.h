@@ -1,0 +1,21 @@
+// Whole-canvas snapshots under TMP\: saved before temporary drawing, restored after it.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/studio.h"
+
+namespace cc {
+
+// IB 1 restores the canvas from the file, 2 saves the canvas to it, 3 deletes it, 4
+// restores then deletes. Restoring a missing or empty file shows a notice and leaves the
+// canvas as it is; any other IB is reported in a plain message and changes nothing.
+void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana);
+// BAIGAZO_N on the text tools' snapshot TMP\FIXEDTMP.BMP.
+void FIXEDTMP(Studio& studio, std::int16_t ib);
+// The picture file stretched over the whole canvas. A file that cannot be read is told in
+// a plain message naming it, and the canvas stays as it was.
+void PAINT_FILE(Studio& studio, const QString& name);
+
+}  // namespace cc

@@ -1,0 +1,35 @@
+// The background and paste picture records (TMP\VALK_10_GA.TXT, TMP\VALK_80_GA.TXT) and
+// the BMP header probe.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/studio.h"
+
+namespace cc {
+
+// Used when a picture record is missing or empty; never written by the system.
+inline const QString kDefaultPicture = QStringLiteral("BMP\\Z00000.BMP");
+// Written (a dark-blue canvas) when a recorded picture has vanished.
+inline const QString kPlaceholderPicture = QStringLiteral("BMP\\Z99999.BMP");
+
+// IB 1 reads the picture path: the default when the record is missing or empty (written
+// so), the placeholder when the recorded file is missing or empty (the canvas turns dark
+// blue, is saved under that name, and the record is rewritten). IB 2 writes a non-empty
+// path as the record's only line; an empty path leaves the record alone. Others: nothing.
+void VALK_10_GA(Studio& studio, std::int16_t ib, QString& path);
+void VALK_80_GA(Studio& studio, std::int16_t ib, QString& path);
+
+struct BmpSize {
+  float width = 0;
+  float height = 0;  // negative for a top-down picture
+  qint64 length = 0;
+};
+
+// The file length and the width and height fields of the BMP info header (bytes 19 and
+// 23, counted from 1). A field that does not lie wholly inside the file reads as 0; a
+// missing or empty file gives 0 x 0 and length 0. The signature is not checked.
+BmpSize BMP_SIZE(Studio& studio, const QString& name);
+
+}  // namespace cc

@@ -1,0 +1,98 @@
+#include "files/numbered_save.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "files/messages.h"
+#include "platform/bmp_file.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+const QString kCounter = QStringLiteral("TMP\\BMPSAVEAUTO_VAL.TXT");
+
+TEST(NumberedSave, SavesTheCanvasUnderTheNextNumberAndSaysSo) {
+  struct Case {
+    QByteArray counter;  // null: no counter file
+    QString name;
+    QByteArray after;
+  } cases[] = {
+      {QByteArray(), "BMP\\Z00002.BMP", " 2 \r\n"},
+      {"", "BMP\\Z00002.BMP", " 2 \r\n"},
+      {" 7 \r\n", "BMP\\Z00008.BMP", " 8 \r\n"},
+      {" 9 \r\n", "BMP\\Z00010.BMP", " 10 \r\n"},
+      {" 99 \r\n", "BMP\\Z00100.BMP", " 100 \r\n"},
+      {" 9999 \r\n", "BMP\\Z10000.BMP", " 10000 \r\n"},
+      {" 19999 \r\n", "BMP\\Z20000.BMP", " 20000 \r\n"},
+      {" 31999 \r\n", "BMP\\Z32000.BMP", " 32000 \r\n"},
+      {" 32000 \r\n", "BMP\\Z00001.BMP", " 1 \r\n"},
+      {"abc\r\n", "BMP\\Z00002.BMP", " 2 \r\n"},
+      {"\r\n", "BMP\\Z00002.BMP", " 2 \r\n"},
+  };
+  for (const Case& k : cases) {
+    test::Scratch s;
+    if (!k.counter.isNull()) s.write(kCounter, k.counter);
+    s.studio->canvas.fillBox(10, 10, 20, 20, 255);
+    BMPSAVEAUTO(*s.studio);
+    EXPECT_EQ(s.read(kCounter), k.after) << k.name.toStdString();
+    EXPECT_EQ(decodeBmp24Fast(s.read(k.name)), s.studio->canvas.image()) << k.name.toStdString();
+    ASSERT_EQ(s.dialogs.shown().size(), 1u);
+    const auto& shown = s.dialogs.shown()[0];
+    EXPECT_EQ(shown.prompt, k.name + QStringLiteral("の　名前で保存されました。\n\n"));
+    EXPECT_EQ(shown.title, std::nullopt);
+    EXPECT_EQ(shown.icon, Icon::None);
+  }
+}
+
+TEST(NumberedSave, AnExistingPictureIsReplaced) {
+  test::Scratch s;
+  s.write(kCounter, " 4 \r\n");
+  s.write("BMP\\Z00005.BMP", "old");
+  BMPSAVEAUTO(*s.studio);
+  EXPECT_EQ(decodeBmp24Fast(s.read("BMP\\Z00005.BMP")), s.studio->canvas.image());
+}
+
+TEST(NumberedSave, AFailedWriteSaysSoAndStillUsesUpItsNumber) {
+  test::Scratch s{QStringList{"TMP"}};
+  BMPSAVEAUTO(*s.studio);
+  BMPSAVEAUTO(*s.studio);
+  EXPECT_EQ(s.dialogs.prompts(),
+            QStringList({QStringLiteral("BMP\\Z00002.BMPの　名前で保存できませんでした。\n\n"),
+                         QStringLiteral("BMP\\Z00003.BMPの　名前で保存できませんでした。\n\n")}));
+  EXPECT_EQ(s.read(kCounter), QByteArray(" 3 \r\n"));
+
+  QDir(s.dir.path()).mkpath("BMP");
+  BMPSAVEAUTO(*s.studio);
+  EXPECT_EQ(s.dialogs.prompts().last(),
+            QStringLiteral("BMP\\Z00004.BMPの　名前で保存されました。\n\n"));
+}
+
+TEST(NumberedSave, CounterRecordReadsWritesAndRefusesUnknownOperations) {
+  test::Scratch s;
+  std::int16_t n = 0;
+  BMPSAVEAUTO_VAL(*s.studio, 1, n);
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(s.read(kCounter), QByteArray(" 1 \r\n")) << "the default is written at once";
+  n = 123;
+  BMPSAVEAUTO_VAL(*s.studio, 2, n);
+  EXPECT_EQ(s.read(kCounter), QByteArray(" 123 \r\n"));
+  BMPSAVEAUTO_VAL(*s.studio, 3, n);
+  EXPECT_EQ(n, 124);
+  EXPECT_TRUE(s.dialogs.shown().empty());
+
+  for (std::int16_t ib : {0, 4, -2}) {
+    s.dialogs.clear();
+    EXPECT_THROW(BMPSAVEAUTO_VAL(*s.studio, ib, n), ProgramEnd);
+    ASSERT_EQ(s.dialogs.shown().size(), 1u);
+    EXPECT_EQ(s.dialogs.shown()[0].prompt, QStringLiteral("Sub BMPSAVEAUTO_VAL  IB=%1").arg(ib));
+    EXPECT_EQ(s.dialogs.shown()[0].title, kFatalTitle);
+    EXPECT_EQ(s.dialogs.shown()[0].icon, Icon::Stop);
+  }
+  EXPECT_EQ(s.read(kCounter), QByteArray(" 124 \r\n"));
+}
+
+}  // namespace
+}  // namespace cc

@@ -1,0 +1,113 @@
+#include "files/picture_records.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/bmp_file.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+using RecordProc = void (*)(Studio&, std::int16_t, QString&);
+struct Record {
+  RecordProc proc;
+  QString file, other;
+} const kRecords[] = {
+    {VALK_10_GA, "TMP\\VALK_10_GA.TXT", "TMP\\VALK_80_GA.TXT"},
+    {VALK_80_GA, "TMP\\VALK_80_GA.TXT", "TMP\\VALK_10_GA.TXT"},
+};
+
+TEST(PictureRecords, FirstReadTakesTheDefaultAndWritesOnlyItsOwnRecord) {
+  for (const Record& r : kRecords) {
+    test::Scratch s;
+    const QImage before = s.studio->canvas.image();
+    QString path = "stale";
+    r.proc(*s.studio, 1, path);
+    EXPECT_EQ(path, "BMP\\Z00000.BMP");
+    EXPECT_EQ(s.read(r.file), QByteArray("BMP\\Z00000.BMP\r\n"));
+    EXPECT_FALSE(QFile::exists(s.host(r.other)));
+    EXPECT_FALSE(QFile::exists(s.host("BMP\\Z00000.BMP"))) << "the default is never written";
+    EXPECT_EQ(s.studio->canvas.image(), before);
+  }
+}
+
+TEST(PictureRecords, WrittenPathsComeBackUntrimmedAndEmptyOrUnknownLeaveTheRecord) {
+  for (const Record& r : kRecords) {
+    test::Scratch s;
+    const QString chosen = QStringLiteral("BMP\\夏 の 海 .BMP");
+    s.write("BMP\\夏 の 海 .BMP", "x");
+    QString path = chosen;
+    r.proc(*s.studio, 2, path);
+    const QByteArray bytes = chosen.toUtf8() + "\r\n";
+    EXPECT_EQ(s.read(r.file), bytes);
+
+    path.clear();
+    r.proc(*s.studio, 2, path);
+    path = "BMP\\OTHER.BMP";
+    r.proc(*s.studio, 3, path);
+    EXPECT_EQ(path, "BMP\\OTHER.BMP");
+    EXPECT_EQ(s.read(r.file), bytes);
+    EXPECT_FALSE(QFile::exists(s.host(r.other)));
+
+    r.proc(*s.studio, 1, path);
+    EXPECT_EQ(path, chosen);
+    EXPECT_TRUE(s.dialogs.shown().empty());
+  }
+}
+
+TEST(PictureRecords, AVanishedOrEmptyPictureIsReplacedByTheDarkBluePlaceholder) {
+  for (const Record& r : kRecords) {
+    for (bool emptyFile : {false, true}) {
+      test::Scratch s;
+      s.write(r.file, "BMP\\GONE.BMP\r\n");
+      if (emptyFile) s.write("BMP\\GONE.BMP", "");
+      QString path;
+      r.proc(*s.studio, 1, path);
+      EXPECT_EQ(path, "BMP\\Z99999.BMP");
+      EXPECT_EQ(s.read(r.file), QByteArray("BMP\\Z99999.BMP\r\n"));
+      EXPECT_FALSE(QFile::exists(s.host(r.other)));
+
+      QImage blue(1024, 768, QImage::Format_RGB32);
+      blue.fill(toQRgb(8388608));
+      EXPECT_EQ(s.studio->canvas.image(), blue) << "the canvas keeps the fill";
+      EXPECT_EQ(decodeBmp24Fast(s.read("BMP\\Z99999.BMP")), blue);
+    }
+  }
+}
+
+QByteArray bmpWithSize(int width, int height) {
+  QByteArray b = encodeBmp24(QImage(width, std::abs(height), QImage::Format_RGB32));
+  for (int i = 0; i < 4; ++i) b[22 + i] = static_cast<char>((quint32(height) >> (8 * i)) & 0xFF);
+  return b;
+}
+
+TEST(PictureRecords, BmpSizeReadsTheHeaderFieldsAndNeverPastTheEnd) {
+  const QByteArray canvas = bmpWithSize(1024, 768);
+  const QByteArray topDown = bmpWithSize(640, -480);
+  struct Case {
+    const char* what;
+    QByteArray content;  // null: no file
+    float width, height;
+  } cases[] = {
+      {"canvas", canvas, 1024, 768},
+      {"top-down", topDown, 640, -480},
+      {"width only", topDown.left(22), 640, 0},
+      {"cut in the width", topDown.left(20), 0, 0},
+      {"two bytes", "BM", 0, 0},
+      {"empty", "", 0, 0},
+      {"missing", QByteArray(), 0, 0},
+  };
+  for (const Case& k : cases) {
+    test::Scratch s;
+    if (!k.content.isNull()) s.write("BMP\\P.BMP", k.content);
+    const BmpSize size = BMP_SIZE(*s.studio, "BMP\\P.BMP");
+    EXPECT_EQ(size.width, k.width) << k.what;
+    EXPECT_EQ(size.height, k.height) << k.what;
+    EXPECT_EQ(size.length, k.content.size()) << k.what;
+  }
+}
+
+}  // namespace
+}  // namespace cc
