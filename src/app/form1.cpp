@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "shell/dispatch.h"
+#include "shell/panel_handlers.h"
 #include "shell/panel_layout.h"
 
 namespace cc {
@@ -50,6 +51,9 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
 
   connect(canvasWidget_, &CanvasWidget::pressed, this,
           [this](float x, float y) { handle([this, x, y] { F_MZEN(*studio_, x, y); }); });
+  panel_->checkClicked = [this](int n) { handle([this, n] { CHECK_CLICK(*studio_, n); }); };
+  panel_->optionClicked = [this](int g) { handle([this, g] { OPTION_CLICK(*studio_, g); }); };
+  panel_->listClicked = [this](int n) { handle([this, n] { LIST_CLICK(*studio_, n); }); };
   connect(panel_->button(Control::Command1), &QPushButton::clicked, this,
           [this] { handle([this] { SHOW_NOTICE(*studio_); }); });
 }
@@ -63,9 +67,18 @@ bool Form1::load() {
 }
 
 void Form1::handle(const std::function<void()>& work) {
-  try {
+  // A handler run from inside another (a control set from code) lets a fatal stop unwind
+  // to the outermost event, so nothing after the fatal point runs.
+  if (depth_ > 0) {
     work();
+    return;
+  }
+  try {
+    ++depth_;
+    work();
+    --depth_;
   } catch (const ProgramEnd&) {
+    depth_ = 0;
     canvasWidget_->update();
     QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
     return;

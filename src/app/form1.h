@@ -52,6 +52,7 @@ class Form1 : public QWidget {
   std::unique_ptr<WidgetPanel> panel_;
   std::unique_ptr<QtDialogs> ownDialogs_;
   std::unique_ptr<Studio> studio_;
+  int depth_ = 0;  // handlers run inside handlers when a control is set from code
 };
 
 }  // namespace cc

@@ -14,7 +14,19 @@
 namespace cc {
 namespace {
 const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
+// The layout gives a two-digit day 20·s pixels at 12·s points, which assumes half-width
+// digits (0.5 em). The proportional gothic's digits are 0.63 em, so "10" would fill its
+// whole column and neighbouring numbers would run together; numbers are drawn in the
+// same family's fixed-width face, whose digits are half-width.
+const QString kNumberFace = QStringLiteral("IPAGothic");
+
+bool digitsOnly(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (QChar ch : text)
+    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+  return true;
 }
+}  // namespace
 
 void CALE_DRAW(Studio& studio, const MonthLook& look, float X, float Y) {
   const TextColours colours{QB_COLOR(15), QB_COLOR(12), QB_COLOR(14), QB_COLOR(10)};
@@ -97,7 +109,7 @@ void YB_TEXT(Studio& studio, QString names, const HolidayFlags& flags, ColourVal
 void STYLE_TEXT(Studio& studio, const QString& text, float x, float y, std::int16_t s,
                 ColourValue c) {
   FontState& font = studio.canvas.font();
-  font.name = kGothic;
+  font.name = digitsOnly(text) ? kNumberFace : kGothic;
   font.bold = font.italic = font.underline = font.strikeout = false;
   font.size = std::floor(12.0 * s + 0.5);
   font.colour = c;

@@ -5,6 +5,8 @@
 #include "files/list_rows.h"
 #include "files/picture_info.h"
 #include "files/selector_record.h"
+#include "files/settings_record.h"
+#include "shell/panel_handlers.h"
 #include "shell/program_texts.h"
 
 namespace cc {
@@ -62,12 +64,24 @@ void F_P0A8(Studio& studio, std::int16_t) {
     studio.panel.place(c, kOffCanvas, studio.panel.top(c));
 }
 
-void F_CHE(Studio&) {
-  // The check boxes keep their start-up state until the settings record is read here.
+void F_CHE(Studio& studio) {
+  CalendarSettings s;
+  VALK(studio, 1, s);
+  for (int n = 1; n <= 7; ++n) studio.panel.setCheck(n, s.HOLIDAY_FLAGS[n]);
 }
 
-void F_OPTION(Studio&) {
-  // The option groups keep their start-up state until the settings record is read here.
+void F_OPTION(Studio& studio) {
+  CalendarSettings s;
+  VALK(studio, 1, s);
+  const int stored[6] = {
+      0, s.FILL_DIR, s.CAL_SIZE, s.MONTH_STYLE, s.WEEKDAY_STYLE, s.HOLIDAY_FLAGS[0]};
+  for (int group = 1; group <= 5; ++group) {
+    const auto [first, last] = optionRange(group);
+    for (int k = first; k <= last; ++k) studio.panel.setOption(group, k, false);
+    // A stored number outside the group switches no button on.
+    if (stored[group] >= first && stored[group] <= last)
+      studio.panel.setOption(group, stored[group], true);
+  }
 }
 
 void SHOW_NOTICE(Studio& studio) {

@@ -52,6 +52,10 @@ TEST_F(CalendarDraw, DefaultSettingsBoxAndFirstDay) {
   CALE_DRAW(*s.studio, plainLook(2000, 1), 100, 100);
   EXPECT_GT(count(canvas(), QRect(374, 206, 40, 36), kWhite), 20);
   EXPECT_EQ(count(canvas(), QRect(366, 200, 8, 42), kWhite), 0);
+  // Monday the 10th (column 2, row 3) leaves a gap before the 11th: numbers never run
+  // together.
+  EXPECT_GT(count(canvas(), QRect(166, 278, 35, 36), kWhite), 20);
+  EXPECT_EQ(count(canvas(), QRect(201, 278, 5, 36), kWhite), 0);
 }
 
 TEST_F(CalendarDraw, HolidayColoursFromWeekdayFlagsAndTheAdditionalSet) {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "shell/panel_handlers.h"
+
 namespace cc::test {
 
 Scratch::Scratch(const QStringList& folders) {
@@ -18,6 +20,12 @@ void Scratch::write(const QString& name, const QByteArray& bytes) const {
 QByteArray Scratch::read(const QString& name) const {
   QFile f(host(name));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Scratch::connectHandlers() {
+  panel.checkClicked = [this](int n) { CHECK_CLICK(*studio, n); };
+  panel.optionClicked = [this](int g) { OPTION_CLICK(*studio, g); };
+  panel.listClicked = [this](int n) { LIST_CLICK(*studio, n); };
 }
 
 void Scratch::copyShippedData() const {

@@ -19,6 +19,8 @@ struct Scratch {
   QByteArray read(const QString& name) const;
   // Copies the shipped data files (data/DATA of the source tree) into DATA.
   void copyShippedData() const;
+  // Lets the panel double run the real click handlers, as the window does.
+  void connectHandlers();
 
   QTemporaryDir dir;
   ScriptedDialogs dialogs;

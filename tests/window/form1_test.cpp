@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -74,6 +75,39 @@ TEST(Form1, NoticeButtonShowsTheNotice) {
   QTest::mouseClick(w.form->panel().button(Control::Command1), Qt::LeftButton);
   ASSERT_EQ(w.dialogs.shown().size(), 1u);
   EXPECT_EQ(w.dialogs.shown()[0].title, QStringLiteral(" "));
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Form1, PanelClicksChangeTheRecordAndThePreview) {
+  Window w;
+  WidgetPanel& p = w.form->panel();
+  const QString record = w.dir.filePath("TMP/VALK10.TXT");
+  auto preview = [&] { return w.form->studio().canvas.image().copy(695, 380, 329, 388); };
+
+  QImage before = preview();
+  QTest::mouseClick(p.checkBox(1), Qt::LeftButton, {}, QPoint(5, 16));
+  EXPECT_TRUE(p.checkBox(1)->isChecked());
+  EXPECT_TRUE(readFile(record).endsWith(" 0  1  0  0  0  0  0  0 \r\n"));
+  EXPECT_NE(preview(), before) << "Sundays turn red";
+
+  before = preview();
+  QTest::mouseClick(p.optionButton(2, 1), Qt::LeftButton, {}, QPoint(5, 16));
+  EXPECT_TRUE(readFile(record).contains("  1800  1  1  0  1  4 ")) << readFile(record).data();
+  EXPECT_NE(preview(), before) << "a smaller calendar";
+
+  before = preview();
+  QListWidget* years = p.list(1);
+  years->scrollToItem(years->item(5));
+  QTest::mouseClick(years->viewport(), Qt::LeftButton, {},
+                    years->visualItemRect(years->item(5)).center());
+  EXPECT_EQ(years->currentRow(), 5);
+  EXPECT_TRUE(readFile(record).contains("  1805  1  1 ")) << readFile(record).data();
+  EXPECT_EQ(readFile(w.dir.filePath("TMP/F_LIST.TXT")), QByteArray(" 5 \r\n 0 \r\n 0 \r\n"));
+  EXPECT_NE(preview(), before);
 }
 
 TEST(Form1, AFatalStopEndsTheEventLoopCleanly) {

@@ -1,0 +1,36 @@
+// The calendar settings record TMP\VALK10.TXT: every choice of the control panel.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/colour.h"
+#include "platform/studio.h"
+
+namespace cc {
+
+struct CalendarSettings {
+  // Element 0: additional-holiday set 0..4; elements 1..7: Sunday..Saturday are holidays.
+  std::array<std::int16_t, 8> HOLIDAY_FLAGS{};
+  QString BACK_PATH = QStringLiteral("BMP\\A.BMP");
+  float CAL_X = 100;
+  float CAL_Y = 100;
+  std::int16_t CAL_YEAR = 2000;
+  std::int16_t CAL_MONTH = 1;
+  std::int16_t CAL_SIZE = 2;
+  std::int16_t CAL_SPARE = 0;
+  std::int16_t MONTH_STYLE = 1;
+  std::int16_t FRAME_WIDTH = 16;
+  std::int16_t FILL_DIR = 1;
+  ColourValue FILL_COLOR_1 = 255;
+  ColourValue FILL_COLOR_2 = 8388608;
+  std::int16_t WEEKDAY_STYLE = 1;
+};
+
+// IB 1 reads the record (defaults, written at once, when it is missing or empty; a field
+// that is missing or not a number keeps its default), IB 2 writes it and stores BACK_PATH
+// in the background picture record. Any other IB is fatal.
+void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s);
+
+}  // namespace cc

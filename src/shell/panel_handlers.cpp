@@ -1,0 +1,83 @@
+#include "shell/panel_handlers.h"
+
+#include <cmath>
+
+#include "calendar/preview.h"
+#include "files/list_rows.h"
+#include "files/settings_record.h"
+#include "files/text_split.h"
+
+namespace cc {
+
+std::pair<int, int> optionRange(int group) {
+  switch (group) {
+    case 1:
+      return {0, 1};
+    case 2:
+      return {1, 4};
+    case 3:
+      return {1, 4};
+    case 4:
+      return {1, 2};
+    default:
+      return {0, 4};
+  }
+}
+
+void CHECK_CLICK(Studio& studio, int n) {
+  CalendarSettings s;
+  VALK(studio, 1, s);
+  s.HOLIDAY_FLAGS[n] = static_cast<std::int16_t>(studio.panel.check(n));
+  VALK(studio, 2, s);
+  CALE_PREVIEW(studio);
+}
+
+void OPTION_CLICK(Studio& studio, int group) {
+  CalendarSettings s;
+  VALK(studio, 1, s);
+  // The value comes from the states of the group's buttons, not from the clicked one.
+  const auto [first, last] = optionRange(group);
+  std::int16_t on = 0;
+  for (int k = first; k <= last; ++k)
+    if (studio.panel.option(group, k)) on = static_cast<std::int16_t>(k);
+  switch (group) {
+    case 1:
+      s.FILL_DIR = studio.panel.option(1, 0) ? 0 : 1;
+      break;
+    case 2:
+      s.CAL_SIZE = on;
+      break;
+    case 3:
+      s.MONTH_STYLE = on;
+      break;
+    case 4:
+      s.WEEKDAY_STYLE = on;
+      break;
+    case 5:
+      s.HOLIDAY_FLAGS[0] = on;
+      break;
+    default:
+      return;
+  }
+  VALK(studio, 2, s);
+  CALE_PREVIEW(studio);
+}
+
+void LIST_CLICK(Studio& studio, int list) {
+  CalendarSettings s;
+  VALK(studio, 1, s);
+  std::int16_t row = static_cast<std::int16_t>(studio.panel.selectedRow(list));
+  const auto value =
+      static_cast<std::int16_t>(std::lround(LEADING_NUMBER(studio.panel.rowText(list, row))));
+  if (list == 1)
+    s.CAL_YEAR = value;
+  else if (list == 2)
+    s.CAL_MONTH = value;
+  else
+    s.FRAME_WIDTH = value;
+  VALK(studio, 2, s);
+  F_LIST(studio, 2, static_cast<std::int16_t>(list), row);
+  CALE_PREVIEW(studio);
+}
+
+}  // namespace cc

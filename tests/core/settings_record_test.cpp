@@ -1,0 +1,177 @@
+#include "files/settings_record.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/calendar_draw.h"
+#include "files/list_rows.h"
+#include "shell/panel_handlers.h"
+#include "shell/panel_layout.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+using test::Scratch;
+
+const QString kRecord = QStringLiteral("TMP\\VALK10.TXT");
+const QString kRows = QStringLiteral("TMP\\F_LIST.TXT");
+const QByteArray kDefaults =
+    "BMP\\A.BMP\r\n 100  100  2000  1  2  0  1  16  1  255  8388608  1 \r\n"
+    " 0  0  0  0  0  0  0  0 \r\n";
+
+struct Settings : ::testing::Test {
+  Settings() {
+    s.copyShippedData();
+    s.connectHandlers();
+  }
+  CalendarSettings read() {
+    CalendarSettings c;
+    VALK(*s.studio, 1, c);
+    return c;
+  }
+  Scratch s;
+};
+
+TEST_F(Settings, MissingRecordIsWrittenWithItsDefaults) {
+  const CalendarSettings c = read();
+  EXPECT_EQ(s.read(kRecord), kDefaults);
+  EXPECT_EQ(s.read("TMP\\VALK_10_GA.TXT"), QByteArray("BMP\\A.BMP\r\n"));
+  EXPECT_EQ(c.CAL_YEAR, 2000);
+  EXPECT_EQ(c.FILL_COLOR_2, 8388608);
+
+  CalendarSettings round = c;
+  round.BACK_PATH = QStringLiteral("/home/u/写真 1\\a b.bmp");
+  round.CAL_X = 100.5f;
+  round.CAL_Y = -3;
+  round.HOLIDAY_FLAGS = {4, 1, 0, 0, 0, 0, 0, 1};
+  VALK(*s.studio, 2, round);
+  const CalendarSettings back = read();
+  EXPECT_EQ(back.BACK_PATH, round.BACK_PATH);
+  EXPECT_EQ(back.CAL_X, 100.5f);
+  EXPECT_EQ(back.CAL_Y, -3.0f);
+  EXPECT_EQ(back.HOLIDAY_FLAGS, round.HOLIDAY_FLAGS);
+  EXPECT_TRUE(s.read(kRecord).contains("\r\n 100.5 -3  2000 "));
+}
+
+TEST_F(Settings, ShortBrokenAndBlankRecordsFallBackFieldByField) {
+  s.write(kRecord, "   \r\n 50  60  abc  7 \r\n");
+  CalendarSettings c = read();
+  EXPECT_EQ(c.BACK_PATH, QStringLiteral("BMP\\A.BMP"));
+  EXPECT_EQ(c.CAL_X, 50.0f);
+  EXPECT_EQ(c.CAL_Y, 60.0f);
+  EXPECT_EQ(c.CAL_YEAR, 2000) << "not a number: default";
+  EXPECT_EQ(c.CAL_MONTH, 7);
+  EXPECT_EQ(c.FRAME_WIDTH, 16) << "missing: default";
+  EXPECT_EQ(c.HOLIDAY_FLAGS, (HolidayFlags{}));
+
+  s.write(kRecord, "  C:\\pics\\x.bmp  \r\n");
+  EXPECT_EQ(read().BACK_PATH, QStringLiteral("C:\\pics\\x.bmp"));
+
+  EXPECT_THROW(VALK(*s.studio, 3, c), ProgramEnd);
+  EXPECT_EQ(s.dialogs.shown().back().prompt, QStringLiteral("Sub VALK"));
+}
+
+TEST_F(Settings, ListRowsRecordReadsResetsAndStops) {
+  std::int16_t row = 99;
+  F_LIST(*s.studio, 1, 7, row);  // missing file: 0 without a message
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(s.read(kRows), QByteArray(" 0 \r\n 0 \r\n 0 \r\n"));
+  EXPECT_TRUE(s.dialogs.shown().empty());
+
+  for (const QByteArray& broken : {QByteArray(" 5 \r\n 6 \r\n"), QByteArray("x\r\n")}) {
+    s.write(kRows, broken);
+    row = 99;
+    F_LIST(*s.studio, 1, 3, row);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(s.read(kRows), QByteArray(" 0 \r\n 0 \r\n 0 \r\n"));
+  }
+
+  s.write(kRows, " 224 \r\n 4 \r\n 3 \r\n");
+  F_LIST(*s.studio, 1, 2, row);
+  EXPECT_EQ(row, 4);
+  row = 11;
+  F_LIST(*s.studio, 2, 2, row);
+  EXPECT_EQ(s.read(kRows), QByteArray(" 224 \r\n 11 \r\n 3 \r\n"));
+
+  EXPECT_THROW(F_LIST(*s.studio, 1, 7, row), ProgramEnd);
+  EXPECT_EQ(s.dialogs.shown().back().prompt,
+            QStringLiteral("F_LIST (A) 存在しないリスト番号を指定した"));
+  EXPECT_THROW(F_LIST(*s.studio, 2, 0, row), ProgramEnd);
+  EXPECT_EQ(s.dialogs.shown().back().prompt,
+            QStringLiteral("F_LIST (B)　　存在しないリスト番号を指定した"));
+}
+
+TEST_F(Settings, FirstStartSelectsFirstRowsAndShowsTheDefaults) {
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  const CalendarSettings c = read();
+  EXPECT_EQ(c.CAL_YEAR, 1800);
+  EXPECT_EQ(c.CAL_MONTH, 1);
+  EXPECT_EQ(c.FRAME_WIDTH, 4);
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(s.panel.check(n), 0);
+  for (auto [group, on] : {std::pair{1, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 0}})
+    EXPECT_TRUE(s.panel.option(group, on)) << group;
+  EXPECT_FALSE(s.panel.option(1, 0));
+  EXPECT_EQ(s.panel.selectedRow(1), 0);
+  EXPECT_EQ(s.read(kRows), QByteArray(" 0 \r\n 0 \r\n 0 \r\n"));
+  EXPECT_NE(s.studio->canvas.pixel(695, 380), kWindowColour) << "preview drawn";
+}
+
+TEST_F(Settings, RestartShowsWhatWasStored) {
+  s.write(kRecord,
+          "BMP\\B.BMP\r\n 10  20  1999  1  4  0  3  16  0  65280  16711680  2 \r\n"
+          " 2  1  0  0  0  0  1  1 \r\n");
+  s.write(kRows, " 224 \r\n 4 \r\n 3 \r\n");
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  const CalendarSettings c = read();
+  EXPECT_EQ(c.CAL_YEAR, 2024);
+  EXPECT_EQ(c.CAL_MONTH, 5);
+  EXPECT_EQ(c.FRAME_WIDTH, 24);
+  EXPECT_EQ(c.BACK_PATH, QStringLiteral("BMP\\B.BMP"));
+  EXPECT_EQ(c.CAL_X, 10.0f);
+  EXPECT_EQ(c.FILL_COLOR_1, 65280);
+  const int checks[7] = {1, 0, 0, 0, 0, 1, 1};
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(s.panel.check(n), checks[n - 1]) << n;
+  for (auto [group, on] : {std::pair{1, 0}, {2, 4}, {3, 3}, {4, 2}, {5, 2}})
+    EXPECT_TRUE(s.panel.option(group, on)) << group;
+  EXPECT_EQ(c.HOLIDAY_FLAGS, (HolidayFlags{2, 1, 0, 0, 0, 0, 1, 1}));
+}
+
+TEST_F(Settings, OutOfRangeRowsAndOptionsAreHandledQuietly) {
+  s.write(kRecord,
+          "BMP\\A.BMP\r\n 100  100  2000  1  9  0  7  16  1  255  8388608  1 \r\n"
+          " 0  0  0  0  0  0  0  0 \r\n");
+  s.write(kRows, " 500 \r\n -1 \r\n 12 \r\n");
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  EXPECT_EQ(s.panel.selectedRow(1), 0);
+  EXPECT_EQ(s.panel.selectedRow(2), 0);
+  EXPECT_EQ(s.panel.selectedRow(3), 12);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_FALSE(s.panel.option(2, k)) << k;  // size 9
+    EXPECT_FALSE(s.panel.option(3, k)) << k;  // month style 7
+  }
+  EXPECT_EQ(read().CAL_SIZE, 9) << "no handler ran for that group";
+  EXPECT_EQ(read().FRAME_WIDTH, 96);
+}
+
+TEST_F(Settings, HandlersChangeOneFieldAndKeepThePath) {
+  CalendarSettings c = read();
+  c.BACK_PATH = QStringLiteral("/pics\\keep.bmp");
+  VALK(*s.studio, 2, c);
+
+  s.panel.selectRow(1, 0);
+  EXPECT_EQ(read().CAL_YEAR, 1800);
+  EXPECT_TRUE(s.read(kRows).startsWith(" 0 \r\n"));
+  s.panel.setCheck(3, 1);
+  EXPECT_EQ(read().HOLIDAY_FLAGS[3], 1);  // Check3 is Tuesday
+  s.panel.setOption(2, 4, true);
+  EXPECT_EQ(read().CAL_SIZE, 4);
+  s.panel.setOption(1, 0, true);
+  EXPECT_EQ(read().FILL_DIR, 0);
+  s.panel.setOption(5, 3, true);
+  EXPECT_EQ(read().HOLIDAY_FLAGS[0], 3);
+  EXPECT_EQ(read().BACK_PATH, QStringLiteral("/pics\\keep.bmp"));
+  EXPECT_EQ(s.read("TMP\\VALK_10_GA.TXT"), QByteArray("/pics\\keep.bmp\r\n"));
+}
+
+}  // namespace
+}  // namespace cc
