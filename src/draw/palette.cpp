@@ -7,3 +7,11 @@ void COLORA(Studio&, float, float, std::int16_t&) {
 }
 
 }  // namespace cc
+
+namespace cc {
+
+void COLOR_AT_MSG(Studio&, float, float, std::int16_t&) {
+  // No read-out is shown yet.
+}
+
+}  // namespace cc

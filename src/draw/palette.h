@@ -11,4 +11,7 @@ namespace cc {
 // handle a press on the idle screen and on the chooser.
 void COLORA(Studio& studio, float x, float y, std::int16_t& mode);
 
+// The colour read-out of a press on the idle screen; acts only while the mode is 10.
+void COLOR_AT_MSG(Studio& studio, float x, float y, std::int16_t& mode);
+
 }  // namespace cc
