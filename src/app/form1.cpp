@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "calendar/placement.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
 #include "shell/panel_layout.h"
+#include "shell/tool_start.h"
 
 namespace cc {
 
@@ -56,6 +58,16 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
   panel_->listClicked = [this](int n) { handle([this, n] { LIST_CLICK(*studio_, n); }); };
   connect(panel_->button(Control::Command1), &QPushButton::clicked, this,
           [this] { handle([this] { SHOW_NOTICE(*studio_); }); });
+  // The calendar button and the three tool buttons.
+  const std::pair<Control, void (*)(Studio&)> activities[] = {
+      {Control::Command2, CALE_BUTTON},
+      {Control::Command3, F_MOJI_START},
+      {Control::Command4, F_BUMO_START},
+      {Control::Command6, F_BMPPA_START},
+  };
+  for (const auto& [control, start] : activities)
+    connect(panel_->button(control), &QPushButton::clicked, this,
+            [this, start = start] { handle([this, start] { start(*studio_); }); });
 }
 
 Form1::~Form1() = default;

@@ -1,0 +1,92 @@
+#include "calendar/placement.h"
+
+#include "calendar/calendar_draw.h"
+#include "calendar/preview.h"
+#include "draw/menu_grid.h"
+#include "files/numbered_save.h"
+#include "files/picture_records.h"
+#include "files/settings_record.h"
+#include "shell/panel_layout.h"
+
+namespace cc {
+namespace {
+
+const QString kSaveCell = QStringLiteral("保");
+constexpr std::int16_t kSaveCellText = 15;
+constexpr std::int16_t kSaveCellFill = 12;
+constexpr float kCellEdge = 16;
+
+// Background, year and month, each failure told in a plain message; true when all pass.
+bool settingsComplete(Studio& studio, const CalendarSettings& s) {
+  bool complete = true;
+  const auto fail = [&](const QString& text) {
+    studio.dialogs.message(text);
+    complete = false;
+  };
+  if (s.BACK_PATH.isEmpty()) fail(QStringLiteral("背景画が未設定"));
+  if (s.CAL_YEAR == 0) fail(QStringLiteral("年が未設定"));
+  if (s.CAL_MONTH == 0) fail(QStringLiteral("月が未設定"));
+  return complete;
+}
+
+// The background picture, decoded once and then taken from the cache. One that cannot be
+// read (gone, not a picture, cut short) is told in a message naming the file.
+LoadedPicture loadBackground(Studio& studio, const QString& path) {
+  LoadedPicture picture = studio.pictures.load(studio.dir.host(path));
+  if (!picture.ok()) studio.dialogs.message(picture.error);
+  return picture;
+}
+
+// Background stretched over the whole canvas with the calendar at (x, y) on it.
+void paintBackgroundAndCalendar(Studio& studio, const QImage& background, const CalendarSettings& s,
+                                float x, float y) {
+  studio.canvas.paintPicture(background, 0, 0, Canvas::kWidth, Canvas::kHeight);
+  CALE_DRAW(studio, monthLookOf(s), x, y);
+}
+
+}  // namespace
+
+void CALE_BUTTON(Studio& studio) {
+  CalendarSettings s;
+  VALK(studio, 1, s);
+  VALK_10_GA(studio, 1, s.BACK_PATH);
+  if (settingsComplete(studio, s)) {
+    // Read before the panel goes, so a picture that cannot be read leaves everything.
+    const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
+    if (!background.ok()) return;
+    F_PO(studio, 0);
+    F_P0A8(studio);
+    paintBackgroundAndCalendar(studio, background.image, s, s.CAL_X, s.CAL_Y);
+    CORNER_CELL(studio, kSaveCell, kSaveCellText, kSaveCellFill);
+    STATUS_LINE(studio, kPlacementStatus);
+  }
+  studio.ICADAN = 30;
+}
+
+void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+  CalendarSettings s;
+  VALK(studio, 1, s);
+  if (X <= kCellEdge && Y <= kCellEdge) {
+    // Rebuilt from the record, so the saved picture has neither save cell nor status line.
+    const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
+    if (!background.ok()) return;
+    paintBackgroundAndCalendar(studio, background.image, s, s.CAL_X, s.CAL_Y);
+    BMPSAVEAUTO(studio);
+    ISHI = 10;
+    return;
+  }
+  if (settingsComplete(studio, s)) {
+    const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
+    if (background.ok()) {
+      paintBackgroundAndCalendar(studio, background.image, s, X, Y);
+      s.CAL_X = X;
+      s.CAL_Y = Y;
+      VALK(studio, 2, s);
+      MENU_CELL(studio, kSaveCell, 1, 1, kSaveCellText, kSaveCellFill);
+      STATUS_LINE(studio, kPlacementStatus);
+    }
+  }
+  ISHI = 30;
+}
+
+}  // namespace cc
