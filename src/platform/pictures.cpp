@@ -8,6 +8,27 @@
 #include "platform/bmp_file.h"
 
 namespace cc {
+namespace {
+
+quint32 le(const QByteArray& bytes, int at, int count) {
+  quint32 v = 0;
+  for (int i = count - 1; i >= 0; --i) v = v << 8 | static_cast<uchar>(bytes[at + i]);
+  return v;
+}
+
+// An uncompressed BMP whose pixel rows stop before the last one. The general reader leaves
+// the missing rows black and reports nothing, so this is checked here.
+bool bmpCutShort(const QByteArray& bytes) {
+  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+  const quint32 compression = le(bytes, 30, 4);
+  if (le(bytes, 14, 4) < 40 || (compression != 0 && compression != 3)) return false;
+  const qint64 width = static_cast<qint32>(le(bytes, 18, 4));
+  const qint64 height = static_cast<qint32>(le(bytes, 22, 4));
+  const qint64 stride = (width * le(bytes, 28, 2) + 31) / 32 * 4;
+  return bytes.size() < le(bytes, 10, 4) + stride * (height < 0 ? -height : height);
+}
+
+}  // namespace
 
 LoadedPicture Pictures::load(const QString& hostPath) {
   const QFileInfo info(hostPath);
@@ -29,7 +50,7 @@ LoadedPicture Pictures::load(const QString& hostPath) {
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     image = reader.read();
-    if (image.isNull())
+    if (image.isNull() || bmpCutShort(bytes))
       return {QImage(), QStringLiteral("画像として読み込めません: %1").arg(hostPath)};
     image = image.convertToFormat(QImage::Format_RGB32);
   }

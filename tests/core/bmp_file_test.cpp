@@ -97,13 +97,18 @@ TEST(Pictures, ReadsOtherBmpVariantsAndRefusesBadFilesWithAMessage) {
   s.write("BMP\\TEXT.BMP", "not a picture at all");
   QByteArray truncated = encodeBmp24(QImage(8, 8, QImage::Format_RGB32));
   s.write("BMP\\CUT.BMP", truncated.left(30));
+  QByteArray rows;
+  QBuffer buffer(&rows);
+  buffer.open(QIODevice::WriteOnly);
+  indexed.save(&buffer, "BMP");
+  s.write("BMP\\ROWS.BMP", rows.left(rows.size() - 1));  // the reader would fill in black
 
   Pictures pictures;
   const LoadedPicture p8 = pictures.load(s.host("BMP\\P8.BMP"));
   ASSERT_TRUE(p8.ok()) << p8.error.toStdString();
   EXPECT_EQ(fromQRgb(p8.image.pixel(3, 2)), 16711680);
 
-  for (const char* bad : {"BMP\\TEXT.BMP", "BMP\\CUT.BMP", "BMP\\MISSING.BMP"}) {
+  for (const char* bad : {"BMP\\TEXT.BMP", "BMP\\CUT.BMP", "BMP\\ROWS.BMP", "BMP\\MISSING.BMP"}) {
     const LoadedPicture p = pictures.load(s.host(bad));
     EXPECT_FALSE(p.ok()) << bad;
     EXPECT_TRUE(p.error.contains(s.host(bad))) << p.error.toStdString();
