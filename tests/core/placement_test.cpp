@@ -1,0 +1,170 @@
+#include "calendar/placement.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "shell/dispatch.h"
+#include "shell/panel_layout.h"
+#include "support/placement_scene.h"
+
+namespace cc {
+namespace {
+
+using test::PlacementScene;
+constexpr ColourValue kBack = PlacementScene::kBackground;
+
+TEST(CalendarButton, PaintsBackgroundCalendarSaveCellAndStatusLineOverAHiddenPanel) {
+  PlacementScene s;
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  CALE_BUTTON(*s.studio);
+  EXPECT_TRUE(s.dialogs.shown().empty());
+  EXPECT_EQ(s.studio->ICADAN, 30);
+  for (Control gone : {Control::Command2, Control::List1, Control::Label8, Control::Command1})
+    EXPECT_EQ(s.panel.left(gone), kOffCanvas) << int(gone);
+  const Canvas& c = s.studio->canvas;
+  EXPECT_EQ(c.pixel(900, 100), kBack);
+  EXPECT_EQ(c.pixel(299, 199), kBack);
+  EXPECT_EQ(c.pixel(300, 200), 0) << "the calendar stands at its stored place";
+  EXPECT_EQ(c.pixel(0, 0), QB_COLOR(12));
+  EXPECT_EQ(c.pixel(16, 16), QB_COLOR(12));
+  EXPECT_EQ(c.pixel(17, 17), kBack);
+  EXPECT_EQ(c.pixel(1000, 695), QB_COLOR(1)) << "the status line";
+}
+
+TEST(CalendarButton, TellsEachMissingSettingAndStillEntersPlacing) {
+  struct Case {
+    std::int16_t year, month;
+    QStringList messages;
+  } cases[] = {
+      {0, 5, {"年が未設定"}},
+      {2024, 0, {"月が未設定"}},
+      {0, 0, {"年が未設定", "月が未設定"}},
+  };
+  for (const Case& c : cases) {
+    PlacementScene s;
+    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    // Changed behind the panel's back: the preview cannot draw month 0.
+    CalendarSettings rec = s.settings();
+    rec.CAL_YEAR = c.year;
+    rec.CAL_MONTH = c.month;
+    VALK(*s.studio, 2, rec);
+    const QImage before = s.studio->canvas.image().copy();
+    CALE_BUTTON(*s.studio);
+    EXPECT_EQ(s.dialogs.prompts(), c.messages);
+    for (const auto& shown : s.dialogs.shown()) {
+      EXPECT_EQ(shown.icon, Icon::None);
+      EXPECT_FALSE(shown.title.has_value()) << "the application's own title";
+    }
+    EXPECT_EQ(s.studio->canvas.image(), before);
+    EXPECT_EQ(s.panel.left(Control::Command2), 290) << "the panel stays";
+    EXPECT_EQ(s.studio->ICADAN, 30);
+
+    // The next press goes to the placing handler, which checks again and stays.
+    s.dialogs.clear();
+    F_MZEN(*s.studio, 500, 300);
+    EXPECT_EQ(s.dialogs.prompts(), c.messages);
+    EXPECT_EQ(s.studio->canvas.image(), before);
+    EXPECT_EQ(s.studio->ICADAN, 30);
+    EXPECT_EQ(s.settings().CAL_X, 300.0f) << "nothing moved";
+  }
+}
+
+TEST(CalendarPlacing, OnlyOneCalendarAndTheSavedPictureIsRebuiltFromTheRecord) {
+  PlacementScene s;
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  CALE_BUTTON(*s.studio);
+  F_MZEN(*s.studio, 100, 100);
+  F_MZEN(*s.studio, 500, 400);
+  const Canvas& c = s.studio->canvas;
+  EXPECT_EQ(c.pixel(500, 400), 0);
+  EXPECT_EQ(c.pixel(100, 100), kBack) << "the earlier calendar is painted over";
+  EXPECT_EQ(c.pixel(0, 0), QB_COLOR(12));
+  EXPECT_EQ(c.pixel(1000, 695), QB_COLOR(1));
+
+  F_MZEN(*s.studio, 5, 5);
+  EXPECT_EQ(s.studio->ICADAN, 10);
+  const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(fromQRgb(saved.pixel(500, 400)), 0);
+  EXPECT_EQ(fromQRgb(saved.pixel(0, 0)), kBack) << "no save cell";
+  EXPECT_EQ(fromQRgb(saved.pixel(1000, 695)), kBack) << "no status line";
+  EXPECT_EQ(s.dialogs.prompts().last(),
+            QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n\n"));
+}
+
+TEST(CalendarPlacing, ASaveRightAfterTheButtonUsesTheStoredPlace) {
+  PlacementScene s(40, 60);
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  CALE_BUTTON(*s.studio);
+  F_MZEN(*s.studio, 16, 16);
+  const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(fromQRgb(saved.pixel(40, 60)), 0);
+  EXPECT_EQ(fromQRgb(saved.pixel(39, 59)), kBack);
+  EXPECT_EQ(std::pair(s.settings().CAL_X, s.settings().CAL_Y), std::pair(40.0f, 60.0f));
+}
+
+// Ways a chosen background can stop being readable, each turning the file named into
+// something the picture reader refuses.
+struct Breakage {
+  const char* what;
+  void (*breakFile)(PlacementScene&, const QString& name);
+};
+const Breakage kBreakages[] = {
+    {"deleted", [](PlacementScene& s, const QString& n) { QFile::remove(s.host(n)); }},
+    {"not a picture", [](PlacementScene& s, const QString& n) { s.write(n, "plain text"); }},
+    {"cut short", [](PlacementScene& s, const QString& n) { s.write(n, s.read(n).left(1000)); }},
+};
+
+TEST(CalendarPlacing, AnUnreadableBackgroundIsToldAndNothingChanges) {
+  for (const Breakage& b : kBreakages) {
+    for (auto [x, y] : {std::pair{400.0f, 300.0f}, {8.0f, 8.0f}}) {
+      PlacementScene s;
+      ASSERT_TRUE(FORM_LOAD(*s.studio));
+      CALE_BUTTON(*s.studio);
+      b.breakFile(s, PlacementScene::kBackgroundName);
+      s.dialogs.clear();
+      const QImage before = s.studio->canvas.image().copy();
+      const QByteArray record = s.read("TMP\\VALK10.TXT");
+
+      F_MZEN(*s.studio, x, y);
+      const QString where = QStringLiteral("%1 at %2").arg(b.what).arg(x);
+      ASSERT_EQ(s.dialogs.shown().size(), 1u) << where.toStdString();
+      EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(PlacementScene::kBackgroundName)));
+      EXPECT_EQ(s.studio->canvas.image(), before) << where.toStdString();
+      EXPECT_EQ(s.studio->ICADAN, 30);
+      EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record);
+      EXPECT_TRUE(s.read("BMP\\Z00002.BMP").isEmpty()) << "nothing saved";
+      EXPECT_TRUE(s.read("TMP\\BMPSAVEAUTO_VAL.TXT").isEmpty()) << "no number used up";
+    }
+  }
+}
+
+// The button reads the background record, which puts a placeholder in for a deleted file;
+// what it cannot read is a file that is there but broken, or the default name when the
+// record is empty. The idle screen stays usable, so the mode stays too.
+TEST(CalendarButton, AnUnreadableBackgroundIsToldAndTheIdleScreenStays) {
+  const Breakage emptyRecord = {"empty record", [](PlacementScene& s, const QString&) {
+                                  s.write("TMP\\VALK_10_GA.TXT", "");
+                                }};
+  for (const Breakage& b : {kBreakages[1], kBreakages[2], emptyRecord}) {
+    PlacementScene s;
+    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    b.breakFile(s, PlacementScene::kBackgroundName);
+    const QImage before = s.studio->canvas.image().copy();
+    s.dialogs.clear();
+    CALE_BUTTON(*s.studio);
+    ASSERT_EQ(s.dialogs.shown().size(), 1u) << b.what;
+    const QString named = b.breakFile == emptyRecord.breakFile ? QStringLiteral("BMP\\Z00000.BMP")
+                                                               : PlacementScene::kBackgroundName;
+    EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(named))) << b.what;
+    EXPECT_EQ(s.studio->canvas.image(), before) << b.what;
+    EXPECT_EQ(s.panel.left(Control::Command2), 290);
+    EXPECT_EQ(s.panel.left(Control::Label8), 760);
+    EXPECT_EQ(s.studio->ICADAN, 10);
+  }
+}
+
+}  // namespace
+}  // namespace cc
