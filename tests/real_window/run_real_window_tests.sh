@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the built program in a real X window under Xvfb and checks it with xdotool and
-# screenshots. Usage: run_real_window_tests.sh PROGRAM DATA_DIR
+# screenshots. Usage: run_real_window_tests.sh PROGRAM DATA_DIR [CHECKS_SCRIPT]
 set -euo pipefail
 program=$1
 data=$2
+checks=${3:-real_window_checks.sh}
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in xvfb-run xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool (./test.sh installs it)"; exit 1; }
 done
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/real_window_checks.sh" "$program" "$data"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/$checks" "$program" "$data"

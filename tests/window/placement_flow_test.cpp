@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/form1.h"
+#include "support/placement_scene.h"
+
+namespace cc {
+namespace {
+
+constexpr ColourValue kBack = test::PlacementScene::kBackground;
+
+struct PlacementWindow {
+  PlacementWindow() {
+    form = std::make_unique<Form1>(scene.dir.path(), &scene.dialogs);
+    form->show();
+    EXPECT_TRUE(form->load());
+    scene.dialogs.clear();
+  }
+  void press(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(&form->canvasWidget(), button, {}, QPoint(x, y));
+  }
+  void clickCalendarButton() {
+    QTest::mouseClick(form->panel().button(Control::Command2), Qt::LeftButton);
+  }
+  ColourValue shown(int x, int y) {  // what the window shows, not only the canvas image
+    return fromQRgb(form->canvasWidget().grab().toImage().pixel(x, y));
+  }
+
+  test::PlacementScene scene;  // background chosen, May 2024 at (300, 200)
+  std::unique_ptr<Form1> form;
+};
+
+TEST(PlacementFlow, ButtonThreePressesAndTheSaveCellGiveOneSavedCalendarPicture) {
+  PlacementWindow w;
+  Studio& studio = w.form->studio();
+  w.clickCalendarButton();
+  EXPECT_EQ(studio.ICADAN, 30);
+  EXPECT_FALSE(w.form->panel()
+                   .widget(Control::Command2)
+                   ->geometry()
+                   .intersects(w.form->canvasWidget().rect()));
+  EXPECT_EQ(w.shown(300, 200), 0) << "the calendar at its stored place";
+  EXPECT_EQ(w.shown(0, 0), QB_COLOR(12));
+
+  w.press(120, 90, Qt::RightButton);
+  w.press(600, 120, Qt::MiddleButton);
+  w.press(450, 330);
+  EXPECT_EQ(w.shown(450, 330), 0);
+  EXPECT_EQ(w.shown(120, 90), kBack) << "one calendar at a time";
+  EXPECT_EQ(w.shown(1000, 695), QB_COLOR(1)) << "the status line";
+  EXPECT_TRUE(w.scene.dialogs.shown().empty());
+
+  w.press(8, 8);
+  const QImage saved(w.scene.host("BMP\\Z00002.BMP"));
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(fromQRgb(saved.pixel(450, 330)), 0) << "the box frame at the third point";
+  EXPECT_EQ(fromQRgb(saved.pixel(449, 329)), kBack);
+  EXPECT_EQ(fromQRgb(saved.pixel(900, 100)), kBack);
+  EXPECT_EQ(fromQRgb(saved.pixel(120, 90)), kBack);
+  EXPECT_EQ(fromQRgb(saved.pixel(0, 0)), kBack) << "no save cell";
+  EXPECT_EQ(fromQRgb(saved.pixel(16, 16)), kBack);
+  EXPECT_EQ(fromQRgb(saved.pixel(1000, 695)), kBack) << "no status line";
+  const CalendarSettings rec = w.scene.settings();
+  EXPECT_EQ(std::pair(rec.CAL_X, rec.CAL_Y), std::pair(450.0f, 330.0f));
+  EXPECT_EQ(w.scene.dialogs.prompts(),
+            QStringList{QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n\n")});
+
+  EXPECT_EQ(studio.ICADAN, 10);
+  EXPECT_EQ(w.form->panel().widget(Control::Command2)->pos(), QPoint(290, 370));
+  EXPECT_EQ(w.shown(600, 620), kWindowColour) << "the idle screen again";
+}
+
+TEST(PlacementFlow, MonthZeroIsToldAndThePanelStaysUsable) {
+  PlacementWindow w;
+  Studio& studio = w.form->studio();
+  CalendarSettings rec = w.scene.settings();
+  rec.CAL_MONTH = 0;  // changed behind the panel's back
+  VALK(*w.scene.studio, 2, rec);
+  const QImage before = studio.canvas.image().copy();
+
+  w.clickCalendarButton();
+  EXPECT_EQ(w.scene.dialogs.prompts(), QStringList{QStringLiteral("月が未設定")});
+  EXPECT_EQ(studio.canvas.image(), before);
+  EXPECT_EQ(w.form->panel().widget(Control::Command2)->geometry(), QRect(290, 370, 113, 25));
+  EXPECT_EQ(studio.ICADAN, 30);
+
+  rec.CAL_MONTH = 6;
+  VALK(*w.scene.studio, 2, rec);
+  w.clickCalendarButton();
+  EXPECT_EQ(w.scene.dialogs.shown().size(), 1u);
+  EXPECT_EQ(w.shown(300, 200), 0) << "placing now";
+}
+
+}  // namespace
+}  // namespace cc
