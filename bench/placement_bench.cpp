@@ -1,0 +1,58 @@
+// One press that moves the calendar in placing mode: a 1024x768 background repainted from
+// the picture cache, the calendar drawn, the settings record written, save cell and status
+// line painted.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "calendar/placement.h"
+#include "files/settings_record.h"
+#include "platform/bmp_file.h"
+#include "platform/panel.h"
+#include "platform/studio.h"
+
+namespace {
+
+class NullPanel : public cc::Panel {
+ public:
+  void place(cc::Control, int, int) override {}
+  int left(cc::Control) const override { return 0; }
+  int top(cc::Control) const override { return 0; }
+  void setCaption(cc::Control, const QString&) override {}
+  void setCheck(int, int) override {}
+  int check(int) const override { return 0; }
+  void setOption(int, int, bool) override {}
+  bool option(int, int) const override { return false; }
+  void selectRow(int, int) override {}
+  int selectedRow(int) const override { return -1; }
+  int rowCount(int) const override { return 0; }
+  QString rowText(int, int) const override { return {}; }
+};
+
+void BM_CalendarMovePress(benchmark::State& state) {
+  QTemporaryDir dir;
+  for (const char* f : {"TMP", "DATA", "BMP"}) QDir(dir.path()).mkpath(f);
+  cc::ScriptedDialogs dialogs;
+  NullPanel panel;
+  cc::Studio studio(dialogs, panel, cc::WorkDir(dir.path()));
+  QImage background(1024, 768, QImage::Format_RGB32);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) background.setPixel(x, y, qRgb(x / 4, y / 3, (x + y) / 8));
+  cc::writeBmp24(background, studio.dir.host(QStringLiteral("BMP\\BACK.BMP")));
+  cc::CalendarSettings s;
+  cc::VALK(studio, 1, s);
+  s.BACK_PATH = QStringLiteral("BMP\\BACK.BMP");
+  cc::VALK(studio, 2, s);
+
+  std::int16_t ISHI = 30;
+  float x = 100;
+  for (auto _ : state) {
+    cc::CALE_PLACE(studio, x, 200, ISHI);
+    x = x >= 600 ? 100 : x + 50;
+  }
+  if (ISHI != 30 || !dialogs.shown().empty()) state.SkipWithError("the calendar did not move");
+}
+BENCHMARK(BM_CalendarMovePress)->Unit(benchmark::kMillisecond);
+
+}  // namespace
