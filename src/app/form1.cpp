@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
 #include "shell/panel_layout.h"
+#include "shell/picture_selection.h"
 #include "shell/tool_start.h"
 
 namespace cc {
@@ -50,6 +52,7 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
   panel_ = std::make_unique<WidgetPanel>(canvasWidget_);
   studio_ = std::make_unique<Studio>(*dialogs, *panel_, WorkDir(workDir));
   canvasWidget_->setCanvas(&studio_->canvas);
+  connectBrowser();
 
   connect(canvasWidget_, &CanvasWidget::pressed, this,
           [this](float x, float y) { handle([this, x, y] { F_MZEN(*studio_, x, y); }); });
@@ -71,6 +74,22 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
 }
 
 Form1::~Form1() = default;
+
+void Form1::connectBrowser() {
+  PictureBrowser& b = panel_->browser();
+  connect(b.files(), &FileList::pressed, this, [this, &b] {
+    handle([this, &b] { FILE1_PRESS(*studio_, b.folders()->path(), b.files()->fileName()); });
+  });
+  connect(panel_->button(Control::Command5), &QPushButton::clicked, this,
+          [this] { handle([this] { COMMAND5_CLICK(*studio_); }); });
+  connect(&b, &PictureBrowser::unreadable, this, [this](const QString& folder) {
+    studio_->dialogs.message(QStringLiteral("フォルダ %1 を開けません。").arg(folder),
+                             Icon::Exclamation);
+  });
+  // The working directory's picture folder first; the user's own pictures are a drive
+  // change away.
+  b.start({studio_->dir.host(QStringLiteral("BMP")), studio_->dir.root(), QDir::homePath()});
+}
 
 bool Form1::load() {
   bool ok = false;

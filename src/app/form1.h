@@ -48,6 +48,8 @@ class Form1 : public QWidget {
   void handle(const std::function<void()>& work);
 
  private:
+  void connectBrowser();
+
   CanvasWidget* canvasWidget_;
   std::unique_ptr<WidgetPanel> panel_;
   std::unique_ptr<QtDialogs> ownDialogs_;

@@ -158,18 +158,15 @@ WidgetPanel::WidgetPanel(QWidget* canvas) {
   listBox(2, months, 25, 148);
   listBox(3, {"4", "8", "16", "24", "32", "40", "48", "56", "64", "72", "80", "88", "96"}, 25, 160);
 
-  auto* drive = new QComboBox(canvas);
-  drive->setFont(normal);
-  paint(drive, kBrowserColour);
-  add(Control::Drive1, drive, off, 0, 57, 20);
-  auto* dir = new QListWidget(canvas);
-  dir->setFont(normal);
-  paint(dir, kBrowserColour);
-  add(Control::Dir1, dir, off, 0, 225, 352);
-  auto* file = new QListWidget(canvas);
-  file->setFont(normal);
-  paint(file, kBrowserColour);
-  add(Control::File1, file, off, 0, 177, 352);
+  browser_ = new PictureBrowser(canvas);
+  auto browserPart = [&](Control c, QWidget* w, int width, int height) {
+    w->setFont(normal);
+    paint(w, kBrowserColour);
+    add(c, w, off, 0, width, height);
+  };
+  browserPart(Control::Drive1, browser_->drives(), 57, 20);
+  browserPart(Control::Dir1, browser_->folders(), 225, 352);
+  browserPart(Control::File1, browser_->files(), 177, 352);
 
   const QFont label5Font = panelFont(9, true, true);
   add(Control::Label1,

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 
+#include "app/picture_browser.h"
 #include "platform/panel.h"
 
 namespace cc {
@@ -38,6 +39,7 @@ class WidgetPanel : public Panel {
   QRadioButton* optionButton(int group, int index) const;
   QListWidget* list(int n) const { return lists_[n - 1]; }
   QCheckBox* checkBox(int n) const { return checks_[n - 1]; }
+  PictureBrowser& browser() const { return *browser_; }
 
   // Click handlers, run by a user's click and by setting a control from code.
   std::function<void(int n)> checkClicked;
@@ -51,6 +53,7 @@ class WidgetPanel : public Panel {
   std::array<QCheckBox*, 7> checks_{};
   std::array<QListWidget*, 3> lists_{};
   std::map<std::pair<int, int>, QRadioButton*> options_;
+  PictureBrowser* browser_ = nullptr;
 };
 
 }  // namespace cc

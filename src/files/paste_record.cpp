@@ -1,0 +1,54 @@
+#include "files/paste_record.h"
+
+#include "files/file_ops.h"
+#include "files/picture_records.h"
+#include "files/record_io.h"
+#include "files/text_split.h"
+
+namespace cc {
+namespace {
+
+const QString kFile = QStringLiteral("TMP\\VALK_80.TXT");
+
+// Each read leaves the field at its default when the value is missing or not a number.
+void read(RecordReader& r, std::int16_t& v) {
+  std::int16_t x;
+  if (r.readInt16(x)) v = x;
+}
+void read(RecordReader& r, float& v) {
+  float x;
+  if (r.readSingle(x)) v = x;
+}
+
+}  // namespace
+
+void VALK_80(Studio& studio, std::int16_t ib, PasteSettings& p) {
+  if (ib == 1) {
+    RecordReader r;
+    if (FILE_LEN(studio.dir, kFile) == 0 || !r.open(studio.dir.host(kFile))) {
+      p = PasteSettings();
+      VALK_80(studio, 2, p);
+      return;
+    }
+    p = PasteSettings();
+    QString path;
+    r.readLine(path);
+    // The path is taken as written; a line of nothing but blanks names no picture.
+    if (!trimBlanks(path).isEmpty()) p.SPATH = path;
+    read(r, p.XS);
+    read(r, p.YS);
+    read(r, p.IW);
+    read(r, p.IFORM);
+    read(r, p.IMAG);
+  } else if (ib == 2) {
+    RecordWriter w;
+    w.line(p.SPATH);
+    w.number(p.XS).number(p.YS).number(p.IW).number(p.IFORM).number(p.IMAG);
+    w.line();
+    w.commit(studio.dir.host(kFile));
+    QString path = p.SPATH;
+    VALK_80_GA(studio, 2, path);
+  }
+}
+
+}  // namespace cc

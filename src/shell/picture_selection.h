@@ -1,0 +1,19 @@
+// The background/paste selector button and the press on the file list of the browser.
+#pragma once
+
+#include <QString>
+
+#include "platform/studio.h"
+
+namespace cc {
+
+// Command5: switches the selector between background (1) and paste picture (2), stores it
+// and shows it in the button's caption.
+void COMMAND5_CLICK(Studio& studio);
+
+// A press on File1. folder: the folder list's path; file: the file selected in the file
+// list ("" when none). Stores folder + "\" + file as the picture the selector names and
+// refreshes that picture's information; with no file selected nothing is stored.
+void FILE1_PRESS(Studio& studio, const QString& folder, const QString& file);
+
+}  // namespace cc

@@ -1,0 +1,194 @@
+#include "shell/picture_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "files/paste_record.h"
+#include "files/selector_record.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+using test::Scratch;
+
+const QString kPaste = QStringLiteral("TMP\\VALK_80.TXT");
+const QString kPasteGa = QStringLiteral("TMP\\VALK_80_GA.TXT");
+const QString kSettings = QStringLiteral("TMP\\VALK10.TXT");
+const QString kBackGa = QStringLiteral("TMP\\VALK_10_GA.TXT");
+const QString kSelector = QStringLiteral("TMP\\F_BAPA_VAL.TXT");
+const QString kCaption1 = QStringLiteral("背景  [背景/貼り付け]画像");
+const QString kCaption2 = QStringLiteral("貼付  [背景/貼り付け]画像");
+
+const QByteArray kPasteDefaults = "BMP_01\\A.BMP\r\n 100  100  16  0  100 \r\n";
+const QByteArray kSettingsTail =
+    " 100  100  2000  1  2  0  1  16  1  255  8388608  1 \r\n 0  0  0  0  0  0  0  0 \r\n";
+const QByteArray kStoredSettings =
+    "BMP\\A.BMP\r\n 40  50  2024  5  3  0  2  24  0  65280  255  2 \r\n"
+    " 1  1  0  0  0  0  0  1 \r\n";
+const QByteArray kStoredPaste = "BMP_01\\A.BMP\r\n 12.5 -7  32  3  250 \r\n";
+
+PasteSettings readPaste(Scratch& s) {
+  PasteSettings p;
+  VALK_80(*s.studio, 1, p);
+  return p;
+}
+
+TEST(PasteRecord, MissingRecordIsWrittenWithItsDefaultsAndRoundTrips) {
+  Scratch s;
+  PasteSettings p = readPaste(s);
+  EXPECT_EQ(s.read(kPaste), kPasteDefaults);
+  EXPECT_EQ(s.read(kPasteGa), QByteArray("BMP_01\\A.BMP\r\n"));
+  EXPECT_FALSE(QFile::exists(s.host(kBackGa)));
+  EXPECT_EQ(p.SPATH, QStringLiteral("BMP_01\\A.BMP"));
+  EXPECT_EQ(p.XS, 100.0f);
+  EXPECT_EQ(p.IMAG, 100);
+
+  p.SPATH = QStringLiteral("/home/u/写真 フォルダ\\海 1.BMP");
+  p.XS = 12.5f;
+  p.YS = -7;
+  p.IW = 32;
+  p.IFORM = 3;
+  p.IMAG = 250;
+  VALK_80(*s.studio, 2, p);
+  EXPECT_EQ(s.read(kPaste), p.SPATH.toUtf8() + "\r\n 12.5 -7  32  3  250 \r\n");
+  EXPECT_EQ(s.read(kPasteGa), p.SPATH.toUtf8() + "\r\n");
+  const PasteSettings back = readPaste(s);
+  EXPECT_EQ(back.SPATH, p.SPATH);
+  EXPECT_EQ(back.XS, 12.5f);
+  EXPECT_EQ(back.YS, -7.0f);
+  EXPECT_EQ(back.IW, 32);
+  EXPECT_EQ(back.IFORM, 3);
+  EXPECT_EQ(back.IMAG, 250);
+
+  // Unknown operations change neither the record nor the settings.
+  PasteSettings other = back;
+  other.IMAG = 10;
+  VALK_80(*s.studio, 3, other);
+  EXPECT_EQ(other.IMAG, 10);
+  EXPECT_EQ(s.read(kPaste), p.SPATH.toUtf8() + "\r\n 12.5 -7  32  3  250 \r\n");
+}
+
+TEST(PasteRecord, ShortAndBrokenFieldsFallBackToTheirDefaults) {
+  struct Case {
+    QByteArray bytes;
+    QString path;
+    float xs, ys;
+    int iw, iform, imag;
+  } const cases[] = {
+      {"  \r\n 50  x  8 \r\n", "BMP_01\\A.BMP", 50, 100, 8, 0, 100},
+      {" pics\\a b.bmp \r\n", " pics\\a b.bmp ", 100, 100, 16, 0, 100},
+      {"a.bmp\r\n 1  2  3  4  99999 \r\n", "a.bmp", 1, 2, 3, 4, 100},
+      {"a.bmp", "a.bmp", 100, 100, 16, 0, 100},
+  };
+  for (const Case& c : cases) {
+    Scratch s;
+    s.write(kPaste, c.bytes);
+    const PasteSettings p = readPaste(s);
+    EXPECT_EQ(p.SPATH, c.path) << c.bytes.data();
+    EXPECT_EQ(p.XS, c.xs) << c.bytes.data();
+    EXPECT_EQ(p.YS, c.ys) << c.bytes.data();
+    EXPECT_EQ(p.IW, c.iw) << c.bytes.data();
+    EXPECT_EQ(p.IFORM, c.iform) << c.bytes.data();
+    EXPECT_EQ(p.IMAG, c.imag) << c.bytes.data();
+    EXPECT_EQ(s.read(kPaste), c.bytes) << "reading never rewrites a record that exists";
+  }
+}
+
+TEST(PictureSelection, Command5SwitchesTheSelectorAndItsCaption) {
+  struct Case {
+    const char* stored;  // nullptr: no selector file
+    QByteArray after;
+    QString caption;
+  } const cases[] = {
+      {nullptr, " 2 \r\n", kCaption2},
+      {" 2 \r\n", " 1 \r\n", kCaption1},
+      {" 0 \r\n", " 3 \r\n", "unchanged"},
+      {" 3 \r\n", " 0 \r\n", "unchanged"},
+  };
+  for (const Case& c : cases) {
+    Scratch s;
+    if (c.stored) s.write(kSelector, c.stored);
+    s.panel.setCaption(Control::Command5, "unchanged");
+    COMMAND5_CLICK(*s.studio);
+    EXPECT_EQ(s.read(kSelector), c.after) << (c.stored ? c.stored : "missing");
+    EXPECT_EQ(s.panel.caption(Control::Command5), c.caption);
+  }
+}
+
+TEST(PictureSelection, PressStoresTheFileAsThePictureTheSelectorNames) {
+  struct Case {
+    QByteArray selector;
+    QString folder, file;
+    QString stored;
+  } const cases[] = {
+      {" 1 \r\n", "/home/u/写真 フォルダ", "写真 1.BMP", "/home/u/写真 フォルダ\\写真 1.BMP"},
+      {" 1 \r\n", "/", "a.bmp", "/\\a.bmp"},
+      {" 2 \r\n", "/home/u/写真 フォルダ", "海 の 絵.bmp", "/home/u/写真 フォルダ\\海 の 絵.bmp"},
+  };
+  for (const Case& c : cases) {
+    Scratch s;
+    s.write(kSelector, c.selector);
+    s.write(kSettings, kStoredSettings);
+    s.write(kBackGa, "BMP\\A.BMP\r\n");
+    s.write(kPaste, kStoredPaste);
+    s.write(kPasteGa, "BMP_01\\A.BMP\r\n");
+    FILE1_PRESS(*s.studio, c.folder, c.file);
+    const QByteArray line = c.stored.toUtf8() + "\r\n";
+    if (c.selector == " 1 \r\n") {
+      EXPECT_EQ(s.read(kSettings), line + kStoredSettings.mid(kStoredSettings.indexOf('\n') + 1));
+      EXPECT_EQ(s.read(kBackGa), line);
+      EXPECT_EQ(s.read(kPaste), kStoredPaste);
+      EXPECT_EQ(s.read(kPasteGa), QByteArray("BMP_01\\A.BMP\r\n"));
+    } else {
+      EXPECT_EQ(s.read(kPaste), line + " 12.5 -7  32  3  250 \r\n");
+      EXPECT_EQ(s.read(kPasteGa), line);
+      EXPECT_EQ(s.read(kSettings), kStoredSettings);
+      EXPECT_EQ(s.read(kBackGa), QByteArray("BMP\\A.BMP\r\n"));
+    }
+    EXPECT_TRUE(s.dialogs.shown().empty());
+  }
+}
+
+TEST(PictureSelection, PressWithoutASelectedFileStoresNothing) {
+  // Records that exist stay byte for byte; missing ones are created with their defaults.
+  for (const char* selector : {" 1 \r\n", " 2 \r\n"}) {
+    Scratch s;
+    s.write(kSelector, selector);
+    s.write(kSettings, kStoredSettings);
+    s.write(kPaste, kStoredPaste);
+    const QImage before = s.studio->canvas.image();
+    FILE1_PRESS(*s.studio, "/home/u", "");
+    EXPECT_EQ(s.read(kSettings), kStoredSettings);
+    EXPECT_EQ(s.read(kPaste), kStoredPaste);
+    EXPECT_FALSE(QFile::exists(s.host(kBackGa)));
+    EXPECT_FALSE(QFile::exists(s.host(kPasteGa)));
+    EXPECT_EQ(s.studio->canvas.image(), before);
+  }
+  {
+    Scratch s;
+    FILE1_PRESS(*s.studio, "/home/u", "");
+    EXPECT_EQ(s.read(kSelector), QByteArray(" 1 \r\n"));
+    EXPECT_EQ(s.read(kSettings), "BMP\\A.BMP\r\n" + kSettingsTail);
+    EXPECT_FALSE(QFile::exists(s.host(kPaste)));
+  }
+  {
+    Scratch s;
+    s.write(kSelector, " 2 \r\n");
+    FILE1_PRESS(*s.studio, "/home/u", "");
+    EXPECT_EQ(s.read(kPaste), kPasteDefaults);
+    EXPECT_FALSE(QFile::exists(s.host(kSettings)));
+  }
+  // A selector that names neither picture stores nothing, whatever is selected.
+  for (const char* selector : {" 0 \r\n", " 3 \r\n"}) {
+    Scratch s;
+    s.write(kSelector, selector);
+    FILE1_PRESS(*s.studio, "/home/u", "a.bmp");
+    EXPECT_FALSE(QFile::exists(s.host(kSettings)));
+    EXPECT_FALSE(QFile::exists(s.host(kPaste)));
+  }
+}
+
+}  // namespace
+}  // namespace cc
