@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "files/picture_info.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
 #include "shell/panel_layout.h"
@@ -56,6 +57,8 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
   panel_->listClicked = [this](int n) { handle([this, n] { LIST_CLICK(*studio_, n); }); };
   connect(panel_->button(Control::Command1), &QPushButton::clicked, this,
           [this] { handle([this] { SHOW_NOTICE(*studio_); }); });
+  connect(panel_->button(Control::Command7), &QPushButton::clicked, this,
+          [this] { handle([this] { FILE_NAME_CHECK(*studio_); }); });
 }
 
 Form1::~Form1() = default;
