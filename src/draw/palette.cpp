@@ -43,13 +43,13 @@ bool readLines(const QString& hostPath, QList<QByteArray>& lines) {
   return true;
 }
 
-float numberField(QString& line) {
+float takeNumber(QString& line) {
   QString field;
   SPLIT_CSV(line, field);
   return static_cast<float>(LEADING_NUMBER(field));
 }
 
-ColourValue colourField(QString& line) {
+ColourValue takeColour(QString& line) {
   QString field;
   SPLIT_CSV(line, field);
   const double v = std::nearbyint(LEADING_NUMBER(field));
@@ -82,11 +82,11 @@ std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file) {
     if (tag == kEndTag) break;
     PaletteSlot slot;
     SPLIT_CSV(line, slot.name);
-    slot.nameX = numberField(line);
-    slot.nameY = numberField(line);
-    slot.x = numberField(line);
-    slot.y = numberField(line);
-    slot.colour = colourField(line);
+    slot.nameX = takeNumber(line);
+    slot.nameY = takeNumber(line);
+    slot.x = takeNumber(line);
+    slot.y = takeNumber(line);
+    slot.colour = takeColour(line);
     found.push_back(slot);
   }
   return found;
