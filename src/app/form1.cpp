@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "calendar/placement.h"
+#include "files/picture_info.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
 #include "shell/panel_layout.h"
@@ -71,6 +72,8 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
   for (const auto& [control, start] : activities)
     connect(panel_->button(control), &QPushButton::clicked, this,
             [this, start = start] { handle([this, start] { start(*studio_); }); });
+  connect(panel_->button(Control::Command7), &QPushButton::clicked, this,
+          [this] { handle([this] { FILE_NAME_CHECK(*studio_); }); });
 }
 
 Form1::~Form1() = default;

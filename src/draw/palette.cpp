@@ -1,17 +1,254 @@
 #include "draw/palette.h"
 
-namespace cc {
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+#include <cmath>
+#include <limits>
 
-void COLORA(Studio&, float, float, std::int16_t&) {
-  // The palette file has no slots to draw yet.
+#include "calendar/bevel_box.h"
+#include "calendar/preview.h"
+#include "draw/menu_grid.h"
+#include "draw/snapshots.h"
+#include "files/file_ops.h"
+#include "files/record_io.h"
+#include "files/settings_record.h"
+#include "files/text_split.h"
+
+namespace cc {
+namespace {
+
+const QString kSnapshot = QStringLiteral("TMP\\COLORA.BMP");
+const QString kSlotRecord = QStringLiteral("TMP\\COLORA_BAN.TXT");
+const QString kWorkCopy = QStringLiteral("TMP\\COLORA_TRA.TXT");
+const QString kEndTag = QStringLiteral("-3");
+constexpr int kMaxSlots = 30000;
+constexpr std::int16_t kChooserRow = 43;
+
+// The lines of a file without their line ends (CR LF, CR or LF). False when unreadable.
+bool readLines(const QString& hostPath, QList<QByteArray>& lines) {
+  QFile file(hostPath);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  lines.clear();
+  qsizetype pos = 0;
+  while (pos < bytes.size()) {
+    qsizetype end = pos;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    lines.append(bytes.mid(pos, end - pos));
+    pos = end;
+    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+  }
+  return true;
 }
 
-}  // namespace cc
+float takeNumber(QString& line) {
+  QString field;
+  SPLIT_CSV(line, field);
+  return static_cast<float>(LEADING_NUMBER(field));
+}
 
-namespace cc {
+ColourValue takeColour(QString& line) {
+  QString field;
+  SPLIT_CSV(line, field);
+  const double v = std::nearbyint(LEADING_NUMBER(field));
+  // A value past the 32-bit range is not a colour; keep it in range rather than overflow.
+  if (v < std::numeric_limits<ColourValue>::min()) return std::numeric_limits<ColourValue>::min();
+  if (v > std::numeric_limits<ColourValue>::max()) return std::numeric_limits<ColourValue>::max();
+  return static_cast<ColourValue>(v);
+}
 
-void COLOR_AT_MSG(Studio&, float, float, std::int16_t&) {
-  // No read-out is shown yet.
+// The note drawn where the shipped palette stands when the palette file is missing.
+void missingPaletteNote(Studio& studio) {
+  FontState& font = studio.canvas.font();
+  font.colour = QB_COLOR(4);
+  font.size = 10;
+  studio.canvas.printText(kPaletteFile + QStringLiteral(" がないため色パレットを表示できません"), 8,
+                          710);
+}
+
+}  // namespace
+
+std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file) {
+  std::vector<PaletteSlot> found;
+  QList<QByteArray> lines;
+  if (!readLines(studio.dir.host(file), lines)) return found;
+  // Line 0 is the header; a file that ends before its "-3" line ends the list there.
+  for (qsizetype i = 1; i < lines.size() && i <= kMaxSlots; ++i) {
+    QString line = QString::fromUtf8(lines[i]);
+    QString tag;
+    SPLIT_CSV(line, tag);
+    if (tag == kEndTag) break;
+    PaletteSlot slot;
+    SPLIT_CSV(line, slot.name);
+    slot.nameX = takeNumber(line);
+    slot.nameY = takeNumber(line);
+    slot.x = takeNumber(line);
+    slot.y = takeNumber(line);
+    slot.colour = takeColour(line);
+    found.push_back(slot);
+  }
+  return found;
+}
+
+void COLORA(Studio& studio, float x, float y, std::int16_t& mode) {
+  switch (mode) {
+    case 0:
+      BAIGAZO_N(studio, 2, kSnapshot);
+      if (FILE_LEN(studio.dir, kPaletteFile) == 0)
+        missingPaletteNote(studio);
+      else
+        COLORA_DRAW(studio, kPaletteFile);
+      mode = 10;
+      break;
+    case 10: {
+      std::int16_t slot = -1;
+      QString name;
+      COLORA_HIT(studio, kPaletteFile, x, y, slot, name);
+      if (slot == -1) return;
+      COLORA_BAN(studio, 2, slot);
+      ColourValue unused = kNoColour;
+      COLOR_CHOOSER(studio, 0, name, x, y, unused);
+      mode = 20;
+      break;
+    }
+    case 20: {
+      CalendarSettings settings;
+      VALK(studio, 1, settings);
+      ColourValue colour = kNoColour;
+      COLOR_CHOOSER(studio, 1, QString(), x, y, colour);
+      if (colour == kNoColour) {
+        mode = 20;
+        return;
+      }
+      std::int16_t slot = 0;
+      COLORA_BAN(studio, 1, slot);
+      if (COLORA_STORE(studio, kPaletteFile, slot, colour)) {
+        if (slot == 1 || slot == 2) {
+          (slot == 1 ? settings.FILL_COLOR_1 : settings.FILL_COLOR_2) = colour;
+          VALK(studio, 2, settings);
+        }
+      } else {
+        studio.dialogs.message(kPaletteFile + QStringLiteral(" に色を保存できませんでした。"));
+      }
+      BAIGAZO_N(studio, 4, kSnapshot);
+      CALE_PREVIEW(studio);
+      BAIGAZO_N(studio, 2, kSnapshot);
+      COLORA_DRAW(studio, kPaletteFile);
+      mode = 10;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void COLORA_DRAW(Studio& studio, const QString& file) {
+  Canvas& canvas = studio.canvas;
+  for (const PaletteSlot& slot : paletteSlots(studio, file)) {
+    canvas.font().colour = QB_COLOR(0);
+    canvas.font().size = 10;
+    canvas.printText(slot.name, slot.nameX, slot.nameY);
+    BEVEL_NIJIBOX(studio, 2, 0, slot.x, slot.y, slot.x + 32, slot.y + 16, slot.colour, slot.colour);
+  }
+}
+
+void COLORA_HIT(Studio& studio, const QString& file, float x, float y, std::int16_t& slot,
+                QString& name) {
+  slot = -1;
+  const std::vector<PaletteSlot> found = paletteSlots(studio, file);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const PaletteSlot& s = found[i];
+    if (s.x <= x && x <= s.x + 32 && s.y <= y && y <= s.y + 16) {
+      slot = static_cast<std::int16_t>(i + 1);
+      name = s.name;
+      return;
+    }
+  }
+}
+
+bool COLORA_STORE(Studio& studio, const QString& file, std::int16_t n, ColourValue colour) {
+  QList<QByteArray> lines;
+  if (!readLines(studio.dir.host(file), lines) || lines.isEmpty()) return false;
+  QByteArray copy;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i == n) {
+      // The first six fields, each with its comma, then the new colour.
+      QString rest = QString::fromUtf8(lines[i]);
+      QString kept;
+      for (int f = 0; f < 6; ++f) {
+        QString field;
+        SPLIT_CSV(rest, field);
+        kept += field + QLatin1Char(',');
+      }
+      copy += kept.toUtf8() + QByteArray::number(colour);
+    } else {
+      copy += lines[i];
+    }
+    copy += "\r\n";
+  }
+  // The palette is replaced only from a complete copy: FILE_COPY writes a sibling and
+  // renames it over the palette.
+  QSaveFile work(studio.dir.host(kWorkCopy));
+  if (!work.open(QIODevice::WriteOnly) || work.write(copy) != copy.size() || !work.commit())
+    return false;
+  return FILE_COPY(studio.dir, kWorkCopy, file);
+}
+
+void COLORA_BAN(Studio& studio, std::int16_t ib, std::int16_t& n) {
+  if (ib == 1) {
+    RecordReader reader;
+    std::int16_t v;
+    if (reader.open(studio.dir.host(kSlotRecord)) && reader.readInt16(v)) n = v;
+  } else if (ib == 2) {
+    RecordWriter().number(n).line().commit(studio.dir.host(kSlotRecord));
+  }
+}
+
+void COLOR_CHOOSER(Studio& studio, std::int16_t ib, const QString& caption, float x, float y,
+                   ColourValue& colour) {
+  if (ib == 0) {
+    COLOR_CHOOSER_DRAW(studio, kChooserRow, caption);
+  } else if (ib == 1) {
+    const int row = static_cast<int>(std::floor(y / 16)) + 1;
+    const int column = static_cast<int>(std::floor(x / 16));
+    // The pixel one up and to the left of the press, with whatever is drawn there.
+    if (row == kChooserRow || (row == kChooserRow + 1 && column <= 15))
+      colour = studio.canvas.pixel(x - 1, y - 1);
+    else
+      colour = kNoColour;
+  }
+}
+
+void COLOR_CHOOSER_DRAW(Studio& studio, std::int16_t row, const QString& caption) {
+  Canvas& canvas = studio.canvas;
+  const float below = static_cast<float>(row * 16);
+  canvas.fillBox(0, below, Canvas::kWidth, below + 16, QB_COLOR(0));
+  STRIP_TEXT_AT(studio, caption, static_cast<std::int16_t>(row + 1), 35, 15);
+  const float top = static_cast<float>((row - 1) * 16);
+  for (int r = 1; r <= 4; ++r)
+    for (int g = 1; g <= 4; ++g)
+      for (int b = 1; b <= 4; ++b) {
+        const int m = (r - 1) * 16 + (g - 1) * 4 + b;
+        const float left = static_cast<float>((m - 1) * 16);
+        canvas.fillBox(left, top, left + 16, top + 16,
+                       RGB_VALUE(COLOR_LEVEL(r), COLOR_LEVEL(g), COLOR_LEVEL(b)));
+        canvas.box(left, top, left + 16, top + 16, QB_COLOR(0));
+      }
+  for (int j = 0; j <= 15; ++j) {
+    const float left = static_cast<float>(j * 16);
+    canvas.fillBox(left, below, left + 16, below + 16, QB_COLOR(j));
+    canvas.box(left, below, left + 16, below + 16, QB_COLOR(0));
+  }
+}
+
+void COLOR_AT_MSG(Studio& studio, float x, float y, std::int16_t& mode) {
+  if (mode != 10) return;
+  if (650 <= x && x <= 683 && 298 <= y && y <= 349) return;
+  const ColourValue colour = studio.canvas.pixel(x, y);
+  studio.dialogs.message(QStringLiteral("X=") + singleDigits(x) + QStringLiteral("  ,  Y=") +
+                         singleDigits(y) + QStringLiteral("\n\n色値=") + QString::number(colour));
 }
 
 }  // namespace cc

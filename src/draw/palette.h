@@ -1,15 +1,55 @@
-// The colour palette of the idle screen and its chooser.
+// The colour palette of the idle screen (named colour slots from DATA\COLOR.TXT, each a
+// small swatch), the colour chooser on rows 43 and 44, and the colour read-out.
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "platform/studio.h"
 
 namespace cc {
 
+inline const QString kPaletteFile = QStringLiteral("DATA\\COLOR.TXT");
+
+// One slot line of a palette file: tag, name, name position, swatch top-left, colour.
+struct PaletteSlot {
+  QString name;
+  float nameX = 0, nameY = 0;
+  float x = 0, y = 0;  // the swatch covers (x, y)-(x + 32, y + 16)
+  ColourValue colour = 0;
+};
+
+// The slots of a palette file in file order: the lines after the header up to the first
+// "-3" tag, the end of the file, or 30000 slots. None when the file cannot be read.
+std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file);
+
 // The palette handler: mode 0 snapshots the canvas and draws the palette; modes 10 and 20
 // handle a press on the idle screen and on the chooser.
 void COLORA(Studio& studio, float x, float y, std::int16_t& mode);
+
+// Every slot: its name, then its swatch.
+void COLORA_DRAW(Studio& studio, const QString& file);
+// The first slot in file order whose swatch contains (x, y), edges included; -1 for none.
+void COLORA_HIT(Studio& studio, const QString& file, float x, float y, std::int16_t& slot,
+                QString& name);
+// Rewrites the palette file with slot n's colour replaced, through TMP\COLORA_TRA.TXT.
+// False, with the palette untouched, when it cannot be read or the copy cannot be written.
+bool COLORA_STORE(Studio& studio, const QString& file, std::int16_t n, ColourValue colour);
+// TMP\COLORA_BAN.TXT, the slot being chosen: 1 reads (n unchanged when there is no
+// number), 2 writes; others do nothing.
+void COLORA_BAN(Studio& studio, std::int16_t ib, std::int16_t& n);
+
+// 0 draws the chooser with the caption; 1 picks the colour of the press, -1 when it missed
+// the chooser; others do nothing.
+void COLOR_CHOOSER(Studio& studio, std::int16_t ib, const QString& caption, float x, float y,
+                   ColourValue& colour);
+// The 64 mixed colours on the row, the 16 colour numbers and the caption on the row below.
+void COLOR_CHOOSER_DRAW(Studio& studio, std::int16_t row, const QString& caption);
+// Level n (1..4) of a colour component: 64 * n - 1.
+constexpr int COLOR_LEVEL(int n) {
+  return 64 * n - 1;
+}
 
 // The colour read-out of a press on the idle screen; acts only while the mode is 10.
 void COLOR_AT_MSG(Studio& studio, float x, float y, std::int16_t& mode);

@@ -1,9 +1,92 @@
 #include "files/picture_info.h"
 
-namespace cc {
+#include <cmath>
 
-void PICTURE_INFO(Studio&, std::int16_t) {
-  // Thumbnails are not drawn yet.
+#include "calendar/bevel_box.h"
+#include "draw/menu_grid.h"
+#include "files/picture_records.h"
+#include "files/record_io.h"
+
+namespace cc {
+namespace {
+
+// Width and height as the caption shows them: a top-down picture's negative height by its
+// absolute value. Unusable when either reads as 0 (no file, not a BMP).
+struct ShownSize {
+  float w, h;
+  bool usable() const { return w > 0 && h > 0; }
+  QString text() const {
+    return QString::number(static_cast<qint64>(w)) + QLatin1Char('X') +
+           QString::number(static_cast<qint64>(h));
+  }
+};
+
+ShownSize shownSize(Studio& studio, const QString& name) {
+  const BmpSize size = BMP_SIZE(studio, name);
+  return {size.width, std::fabs(size.height)};
+}
+
+// The picture stretched into the rectangle; the rectangle left in the window colour when
+// the file cannot be decoded.
+void thumbnail(Studio& studio, const QString& name, float x, float y, float w, float h) {
+  const LoadedPicture picture = studio.pictures.load(studio.dir.host(name));
+  if (picture.ok())
+    studio.canvas.paintPicture(picture.image, x, y, w, h);
+  else
+    studio.canvas.fillBoxSize(x, y, w - 1, h - 1, kWindowColour);
+}
+
+void backgroundArea(Studio& studio) {
+  QString name;
+  VALK_10_GA(studio, 1, name);
+  thumbnail(studio, name, 700, 80, 300, 225);
+  BEVEL_FRAME(studio.canvas, 692, 72, 1008, 313, 8);
+  BOX_FILL_RGB(studio, 700, 320, 1700, 365, kWindowColour);
+  const ShownSize size = shownSize(studio, name);
+  QString caption = QStringLiteral("背景画像(1024X768の大きさに調整して表示)%") + name +
+                    QStringLiteral("%元サイズ=") + size.text();
+  if (size.usable())
+    caption += QStringLiteral("  ( 横/縦=") + singleDigits(size.w / size.h) +
+               QStringLiteral(") 標準:1.3333333");
+  PRINT_LINES(studio, caption, 700, 320);
+}
+
+void pasteArea(Studio& studio) {
+  QString name;
+  VALK_80_GA(studio, 1, name);
+  BOX_FILL_RGB(studio, 430, 380, 690, 721, kWindowColour);
+  const ShownSize size = shownSize(studio, name);
+  // The largest factor at which the picture fits 244 x 325; without a size the frame
+  // takes the canvas's shape at that width.
+  const float w = size.usable() ? size.w : 1024, h = size.usable() ? size.h : 768;
+  float s = (341.0f - 16.0f) / h;
+  const float t = (260.0f - 16.0f) / w;
+  if (s > t) s = t;
+  const auto scaled = [s](float v) { return static_cast<float>(std::floor(double(v * s) + 0.5)); };
+  const float tw = scaled(w), th = scaled(h);
+  if (size.usable()) thumbnail(studio, name, 438, 388, tw, th);
+  BEVEL_FRAME(studio.canvas, 430, 380, 430 + tw + 16, 380 + th + 16, 8);
+  QString caption = QStringLiteral("貼り付け画像(大きさは相似形で変換可能)%") + name +
+                    QStringLiteral("%元サイズ=") + size.text();
+  if (size.usable()) caption += QStringLiteral("   (倍率=") + singleDigits(s) + u')';
+  PRINT_LINES(studio, caption, 438, 380 + th + 16 + 10);
+}
+
+}  // namespace
+
+void PICTURE_INFO(Studio& studio, std::int16_t ib) {
+  if (ib == 1)
+    backgroundArea(studio);
+  else if (ib == 2)
+    pasteArea(studio);
+}
+
+void FILE_NAME_CHECK(Studio& studio) {
+  QString background, paste;
+  VALK_10_GA(studio, 1, background);
+  VALK_80_GA(studio, 1, paste);
+  studio.dialogs.message(QStringLiteral("背景画像=") + background +
+                         QStringLiteral("\n\n貼り付け画像=") + paste);
 }
 
 }  // namespace cc

@@ -1,4 +1,5 @@
-// The picture information panel: thumbnails and captions of the two chosen pictures.
+// The picture information panel: thumbnails and captions of the background and paste
+// pictures on the idle screen, and the picture-name check of Command7.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,11 @@
 namespace cc {
 
 // 1 draws the background picture area, 2 the paste picture area; others draw nothing.
+// A picture whose size reads as 0 is captioned "0X0" without ratio or scale, and one that
+// cannot be decoded leaves its frame empty.
 void PICTURE_INFO(Studio& studio, std::int16_t ib);
+
+// Both recorded picture names in a plain message box.
+void FILE_NAME_CHECK(Studio& studio);
 
 }  // namespace cc

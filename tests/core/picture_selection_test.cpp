@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "files/paste_record.h"
@@ -118,14 +119,15 @@ TEST(PictureSelection, Command5SwitchesTheSelectorAndItsCaption) {
 }
 
 TEST(PictureSelection, PressStoresTheFileAsThePictureTheSelectorNames) {
+  // The pictures exist: the information panel drawn after the press would otherwise put
+  // the placeholder into the picture record.
   struct Case {
     QByteArray selector;
     QString folder, file;
-    QString stored;
   } const cases[] = {
-      {" 1 \r\n", "/home/u/写真 フォルダ", "写真 1.BMP", "/home/u/写真 フォルダ\\写真 1.BMP"},
-      {" 1 \r\n", "/", "a.bmp", "/\\a.bmp"},
-      {" 2 \r\n", "/home/u/写真 フォルダ", "海 の 絵.bmp", "/home/u/写真 フォルダ\\海 の 絵.bmp"},
+      {" 1 \r\n", "写真 フォルダ", "写真 1.BMP"},
+      {" 1 \r\n", "pics", "a.bmp"},
+      {" 2 \r\n", "写真 フォルダ", "海 の 絵.bmp"},
   };
   for (const Case& c : cases) {
     Scratch s;
@@ -134,8 +136,15 @@ TEST(PictureSelection, PressStoresTheFileAsThePictureTheSelectorNames) {
     s.write(kBackGa, "BMP\\A.BMP\r\n");
     s.write(kPaste, kStoredPaste);
     s.write(kPasteGa, "BMP_01\\A.BMP\r\n");
-    FILE1_PRESS(*s.studio, c.folder, c.file);
-    const QByteArray line = c.stored.toUtf8() + "\r\n";
+    const QString folder = s.dir.path() + QLatin1Char('/') + c.folder;
+    QDir().mkpath(folder);
+    QFile picture(folder + QLatin1Char('/') + c.file);
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("BM");
+    picture.close();
+    const QString stored = folder + QLatin1Char('\\') + c.file;
+    FILE1_PRESS(*s.studio, folder, c.file);
+    const QByteArray line = stored.toUtf8() + "\r\n";
     if (c.selector == " 1 \r\n") {
       EXPECT_EQ(s.read(kSettings), line + kStoredSettings.mid(kStoredSettings.indexOf('\n') + 1));
       EXPECT_EQ(s.read(kBackGa), line);

@@ -54,7 +54,7 @@ mkdir -p "$work/run/TMP"
 pid=$!
 wait_for_window '^Form1$' present
 check "window Form1 appears" $?
-screen_shows 900 300 "255,192,192"
+screen_shows 400 655 "255,192,192"  # a free spot of the idle screen
 check "idle screen shown" $?
 background_at() { pixel "$work/run/BMP/A.BMP" "$1" "$2"; }
 

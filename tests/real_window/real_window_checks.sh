@@ -56,7 +56,7 @@ mkdir -p "$work/run/TMP"
 
 start_program
 check "window Form1 appears" $?
-screen_shows 900 300 "255,192,192"
+screen_shows 400 655 "255,192,192"
 check "canvas in the window colour at a free spot" $?
 screen_shows 39 485 "255,192,255"
 check "holiday label pink at its place (8, 470)" $?

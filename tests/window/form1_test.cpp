@@ -11,12 +11,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/bmp_file.h"
+
 namespace cc {
 namespace {
 
 struct Window {
   Window() {
     for (const char* f : {"TMP", "DATA", "BMP"}) QDir(dir.path()).mkpath(f);
+    // The default background, so the idle screen shows no placeholder.
+    QImage background(64, 48, QImage::Format_RGB32);
+    background.fill(Qt::darkGreen);
+    writeBmp24(background, dir.filePath("BMP/A.BMP"));
     form = std::make_unique<Form1>(dir.path(), &dialogs);
     form->show();
     EXPECT_TRUE(form->load());
@@ -32,7 +38,7 @@ TEST(Form1, WindowCanvasAndControls) {
   EXPECT_GE(w.form->width(), 1024);
   EXPECT_GE(w.form->height(), 768);
   EXPECT_EQ(w.form->canvasWidget().geometry(), QRect(0, 0, 1024, 768));
-  EXPECT_EQ(w.form->studio().canvas.pixel(900, 300), kWindowColour);
+  EXPECT_EQ(w.form->studio().canvas.pixel(400, 655), kWindowColour);
 
   WidgetPanel& p = w.form->panel();
   EXPECT_EQ(p.button(Control::Command2)->text(), QStringLiteral("カレンダ貼り付け"));

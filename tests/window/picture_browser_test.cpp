@@ -25,18 +25,28 @@ QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
 void touch(const QString& path) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write("BM");
 }
 
 // A working directory whose picture folder holds three pictures in mixed case, a text
-// file and a subfolder with one more picture.
+// file and a subfolder with one more picture. The records name pictures kept in DATA, so
+// nothing but the test's own files stands in the picture folder.
 struct Browser {
   Browser() {
     for (const char* f : {"TMP", "DATA", "BMP/sub"}) QDir(dir.path()).mkpath(f);
     for (const char* f : {"b.bmp", "C.BMP", "写真 1.BMP", "notes.txt", "sub/inner.Bmp"})
       touch(bmp + QLatin1Char('/') + QString::fromUtf8(f));
+    touch(dir.filePath("DATA/BG.BMP"));
+    touch(dir.filePath("DATA/P.BMP"));
+    writeFile(dir.filePath("TMP/VALK10.TXT"), "DATA\\BG.BMP\r\n");
+    writeFile(dir.filePath("TMP/VALK_80_GA.TXT"), "DATA\\P.BMP\r\n");
     form = std::make_unique<Form1>(dir.path(), &dialogs);
     form->show();
     EXPECT_TRUE(form->load());
@@ -105,7 +115,7 @@ TEST(PictureBrowser, PressingAFileStoresItAsTheSelectedPicture) {
   Browser b;
   // Nothing selected yet: a press on the empty part of the list stores nothing.
   QTest::mouseClick(b.browser().files()->viewport(), Qt::LeftButton, {}, QPoint(20, 300));
-  EXPECT_EQ(b.firstLine("TMP/VALK10.TXT"), QByteArray("BMP\\A.BMP"));
+  EXPECT_EQ(b.firstLine("TMP/VALK10.TXT"), QByteArray("DATA\\BG.BMP"));
 
   b.press("写真 1.BMP", Qt::RightButton);
   const QByteArray chosen = (b.bmp + "\\写真 1.BMP").toUtf8();

@@ -1,0 +1,118 @@
+// The idle screen on the press path: the whole layout F_PO(10), its palette and picture
+// panels, and the palette's handling of a press (hit test and read-out, chooser open and
+// colour pick), in a working directory copied from the shipped data.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "calendar/preview.h"
+#include "draw/palette.h"
+#include "draw/snapshots.h"
+#include "files/picture_info.h"
+#include "platform/panel.h"
+#include "platform/studio.h"
+#include "shell/panel_layout.h"
+
+namespace {
+
+class NullPanel : public cc::Panel {
+ public:
+  void place(cc::Control, int, int) override {}
+  int left(cc::Control) const override { return 0; }
+  int top(cc::Control) const override { return 0; }
+  void setCaption(cc::Control, const QString&) override {}
+  void setCheck(int, int) override {}
+  int check(int) const override { return 0; }
+  void setOption(int, int, bool) override {}
+  bool option(int, int) const override { return false; }
+  void selectRow(int, int) override {}
+  int selectedRow(int) const override { return -1; }
+  int rowCount(int) const override { return 0; }
+  QString rowText(int, int) const override { return {}; }
+};
+
+void copyTree(const QString& from, const QString& to) {
+  QDir().mkpath(to);
+  const QDir source(from);
+  for (const QString& name : source.entryList(QDir::Files))
+    QFile::copy(source.filePath(name), to + '/' + name);
+  for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    copyTree(source.filePath(name), to + '/' + name);
+}
+
+struct Idle {
+  Idle() : studio(dialogs, panel, cc::WorkDir(dir.path())) {
+    copyTree(QStringLiteral(CALCANVAS_SOURCE_DIR "/data"), dir.path());
+    QDir(dir.path()).mkpath("TMP");
+    QFile record(dir.filePath("TMP/VALK_80_GA.TXT"));
+    record.open(QIODevice::WriteOnly);
+    record.write("BMP_01\\A.BMP\r\n");
+    record.close();
+    cc::F_PO(studio, 10);  // records written, pictures in the cache
+  }
+  QTemporaryDir dir;
+  cc::ScriptedDialogs dialogs;
+  NullPanel panel;
+  cc::Studio studio;
+};
+
+void BM_IdleScreenLayout(benchmark::State& state) {
+  Idle b;
+  for (auto _ : state) cc::F_PO(b.studio, 10);
+}
+BENCHMARK(BM_IdleScreenLayout)->Unit(benchmark::kMillisecond);
+
+void BM_PaletteSnapshotAndDraw(benchmark::State& state) {
+  Idle b;
+  for (auto _ : state) {
+    std::int16_t mode = 0;
+    cc::COLORA(b.studio, 0, 0, mode);
+  }
+}
+BENCHMARK(BM_PaletteSnapshotAndDraw)->Unit(benchmark::kMillisecond);
+
+void BM_PictureInfoBoth(benchmark::State& state) {
+  Idle b;
+  for (auto _ : state) {
+    cc::PICTURE_INFO(b.studio, 1);
+    cc::PICTURE_INFO(b.studio, 2);
+  }
+}
+BENCHMARK(BM_PictureInfoBoth)->Unit(benchmark::kMillisecond);
+
+void BM_CalendarPreview(benchmark::State& state) {
+  Idle b;
+  for (auto _ : state) cc::CALE_PREVIEW(b.studio);
+}
+BENCHMARK(BM_CalendarPreview)->Unit(benchmark::kMillisecond);
+
+// A press on a free spot of the idle screen: no slot hit, the colour read-out shown.
+void BM_IdlePressHitTestAndReadOut(benchmark::State& state) {
+  Idle b;
+  for (auto _ : state) {
+    std::int16_t mode = 10;
+    cc::COLORA(b.studio, 600, 650, mode);
+    cc::COLOR_AT_MSG(b.studio, 600, 650, mode);
+    b.dialogs.clear();
+  }
+}
+BENCHMARK(BM_IdlePressHitTestAndReadOut)->Unit(benchmark::kMicrosecond);
+
+// A press on slot 1's swatch (the chooser opens), then a press on a chooser colour (the
+// palette file and settings record are rewritten, preview and palette redrawn).
+void BM_ChooseSlotColour(benchmark::State& state) {
+  Idle b;
+  const auto found = cc::paletteSlots(b.studio, cc::kPaletteFile);
+  const float x = found.at(0).x + 16, y = found.at(0).y + 8;
+  for (auto _ : state) {
+    std::int16_t mode = 10;
+    cc::COLORA(b.studio, x, y, mode);
+    cc::COLORA(b.studio, 27 * 16 + 8, 680, mode);
+    if (mode != 10) state.SkipWithError("no colour was picked");
+  }
+}
+BENCHMARK(BM_ChooseSlotColour)->Unit(benchmark::kMillisecond);
+
+}  // namespace

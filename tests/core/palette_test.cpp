@@ -1,0 +1,252 @@
+#include "draw/palette.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "files/settings_record.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+using test::Scratch;
+
+// Slot 2 overlaps slot 1; slot 3 keeps blanks inside its fields and has an extra field;
+// the line after "-3" looks like a slot but is not one.
+const QByteArray kHeader = "見出し,名前,x,y,x,y,色\r\n";
+const QByteArray kSlot1 = "1,赤い色,10,20,100,200,255\r\n";
+const QByteArray kSlot2 = "2,青い色,10,40,120,210,16711680\r\n";
+const QByteArray kSlot3 = " 3 , メモ ,10, 60,300,40 ,0,extra\r\n";
+const QByteArray kTail = "-3,,,,,,\r\n9,後ろ,0,0,500,500,255\r\nfree text, kept\r\n";
+const QByteArray kPalette = kHeader + kSlot1 + kSlot2 + kSlot3 + kTail;
+
+TEST(Palette, HitTakesEdgesAndTheFirstOverlappingSlotAndStopsAtTheEndTag) {
+  Scratch s;
+  s.write("DATA\\COLOR.TXT", kPalette);
+  struct {
+    float x, y;
+    int slot;
+    const char* name;
+  } cases[] = {
+      {100, 200, 1, "赤い色"}, {132, 216, 1, "赤い色"},  // right and bottom edge
+      {133, 216, 2, "青い色"}, {130, 215, 1, "赤い色"},  // overlap: the earlier slot
+      {152, 226, 2, "青い色"}, {153, 226, -1, ""},      {99.5f, 200, -1, ""},
+      {300, 40, 3, " メモ "},  {500, 500, -1, ""},  // a line after "-3" is no slot
+  };
+  for (const auto& k : cases) {
+    std::int16_t slot = 99;
+    QString name;
+    COLORA_HIT(*s.studio, kPaletteFile, k.x, k.y, slot, name);
+    EXPECT_EQ(slot, k.slot) << k.x << "," << k.y;
+    if (k.slot != -1) EXPECT_EQ(name, QString::fromUtf8(k.name)) << k.x << "," << k.y;
+  }
+}
+
+TEST(Palette, MissingOrTruncatedFileEndsTheListThere) {
+  struct {
+    const char* what;
+    QByteArray content;  // null: no file
+    std::size_t count;
+  } cases[] = {
+      {"missing", QByteArray(), 0},
+      {"empty", "", 0},
+      {"header only", "header", 0},
+      {"no end tag, no last line end", kHeader + kSlot1 + "2,x,0,0,120,210,65280", 2},
+      {"short line", kHeader + "1,only a name", 1},
+  };
+  for (const auto& k : cases) {
+    Scratch s;
+    if (!k.content.isNull()) s.write("DATA\\COLOR.TXT", k.content);
+    EXPECT_EQ(paletteSlots(*s.studio, kPaletteFile).size(), k.count) << k.what;
+    std::int16_t mode = 0;
+    COLORA(*s.studio, 0, 0, mode);
+    EXPECT_EQ(mode, 10) << k.what;
+    COLORA(*s.studio, 110, 205, mode);
+    EXPECT_EQ(mode, k.count > 0 && k.content.contains("100,200") ? 20 : 10) << k.what;
+    EXPECT_TRUE(s.dialogs.shown().empty()) << k.what;
+  }
+  // Without a palette file the idle screen says so where the palette stands.
+  Scratch s;
+  std::int16_t mode = 0;
+  COLORA(*s.studio, 0, 0, mode);
+  bool note = false;
+  for (int x = 8; x < 300 && !note; ++x) note = s.studio->canvas.pixel(x, 718) != kWindowColour;
+  EXPECT_TRUE(note);
+}
+
+TEST(Palette, DrawShowsEachNameAndARaisedSwatchOfItsColour) {
+  Scratch s;
+  s.write("DATA\\COLOR.TXT", kPalette);
+  COLORA_DRAW(*s.studio, kPaletteFile);
+  const Canvas& c = s.studio->canvas;
+  EXPECT_EQ(c.pixel(100, 200), 0) << "black outline";
+  EXPECT_EQ(c.pixel(110, 201), QB_COLOR(15)) << "light upper edge";
+  EXPECT_EQ(c.pixel(110, 215), QB_COLOR(8)) << "dark lower edge";
+  EXPECT_EQ(c.pixel(110, 204), 255) << "inside slot 1";
+  EXPECT_EQ(c.pixel(140, 220), 16711680) << "slot 2 drawn over slot 1";
+  EXPECT_EQ(c.pixel(310, 48), 0);
+  EXPECT_EQ(c.pixel(510, 508), kWindowColour) << "nothing after the end tag";
+  bool name = false;
+  for (int x = 10; x < 40 && !name; ++x)
+    for (int y = 20; y < 36 && !name; ++y) name = c.pixel(x, y) != kWindowColour;
+  EXPECT_TRUE(name);
+}
+
+TEST(ColourChooser, DrawsMixedColoursNumbersAndCaption) {
+  Scratch s;
+  COLOR_CHOOSER_DRAW(*s.studio, 43, QStringLiteral("赤い色"));
+  const Canvas& c = s.studio->canvas;
+  for (int r = 1; r <= 4; ++r)
+    for (int g = 1; g <= 4; ++g)
+      for (int b = 1; b <= 4; ++b) {
+        const int m = (r - 1) * 16 + (g - 1) * 4 + b;
+        EXPECT_EQ(c.pixel((m - 1) * 16 + 8, 680),
+                  RGB_VALUE(COLOR_LEVEL(r), COLOR_LEVEL(g), COLOR_LEVEL(b)))
+            << m;
+      }
+  for (int j = 0; j <= 15; ++j) EXPECT_EQ(c.pixel(j * 16 + 8, 696), QB_COLOR(j)) << j;
+  EXPECT_EQ(c.pixel(16, 680), 0) << "outline";
+  EXPECT_EQ(c.pixel(1000, 700), 0) << "black strip";
+  int white = 0;
+  for (int x = 272; x < 320; ++x)
+    for (int y = 688; y < 704; ++y) white += c.pixel(x, y) == QB_COLOR(15);
+  EXPECT_GT(white, 10) << "white caption from x = 272";
+  EXPECT_EQ(COLOR_LEVEL(1), 63);
+  EXPECT_EQ(COLOR_LEVEL(4), 255);
+}
+
+TEST(ColourChooser, PicksThePixelOneUpLeftInsideRowsFortyThreeAndFortyFour) {
+  Scratch s;
+  s.studio->canvas.fillBox(0, 656, 1023, 671, 4210752);  // whatever lies above the chooser
+  ColourValue unused;
+  COLOR_CHOOSER(*s.studio, 0, QStringLiteral("x"), 0, 0, unused);
+  struct {
+    float x, y;
+    ColourValue colour;
+  } cases[] = {
+      {9, 681, RGB_VALUE(63, 63, 63)},
+      {17, 673, 0},              // one up-left of the press lies on the outline
+      {100, 672, 4210752},       // the top row picks the pixel above the chooser
+      {250, 697, QB_COLOR(15)},  // row 44, column 15
+      {256, 697, kNoColour},     // row 44, column 16: the caption area
+      {600, 697, kNoColour},     //
+      {100, 671, kNoColour},     // row 42
+      {100, 704, kNoColour},     // row 45
+      {1023, 687, RGB_VALUE(255, 255, 255)},
+  };
+  for (const auto& k : cases) {
+    ColourValue colour = 12345;
+    COLOR_CHOOSER(*s.studio, 1, QString(), k.x, k.y, colour);
+    EXPECT_EQ(colour, k.colour) << k.x << "," << k.y;
+  }
+  ColourValue colour = 12345;
+  COLOR_CHOOSER(*s.studio, 2, QString(), 9, 681, colour);
+  EXPECT_EQ(colour, 12345) << "other IB do nothing";
+}
+
+// A whole choice: press a slot (chooser opens), miss the chooser, pick a colour.
+TEST(Palette, ChoosingAColourRewritesOnlyTheSlotLineAndSlotsOneAndTwoTheSettings) {
+  struct {
+    int slot;
+    float x, y;  // a press on the slot's swatch
+    QByteArray line, replaced;
+  } cases[] = {
+      {1, 110, 203, kSlot1, "1,赤い色,10,20,100,200,"},
+      {2, 150, 225, kSlot2, "2,青い色,10,40,120,210,"},
+      {3, 310, 50, kSlot3, " 3 , メモ ,10, 60,300,40 ,"},
+  };
+  // Cell 28 of row 43 holds levels (2, 3, 4).
+  const float pickX = 27 * 16 + 8, pickY = 680;
+  const ColourValue picked = RGB_VALUE(127, 191, 255);
+  for (const auto& k : cases) {
+    Scratch s;
+    s.write("DATA\\COLOR.TXT", kPalette);
+    CalendarSettings settings;
+    VALK(*s.studio, 1, settings);
+    const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
+
+    std::int16_t mode = 0;
+    COLORA(*s.studio, 0, 0, mode);
+    COLORA(*s.studio, k.x, k.y, mode);
+    ASSERT_EQ(mode, 20) << k.slot;
+    EXPECT_EQ(s.read("TMP\\COLORA_BAN.TXT"),
+              QByteArray(" ") + QByteArray::number(k.slot) + " \r\n");
+    EXPECT_EQ(s.studio->canvas.pixel(8, 680), RGB_VALUE(63, 63, 63)) << "chooser shown";
+
+    COLORA(*s.studio, 400, 697, mode);  // the caption: no colour
+    EXPECT_EQ(mode, 20);
+    EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette);
+
+    COLORA(*s.studio, pickX, pickY, mode);
+    EXPECT_EQ(mode, 10);
+    QByteArray expected = kPalette;
+    expected.replace(k.line, k.replaced + QByteArray::number(picked) + "\r\n");
+    EXPECT_EQ(s.read("DATA\\COLOR.TXT"), expected) << k.slot;
+    EXPECT_TRUE(QFile::exists(s.host("TMP\\COLORA_TRA.TXT")));
+    EXPECT_TRUE(QFile::exists(s.host("TMP\\COLORA.BMP"))) << "snapshot taken again";
+    EXPECT_EQ(s.studio->canvas.pixel(8, 680), kWindowColour) << "chooser gone";
+
+    VALK(*s.studio, 1, settings);
+    EXPECT_EQ(settings.FILL_COLOR_1, k.slot == 1 ? picked : 255);
+    EXPECT_EQ(settings.FILL_COLOR_2, k.slot == 2 ? picked : 8388608);
+    if (k.slot == 3) EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settingsBefore);
+    EXPECT_TRUE(s.dialogs.shown().empty());
+  }
+}
+
+TEST(Palette, APaletteIsNeverReplacedByAnIncompleteCopy) {
+  // Without TMP the working copy cannot be written; a stale copy must not win.
+  Scratch s({"DATA"});
+  s.write("DATA\\COLOR.TXT", kPalette);
+  EXPECT_FALSE(COLORA_STORE(*s.studio, kPaletteFile, 1, 65280));
+  EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette);
+
+  Scratch missing;
+  EXPECT_FALSE(COLORA_STORE(*missing.studio, kPaletteFile, 1, 65280));
+  EXPECT_FALSE(QFile::exists(missing.host("DATA\\COLOR.TXT")));
+}
+
+TEST(Palette, SlotRecordRoundTrip) {
+  Scratch s;
+  std::int16_t n = 7;
+  COLORA_BAN(*s.studio, 2, n);
+  EXPECT_EQ(s.read("TMP\\COLORA_BAN.TXT"), QByteArray(" 7 \r\n"));
+  n = 0;
+  COLORA_BAN(*s.studio, 3, n);
+  EXPECT_EQ(n, 0);
+  COLORA_BAN(*s.studio, 1, n);
+  EXPECT_EQ(n, 7);
+}
+
+TEST(ColourReadOut, ShowsPointAndColourOnlyInModeTenOutsideTheQuietRectangle) {
+  struct {
+    float x, y;
+    std::int16_t mode;
+    const char* prompt;  // null: nothing shown
+  } cases[] = {
+      {100, 700, 10, "X=100  ,  Y=700\n\n色値=16777215"},
+      {100, 700, 20, nullptr},
+      {650, 298, 10, nullptr},
+      {683, 349, 10, nullptr},
+      {684, 349, 10, "X=684  ,  Y=349\n\n色値=12632319"},
+  };
+  for (const auto& k : cases) {
+    Scratch s;
+    s.studio->canvas.fillBox(90, 690, 110, 710, QB_COLOR(15));
+    std::int16_t mode = k.mode;
+    COLOR_AT_MSG(*s.studio, k.x, k.y, mode);
+    EXPECT_EQ(mode, k.mode);
+    if (!k.prompt) {
+      EXPECT_TRUE(s.dialogs.shown().empty()) << k.x << "," << k.y;
+      continue;
+    }
+    ASSERT_EQ(s.dialogs.shown().size(), 1u);
+    EXPECT_EQ(s.dialogs.shown()[0].prompt, QString::fromUtf8(k.prompt));
+    EXPECT_EQ(s.dialogs.shown()[0].icon, Icon::None);
+    EXPECT_FALSE(s.dialogs.shown()[0].title.has_value());
+  }
+}
+
+}  // namespace
+}  // namespace cc

@@ -1,0 +1,167 @@
+#include "files/picture_info.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "draw/menu_grid.h"
+#include "platform/bmp_file.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+using test::Scratch;
+
+constexpr ColourValue kGreen = 32768;
+
+// A BMP of the size in its header (a negative height: a top-down picture), one colour.
+void writePicture(Scratch& s, const QString& name, int width, int height) {
+  QImage image(width, std::abs(height), QImage::Format_RGB32);
+  image.fill(toQRgb(kGreen));
+  QByteArray bytes = encodeBmp24(image);
+  for (int i = 0; i < 4; ++i)
+    bytes[22 + i] = static_cast<char>((quint32(height) >> (8 * i)) & 0xFF);
+  s.write(name, bytes);
+}
+
+// The caption as PRINT_LINES draws it on an untouched canvas, compared inside the area
+// from (x, y) to the bottom-right corner.
+void expectCaption(Scratch& s, const QString& caption, float x, float y,
+                   QPoint bottomRight = {Canvas::kWidth - 1, Canvas::kHeight - 1}) {
+  Studio reference(s.dialogs, s.panel, s.studio->dir);
+  PRINT_LINES(reference, caption, x, y);
+  const QRect rows(QPoint(int(x), int(y)), bottomRight);
+  EXPECT_EQ(s.studio->canvas.image().copy(rows), reference.canvas.image().copy(rows))
+      << caption.toStdString();
+}
+
+TEST(PictureInfo, BackgroundThumbnailFrameAndCaption) {
+  struct {
+    const char* what;
+    int width, height;  // 0: no picture file
+    const char* sizeLine;
+  } cases[] = {
+      {"canvas size", 1024, 768, "元サイズ=1024X768  ( 横/縦=1.333333) 標準:1.3333333"},
+      {"square", 800, 800, "元サイズ=800X800  ( 横/縦=1) 標準:1.3333333"},
+      {"top-down", 640, -480, "元サイズ=640X480  ( 横/縦=1.333333) 標準:1.3333333"},
+      {"no file", 0, 0, "元サイズ=0X0"},
+  };
+  for (const auto& k : cases) {
+    Scratch s;
+    s.write("TMP\\VALK_10_GA.TXT", "BMP\\BG.BMP\r\n");
+    if (k.width) writePicture(s, "BMP\\BG.BMP", k.width, k.height);
+    s.studio->canvas.fillBox(700, 80, 999, 304, 255);  // an earlier thumbnail
+    PICTURE_INFO(*s.studio, 1);
+    const Canvas& c = s.studio->canvas;
+    // A picture that vanished is replaced by the dark-blue placeholder first.
+    const QString name = k.width ? "BMP\\BG.BMP" : "BMP\\Z99999.BMP";
+    const ColourValue inside = k.width ? kGreen : 8388608;
+    for (auto [x, y] : {std::pair{701, 81}, {999, 304}, {850, 190}})
+      EXPECT_EQ(c.pixel(x, y), inside) << k.what << " " << x << "," << y;
+    EXPECT_EQ(c.pixel(692, 72), 0) << k.what;
+    EXPECT_EQ(c.pixel(1008, 313), 0) << k.what;
+    EXPECT_EQ(c.pixel(694, 190), QB_COLOR(15)) << k.what;
+    EXPECT_EQ(c.pixel(1006, 190), QB_COLOR(8)) << k.what;
+    const QString size = QString::fromUtf8(k.width ? k.sizeLine
+                                                   : "元サイズ=1024X768  ( 横/縦=1.333333) "
+                                                     "標準:1.3333333");
+    expectCaption(s,
+                  QStringLiteral("背景画像(1024X768の大きさに調整して表示)%") + name + "%" + size,
+                  700, 320, {1023, 365});
+  }
+}
+
+TEST(PictureInfo, BackgroundWithoutASizeShowsZeroByZeroAndAnEmptyFrame) {
+  struct {
+    const char* what;
+    QByteArray record, content;  // content null: no picture file
+  } cases[] = {
+      {"default name, no file", QByteArray(), QByteArray()},
+      {"not a BMP", "BMP\\BAD.BMP\r\n", "hello"},
+  };
+  for (const auto& k : cases) {
+    Scratch s;
+    if (!k.record.isNull()) s.write("TMP\\VALK_10_GA.TXT", k.record);
+    if (!k.content.isNull()) s.write("BMP\\BAD.BMP", k.content);
+    s.studio->canvas.fillBox(700, 80, 999, 304, 255);
+    PICTURE_INFO(*s.studio, 1);
+    EXPECT_EQ(s.studio->canvas.pixel(850, 190), kWindowColour) << k.what;
+    EXPECT_EQ(s.studio->canvas.pixel(692, 72), 0) << k.what;
+    const QString name = k.record.isNull() ? "BMP\\Z00000.BMP" : "BMP\\BAD.BMP";
+    expectCaption(s, "背景画像(1024X768の大きさに調整して表示)%" + name + "%元サイズ=0X0", 700,
+                  320);
+    EXPECT_TRUE(s.dialogs.shown().empty()) << k.what;
+  }
+}
+
+TEST(PictureInfo, PasteThumbnailKeepsTheShapeAndFitsTheBox) {
+  struct {
+    const char* what;
+    int width, height;
+    int tw, th;  // thumbnail size
+    const char* sizeLine;
+  } cases[] = {
+      {"canvas size", 1024, 768, 244, 183, "元サイズ=1024X768   (倍率=0.2382812)"},
+      {"small, enlarged", 100, 100, 244, 244, "元サイズ=100X100   (倍率=2.44)"},
+      {"tall", 100, 400, 81, 325, "元サイズ=100X400   (倍率=0.8125)"},
+      {"top-down", 640, -480, 244, 183, "元サイズ=640X480   (倍率=0.38125)"},
+      {"no size", 0, 0, 244, 183, "元サイズ=0X0"},  // an empty frame of the canvas shape
+  };
+  for (const auto& k : cases) {
+    Scratch s;
+    s.write("TMP\\VALK_80_GA.TXT", "BMP_01\\P.BMP\r\n");
+    QDir(s.dir.path()).mkpath("BMP_01");
+    if (k.width)
+      writePicture(s, "BMP_01\\P.BMP", k.width, k.height);
+    else
+      s.write("BMP_01\\P.BMP", "BM");                   // too short for a size
+    s.studio->canvas.fillBox(430, 380, 690, 721, 255);  // an earlier, larger thumbnail
+    PICTURE_INFO(*s.studio, 2);
+    const Canvas& c = s.studio->canvas;
+    const ColourValue inside = k.width ? kGreen : kWindowColour;
+    EXPECT_EQ(c.pixel(439, 389), inside) << k.what;
+    EXPECT_EQ(c.pixel(438 + k.tw - 1, 388 + k.th - 1), inside) << k.what;
+    EXPECT_EQ(c.pixel(430, 380), 0) << k.what;
+    EXPECT_EQ(c.pixel(430 + k.tw + 16, 380 + k.th + 16), 0) << k.what;
+    EXPECT_EQ(c.pixel(689, 720), kWindowColour) << k.what << ": area cleared";
+    expectCaption(
+        s, "貼り付け画像(大きさは相似形で変換可能)%BMP_01\\P.BMP%" + QString::fromUtf8(k.sizeLine),
+        438, 380 + k.th + 26);
+  }
+}
+
+TEST(PictureInfo, OtherNumbersDrawNothing) {
+  Scratch s;
+  const QImage before = s.studio->canvas.image();
+  PICTURE_INFO(*s.studio, 3);
+  PICTURE_INFO(*s.studio, 0);
+  EXPECT_EQ(s.studio->canvas.image(), before);
+  EXPECT_FALSE(QFile::exists(s.host("TMP\\VALK_10_GA.TXT")));
+}
+
+TEST(FileNameCheck, ShowsBothNamesAndTheDeletedBackgroundsPlaceholder) {
+  Scratch s;
+  s.write("TMP\\VALK_10_GA.TXT", "BMP\\BG.BMP\r\n");
+  writePicture(s, "BMP\\BG.BMP", 64, 48);
+  s.write("TMP\\VALK_80_GA.TXT", "BMP\\P.BMP\r\n");
+  writePicture(s, "BMP\\P.BMP", 64, 48);
+  FILE_NAME_CHECK(*s.studio);
+  ASSERT_EQ(s.dialogs.shown().size(), 1u);
+  EXPECT_EQ(s.dialogs.shown()[0].prompt,
+            QStringLiteral("背景画像=BMP\\BG.BMP\n\n貼り付け画像=BMP\\P.BMP"));
+  EXPECT_EQ(s.dialogs.shown()[0].icon, Icon::None);
+  EXPECT_FALSE(s.dialogs.shown()[0].title.has_value());
+
+  QFile::remove(s.host("BMP\\BG.BMP"));
+  FILE_NAME_CHECK(*s.studio);
+  ASSERT_EQ(s.dialogs.shown().size(), 2u);
+  EXPECT_EQ(s.dialogs.shown()[1].prompt,
+            QStringLiteral("背景画像=BMP\\Z99999.BMP\n\n貼り付け画像=BMP\\P.BMP"));
+  EXPECT_TRUE(QFile::exists(s.host("BMP\\Z99999.BMP")));
+  EXPECT_EQ(s.studio->canvas.pixel(512, 384), 8388608) << "the canvas turned dark blue";
+}
+
+}  // namespace
+}  // namespace cc

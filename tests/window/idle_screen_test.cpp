@@ -1,0 +1,92 @@
+// The idle screen of the real window with the shipped data: the palette keeps clear of
+// the controls and the other drawn areas, and Command7 names both pictures.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStringDecoder>
+#include <QTest>
+
+#include "app/form1.h"
+#include "draw/palette.h"
+#include "platform/bmp_file.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+struct IdleScreen {
+  IdleScreen() {
+    s.copyShippedData();
+    QDir(s.dir.path()).mkpath("BMP_01");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    writeBmp24(picture, s.host("BMP\\A.BMP"));
+    writeBmp24(picture, s.host("BMP_01\\A.BMP"));
+    s.write("TMP\\VALK_80_GA.TXT", "BMP_01\\A.BMP\r\n");
+    form = std::make_unique<Form1>(s.dir.path(), &s.dialogs);
+    form->show();
+    EXPECT_TRUE(form->load());
+  }
+  test::Scratch s;
+  std::unique_ptr<Form1> form;
+};
+
+TEST(IdleScreen, ShippedPaletteStandsClearOfControlsPicturesPreviewAndChooser) {
+  IdleScreen w;
+  const QByteArray bytes = w.s.read("DATA\\COLOR.TXT");
+  EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n")) << "CR LF lines";
+  EXPECT_TRUE(bytes.contains("\r\n-3,")) << "the list is ended";
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8(bytes);
+  EXPECT_FALSE(utf8.hasError());
+
+  const std::vector<PaletteSlot> found = paletteSlots(w.form->studio(), kPaletteFile);
+  ASSERT_GE(found.size(), 8u);
+  EXPECT_EQ(found[0].colour, 255);
+  EXPECT_EQ(found[1].colour, 8388608);
+
+  // Every control on the canvas at start-up (title, copyright line and notice button
+  // included), then the drawn areas of the idle screen and the chooser rows.
+  std::vector<std::pair<QString, QRect>> taken;
+  for (int i = 0; i < kControlCount; ++i) {
+    const QWidget* control = w.form->panel().widget(static_cast<Control>(i));
+    if (control->x() != kOffCanvas)
+      taken.push_back({QStringLiteral("control %1").arg(i), control->geometry()});
+  }
+  const std::pair<const char*, QRect> areas[] = {
+      {"background frame", QRect(QPoint(692, 72), QPoint(1008, 313))},
+      {"background caption", QRect(QPoint(700, 320), QPoint(1023, 365))},
+      {"paste area and caption", QRect(QPoint(430, 380), QPoint(694, 767))},
+      {"preview", QRect(QPoint(695, 380), QPoint(1023, 767))},
+      {"chooser", QRect(QPoint(0, 672), QPoint(1023, 703))},
+  };
+  for (const auto& [what, rect] : areas) taken.push_back({what, rect});
+
+  Canvas measure;
+  measure.font().size = 10;
+  const QRect canvas(0, 0, Canvas::kWidth, Canvas::kHeight);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const PaletteSlot& slot = found[i];
+    EXPECT_FALSE(slot.name.isEmpty()) << i + 1;
+    const QRect swatch(pixelOf(slot.x), pixelOf(slot.y), 33, 17);
+    const QRect name(QPoint(pixelOf(slot.nameX), pixelOf(slot.nameY)), measure.textSize(slot.name));
+    for (const auto& [part, r] : {std::pair{"swatch", swatch}, {"name", name}}) {
+      EXPECT_TRUE(canvas.contains(r)) << "slot " << i + 1 << " " << part;
+      for (const auto& [what, other] : taken)
+        EXPECT_FALSE(r.intersects(other))
+            << "slot " << i + 1 << " " << part << " under " << what.toStdString();
+      taken.push_back({QStringLiteral("slot %1 %2").arg(i + 1).arg(part), r});
+    }
+  }
+}
+
+TEST(IdleScreen, Command7NamesBothPictures) {
+  IdleScreen w;
+  QTest::mouseClick(w.form->panel().button(Control::Command7), Qt::LeftButton);
+  ASSERT_EQ(w.s.dialogs.shown().size(), 1u);
+  EXPECT_EQ(w.s.dialogs.shown()[0].prompt,
+            QStringLiteral("背景画像=BMP\\A.BMP\n\n貼り付け画像=BMP_01\\A.BMP"));
+}
+
+}  // namespace
+}  // namespace cc
