@@ -2,29 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/bevel_box.h"
+#include "null_panel.h"
 
 namespace {
 
-// The box needs no panel; this one only fills the studio's slot.
-class NoPanel : public cc::Panel {
- public:
-  void place(cc::Control, int, int) override {}
-  int left(cc::Control) const override { return 0; }
-  int top(cc::Control) const override { return 0; }
-  void setCaption(cc::Control, const QString&) override {}
-  void setCheck(int, int) override {}
-  int check(int) const override { return 0; }
-  void setOption(int, int, bool) override {}
-  bool option(int, int) const override { return false; }
-  void selectRow(int, int) override {}
-  int selectedRow(int) const override { return -1; }
-  int rowCount(int) const override { return 0; }
-  QString rowText(int, int) const override { return {}; }
-};
-
 struct Bench {
   cc::ScriptedDialogs dialogs;
-  NoPanel panel;
+  bench::NullPanel panel;
   cc::Studio studio{dialogs, panel, cc::WorkDir(QStringLiteral("."))};
 };
 

@@ -11,27 +11,12 @@
 #include "draw/palette.h"
 #include "draw/snapshots.h"
 #include "files/picture_info.h"
+#include "null_panel.h"
 #include "platform/panel.h"
 #include "platform/studio.h"
 #include "shell/panel_layout.h"
 
 namespace {
-
-class NullPanel : public cc::Panel {
- public:
-  void place(cc::Control, int, int) override {}
-  int left(cc::Control) const override { return 0; }
-  int top(cc::Control) const override { return 0; }
-  void setCaption(cc::Control, const QString&) override {}
-  void setCheck(int, int) override {}
-  int check(int) const override { return 0; }
-  void setOption(int, int, bool) override {}
-  bool option(int, int) const override { return false; }
-  void selectRow(int, int) override {}
-  int selectedRow(int) const override { return -1; }
-  int rowCount(int) const override { return 0; }
-  QString rowText(int, int) const override { return {}; }
-};
 
 void copyTree(const QString& from, const QString& to) {
   QDir().mkpath(to);
@@ -54,7 +39,7 @@ struct Idle {
   }
   QTemporaryDir dir;
   cc::ScriptedDialogs dialogs;
-  NullPanel panel;
+  bench::NullPanel panel;
   cc::Studio studio;
 };
 

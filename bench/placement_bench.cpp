@@ -8,33 +8,18 @@
 
 #include "calendar/placement.h"
 #include "files/settings_record.h"
+#include "null_panel.h"
 #include "platform/bmp_file.h"
 #include "platform/panel.h"
 #include "platform/studio.h"
 
 namespace {
 
-class NullPanel : public cc::Panel {
- public:
-  void place(cc::Control, int, int) override {}
-  int left(cc::Control) const override { return 0; }
-  int top(cc::Control) const override { return 0; }
-  void setCaption(cc::Control, const QString&) override {}
-  void setCheck(int, int) override {}
-  int check(int) const override { return 0; }
-  void setOption(int, int, bool) override {}
-  bool option(int, int) const override { return false; }
-  void selectRow(int, int) override {}
-  int selectedRow(int) const override { return -1; }
-  int rowCount(int) const override { return 0; }
-  QString rowText(int, int) const override { return {}; }
-};
-
 void BM_CalendarMovePress(benchmark::State& state) {
   QTemporaryDir dir;
   for (const char* f : {"TMP", "DATA", "BMP"}) QDir(dir.path()).mkpath(f);
   cc::ScriptedDialogs dialogs;
-  NullPanel panel;
+  bench::NullPanel panel;
   cc::Studio studio(dialogs, panel, cc::WorkDir(dir.path()));
   QImage background(1024, 768, QImage::Format_RGB32);
   for (int y = 0; y < 768; ++y)

@@ -6,27 +6,12 @@
 #include <QTemporaryDir>
 
 #include "draw/snapshots.h"
+#include "null_panel.h"
 #include "platform/bmp_file.h"
 #include "platform/panel.h"
 #include "platform/studio.h"
 
 namespace {
-
-class NullPanel : public cc::Panel {
- public:
-  void place(cc::Control, int, int) override {}
-  int left(cc::Control) const override { return 0; }
-  int top(cc::Control) const override { return 0; }
-  void setCaption(cc::Control, const QString&) override {}
-  void setCheck(int, int) override {}
-  int check(int) const override { return 0; }
-  void setOption(int, int, bool) override {}
-  bool option(int, int) const override { return false; }
-  void selectRow(int, int) override {}
-  int selectedRow(int) const override { return -1; }
-  int rowCount(int) const override { return 0; }
-  QString rowText(int, int) const override { return {}; }
-};
 
 struct Bench {
   Bench() : studio(dialogs, panel, cc::WorkDir(dir.path())) {
@@ -35,7 +20,7 @@ struct Bench {
   }
   QTemporaryDir dir;
   cc::ScriptedDialogs dialogs;
-  NullPanel panel;
+  bench::NullPanel panel;
   cc::Studio studio;
 };
 

@@ -1,43 +1,6 @@
 #!/usr/bin/env bash
 # The checks themselves, run inside the X server that run_real_window_tests.sh started.
-set -uo pipefail
-export QT_QPA_PLATFORM=xcb  # a real window, whatever the test runner set
-program=$1
-data=$2
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-check() {  # check NAME CONDITION-RESULT
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); echo "ok: $1"; else failures=$((failures + 1)); echo "FAIL: $1"; fi
-}
-
-pixel() {  # pixel X Y -> "r,g,b" of the last screenshot
-  convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
-}
-
-# Takes screenshots until the pixel shows the colour (a busy machine paints late); 0 when
-# it does within about 10 seconds.
-screen_shows() {  # screen_shows X Y "r,g,b"
-  for _ in $(seq 1 40); do
-    import -window root "$work/shot.png"
-    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-    sleep 0.25
-  done
-  echo "  pixel ($1, $2) is $(pixel "$1" "$2"), expected $3"
-  return 1
-}
-
-wait_for_window() {  # wait_for_window NAME-REGEX present|absent
-  for _ in $(seq 1 100); do
-    n=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l)
-    if [ "$2" = present ] && [ "$n" -ge 1 ]; then return 0; fi
-    if [ "$2" = absent ] && [ "$n" -eq 0 ]; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/common.sh" "$@"
 
 start_program() {
   (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
@@ -50,9 +13,7 @@ start_program() {
 }
 
 # A fresh working directory from the shipped data.
-mkdir -p "$work/run"
-cp -r "$data"/. "$work/run/"
-mkdir -p "$work/run/TMP"
+fresh_working_directory
 
 start_program
 check "window Form1 appears" $?
@@ -87,5 +48,4 @@ for _ in $(seq 1 50); do
 done
 check "program ends after the message" $ended
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
