@@ -1,12 +1,11 @@
 #include "draw/snapshots.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
 #include "files/file_ops.h"
 #include "files/messages.h"
 #include "platform/bmp_file.h"
+#include "platform/pictures.h"
 
 namespace cc {
 namespace {
@@ -29,16 +28,8 @@ bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
     canvas.markDirty(canvas.image().rect());
     return true;
   }
-  QImage image = decodeBmp24Fast(bytes);
-  if (image.isNull()) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    image = reader.read();
-    if (image.isNull()) return false;
-  }
+  const QImage image = decodePicture(bytes);
+  if (image.isNull()) return false;
   canvas.setPicture(image);
   return true;
 }

@@ -30,6 +30,19 @@ bool bmpCutShort(const QByteArray& bytes) {
 
 }  // namespace
 
+QImage decodePicture(const QByteArray& bytes) {
+  QImage image = decodeBmp24Fast(bytes);
+  if (!image.isNull()) return image;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  image = reader.read();
+  if (image.isNull() || bmpCutShort(bytes)) return {};
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
 LoadedPicture Pictures::load(const QString& hostPath) {
   const QFileInfo info(hostPath);
   if (!info.exists() || !info.isFile())
@@ -41,19 +54,9 @@ LoadedPicture Pictures::load(const QString& hostPath) {
   QFile file(hostPath);
   if (!file.open(QIODevice::ReadOnly))
     return {QImage(), QStringLiteral("ファイルを開けません: %1").arg(hostPath)};
-  const QByteArray bytes = file.readAll();
-  QImage image = decodeBmp24Fast(bytes);
-  if (image.isNull()) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    image = reader.read();
-    if (image.isNull() || bmpCutShort(bytes))
-      return {QImage(), QStringLiteral("画像として読み込めません: %1").arg(hostPath)};
-    image = image.convertToFormat(QImage::Format_RGB32);
-  }
+  const QImage image = decodePicture(file.readAll());
+  if (image.isNull())
+    return {QImage(), QStringLiteral("画像として読み込めません: %1").arg(hostPath)};
   if (cache_.size() > 16) cache_.clear();
   cache_.insert(hostPath, Entry{info.size(), info.lastModified(), image});
   return {image, QString()};

@@ -8,6 +8,10 @@
 
 namespace cc {
 
+// Decodes a picture file's bytes (our own 24-bit files on a fast path, every other BMP
+// variant through Qt's reader) into RGB32; a null image when they are not a whole picture.
+QImage decodePicture(const QByteArray& bytes);
+
 struct LoadedPicture {
   QImage image;   // null when the file could not be read
   QString error;  // why, for the user; empty on success
