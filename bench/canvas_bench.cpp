@@ -2,11 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
-#include "platform/bmp_file.h"
 #include "platform/canvas.h"
-#include "platform/pictures.h"
 
 namespace {
 
@@ -23,18 +20,6 @@ void BM_PaintBackgroundStretched(benchmark::State& state) {
   for (auto _ : state) c.paintPicture(pic, 0, 0, 1024, 768);
 }
 BENCHMARK(BM_PaintBackgroundStretched)->Unit(benchmark::kMillisecond);
-
-void BM_SaveAndLoadCanvasBmp(benchmark::State& state) {
-  cc::Canvas c;
-  QTemporaryDir dir;
-  const QString path = dir.filePath("S.BMP");
-  cc::Pictures pictures;
-  for (auto _ : state) {
-    cc::writeBmp24(c.image(), path);
-    benchmark::DoNotOptimize(cc::decodeBmp24Fast(QByteArray()));
-  }
-}
-BENCHMARK(BM_SaveAndLoadCanvasBmp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
