@@ -25,21 +25,11 @@ const QString kEndTag = QStringLiteral("-3");
 constexpr int kMaxSlots = 30000;
 constexpr std::int16_t kChooserRow = 43;
 
-// The lines of a file without their line ends (CR LF, CR or LF). False when unreadable.
+// The lines of a file without their line ends. False when unreadable.
 bool readLines(const QString& hostPath, QList<QByteArray>& lines) {
   QFile file(hostPath);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  lines.clear();
-  qsizetype pos = 0;
-  while (pos < bytes.size()) {
-    qsizetype end = pos;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    lines.append(bytes.mid(pos, end - pos));
-    pos = end;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-  }
+  lines = splitLines(file.readAll());
   return true;
 }
 

@@ -6,6 +6,20 @@
 
 namespace cc {
 
+QList<QByteArray> splitLines(const QByteArray& bytes) {
+  QList<QByteArray> lines;
+  qsizetype pos = 0;
+  while (pos < bytes.size()) {
+    qsizetype end = pos;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    lines.append(bytes.mid(pos, end - pos));
+    pos = end;
+    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+  }
+  return lines;
+}
+
 qint64 FILE_LEN(const WorkDir& dir, const QString& name) {
   const QFileInfo info(dir.host(name));
   if (!info.isFile() || !info.isReadable()) return 0;
@@ -19,19 +33,8 @@ void FILE_DELETE(const WorkDir& dir, const QString& name) {
 bool FILE_COPY(const WorkDir& dir, const QString& source, const QString& target) {
   QFile in(dir.host(source));
   if (!in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = in.readAll();
   QByteArray out;
-  out.reserve(bytes.size() + 2);
-  qsizetype pos = 0;
-  while (pos < bytes.size()) {
-    qsizetype end = pos;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    out += bytes.mid(pos, end - pos);
-    out += "\r\n";
-    pos = end;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-  }
+  for (const QByteArray& line : splitLines(in.readAll())) out += line + "\r\n";
   QSaveFile file(dir.host(target));
   if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) return false;
   return file.commit();

@@ -1,11 +1,17 @@
 // File probes and copies on system names under the working directory.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "platform/paths.h"
 
 namespace cc {
+
+// The lines of a text file's bytes without their line ends (CR LF, LF or CR); a last line
+// without a line end counts, an empty file has no lines.
+QList<QByteArray> splitLines(const QByteArray& bytes);
 
 // Size in bytes; 0 when the file is missing, empty or cannot be opened.
 qint64 FILE_LEN(const WorkDir& dir, const QString& name);
