@@ -9,17 +9,6 @@ namespace cc {
 namespace {
 
 const QString kFile = QStringLiteral("TMP\\VALK_80.TXT");
-
-// Each read leaves the field at its default when the value is missing or not a number.
-void read(RecordReader& r, std::int16_t& v) {
-  std::int16_t x;
-  if (r.readInt16(x)) v = x;
-}
-void read(RecordReader& r, float& v) {
-  float x;
-  if (r.readSingle(x)) v = x;
-}
-
 }  // namespace
 
 void VALK_80(Studio& studio, std::int16_t ib, PasteSettings& p) {
@@ -35,11 +24,11 @@ void VALK_80(Studio& studio, std::int16_t ib, PasteSettings& p) {
     r.readLine(path);
     // The path is taken as written; a line of nothing but blanks names no picture.
     if (!trimBlanks(path).isEmpty()) p.SPATH = path;
-    read(r, p.XS);
-    read(r, p.YS);
-    read(r, p.IW);
-    read(r, p.IFORM);
-    read(r, p.IMAG);
+    r.update(p.XS);
+    r.update(p.YS);
+    r.update(p.IW);
+    r.update(p.IFORM);
+    r.update(p.IMAG);
   } else if (ib == 2) {
     RecordWriter w;
     w.line(p.SPATH);

@@ -151,4 +151,19 @@ bool RecordReader::readSingle(float& v) {
   return true;
 }
 
+void RecordReader::update(std::int16_t& field) {
+  std::int16_t v;
+  if (readInt16(v)) field = v;
+}
+
+void RecordReader::update(std::int32_t& field) {
+  std::int32_t v;
+  if (readInt32(v)) field = v;
+}
+
+void RecordReader::update(float& field) {
+  float v;
+  if (readSingle(v)) field = v;
+}
+
 }  // namespace cc

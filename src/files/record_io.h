@@ -65,6 +65,11 @@ class RecordReader {
   bool readInt16(std::int16_t& v);
   bool readInt32(std::int32_t& v);
   bool readSingle(float& v);
+  // The next value into a field of a record read with defaults: a value that is missing or
+  // not a number leaves the field as it was (the read still moves past it).
+  void update(std::int16_t& field);
+  void update(std::int32_t& field);
+  void update(float& field);
   bool atEnd() const { return pos_ >= bytes_.size(); }
 
  private:

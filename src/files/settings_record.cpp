@@ -10,21 +10,6 @@ namespace cc {
 namespace {
 
 const QString kFile = QStringLiteral("TMP\\VALK10.TXT");
-
-// Each read leaves the field at its default when the value is missing or not a number.
-void read(RecordReader& r, std::int16_t& v) {
-  std::int16_t x;
-  if (r.readInt16(x)) v = x;
-}
-void read(RecordReader& r, std::int32_t& v) {
-  std::int32_t x;
-  if (r.readInt32(x)) v = x;
-}
-void read(RecordReader& r, float& v) {
-  float x;
-  if (r.readSingle(x)) v = x;
-}
-
 }  // namespace
 
 void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
@@ -40,19 +25,19 @@ void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
     r.readLine(path);
     s.BACK_PATH = trimBlanks(path);
     if (s.BACK_PATH.isEmpty()) s.BACK_PATH = QStringLiteral("BMP\\A.BMP");
-    read(r, s.CAL_X);
-    read(r, s.CAL_Y);
-    read(r, s.CAL_YEAR);
-    read(r, s.CAL_MONTH);
-    read(r, s.CAL_SIZE);
-    read(r, s.CAL_SPARE);
-    read(r, s.MONTH_STYLE);
-    read(r, s.FRAME_WIDTH);
-    read(r, s.FILL_DIR);
-    read(r, s.FILL_COLOR_1);
-    read(r, s.FILL_COLOR_2);
-    read(r, s.WEEKDAY_STYLE);
-    for (std::int16_t& flag : s.HOLIDAY_FLAGS) read(r, flag);
+    r.update(s.CAL_X);
+    r.update(s.CAL_Y);
+    r.update(s.CAL_YEAR);
+    r.update(s.CAL_MONTH);
+    r.update(s.CAL_SIZE);
+    r.update(s.CAL_SPARE);
+    r.update(s.MONTH_STYLE);
+    r.update(s.FRAME_WIDTH);
+    r.update(s.FILL_DIR);
+    r.update(s.FILL_COLOR_1);
+    r.update(s.FILL_COLOR_2);
+    r.update(s.WEEKDAY_STYLE);
+    for (std::int16_t& flag : s.HOLIDAY_FLAGS) r.update(flag);
   } else if (ib == 2) {
     RecordWriter w;
     w.line(s.BACK_PATH);
