@@ -9,4 +9,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 for tool in xvfb-run xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool (./test.sh installs it)"; exit 1; }
 done
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/$checks" "$program" "$data"
+# -noreset: without it the server resets when its last client leaves, and a program
+# started right after another one ends can find no display.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$here/$checks" "$program" "$data"
