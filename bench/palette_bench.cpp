@@ -9,12 +9,12 @@
 
 #include "calendar/preview.h"
 #include "draw/palette.h"
+#include "draw/panel_layout.h"
+#include "draw/picture_info.h"
 #include "draw/snapshots.h"
-#include "files/picture_info.h"
 #include "null_panel.h"
 #include "platform/panel.h"
 #include "platform/studio.h"
-#include "shell/panel_layout.h"
 
 namespace {
 

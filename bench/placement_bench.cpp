@@ -6,12 +6,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "calendar/placement.h"
 #include "files/settings_record.h"
 #include "null_panel.h"
 #include "platform/bmp_file.h"
 #include "platform/panel.h"
 #include "platform/studio.h"
+#include "tools/calendar_placement.h"
 
 namespace {
 

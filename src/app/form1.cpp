@@ -6,13 +6,14 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "calendar/placement.h"
-#include "files/picture_info.h"
+#include "draw/picture_info.h"
+#include "files/messages.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
-#include "shell/panel_layout.h"
 #include "shell/picture_selection.h"
+#include "shell/start_up.h"
 #include "shell/tool_start.h"
+#include "tools/calendar_placement.h"
 
 namespace cc {
 
@@ -61,7 +62,7 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
   panel_->optionClicked = [this](int g) { handle([this, g] { OPTION_CLICK(*studio_, g); }); };
   panel_->listClicked = [this](int n) { handle([this, n] { LIST_CLICK(*studio_, n); }); };
   connect(panel_->button(Control::Command1), &QPushButton::clicked, this,
-          [this] { handle([this] { SHOW_NOTICE(*studio_); }); });
+          [this] { handle([this] { SHOW_NOTICE(studio_->dialogs); }); });
   // The calendar button and the three tool buttons.
   const std::pair<Control, void (*)(Studio&)> activities[] = {
       {Control::Command2, CALE_BUTTON},

@@ -4,8 +4,8 @@
 #include <QStyleFactory>
 
 #include "app/form1.h"
+#include "files/program_texts.h"
 #include "platform/fonts.h"
-#include "shell/program_texts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

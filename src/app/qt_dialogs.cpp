@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "shell/program_texts.h"
+#include "files/program_texts.h"
 
 namespace cc {
 

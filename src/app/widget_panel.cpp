@@ -2,8 +2,8 @@
 
 #include <QSignalBlocker>
 
+#include "files/program_texts.h"
 #include "platform/colour.h"
-#include "shell/program_texts.h"
 
 namespace cc {
 namespace {

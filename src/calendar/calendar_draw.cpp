@@ -9,7 +9,6 @@
 #include "calendar/weekday_blocks.h"
 #include "files/messages.h"
 #include "files/text_split.h"
-#include "shell/panel_layout.h"
 
 namespace cc {
 namespace {
@@ -42,7 +41,7 @@ void CALE_DRAW(Studio& studio, const MonthLook& look, float X, float Y) {
 void CALE_BODY(Studio& studio, const MonthLook& look, const DayGrid& IG, const QString& label,
                float X, float Y, const TextColours& colours) {
   if (look.year == 2190 && look.month == 3 && look.weekdayStyle == 2 && look.frameWidth == 16)
-    SHOW_NOTICE(studio);
+    SHOW_NOTICE(studio.dialogs);
 
   const std::int16_t s = look.size;
   const float IW = look.frameWidth;

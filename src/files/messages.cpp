@@ -1,5 +1,7 @@
 #include "files/messages.h"
 
+#include "files/program_texts.h"
+
 namespace cc {
 
 void MSG_NOTICE(Dialogs& dialogs, const QString& prompt) {
@@ -9,6 +11,10 @@ void MSG_NOTICE(Dialogs& dialogs, const QString& prompt) {
 void MSG_FATAL(Dialogs& dialogs, const QString& prompt) {
   dialogs.message(prompt, Icon::Stop, kFatalTitle);
   endProgram();
+}
+
+void SHOW_NOTICE(Dialogs& dialogs) {
+  dialogs.message(kNoticeText, Icon::None, QStringLiteral(" "));
 }
 
 }  // namespace cc

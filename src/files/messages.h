@@ -1,4 +1,5 @@
-// The two message conventions: a notice that work goes on after, and a fatal stop.
+// The two message conventions (a notice that work goes on after, and a fatal stop) and the
+// program's own notice.
 #pragma once
 
 #include <QString>
@@ -13,5 +14,7 @@ inline const QString kFatalTitle = QStringLiteral("  *****[ 警告 中断]*****"
 void MSG_NOTICE(Dialogs& dialogs, const QString& prompt);
 // Shows the stop message, then ends the program by unwinding: no further code runs.
 [[noreturn]] void MSG_FATAL(Dialogs& dialogs, const QString& prompt);
+// The program's copyright notice in a message box titled " ".
+void SHOW_NOTICE(Dialogs& dialogs);
 
 }  // namespace cc

@@ -1,11 +1,11 @@
 #include "shell/dispatch.h"
 
-#include "calendar/placement.h"
 #include "calendar/preview.h"
 #include "draw/palette.h"
+#include "draw/panel_layout.h"
 #include "draw/snapshots.h"
-#include "shell/panel_layout.h"
 #include "tools/button_text_tool.h"
+#include "tools/calendar_placement.h"
 #include "tools/paste_tool.h"
 #include "tools/text_tool.h"
 

@@ -1,7 +1,7 @@
 #include "shell/picture_selection.h"
 
+#include "draw/picture_info.h"
 #include "files/paste_record.h"
-#include "files/picture_info.h"
 #include "files/selector_record.h"
 #include "files/settings_record.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/panel_layout.h"
+#include "draw/panel_layout.h"
 #include "tools/button_text_tool.h"
 #include "tools/paste_tool.h"
 #include "tools/text_tool.h"

@@ -4,8 +4,9 @@
 
 #include <QDir>
 
+#include "draw/panel_layout.h"
 #include "platform/bmp_file.h"
-#include "shell/panel_layout.h"
+#include "shell/start_up.h"
 #include "shell/tool_start.h"
 #include "support/placement_scene.h"
 

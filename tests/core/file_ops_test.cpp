@@ -66,6 +66,15 @@ TEST(Messages, NoticeGoesOnAndFatalEndsByUnwinding) {
   EXPECT_EQ(dialogs.shown()[1].icon, Icon::Stop);
 }
 
+TEST(Notice, ShowsTheCopyrightWithABlankTitle) {
+  ScriptedDialogs dialogs;
+  SHOW_NOTICE(dialogs);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral(" "));
+  EXPECT_EQ(dialogs.shown()[0].icon, Icon::None);
+  EXPECT_TRUE(dialogs.shown()[0].prompt.contains("calcanvas"));
+}
+
 TEST(Dialogs, ScriptedInputAnswersFromItsQueueThenEmpty) {
   ScriptedDialogs dialogs;
   dialogs.answer(QStringLiteral("こんにちは"));

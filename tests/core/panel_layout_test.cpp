@@ -1,8 +1,6 @@
-#include "shell/panel_layout.h"
+#include "draw/panel_layout.h"
 
 #include <gtest/gtest.h>
-
-#include <QFileInfo>
 
 #include "support/scratch_dir.h"
 
@@ -66,33 +64,6 @@ TEST(PanelLayout, SelectorCaptionFollowsTheRecord) {
   s.write("TMP\\F_BAPA_VAL.TXT", "garbage\r\n");
   F_PO(*s.studio, 10);
   EXPECT_EQ(s.panel.caption(Control::Command5), QStringLiteral("背景  [背景/貼り付け]画像"));
-}
-
-TEST(StartUp, LaysOutTheIdleScreenAndEntersModeTen) {
-  Scratch s;
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
-  EXPECT_EQ(s.studio->ICADAN, 10);
-  EXPECT_EQ(s.panel.left(Control::List1), 24);
-  EXPECT_TRUE(s.dialogs.shown().empty());
-}
-
-TEST(StartUp, NamesTheMissingFoldersAndStops) {
-  Scratch s({"TMP", "BMP"});
-  EXPECT_FALSE(FORM_LOAD(*s.studio));
-  ASSERT_EQ(s.dialogs.shown().size(), 1u);
-  EXPECT_TRUE(s.dialogs.shown()[0].prompt.contains("DATA"));
-  EXPECT_FALSE(s.dialogs.shown()[0].prompt.contains("TMP,"));
-  EXPECT_EQ(s.studio->ICADAN, 0);
-  EXPECT_FALSE(QFileInfo::exists(s.host("DATA"))) << "never creates folders";
-}
-
-TEST(Notice, ShowsTheCopyrightWithABlankTitle) {
-  Scratch s;
-  SHOW_NOTICE(*s.studio);
-  ASSERT_EQ(s.dialogs.shown().size(), 1u);
-  EXPECT_EQ(s.dialogs.shown()[0].title, QStringLiteral(" "));
-  EXPECT_EQ(s.dialogs.shown()[0].icon, Icon::None);
-  EXPECT_TRUE(s.dialogs.shown()[0].prompt.contains("calcanvas"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "calendar/calendar_draw.h"
 #include "files/list_rows.h"
 #include "shell/panel_handlers.h"
-#include "shell/panel_layout.h"
+#include "shell/start_up.h"
 #include "support/scratch_dir.h"
 
 namespace cc {

@@ -5,7 +5,7 @@
 #include <QStyleFactory>
 
 #include "platform/fonts.h"
-#include "shell/program_texts.h"
+#include "files/program_texts.h"
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,12 +1,12 @@
-#include "calendar/placement.h"
+#include "tools/calendar_placement.h"
 
 #include "calendar/calendar_draw.h"
 #include "calendar/preview.h"
 #include "draw/menu_grid.h"
+#include "draw/panel_layout.h"
 #include "files/numbered_save.h"
 #include "files/picture_records.h"
 #include "files/settings_record.h"
-#include "shell/panel_layout.h"
 
 namespace cc {
 namespace {

@@ -1,11 +1,11 @@
-#include "calendar/placement.h"
+#include "tools/calendar_placement.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "shell/dispatch.h"
-#include "shell/panel_layout.h"
+#include "shell/start_up.h"
 #include "support/placement_scene.h"
 
 namespace cc {

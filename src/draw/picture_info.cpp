@@ -1,4 +1,4 @@
-#include "files/picture_info.h"
+#include "draw/picture_info.h"
 
 #include <cmath>
 

@@ -1,0 +1,16 @@
+// Showing and hiding the control panel: the idle screen drawn under it and the controls
+// placed on it, or every control moved off the canvas while a tool works.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/studio.h"
+
+namespace cc {
+
+// 0 hides the panel, 10 lays out the idle screen; every value clears the canvas first.
+void F_PO(Studio& studio, std::int16_t ib);
+// Takes the title, the copyright line and the notice button off the canvas for good.
+void F_P0A8(Studio& studio, std::int16_t ii = 0);
+
+}  // namespace cc

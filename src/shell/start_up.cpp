@@ -1,0 +1,52 @@
+#include "shell/start_up.h"
+
+#include "draw/palette.h"
+#include "draw/panel_layout.h"
+#include "files/list_rows.h"
+#include "files/settings_record.h"
+#include "shell/panel_handlers.h"
+
+namespace cc {
+
+void F_CHE(Studio& studio) {
+  CalendarSettings s;
+  VALK(studio, 1, s);
+  for (int n = 1; n <= 7; ++n) studio.panel.setCheck(n, s.HOLIDAY_FLAGS[n]);
+}
+
+void F_OPTION(Studio& studio) {
+  CalendarSettings s;
+  VALK(studio, 1, s);
+  const int stored[6] = {
+      0, s.FILL_DIR, s.CAL_SIZE, s.MONTH_STYLE, s.WEEKDAY_STYLE, s.HOLIDAY_FLAGS[0]};
+  for (int group = 1; group <= 5; ++group) {
+    const auto [first, last] = optionRange(group);
+    for (int k = first; k <= last; ++k) studio.panel.setOption(group, k, false);
+    // A stored number outside the group switches no button on.
+    if (stored[group] >= first && stored[group] <= last)
+      studio.panel.setOption(group, stored[group], true);
+  }
+}
+
+bool FORM_LOAD(Studio& studio) {
+  const QStringList missing = studio.dir.missingFolders();
+  if (!missing.isEmpty()) {
+    studio.dialogs.message(QStringLiteral("作業フォルダ %1 に次のフォルダがありません: %2\n"
+                                          "フォルダを用意してから起動して下さい。")
+                               .arg(studio.dir.root(), missing.join(QStringLiteral(", "))),
+                           Icon::Stop);
+    return false;
+  }
+  std::int16_t row = 0;
+  F_LIST(studio, 1000, 0, row);
+  F_CHE(studio);
+  F_OPTION(studio);
+  F_PO(studio, 0);
+  F_PO(studio, 10);
+  studio.ICADAN = 10;
+  std::int16_t mode = 0;
+  COLORA(studio, 0, 0, mode);
+  return true;
+}
+
+}  // namespace cc
