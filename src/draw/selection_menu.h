@@ -1,0 +1,51 @@
+// One-line selection menus drawn across the bottom of the canvas: the entries on row 43,
+// a prompt on row 44 and a title on row 45. A press on an entry picks it and puts the
+// canvas back as it was before the menu; any other press picks nothing. The menu lives in
+// the canvas pixels, the snapshot TMP\SELA_DSP.BMP and the record TMP\SELA_VAL.TXT.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/studio.h"
+
+namespace cc {
+
+inline const QString kMenuSnapshot = QStringLiteral("TMP\\SELA_DSP.BMP");
+inline const QString kMenuRecord = QStringLiteral("TMP\\SELA_VAL.TXT");
+inline constexpr std::int16_t kMenuRow = 43;
+inline constexpr int kMaxMenuEntries = 100;
+
+// Element 0: the entry count N; elements 1..N: the right edge E(i) of entry i, so entry i
+// owns E(i-1) <= x < E(i), with E(0) = 0.
+using MenuEdges = std::array<std::int16_t, kMaxMenuEntries + 1>;
+
+// The edges of a list laid out IWID pixels per character (a full-width character counts
+// one) with IGAP character widths after each entry. The list ends at its first empty
+// entry or after 100 entries.
+MenuEdges menuEdges(const QString& SLIST, std::int16_t IWID, std::int16_t IGAP);
+
+// Saves the canvas as the menu snapshot, draws the entries (none for an empty list), the
+// prompt and the title, and writes the menu record.
+void SELA_MENU(Studio& studio, const QString& SLIST, const QString& SMSG, const QString& STITLE,
+               std::int16_t IWID, std::int16_t IGAP);
+
+// The entry under a press: its 1-based index and text, with the canvas restored from the
+// menu snapshot and the snapshot deleted; -1 and "" when the press hits no entry (or no
+// menu was ever shown), with nothing changed.
+void SELA_PICK(Studio& studio, float X, float Y, std::int16_t& IPICK, QString& SPICK);
+
+// The menu record: IB 1 reads it (a missing record reads as no menu: no path, row 0, no
+// entries), 2 writes it; others do nothing.
+void SELA_VAL(Studio& studio, std::int16_t IB, QString& SPATH, std::int16_t& IROW, QString& SLIST,
+              MenuEdges& IEDGE);
+
+// Deletes the menu snapshot named in the menu record.
+void SELA_DSP_DEL(Studio& studio);
+
+// "IFROM,IFROM+ISTEP,..." up to ITO (down to it for a negative step); "" for an empty
+// range or a zero step.
+QString NUM_LIST(std::int16_t IFROM, std::int16_t ITO, std::int16_t ISTEP);
+
+}  // namespace cc
