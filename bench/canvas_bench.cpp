@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ BENCHMARK(BM_PaintBackgroundStretched)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  cc::installFontSubstitutions();  // the named fonts resolve as in the program
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

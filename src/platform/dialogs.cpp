@@ -13,7 +13,7 @@ void ScriptedDialogs::message(const QString& prompt, Icon icon,
 
 QString ScriptedDialogs::input(const QString& prompt, const QString& title) {
   shown_.push_back({true, prompt, title, Icon::None});
-  if (answers_.empty()) return QString();
+  if (answers_.empty()) endProgram();
   QString a = answers_.front();
   answers_.pop_front();
   return a;

@@ -27,7 +27,9 @@ struct ProgramEnd {};
 
 [[noreturn]] void endProgram();
 
-// Test double: records every dialog and answers input boxes from a queue.
+// Test double: records every dialog and answers input boxes from a queue. An input box
+// asked with the queue empty ends the program, so a script that runs out of answers
+// fails at once instead of answering "" to a box that asks again for ever.
 class ScriptedDialogs : public Dialogs {
  public:
   struct Shown {

@@ -7,14 +7,10 @@
 #include "files/numbered_save.h"
 #include "files/picture_records.h"
 #include "files/settings_record.h"
+#include "tools/tool_steps.h"
 
 namespace cc {
 namespace {
-
-const QString kSaveCell = QStringLiteral("保");
-constexpr std::int16_t kSaveCellText = 15;
-constexpr std::int16_t kSaveCellFill = 12;
-constexpr float kCellEdge = 16;
 
 // Background, year and month, each failure told in a plain message; true when all pass.
 bool settingsComplete(Studio& studio, const CalendarSettings& s) {
@@ -27,14 +23,6 @@ bool settingsComplete(Studio& studio, const CalendarSettings& s) {
   if (s.CAL_YEAR == 0) fail(QStringLiteral("年が未設定"));
   if (s.CAL_MONTH == 0) fail(QStringLiteral("月が未設定"));
   return complete;
-}
-
-// The background picture, decoded once and then taken from the cache. One that cannot be
-// read (gone, not a picture, cut short) is told in a message naming the file.
-LoadedPicture loadBackground(Studio& studio, const QString& path) {
-  LoadedPicture picture = studio.pictures.load(studio.dir.host(path));
-  if (!picture.ok()) studio.dialogs.message(picture.error);
-  return picture;
 }
 
 // Background stretched over the whole canvas with the calendar at (x, y) on it.
@@ -57,7 +45,7 @@ void CALE_BUTTON(Studio& studio) {
     F_PO(studio, 0);
     F_P0A8(studio);
     paintBackgroundAndCalendar(studio, background.image, s, s.CAL_X, s.CAL_Y);
-    CORNER_CELL(studio, kSaveCell, kSaveCellText, kSaveCellFill);
+    drawSaveCell(studio);
     STATUS_LINE(studio, kPlacementStatus);
   }
   studio.ICADAN = 30;
@@ -66,7 +54,7 @@ void CALE_BUTTON(Studio& studio) {
 void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   CalendarSettings s;
   VALK(studio, 1, s);
-  if (X <= kCellEdge && Y <= kCellEdge) {
+  if (onCornerCell(X, Y)) {
     // Rebuilt from the record, so the saved picture has neither save cell nor status line.
     const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
     if (!background.ok()) return;
@@ -82,7 +70,7 @@ void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI) {
       s.CAL_X = X;
       s.CAL_Y = Y;
       VALK(studio, 2, s);
-      MENU_CELL(studio, kSaveCell, 1, 1, kSaveCellText, kSaveCellFill);
+      drawSaveCell(studio);
       STATUS_LINE(studio, kPlacementStatus);
     }
   }

@@ -1,14 +1,26 @@
-// The text tool: font, size and text, colour, then placing the text on the canvas.
+// The text tool: font and size from menus on the canvas, the text from an input box, its
+// colour from the colour chooser, then the text placed by presses and saved through the
+// save cell "保".
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
+#include "platform/colour.h"
 #include "platform/studio.h"
 
 namespace cc {
 
-// Press handler of the tool's modes: does one step for the press at (X, Y) and leaves the
-// next mode in ISHI. The steps are not built yet, so every press leaves ISHI as it is.
+// Press handler of modes 51..54, and the tool's first step with ISHI 10: does one step for
+// the press at (X, Y) and leaves the next mode in ISHI (10 when the picture is saved, or
+// when the tool cannot start for want of a background picture).
 void F_MOJI(Studio& studio, float X, float Y, std::int16_t& ISHI);
+
+// Draws the text with its top-left at (XS, YS) in font SFO at IRXY * 12 points and colour
+// value LC, then sets the canvas font back to "ＭＳ Ｐゴシック". Every name of the tools'
+// font menus resolves to an installed font; any other name is drawn in the toolkit's
+// fallback face rather than not at all.
+void MOJI_DRAW(Studio& studio, const QString& SMOJI, float XS, float YS, const QString& SFO,
+               std::int16_t IRXY, ColourValue LC);
 
 }  // namespace cc

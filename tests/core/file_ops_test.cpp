@@ -75,11 +75,11 @@ TEST(Notice, ShowsTheCopyrightWithABlankTitle) {
   EXPECT_TRUE(dialogs.shown()[0].prompt.contains("calcanvas"));
 }
 
-TEST(Dialogs, ScriptedInputAnswersFromItsQueueThenEmpty) {
+TEST(Dialogs, ScriptedInputAnswersFromItsQueueThenEndsTheProgram) {
   ScriptedDialogs dialogs;
   dialogs.answer(QStringLiteral("こんにちは"));
   EXPECT_EQ(dialogs.input("p", "t"), QStringLiteral("こんにちは"));
-  EXPECT_EQ(dialogs.input("p2", "t2"), QString());
+  EXPECT_THROW(dialogs.input("p2", "t2"), ProgramEnd) << "a script that ran out of answers";
   EXPECT_EQ(dialogs.prompts(), QStringList({"p", "p2"}));
   EXPECT_TRUE(dialogs.shown()[1].isInput);
 }

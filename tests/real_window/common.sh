@@ -30,6 +30,12 @@ screen_shows() {  # screen_shows X Y "r,g,b"
   return 1
 }
 
+# With SHOTS set to a folder, keeps a screenshot of the moment there for a person to look at.
+shot() {  # shot NAME
+  [ -n "${SHOTS:-}" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"
+  return 0
+}
+
 wait_for_window() {  # wait_for_window NAME-REGEX present|absent
   for _ in $(seq 1 100); do
     n=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l)

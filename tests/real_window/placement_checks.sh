@@ -29,7 +29,7 @@ screen_shows 420 280 "0,0,0"
 check "second press (right button) moves it again" $?
 screen_shows 150 120 "$(background_at 150 120)"
 check "only one calendar on the canvas" $?
-[ -n "${PLACEMENT_SHOT:-}" ] && cp "$work/shot.png" "$PLACEMENT_SHOT"
+shot placement
 
 # The save cell "保", then the message box with the saved name.
 xdotool mousemove --sync 8 8 click 1

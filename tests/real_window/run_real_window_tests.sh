@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the built program in a real X window under Xvfb and checks it with xdotool and
 # screenshots. Usage: run_real_window_tests.sh PROGRAM DATA_DIR [CHECKS_SCRIPT]
+# With SHOTS=FOLDER in the environment the checks keep screenshots of their steps there.
 set -euo pipefail
-program=$1
-data=$2
+program=$(realpath "$1")
+data=$(realpath "$2")
 checks=${3:-real_window_checks.sh}
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in xvfb-run xdotool import convert; do

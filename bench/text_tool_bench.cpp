@@ -1,0 +1,66 @@
+// Presses of the text tool: showing the size menu and picking from it, and one placing
+// press (background restored from its snapshot, the text drawn, the record written, the
+// save cell and the status menu shown with its snapshot).
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "draw/selection_menu.h"
+#include "draw/snapshots.h"
+#include "files/text_record.h"
+#include "null_panel.h"
+#include "platform/studio.h"
+#include "tools/text_tool.h"
+
+namespace {
+
+struct TextStudio {
+  TextStudio() : studio(dialogs, panel, cc::WorkDir(dir.path())) {
+    for (const char* f : {"TMP", "DATA", "BMP"}) QDir(dir.path()).mkpath(f);
+    QRgb* row = nullptr;
+    for (int y = 0; y < 768; ++y) {
+      row = studio.canvas.scanLine(y);
+      for (int x = 0; x < 1024; ++x) row[x] = qRgb(x / 4, y / 3, (x + y) / 8);
+    }
+  }
+  QTemporaryDir dir;
+  cc::ScriptedDialogs dialogs;
+  bench::NullPanel panel;
+  cc::Studio studio;
+};
+
+void BM_SizeMenuShowAndPick(benchmark::State& state) {
+  TextStudio t;
+  const QString sizes = cc::NUM_LIST(1, 32, 1);
+  std::int16_t picked = -1;
+  QString entry;
+  for (auto _ : state) {
+    cc::SELA_MENU(t.studio, sizes, QStringLiteral("文字の大きさを指定"),
+                  QStringLiteral("文字を書く"), 8, 2);
+    cc::SELA_PICK(t.studio, 50, 680, picked, entry);
+  }
+  if (picked != 3 || !t.dialogs.shown().empty()) state.SkipWithError("nothing was picked");
+}
+BENCHMARK(BM_SizeMenuShowAndPick)->Unit(benchmark::kMillisecond);
+
+void BM_TextPlacePress(benchmark::State& state) {
+  TextStudio t;
+  cc::FIXEDTMP(t.studio, 2);
+  cc::TextSettings rec;
+  rec.SMOJI = QStringLiteral("謹賀新年 2027");
+  rec.SFO = QStringLiteral("ＤＨＰ行書体");
+  rec.IRXY = static_cast<std::int16_t>(state.range(0));
+  rec.LC = 255;
+  cc::F_MOJI_VAL(t.studio, 2, rec);
+  std::int16_t ISHI = 54;
+  float x = 100;
+  for (auto _ : state) {
+    cc::F_MOJI(t.studio, x, 300, ISHI);
+    x = x >= 600 ? 100 : x + 50;
+  }
+  if (ISHI != 54 || !t.dialogs.shown().empty()) state.SkipWithError("the text did not move");
+}
+BENCHMARK(BM_TextPlacePress)->Arg(3)->Arg(32)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "files/text_record.h"
+
+#include "files/file_ops.h"
+#include "files/record_io.h"
+
+namespace cc {
+namespace {
+const QString kFile = QStringLiteral("TMP\\F_MOJI_VAL.TXT");
+}  // namespace
+
+QString storedFontName(const QString& name) {
+  if (name == QStringLiteral("ゴシック")) return QStringLiteral("ＭＳ Ｐゴシック");
+  if (name == QStringLiteral("明朝")) return QStringLiteral("ＭＳ 明朝");
+  return name;
+}
+
+void F_MOJI_VAL(Studio& studio, std::int16_t ib, TextSettings& t) {
+  if (ib == 1) {
+    t = TextSettings();
+    RecordReader r;
+    if (FILE_LEN(studio.dir, kFile) == 0 || !r.open(studio.dir.host(kFile))) return;
+    r.readLine(t.SMOJI);
+    r.readLine(t.SFO);
+    r.update(t.IRXY);
+    r.update(t.LC);
+    r.update(t.XS);
+    r.update(t.YS);
+  } else if (ib == 2) {
+    RecordWriter w;
+    w.line(t.SMOJI).line(storedFontName(t.SFO));
+    w.number(t.IRXY).number(t.LC).number(t.XS).number(t.YS).line();
+    w.commit(studio.dir.host(kFile));
+  }
+}
+
+}  // namespace cc

@@ -1,0 +1,31 @@
+// The text tool's settings record TMP\F_MOJI_VAL.TXT: the text, its font, size step,
+// colour and place.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/colour.h"
+#include "platform/studio.h"
+
+namespace cc {
+
+struct TextSettings {
+  QString SMOJI;          // the text
+  QString SFO;            // font name, stored mapped (see storedFontName)
+  std::int16_t IRXY = 0;  // size step 1..32: IRXY * 12 points
+  ColourValue LC = 0;     // text colour value
+  float XS = 0;           // top-left corner of the text
+  float YS = 0;
+};
+
+// The name a font is stored under: "ゴシック" as "ＭＳ Ｐゴシック", "明朝" as "ＭＳ 明朝",
+// any other name unchanged.
+QString storedFontName(const QString& name);
+
+// IB 1 reads the record (lines 1 and 2 whole, so texts with commas survive; a value that is
+// missing or not a number reads as 0, and a missing record as an empty text); IB 2 writes
+// it with the font name mapped. Any other IB does nothing.
+void F_MOJI_VAL(Studio& studio, std::int16_t ib, TextSettings& t);
+
+}  // namespace cc
