@@ -1,6 +1,8 @@
-// Presses of the text tool: showing the size menu and picking from it, and one placing
-// press (background restored from its snapshot, the text drawn, the record written, the
-// save cell and the status menu shown with its snapshot).
+// Presses of the compositing tools: showing the size menu and picking from it; one placing
+// press of the text tool (background restored from its snapshot, the text drawn, the record
+// written, the save cell and the status menu shown with its snapshot); drawing a button,
+// whose text is measured by scanning the probe area; one placing press of the paste tool,
+// which rebuilds the whole composition.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -8,9 +10,14 @@
 
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
+#include "files/paste_record.h"
+#include "files/picture_records.h"
 #include "files/text_record.h"
 #include "null_panel.h"
+#include "platform/bmp_file.h"
 #include "platform/studio.h"
+#include "tools/button_text_tool.h"
+#include "tools/paste_tool.h"
 #include "tools/text_tool.h"
 
 namespace {
@@ -62,5 +69,48 @@ void BM_TextPlacePress(benchmark::State& state) {
   if (ISHI != 54 || !t.dialogs.shown().empty()) state.SkipWithError("the text did not move");
 }
 BENCHMARK(BM_TextPlacePress)->Arg(3)->Arg(32)->Unit(benchmark::kMillisecond);
+
+// A long text at the largest size: the probe area reaches far past the canvas, and only
+// its visible part is scanned.
+void BM_ButtonDrawLongTextAtSize32(benchmark::State& state) {
+  TextStudio t;
+  const QString text = QStringLiteral("謹賀新年ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+  for (auto _ : state)
+    cc::BUMO_DRAW(t.studio, text, 20, 200, QStringLiteral("ＭＳ Ｐゴシック"), 32, 8, 0, 255,
+                  16711680, 0);
+}
+BENCHMARK(BM_ButtonDrawLongTextAtSize32)->Unit(benchmark::kMillisecond);
+
+void BM_RightmostWhiteScanOfTheWholeCanvas(benchmark::State& state) {
+  TextStudio t;
+  float found = 0;
+  for (auto _ : state) {
+    found = cc::rightmostWhite(t.studio.canvas, 0, 0, 21000, 512);
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_RightmostWhiteScanOfTheWholeCanvas)->Unit(benchmark::kMillisecond);
+
+// A 1024x768 background and a 640x480 paste picture at 150 %.
+void BM_PastePlacePress(benchmark::State& state) {
+  TextStudio t;
+  cc::writeBmp24(t.studio.canvas.image(), t.studio.dir.host(QStringLiteral("BMP\\BACK.BMP")));
+  QString back = QStringLiteral("BMP\\BACK.BMP");
+  cc::VALK_10_GA(t.studio, 2, back);
+  cc::writeBmp24(t.studio.canvas.image().scaled(640, 480),
+                 t.studio.dir.host(QStringLiteral("BMP\\PASTE.BMP")));
+  cc::PasteSettings p;
+  p.SPATH = QStringLiteral("BMP\\PASTE.BMP");
+  p.IMAG = 150;
+  cc::VALK_80(t.studio, 2, p);
+  std::int16_t ISHI = 82;
+  float x = 100;
+  for (auto _ : state) {
+    cc::F_BMPPA(t.studio, x, 100, ISHI);
+    x = x >= 300 ? 100 : x + 50;
+  }
+  if (ISHI != 82 || !t.dialogs.shown().empty()) state.SkipWithError("the picture did not move");
+}
+BENCHMARK(BM_PastePlacePress)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,7 +9,12 @@
 namespace cc {
 
 int pixelOf(double v) {
-  return static_cast<int>(std::floor(v + 0.5));
+  // Far outside the canvas every value is as good as another; keep the integer sound.
+  constexpr double kFar = 1 << 30;
+  const double p = std::floor(v + 0.5);
+  if (!(p > -kFar)) return -(1 << 30);  // NaN lands here too
+  if (p > kFar) return 1 << 30;
+  return static_cast<int>(p);
 }
 
 Canvas::Canvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
@@ -44,6 +49,15 @@ void Canvas::line(double fx1, double fy1, double fx2, double fy2, ColourValue co
   const QRgb c = toQRgb(colour);
   dirty_ |=
       QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+  // Level and upright lines are spans, clipped before they are walked.
+  if (y1 == y2 && x1 != x2) {
+    hspan(x1, x2 - (x1 < x2 ? 1 : -1), y1, c);
+    return;
+  }
+  if (x1 == x2 && y1 != y2) {
+    vspan(x1, y1, y2 - (y1 < y2 ? 1 : -1), c);
+    return;
+  }
   // Bresenham from the first point, stopping before the last.
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
@@ -126,19 +140,33 @@ void Canvas::paintPicture(const QImage& picture, double fx, double fy, double fw
   int x = pixelOf(fx), y = pixelOf(fy), w = pixelOf(fw), h = pixelOf(fh);
   if (w == 0 || h == 0) return;
   const bool mirrorX = w < 0, mirrorY = h < 0;
+  // A mirrored picture keeps the given point as its last column (row), so a picture and
+  // its mirror image given the far corner cover the same pixels.
   if (mirrorX) {
     w = -w;
-    x -= w;
+    x -= w - 1;
   }
   if (mirrorY) {
     h = -h;
-    y -= h;
+    y -= h - 1;
   }
   const QRect target = QRect(x, y, w, h) & image_.rect();
   if (target.isEmpty()) return;
   QImage src = picture.format() == QImage::Format_RGB32
                    ? picture
                    : picture.convertToFormat(QImage::Format_RGB32);
+  // A picture blown up far beyond the canvas is sampled for the visible pixels only, rather
+  // than scaled whole first (a large paste at 900 % would need gigabytes).
+  if (static_cast<qint64>(w) * h > 4LL * kWidth * kHeight) {
+    QPainter p(&image_);
+    p.setClipRect(target);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(mirrorX ? x + w : x, mirrorY ? y + h : y);
+    p.scale((mirrorX ? -1.0 : 1.0) * w / src.width(), (mirrorY ? -1.0 : 1.0) * h / src.height());
+    p.drawImage(0, 0, src);
+    dirty_ |= target;
+    return;
+  }
   if (src.width() != w || src.height() != h)
     src = src.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (mirrorX || mirrorY) src = src.mirrored(mirrorX, mirrorY);

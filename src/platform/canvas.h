@@ -52,7 +52,7 @@ class Canvas {
   ColourValue pixel(double x, double y) const;
 
   // The picture scaled into the rectangle; a negative width (height) runs leftwards
-  // (upwards) from x (y) and mirrors the picture.
+  // (upwards) from x (y), x (y) being its last column (row), and mirrors the picture.
   void paintPicture(const QImage& picture, double x, double y, double w, double h);
   // The canvas shows the picture from its top-left; everything drawn before is gone.
   void setPicture(const QImage& picture);

@@ -1,14 +1,32 @@
-// The button-text tool: a text on a bevelled gradient box sized to it.
+// The button-text tool: a text on a bevelled, gradient-filled box sized to the drawn text.
+// Font, size, text, frame width, fill direction and three colours are chosen on the
+// canvas, then the button is placed by presses and saved through the save cell "保".
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
+#include "platform/colour.h"
 #include "platform/studio.h"
 
 namespace cc {
 
-// Press handler of the tool's modes: does one step for the press at (X, Y) and leaves the
-// next mode in ISHI. The steps are not built yet, so every press leaves ISHI as it is.
+// Press handler of modes 61..68, and the tool's first step with ISHI 10: does one step for
+// the press at (X, Y) and leaves the next mode in ISHI (10 when the picture is saved, or
+// when the tool cannot start for want of a background picture).
 void F_BUMO(Studio& studio, float X, float Y, std::int16_t& ISHI);
+
+// The rightmost column, as XS + k, holding a pixel exactly equal to white in the probe area
+// x = XS .. XS + width, y = YS .. YS + height (pixels off the canvas never count); XS - 1
+// when there is none.
+float rightmostWhite(const Canvas& canvas, float XS, float YS, qint64 width, qint64 height);
+
+// The button with its top-left at (XS, YS): the text is drawn white on a dark-blue probe
+// box (the canvas meanwhile kept in TMP\GUDANITMP.BMP) to find its right end, the canvas is
+// put back, then the bevelled box of frame width IW (none for IW <= 0) sized to the text
+// and the text inside it, 2 * IW in from the box's top-left.
+void BUMO_DRAW(Studio& studio, const QString& SMOJI, float XS, float YS, const QString& SFO,
+               std::int16_t IRXY, std::int16_t IW, ColourValue LC, ColourValue LS, ColourValue LF,
+               std::int16_t JSHI);
 
 }  // namespace cc

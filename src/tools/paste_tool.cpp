@@ -1,7 +1,194 @@
 #include "tools/paste_tool.h"
 
-namespace cc {
+#include <cmath>
 
-void F_BMPPA(Studio&, float, float, std::int16_t&) {}
+#include "calendar/bevel_box.h"
+#include "draw/menu_grid.h"
+#include "draw/panel_layout.h"
+#include "draw/selection_menu.h"
+#include "draw/snapshots.h"
+#include "files/numbered_save.h"
+#include "files/paste_record.h"
+#include "files/picture_records.h"
+#include "files/text_split.h"
+#include "tools/tool_steps.h"
+
+namespace cc {
+namespace {
+
+const QString kTitle = QStringLiteral("ＢＭＰファイルの貼り付け（相似形で）");
+
+PasteSettings record(Studio& studio) {
+  PasteSettings p;
+  VALK_80(studio, 1, p);
+  return p;
+}
+
+// The end cell "終", a blank red row 43 over the step menu's entries, and the status menu.
+void showPositionDisplay(Studio& studio) {
+  MENU_CELL(studio, QStringLiteral("終"), 1, 1, 0, 14);
+  MENU_STRIP(studio, QStringLiteral(" "), kMenuRow, 15, 4);
+  SELA_MENU(studio, QString(), QStringLiteral("表示位置を指定して下さい。(左上:終了)"), kTitle, 0,
+            0);
+}
+
+void stepMenu(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+  std::int16_t index = -1;
+  QString entry;
+  SELA_PICK(studio, X, Y, index, entry);
+  if (index == -1) return;
+  F_BMPPA_JUN(studio, 1);
+  switch (index) {
+    case 1:
+      showPositionDisplay(studio);
+      ISHI = 82;
+      break;
+    case 2:
+      SELA_MENU(studio, NUM_LIST(4, 80, 4), QStringLiteral("枠幅を指定して下さい。"), kTitle, 8, 2);
+      ISHI = 83;
+      break;
+    case 3:
+      SELA_MENU(studio, QStringLiteral("通常,左右逆,上下逆,左右上下（両方）逆"),
+                QStringLiteral("表示形態を指定して下さい。"), kTitle, 16, 2);
+      ISHI = 84;
+      break;
+    case 4:
+      SELA_MENU(studio,
+                QStringLiteral("10,20,30,40,50,60,70,80,90,100,120,140,150,160,180,200,250,300,"
+                               "350,400,450,500,600,700,800,900"),
+                QStringLiteral("貼り付けＢＭＰファイルの表示倍率(%)を指定して下さい。"), kTitle, 8,
+                2);
+      ISHI = 85;
+      break;
+    default:  // "[保存]": the composition alone, saved, then the panel again
+      F_BMPPA_JUN(studio, 0);
+      BMPSAVEAUTO(studio);
+      F_PO(studio, 10);
+      ISHI = 10;
+      break;
+  }
+}
+
+void position(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+  if (onCornerCell(X, Y)) {
+    F_BMPPA_JUN(studio, 1);
+    ISHI = 80;
+    return;
+  }
+  PasteSettings p = record(studio);
+  p.XS = X;
+  p.YS = Y;
+  VALK_80(studio, 2, p);
+  F_BMPPA_JUN(studio, 0);
+  showPositionDisplay(studio);
+}
+
+// Steps 83, 84 and 85: the frame width, the display form or the magnification.
+void pickSetting(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+  std::int16_t index = -1;
+  QString entry;
+  SELA_PICK(studio, X, Y, index, entry);
+  if (index == -1) return;
+  PasteSettings p = record(studio);
+  const auto number = static_cast<std::int16_t>(LEADING_NUMBER(entry));
+  if (ISHI == 83)
+    p.IW = number;
+  else if (ISHI == 84)
+    p.IFORM = static_cast<std::int16_t>(index - 1);
+  else
+    p.IMAG = number;
+  VALK_80(studio, 2, p);
+  F_BMPPA_JUN(studio, 1);
+  ISHI = 80;
+}
+
+}  // namespace
+
+void F_BMPPA(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+  switch (ISHI) {
+    case 10:
+      F_PO(studio, 0);
+      F_BMPPA_JUN(studio, 1);
+      ISHI = 80;
+      break;
+    case 80:
+      stepMenu(studio, X, Y, ISHI);
+      break;
+    case 82:
+      position(studio, X, Y, ISHI);
+      break;
+    case 83:
+    case 84:
+    case 85:
+      pickSetting(studio, X, Y, ISHI);
+      break;
+    default:
+      break;
+  }
+}
+
+void F_BMPPA_JUN(Studio& studio, std::int16_t IB) {
+  QString background;
+  VALK_10_GA(studio, 1, background);
+  PAINT_FILE(studio, background);
+  const PasteSettings p = record(studio);
+  // One code for both axes keeps the proportions; computed in single precision, so 10 %
+  // draws at about 0.0996.
+  const float S = 10000.0f + static_cast<float>(p.IMAG) / 100.0f;
+  BMP_PAINT(studio, p.SPATH, p.XS + p.IW, p.YS + p.IW, S, S, p.IFORM, p.IW);
+  if (IB == 1)
+    SELA_MENU(studio, QStringLiteral("位置,枠幅,形態,倍率,[保存]"),
+              QStringLiteral("処理を選択して下さい。"), kTitle, 16, 2);
+}
+
+void BMP_PAINT(Studio& studio, const QString& SPATH, float X, float Y, float W, float H,
+               std::int16_t IFORM, std::int16_t IW) {
+  const BmpSize size = BMP_SIZE(studio, SPATH);
+  const LoadedPicture picture = studio.pictures.load(studio.dir.host(SPATH));
+  if (!picture.ok()) studio.dialogs.message(picture.error);
+  // The picture's own size; a top-down picture's negative height counts by its amount, and
+  // a file that reads as a picture but is no BMP (its header fields say nothing) by what
+  // it decoded to.
+  float PW = size.width, PH = std::fabs(size.height);
+  if (picture.ok()) {
+    PW = static_cast<float>(picture.image.width());
+    PH = static_cast<float>(picture.image.height());
+  }
+  float w = PW, h = PH;
+  if (W != 0 || H != 0) {
+    w = W > 10000 ? PW * (W - 10000) : W;
+    h = H > 10000 ? PH * (H - 10000) : H;
+  }
+  const float right = X + w - 1, bottom = Y + h - 1;
+  if (picture.ok()) {
+    switch (IFORM) {
+      case 1:
+        studio.canvas.paintPicture(picture.image, right, Y, -w, h);
+        break;
+      case 2:
+        studio.canvas.paintPicture(picture.image, X, bottom, w, -h);
+        break;
+      case 3:
+        studio.canvas.paintPicture(picture.image, right, bottom, -w, -h);
+        break;
+      default:
+        studio.canvas.paintPicture(picture.image, X, Y, w, h);
+        break;
+    }
+  }
+  if (IW > 0) FRAME_BOX(studio.canvas, X - IW, Y - IW, right + IW, bottom + IW, IW);
+}
+
+void FRAME_BOX(Canvas& canvas, float X1, float Y1, float X2, float Y2, std::int16_t IW) {
+  const double x1 = pixelOf(X1), y1 = pixelOf(Y1), x2 = pixelOf(X2), y2 = pixelOf(Y2);
+  const ColourValue light = QB_COLOR(15), shade = QB_COLOR(8);
+  for (int i = 1; i <= IW; ++i) {
+    canvas.box(x1 + i, y1 + i, x2 - i, y2 - i, light);
+    canvas.line(x1 + i, y2 - i, x2 - i, y2 - i, shade);
+    canvas.line(x2 - i, y2 - i, x2 - i, y1 + i, shade);
+  }
+  FRAME_LINES(canvas, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+              static_cast<float>(y2), IW);
+}
 
 }  // namespace cc

@@ -1,14 +1,35 @@
-// The picture-paste tool: a second picture pasted scaled, optionally mirrored, in a frame.
+// The picture-paste tool: a second picture pasted over the background, scaled by a
+// magnification that keeps its proportions, optionally mirrored, in a raised frame. The
+// composition is rebuilt from the two pictures and the record TMP\VALK_80.TXT after every
+// change, under the step menu "位置,枠幅,形態,倍率,[保存]".
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "platform/studio.h"
 
 namespace cc {
 
-// Press handler of the tool's modes: does one step for the press at (X, Y) and leaves the
-// next mode in ISHI. The steps are not built yet, so every press leaves ISHI as it is.
+// Press handler of modes 80 and 82..85, and the tool's first step with ISHI 10: does one
+// step for the press at (X, Y) and leaves the next mode in ISHI (10 after "[保存]").
 void F_BMPPA(Studio& studio, float X, float Y, std::int16_t& ISHI);
+
+// The background over the whole canvas and the paste picture in its frame as recorded;
+// IB 1 also shows the step menu.
+void F_BMPPA_JUN(Studio& studio, std::int16_t IB);
+
+// The picture file with its top-left at (X, Y). W and H are size codes: both 0 draw the
+// picture at its own size; a code above 10000 is a factor (code - 10000) on the picture's
+// size, anything else a size in pixels. IFORM 1 mirrors left-right, 2 upside down, 3 both,
+// every form covering the same rectangle. With IW > 0 a raised frame IW wide surrounds it.
+// A picture that cannot be read is told in a plain message naming it; its frame is still
+// drawn where it would stand.
+void BMP_PAINT(Studio& studio, const QString& SPATH, float X, float Y, float W, float H,
+               std::int16_t IFORM, std::int16_t IW);
+
+// A raised frame IW wide whose outer edge is the rectangle (X1, Y1)-(X2, Y2): rings lit
+// white on their top and left, grey on their bottom and right, then the black lines.
+void FRAME_BOX(Canvas& canvas, float X1, float Y1, float X2, float Y2, std::int16_t IW);
 
 }  // namespace cc

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace cc {
 namespace {
 
@@ -88,22 +90,51 @@ TEST(Canvas, PaintPictureStretchesAndMirrors) {
   EXPECT_EQ(c.pixel(11, 10), kBlue);
 
   c.paintPicture(pic, 30, 20, -2, 1);  // runs leftwards from x = 30, mirrored
-  EXPECT_EQ(c.pixel(28, 20), kBlue);
-  EXPECT_EQ(c.pixel(29, 20), kRed);
-  EXPECT_EQ(c.pixel(30, 20), kWindowColour);
+  EXPECT_EQ(c.pixel(28, 20), kWindowColour);
+  EXPECT_EQ(c.pixel(29, 20), kBlue);
+  EXPECT_EQ(c.pixel(30, 20), kRed);
+  EXPECT_EQ(c.pixel(31, 20), kWindowColour);
 
   QImage tall(1, 2, QImage::Format_RGB32);
   tall.setPixel(0, 0, toQRgb(kRed));
   tall.setPixel(0, 1, toQRgb(kBlue));
   c.paintPicture(tall, 50, 50, 1, -2);  // upwards from y = 50, flipped
-  EXPECT_EQ(c.pixel(50, 48), kBlue);
-  EXPECT_EQ(c.pixel(50, 49), kRed);
+  EXPECT_EQ(c.pixel(50, 49), kBlue);
+  EXPECT_EQ(c.pixel(50, 50), kRed);
+  EXPECT_EQ(c.pixel(50, 51), kWindowColour);
 
   QImage solid(4, 4, QImage::Format_RGB32);
   solid.fill(toQRgb(kGreen));
   c.paintPicture(solid, 1000, 760, 100, 100);  // stretched and cut at the edge
   EXPECT_EQ(c.pixel(1023, 767), kGreen);
   EXPECT_EQ(c.pixel(999, 767), kWindowColour);
+}
+
+// A paste at a large magnification, or a frame around it, reaches far beyond the canvas:
+// only the visible part may cost anything.
+TEST(Canvas, FarOffShapesAndPicturesCostOnlyWhatIsVisible) {
+  Canvas c;
+  c.line(-1e9, 5, 1e9, 5, kRed);
+  c.line(7, 1e12, 7, -1e12, kBlue);
+  c.line(20, 30, 20, 30, kBlue);  // a line to its own start paints nothing
+  EXPECT_EQ(c.pixel(0, 5), kRed);
+  EXPECT_EQ(c.pixel(1023, 5), kRed);
+  EXPECT_EQ(c.pixel(7, 767), kBlue);
+  EXPECT_EQ(c.pixel(20, 30), kWindowColour);
+  c.box(-3e38, -3e38, 3e38, std::nan(""), kGreen);
+  EXPECT_EQ(pixelOf(std::nan("")), -(1 << 30));
+
+  // 200 x 2, red on the left half, blue on the right, blown up a thousand times: the canvas
+  // sees red, and blue when it is mirrored over the same rectangle.
+  QImage pic(200, 2, QImage::Format_RGB32);
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 2; ++y) pic.setPixel(x, y, toQRgb(x < 100 ? kRed : kBlue));
+  c.paintPicture(pic, -1000, -1000, 200000, 2000);
+  EXPECT_EQ(c.pixel(0, 0), kRed);
+  EXPECT_EQ(c.pixel(1023, 767), kRed);
+  c.paintPicture(pic, -1000 + 200000 - 1, -1000, -200000, 2000);
+  EXPECT_EQ(c.pixel(0, 0), kBlue);
+  EXPECT_EQ(c.pixel(1023, 767), kBlue);
 }
 
 TEST(Canvas, SetPictureReplacesEverything) {

@@ -1,0 +1,55 @@
+#include "files/button_record.h"
+
+#include "files/file_ops.h"
+#include "files/record_io.h"
+
+namespace cc {
+namespace {
+const QString kFile = QStringLiteral("TMP\\F_BUMO_VAL.TXT");
+const QString kLastText = QStringLiteral("TMP\\F_BUMO_STR_VAL.TXT");
+}  // namespace
+
+void F_BUMO_VAL(Studio& studio, std::int16_t ib, ButtonSettings& b) {
+  if (ib == 1) {
+    b = ButtonSettings();
+    RecordReader r;
+    if (FILE_LEN(studio.dir, kFile) == 0 || !r.open(studio.dir.host(kFile))) return;
+    r.readLine(b.SMOJI);
+    r.readLine(b.SFO);
+    double reserved;
+    r.readNumber(reserved);
+    r.update(b.IRXY);
+    r.update(b.LC);
+    r.update(b.IW);
+    r.update(b.JSHI);
+    r.update(b.LS);
+    r.update(b.LF);
+    r.update(b.XS);
+    r.update(b.YS);
+  } else if (ib == 2) {
+    RecordWriter w;
+    w.line(b.SMOJI).line(b.SFO).zoned(0);
+    w.number(b.IRXY).number(b.LC).number(b.IW).number(b.JSHI).number(b.LS).number(b.LF);
+    w.number(b.XS).number(b.YS).line();
+    w.commit(studio.dir.host(kFile));
+  }
+}
+
+void STR_VAL(Studio& studio, std::int16_t ib, const QString& spath, const QString& sdef,
+             QString& smoji) {
+  if (ib == 1) {
+    RecordReader r;
+    if (FILE_LEN(studio.dir, spath) > 0 && r.open(studio.dir.host(spath)) && r.readLine(smoji))
+      return;
+    smoji = sdef;
+    STR_VAL(studio, 2, spath, sdef, smoji);
+  } else if (ib == 2) {
+    if (!smoji.isEmpty()) RecordWriter().line(smoji).commit(studio.dir.host(spath));
+  }
+}
+
+void F_BUMO_STR_VAL(Studio& studio, std::int16_t ib, QString& smoji) {
+  STR_VAL(studio, ib, kLastText, QStringLiteral("SAMPLE"), smoji);
+}
+
+}  // namespace cc
