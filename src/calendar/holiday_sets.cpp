@@ -7,12 +7,42 @@
 #include "files/text_split.h"
 
 namespace cc {
+namespace {
+
+constexpr int kMonthLines = 13;  // the heading and the twelve month lines
+
+QList<QByteArray> setLines(Studio& studio, std::int16_t n) {
+  QFile file(studio.dir.host(holidaySetFile(n)));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return splitLines(file.readAll());
+}
+
+// Reads the tag "YYYY/M" (blanks around it allowed) at the start of a line; false when the
+// first field is anything else.
+bool datedTag(const QByteArray& line, int& year, int& month) {
+  qsizetype i = 0;
+  const qsizetype end = line.indexOf(',') < 0 ? line.size() : line.indexOf(',');
+  auto number = [&](int& v) {
+    const qsizetype start = i;
+    v = 0;
+    while (i < end && i - start < 6 && line[i] >= '0' && line[i] <= '9')
+      v = v * 10 + (line[i++] - '0');
+    return i > start;
+  };
+  while (i < end && line[i] == ' ') ++i;
+  if (!number(year) || i >= end || line[i++] != '/' || !number(month)) return false;
+  while (i < end && line[i] == ' ') ++i;
+  return i == end;
+}
+
+}  // namespace
+
+QString holidaySetFile(std::int16_t n) {
+  return QStringLiteral("DATA\\ADDITION_HOLIDAY_0") + QString::number(n) + QStringLiteral(".TXT");
+}
 
 QString HOLIDAY_LINE(Studio& studio, std::int16_t n, std::int16_t IM) {
-  QFile file(studio.dir.host(QStringLiteral("DATA\\ADDITION_HOLIDAY_0") + QString::number(n) +
-                             QStringLiteral(".TXT")));
-  if (!file.open(QIODevice::ReadOnly)) return QString();
-  const QList<QByteArray> lines = splitLines(file.readAll());
+  const QList<QByteArray> lines = setLines(studio, n);
   return IM >= 0 && IM < lines.size() ? QString::fromUtf8(lines[IM]) : QString();
 }
 
@@ -24,6 +54,40 @@ bool IS_HOLIDAY_DAY(const QString& line, std::int16_t ID) {
     if (std::nearbyint(LEADING_NUMBER(field)) == ID) return true;
   }
   return false;
+}
+
+HolidayDays holidayDaysOfLine(const QString& line) {
+  HolidayDays days;
+  QString rest = line, field;
+  SPLIT_CSV_TRIM(rest, field);  // the tag
+  for (int i = 0; i < 31; ++i) {
+    SPLIT_CSV_TRIM(rest, field);
+    const double d = std::nearbyint(LEADING_NUMBER(field));
+    if (d >= 1 && d <= 31) days.set(static_cast<std::size_t>(d));
+  }
+  return days;
+}
+
+HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int IY, std::int16_t IM) {
+  const QList<QByteArray> lines = setLines(studio, n);
+  HolidayDays days;
+  if (IM >= 1 && IM <= 12 && IM < lines.size())
+    days = holidayDaysOfLine(QString::fromUtf8(lines[IM]));
+  for (qsizetype i = kMonthLines; i < lines.size(); ++i) {
+    int year = 0, month = 0;
+    if (datedTag(lines[i], year, month) && year == IY && month == IM)
+      days |= holidayDaysOfLine(QString::fromUtf8(lines[i]));
+  }
+  return days;
+}
+
+QString holidaySetHeading(Studio& studio, std::int16_t n) {
+  QFile file(studio.dir.host(holidaySetFile(n)));
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  QByteArray line = file.readLine();  // up to a LF; a file with CR line ends reads on
+  for (const char end : {'\r', '\n'})
+    if (const qsizetype at = line.indexOf(end); at >= 0) line.truncate(at);
+  return QString::fromUtf8(line);
 }
 
 }  // namespace cc
