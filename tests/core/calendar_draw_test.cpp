@@ -109,6 +109,14 @@ TEST_F(CalendarDraw, DatedLinesColourTheirOwnYearOnly) {
   expectHolidays(3, 2028, 3, {1});
 }
 
+// Set 4 in months with substitute holidays and days between two holidays.
+TEST_F(CalendarDraw, NationalHolidaysOfSetFour) {
+  expectHolidays(4, 2026, 9, {21, 22, 23});  // 敬老の日, a day between, 秋分の日
+  expectHolidays(4, 2027, 3, {21, 22});      // 春分の日 on a Sunday and its substitute
+  expectHolidays(4, 2019, 5, {1, 2, 3, 4, 5, 6});
+  expectHolidays(4, 1989, 2, {11, 24});  // no 23rd that year
+}
+
 TEST_F(CalendarDraw, BoxHeightFollowsTheRowsOfTheMonth) {
   const auto bottomOf = [&](int year, int month) {
     s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);

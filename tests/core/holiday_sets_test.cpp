@@ -133,9 +133,8 @@ TEST(HolidaySets, ShippedSets) {
       {2, 12, {29, 30, 31}},
       {3, 5, {1, 2, 3, 4, 5}},
       {3, 8, {11, 13, 14, 15, 16}},
-      {4, 3, {20}},
-      {4, 9, {23}},
-      {4, 11, {3, 23}},
+      {4, 3, {}},  // set 4 holds its days in dated lines
+      {4, 11, {}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(markedDays(HOLIDAY_LINE(*s.studio, c.set, c.month)), c.days)

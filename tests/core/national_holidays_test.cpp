@@ -8,6 +8,8 @@
 #include <set>
 
 #include "calendar/equinox.h"
+#include "calendar/holiday_sets.h"
+#include "support/scratch_dir.h"
 
 namespace cc {
 namespace {
@@ -81,6 +83,28 @@ TEST(NationalHolidays, YearsOutsideTheListedOnes) {
   EXPECT_EQ(days(2200), (std::set<QString>{"1/1", "1/13", "2/11", "2/23", "2/24", "3/21", "4/29",
                                            "5/3", "5/4", "5/5", "5/6", "7/21", "8/11", "9/15",
                                            "9/23", "10/13", "11/3", "11/23", "11/24"}));
+}
+
+TEST(NationalHolidays, CommittedSetFourIsWhatTheGeneratorMakes) {
+  QFile f(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/DATA/ADDITION_HOLIDAY_04.TXT"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray committed = f.readAll();
+  EXPECT_TRUE(committed == makeNationalHolidaySet())
+      << "data/DATA/ADDITION_HOLIDAY_04.TXT is stale: run make_holiday_set_04 data/DATA";
+
+  // Read back as the calendar reads it, every month of every year has its holidays.
+  test::Scratch s;
+  s.write(QStringLiteral("DATA\\ADDITION_HOLIDAY_04.TXT"), committed);
+  const QString heading = holidaySetHeading(*s.studio, 4);
+  EXPECT_TRUE(heading.contains(QStringLiteral("1948年～2200年"))) << heading.toStdString();
+  EXPECT_TRUE(heading.contains(QStringLiteral("2028年以降は現行法による推計")))
+      << heading.toStdString();
+  for (int y = kNationalHolidaysFirstYear; y <= kNationalHolidaysLastYear; ++y) {
+    HolidayDays expected[13];
+    for (const NationalHoliday& h : nationalHolidays(y)) expected[h.month].set(h.day);
+    for (std::int16_t m = 1; m <= 12; ++m)
+      ASSERT_EQ(holidayDaysOf(*s.studio, 4, y, m), expected[m]) << y << "/" << m;
+  }
 }
 
 // Published instants (UT, to the minute) of equinoxes, computed to within a minute; and
