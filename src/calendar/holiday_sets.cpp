@@ -11,17 +11,32 @@ namespace {
 
 constexpr int kMonthLines = 13;  // the heading and the twelve month lines
 
-QList<QByteArray> setLines(Studio& studio, std::int16_t n) {
+QByteArray setBytes(Studio& studio, std::int16_t n) {
   QFile file(studio.dir.host(holidaySetFile(n)));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return splitLines(file.readAll());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Calls f(index, line) for the lines of the bytes, index from 0, line ends as splitLines
+// takes them (CR LF, LF or CR), without copying the lines.
+template <class F>
+void forEachLine(QByteArrayView bytes, F f) {
+  qsizetype pos = 0, index = 0;
+  while (pos < bytes.size()) {
+    qsizetype end = pos;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    f(index++, bytes.sliced(pos, end - pos));
+    pos = end;
+    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+  }
 }
 
 // Reads the tag "YYYY/M" (blanks around it allowed) at the start of a line; false when the
 // first field is anything else.
-bool datedTag(const QByteArray& line, int& year, int& month) {
+bool datedTag(QByteArrayView line, int& year, int& month) {
   qsizetype i = 0;
-  const qsizetype end = line.indexOf(',') < 0 ? line.size() : line.indexOf(',');
+  const qsizetype comma = line.indexOf(',');
+  const qsizetype end = comma < 0 ? line.size() : comma;
   auto number = [&](int& v) {
     const qsizetype start = i;
     v = 0;
@@ -42,7 +57,7 @@ QString holidaySetFile(std::int16_t n) {
 }
 
 QString HOLIDAY_LINE(Studio& studio, std::int16_t n, std::int16_t IM) {
-  const QList<QByteArray> lines = setLines(studio, n);
+  const QList<QByteArray> lines = splitLines(setBytes(studio, n));
   return IM >= 0 && IM < lines.size() ? QString::fromUtf8(lines[IM]) : QString();
 }
 
@@ -69,15 +84,14 @@ HolidayDays holidayDaysOfLine(const QString& line) {
 }
 
 HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int IY, std::int16_t IM) {
-  const QList<QByteArray> lines = setLines(studio, n);
   HolidayDays days;
-  if (IM >= 1 && IM <= 12 && IM < lines.size())
-    days = holidayDaysOfLine(QString::fromUtf8(lines[IM]));
-  for (qsizetype i = kMonthLines; i < lines.size(); ++i) {
+  if (IM < 1 || IM > 12) return days;
+  forEachLine(setBytes(studio, n), [&](qsizetype index, QByteArrayView line) {
     int year = 0, month = 0;
-    if (datedTag(lines[i], year, month) && year == IY && month == IM)
-      days |= holidayDaysOfLine(QString::fromUtf8(lines[i]));
-  }
+    if (index == IM ||
+        (index >= kMonthLines && datedTag(line, year, month) && year == IY && month == IM))
+      days |= holidayDaysOfLine(QString::fromUtf8(line));
+  });
   return days;
 }
 
