@@ -252,6 +252,10 @@ bool WidgetPanel::option(int group, int index) const {
   return r && r->isChecked();
 }
 
+void WidgetPanel::setOptionTip(int group, int index, const QString& tip) {
+  if (QRadioButton* r = optionButton(group, index)) r->setToolTip(tip);
+}
+
 void WidgetPanel::selectRow(int n, int row) {
   QListWidget* l = list(n);
   {

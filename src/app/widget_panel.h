@@ -29,6 +29,7 @@ class WidgetPanel : public Panel {
   int check(int n) const override;
   void setOption(int group, int index, bool on) override;
   bool option(int group, int index) const override;
+  void setOptionTip(int group, int index, const QString& tip) override;
   void selectRow(int list, int row) override;
   int selectedRow(int list) const override;
   int rowCount(int list) const override;

@@ -59,7 +59,8 @@ void CALE_BODY(Studio& studio, const MonthLook& look, const DayGrid& IG, const Q
   CALE_DSP_YB(studio, kWeekdayNames, look.weekdayStyle, look.flags, colours.ordinary,
               colours.holiday, gridX, gridY, colW, rowH, s);
 
-  const QString holidays = HOLIDAY_LINE(studio, look.flags[0], look.month);
+  // The set's month line (HOLIDAY_LINE, IS_HOLIDAY_DAY) and its dated lines for this year.
+  const HolidayDays holidays = holidayDaysOf(studio, look.flags[0], look.year, look.month);
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 7; ++c) {
       const std::int16_t d = IG[c][r];
@@ -68,7 +69,7 @@ void CALE_BODY(Studio& studio, const MonthLook& look, const DayGrid& IG, const Q
       const float y = gridY + (r - 1) * rowH;
       if (d < 10) x += 4.0f * s;  // one-digit numbers sit under the units of two-digit ones
       ColourValue colour = look.flags[c] == 1 ? colours.holiday : colours.ordinary;
-      if (IS_HOLIDAY_DAY(holidays, d)) colour = colours.holiday;
+      if (holidays.test(static_cast<std::size_t>(d))) colour = colours.holiday;
       STYLE_TEXT(studio, QString::number(d), x, y, s, colour);
     }
   }

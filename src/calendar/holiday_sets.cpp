@@ -7,12 +7,57 @@
 #include "files/text_split.h"
 
 namespace cc {
+namespace {
+
+constexpr int kMonthLines = 13;  // the heading and the twelve month lines
+
+QByteArray setBytes(Studio& studio, std::int16_t n) {
+  QFile file(studio.dir.host(holidaySetFile(n)));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Calls f(index, line) for the lines of the bytes, index from 0, line ends as splitLines
+// takes them (CR LF, LF or CR), without copying the lines.
+template <class F>
+void forEachLine(QByteArrayView bytes, F f) {
+  qsizetype pos = 0, index = 0;
+  while (pos < bytes.size()) {
+    qsizetype end = pos;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    f(index++, bytes.sliced(pos, end - pos));
+    pos = end;
+    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+  }
+}
+
+// Reads the tag "YYYY/M" (blanks around it allowed) at the start of a line; false when the
+// first field is anything else.
+bool datedTag(QByteArrayView line, int& year, int& month) {
+  qsizetype i = 0;
+  const qsizetype comma = line.indexOf(',');
+  const qsizetype end = comma < 0 ? line.size() : comma;
+  auto number = [&](int& v) {
+    const qsizetype start = i;
+    v = 0;
+    while (i < end && i - start < 6 && line[i] >= '0' && line[i] <= '9')
+      v = v * 10 + (line[i++] - '0');
+    return i > start;
+  };
+  while (i < end && line[i] == ' ') ++i;
+  if (!number(year) || i >= end || line[i++] != '/' || !number(month)) return false;
+  while (i < end && line[i] == ' ') ++i;
+  return i == end;
+}
+
+}  // namespace
+
+QString holidaySetFile(std::int16_t n) {
+  return QStringLiteral("DATA\\ADDITION_HOLIDAY_0") + QString::number(n) + QStringLiteral(".TXT");
+}
 
 QString HOLIDAY_LINE(Studio& studio, std::int16_t n, std::int16_t IM) {
-  QFile file(studio.dir.host(QStringLiteral("DATA\\ADDITION_HOLIDAY_0") + QString::number(n) +
-                             QStringLiteral(".TXT")));
-  if (!file.open(QIODevice::ReadOnly)) return QString();
-  const QList<QByteArray> lines = splitLines(file.readAll());
+  const QList<QByteArray> lines = splitLines(setBytes(studio, n));
   return IM >= 0 && IM < lines.size() ? QString::fromUtf8(lines[IM]) : QString();
 }
 
@@ -24,6 +69,39 @@ bool IS_HOLIDAY_DAY(const QString& line, std::int16_t ID) {
     if (std::nearbyint(LEADING_NUMBER(field)) == ID) return true;
   }
   return false;
+}
+
+HolidayDays holidayDaysOfLine(const QString& line) {
+  HolidayDays days;
+  QString rest = line, field;
+  SPLIT_CSV_TRIM(rest, field);  // the tag
+  for (int i = 0; i < 31; ++i) {
+    SPLIT_CSV_TRIM(rest, field);
+    const double d = std::nearbyint(LEADING_NUMBER(field));
+    if (d >= 1 && d <= 31) days.set(static_cast<std::size_t>(d));
+  }
+  return days;
+}
+
+HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int IY, std::int16_t IM) {
+  HolidayDays days;
+  if (IM < 1 || IM > 12) return days;
+  forEachLine(setBytes(studio, n), [&](qsizetype index, QByteArrayView line) {
+    int year = 0, month = 0;
+    if (index == IM ||
+        (index >= kMonthLines && datedTag(line, year, month) && year == IY && month == IM))
+      days |= holidayDaysOfLine(QString::fromUtf8(line));
+  });
+  return days;
+}
+
+QString holidaySetHeading(Studio& studio, std::int16_t n) {
+  QFile file(studio.dir.host(holidaySetFile(n)));
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  QByteArray line = file.readLine();  // up to a LF; a file with CR line ends reads on
+  for (const char end : {'\r', '\n'})
+    if (const qsizetype at = line.indexOf(end); at >= 0) line.truncate(at);
+  return QString::fromUtf8(line);
 }
 
 }  // namespace cc

@@ -1,5 +1,8 @@
 #include "draw/panel_layout.h"
 
+#include <QFileInfo>
+
+#include "calendar/holiday_sets.h"
 #include "calendar/preview.h"
 #include "draw/palette.h"
 #include "draw/picture_info.h"
@@ -35,6 +38,15 @@ constexpr Control kHidden[] = {
     Control::Check7,
 };
 
+// What an option of "追加休日" tells of its set: the heading line of the set file.
+QString holidaySetTip(Studio& studio, std::int16_t n) {
+  const QString file = holidaySetFile(n);
+  if (!QFileInfo(studio.dir.host(file)).isFile())
+    return QStringLiteral("%1 がありません（追加休日なしで描きます）").arg(file);
+  const QString heading = holidaySetHeading(studio, n);
+  return heading.isEmpty() ? file : heading;
+}
+
 }  // namespace
 
 void F_PO(Studio& studio, std::int16_t ib) {
@@ -52,6 +64,7 @@ void F_PO(Studio& studio, std::int16_t ib) {
     F_BAPA_VAL(studio, 1, iv);
     F_BAPA(studio, iv);
     for (int n = 1; n <= 7; ++n) studio.panel.place(checkControl(n), 48 + 30 * (n - 1), 462);
+    for (std::int16_t n = 0; n <= 4; ++n) studio.panel.setOptionTip(5, n, holidaySetTip(studio, n));
   }
 }
 

@@ -70,6 +70,8 @@ class Panel {
   virtual int check(int n) const = 0;
   virtual void setOption(int group, int index, bool on) = 0;  // Option1..Option5
   virtual bool option(int group, int index) const = 0;
+  // The hint an option button shows while the pointer rests on it.
+  virtual void setOptionTip(int group, int index, const QString& tip) = 0;
   virtual void selectRow(int list, int row) = 0;  // List1..List3
   virtual int selectedRow(int list) const = 0;
   virtual int rowCount(int list) const = 0;

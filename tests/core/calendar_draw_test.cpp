@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "calendar/block_file.h"
 #include "calendar/weekday_blocks.h"
 #include "support/scratch_dir.h"
@@ -37,6 +39,26 @@ struct CalendarDraw : ::testing::Test {
   CalendarDraw() { s.copyShippedData(); }
   test::Scratch s;
   Canvas& canvas() { return s.studio->canvas; }
+
+  // Draws the month with additional set n and no weekday flags; every day number is in the
+  // holiday colour when it is one of the days, white otherwise.
+  void expectHolidays(int n, int year, int month, const std::set<int>& days) {
+    MonthLook look = plainLook(year, month);
+    look.flags = {static_cast<std::int16_t>(n), 0, 0, 0, 0, 0, 0, 0};
+    canvas().fillBox(0, 0, 1023, 767, kWindowColour);
+    CALE_DRAW(*s.studio, look, 50, 50);
+    const int first = DAY_OF_WEEK(look.year, look.month, 1);
+    const int length = CALE_JUN(s.dialogs, look.year, look.month) +
+                       (month == 2 && LEAP_YEAR(look.year) == 1 ? 1 : 0);
+    for (int d = 1; d <= length; ++d) {
+      const QRect box = cell(50, 50, 2, 16, (first + d - 1) % 7 + 1, (first + d - 1) / 7 + 1);
+      const bool holiday = days.count(d) != 0;
+      EXPECT_GT(count(canvas(), box, holiday ? kLightRed : kWhite), 20)
+          << year << "/" << month << "/" << d;
+      EXPECT_EQ(count(canvas(), box, holiday ? kWhite : kLightRed), 0)
+          << year << "/" << month << "/" << d;
+    }
+  }
 };
 
 TEST_F(CalendarDraw, DefaultSettingsBoxAndFirstDay) {
@@ -76,6 +98,23 @@ TEST_F(CalendarDraw, HolidayColoursFromWeekdayFlagsAndTheAdditionalSet) {
   EXPECT_GT(count(canvas(), cell(50, 50, sz, IW, 5, 1), kWhite), 20);     // 2nd
   EXPECT_EQ(count(canvas(), cell(50, 50, sz, IW, 5, 1), kLightRed), 0);
   EXPECT_GT(count(canvas(), cell(50, 50, sz, IW, 2, 2), kWhite), 20);  // Monday the 6th
+}
+
+TEST_F(CalendarDraw, DatedLinesColourTheirOwnYearOnly) {
+  s.write("DATA\\ADDITION_HOLIDAY_03.TXT",
+          "h\r\n1月\r\n2月\r\n3月,1\r\n4月\r\n5月\r\n6月\r\n7月\r\n8月\r\n9月\r\n10月\r\n"
+          "11月\r\n12月\r\n2027/3,21,22\r\n2026/3,20\r\n");
+  expectHolidays(3, 2027, 3, {1, 21, 22});
+  expectHolidays(3, 2026, 3, {1, 20});
+  expectHolidays(3, 2028, 3, {1});
+}
+
+// Set 4 in months with substitute holidays and days between two holidays.
+TEST_F(CalendarDraw, NationalHolidaysOfSetFour) {
+  expectHolidays(4, 2026, 9, {21, 22, 23});  // 敬老の日, a day between, 秋分の日
+  expectHolidays(4, 2027, 3, {21, 22});      // 春分の日 on a Sunday and its substitute
+  expectHolidays(4, 2019, 5, {1, 2, 3, 4, 5, 6});
+  expectHolidays(4, 1989, 2, {11, 24});  // no 23rd that year
 }
 
 TEST_F(CalendarDraw, BoxHeightFollowsTheRowsOfTheMonth) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -54,6 +56,29 @@ TEST(PanelLayout, EveryValueClearsTheCanvasAndOthersDoNothingElse) {
   EXPECT_EQ(s.studio->canvas.pixel(0, 0), kWindowColour);
   EXPECT_EQ(s.studio->canvas.pixel(1023, 767), kWindowColour);
   EXPECT_EQ(s.panel.left(Control::File1), kOffCanvas);
+}
+
+TEST(PanelLayout, HolidayOptionsNameTheirSetsByTheHeadingLine) {
+  Scratch s;
+  s.copyShippedData();
+  F_PO(*s.studio, 10);
+  for (int n = 0; n <= 4; ++n) {
+    const QString file = QStringLiteral("DATA\\ADDITION_HOLIDAY_0%1.TXT").arg(n);
+    const QString heading = QString::fromUtf8(s.read(file).split('\r').first());
+    EXPECT_FALSE(heading.isEmpty()) << n;
+    EXPECT_EQ(s.panel.optionTip(5, n), heading) << n;
+  }
+  EXPECT_TRUE(s.panel.optionTip(5, 4).startsWith(QStringLiteral("追加休日4：日本の国民の祝日")));
+
+  // The tips follow the files each time the idle screen is laid out.
+  s.write("DATA\\ADDITION_HOLIDAY_02.TXT", "会社の休み\r\n1月,4\r\n");
+  s.write("DATA\\ADDITION_HOLIDAY_01.TXT", "\r\n1月,4\r\n");
+  QFile::remove(s.host("DATA\\ADDITION_HOLIDAY_03.TXT"));
+  F_PO(*s.studio, 10);
+  EXPECT_EQ(s.panel.optionTip(5, 2), QStringLiteral("会社の休み"));
+  EXPECT_EQ(s.panel.optionTip(5, 1), QStringLiteral("DATA\\ADDITION_HOLIDAY_01.TXT"));
+  EXPECT_EQ(s.panel.optionTip(5, 3),
+            QStringLiteral("DATA\\ADDITION_HOLIDAY_03.TXT がありません（追加休日なしで描きます）"));
 }
 
 TEST(PanelLayout, SelectorCaptionFollowsTheRecord) {

@@ -25,6 +25,13 @@ class RecordingPanel : public Panel {
   int check(int n) const override { return checks_[n - 1]; }
   void setOption(int group, int index, bool on) override;
   bool option(int group, int index) const override;
+  void setOptionTip(int group, int index, const QString& tip) override {
+    tips_[{group, index}] = tip;
+  }
+  QString optionTip(int group, int index) const {
+    const auto it = tips_.find({group, index});
+    return it == tips_.end() ? QString() : it->second;
+  }
   void selectRow(int list, int row) override;
   int selectedRow(int list) const override { return rows_[list - 1]; }
   int rowCount(int list) const override;
@@ -37,6 +44,7 @@ class RecordingPanel : public Panel {
   std::array<QString, kControlCount> captions_{};
   std::array<int, 7> checks_{};
   std::map<std::pair<int, int>, bool> options_;
+  std::map<std::pair<int, int>, QString> tips_;
   std::array<int, 3> rows_{-1, -1, -1};
 };
 

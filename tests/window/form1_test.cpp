@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "draw/panel_layout.h"
 #include "platform/bmp_file.h"
 
 namespace cc {
@@ -58,6 +59,18 @@ TEST(Form1, WindowCanvasAndControls) {
   EXPECT_EQ(p.widget(Control::Label8)->pos(), QPoint(760, 16));
   // Every named font resolves to a font with Japanese glyphs.
   EXPECT_TRUE(QFontInfo(p.widget(Control::Label2)->font()).family().startsWith("IPA"));
+}
+
+TEST(Form1, HolidayOptionsShowTheHeadingOfTheirSetAsATooltip) {
+  Window w;
+  QFile set(w.dir.filePath("DATA/ADDITION_HOLIDAY_04.TXT"));
+  ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+  set.write("追加休日4：見出し\r\n1月\r\n");
+  set.close();
+  F_PO(w.form->studio(), 10);
+  EXPECT_EQ(w.form->panel().optionButton(5, 4)->toolTip(), QStringLiteral("追加休日4：見出し"));
+  EXPECT_TRUE(w.form->panel().optionButton(5, 0)->toolTip().contains(
+      QStringLiteral("ADDITION_HOLIDAY_00.TXT")));
 }
 
 TEST(Form1, PressesOnLabelsAndFramesNeverReachTheCanvas) {
