@@ -18,6 +18,7 @@ MonthLook monthLookOf(const CalendarSettings& s) {
 }
 
 void CALE_PREVIEW(Studio& studio) {
+  if (studio.startingUp) return;
   CalendarSettings s;
   VALK(studio, 1, s);
   studio.canvas.fillBox(695, 380, 1024, 768, kWindowColour);

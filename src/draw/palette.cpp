@@ -60,6 +60,13 @@ void missingPaletteNote(Studio& studio) {
 
 }  // namespace
 
+void drawPalette(Studio& studio) {
+  if (FILE_LEN(studio.dir, kPaletteFile) == 0)
+    missingPaletteNote(studio);
+  else
+    COLORA_DRAW(studio, kPaletteFile);
+}
+
 std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file) {
   std::vector<PaletteSlot> found;
   QList<QByteArray> lines;
@@ -86,10 +93,7 @@ void COLORA(Studio& studio, float x, float y, std::int16_t& mode) {
   switch (mode) {
     case 0:
       BAIGAZO_N(studio, 2, kSnapshot);
-      if (FILE_LEN(studio.dir, kPaletteFile) == 0)
-        missingPaletteNote(studio);
-      else
-        COLORA_DRAW(studio, kPaletteFile);
+      drawPalette(studio);
       mode = 10;
       break;
     case 10: {

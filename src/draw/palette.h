@@ -24,6 +24,9 @@ struct PaletteSlot {
 // "-3" tag, the end of the file, or 30000 slots. None when the file cannot be read.
 std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file);
 
+// The shipped palette's slots, or a note where they stand when DATA\COLOR.TXT is missing.
+void drawPalette(Studio& studio);
+
 // The palette handler: mode 0 snapshots the canvas and draws the palette; modes 10 and 20
 // handle a press on the idle screen and on the chooser.
 void COLORA(Studio& studio, float x, float y, std::int16_t& mode);

@@ -54,18 +54,26 @@ void F_PO(Studio& studio, std::int16_t ib) {
   if (ib == 0) {
     for (Control c : kHidden) studio.panel.place(c, kOffCanvas, studio.panel.top(c));
   } else if (ib == 10) {
+    layOutIdleScreen(studio, true);
+  }
+}
+
+void layOutIdleScreen(Studio& studio, bool snapshotFirst) {
+  if (snapshotFirst) {
     std::int16_t mode = 0;
     COLORA(studio, 0, 0, mode);
-    PICTURE_INFO(studio, 1);
-    PICTURE_INFO(studio, 2);
-    CALE_PREVIEW(studio);
-    for (const Position& p : kIdlePositions) studio.panel.place(p.control, p.left, p.top);
-    std::int16_t iv = 1;
-    F_BAPA_VAL(studio, 1, iv);
-    F_BAPA(studio, iv);
-    for (int n = 1; n <= 7; ++n) studio.panel.place(checkControl(n), 48 + 30 * (n - 1), 462);
-    for (std::int16_t n = 0; n <= 4; ++n) studio.panel.setOptionTip(5, n, holidaySetTip(studio, n));
+  } else {
+    drawPalette(studio);
   }
+  PICTURE_INFO(studio, 1);
+  PICTURE_INFO(studio, 2);
+  CALE_PREVIEW(studio);
+  for (const Position& p : kIdlePositions) studio.panel.place(p.control, p.left, p.top);
+  std::int16_t iv = 1;
+  F_BAPA_VAL(studio, 1, iv);
+  F_BAPA(studio, iv);
+  for (int n = 1; n <= 7; ++n) studio.panel.place(checkControl(n), 48 + 30 * (n - 1), 462);
+  for (std::int16_t n = 0; n <= 4; ++n) studio.panel.setOptionTip(5, n, holidaySetTip(studio, n));
 }
 
 void F_P0A8(Studio& studio, std::int16_t) {

@@ -72,6 +72,14 @@ RecordWriter& RecordWriter::line(const QString& text) {
 }
 
 bool RecordWriter::commit(const QString& hostPath) const {
+  // A record rewritten with the bytes it already holds is left alone: there is nothing to
+  // make durable, and start-up and the panel rewrite unchanged records often.
+  {
+    QFile current(hostPath);
+    if (current.open(QIODevice::ReadOnly) && current.size() == bytes_.size() &&
+        current.readAll() == bytes_)
+      return true;
+  }
   QSaveFile file(hostPath);
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(bytes_) != bytes_.size()) {

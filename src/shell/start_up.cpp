@@ -37,12 +37,17 @@ bool FORM_LOAD(Studio& studio) {
                            Icon::Stop);
     return false;
   }
+  // The controls' handlers store what the records hold; the previews they would draw and
+  // the palette snapshot of a cleared canvas are covered by what follows before anything is
+  // shown, so they are left out.
+  studio.startingUp = true;
   std::int16_t row = 0;
   F_LIST(studio, 1000, 0, row);
   F_CHE(studio);
   F_OPTION(studio);
+  studio.startingUp = false;
   F_PO(studio, 0);
-  F_PO(studio, 10);
+  layOutIdleScreen(studio, false);
   studio.ICADAN = 10;
   std::int16_t mode = 0;
   COLORA(studio, 0, 0, mode);
