@@ -8,7 +8,9 @@
 #     PROGRAM  the built program (default: build/calcanvas of this repository)
 #     RUNS     sessions per row (default 10)
 #   Environment: PRESSES timed presses per press session (default 5), SAVES saves per run
-#   (default 3), TIMEOUT seconds any one wait may take (default 60).
+#   (default 3), TIMEOUT seconds any one wait may take (default 60), WORK a folder to hold the
+#   working directories (in its calcanvas_real_window/ folder; default: the work/ folder
+#   below) - a tmpfs such as /dev/shm takes the disk's flushes out of the figures.
 #
 # Needs the project's own packages (cmake, g++, qt6-base-dev, xvfb, xauth) and, for the
 # measuring program, libx11-dev, libxtst-dev, libxdamage-dev and libxfixes-dev; the missing
@@ -55,6 +57,7 @@ fi
 m=$out/rwmeasure
 floor=$out/floor_window
 work=$out/work
+if [ -n "${WORK:-}" ]; then work=$(realpath "$WORK")/calcanvas_real_window; fi
 raw=$out/raw.txt
 logs=$out/logs
 rm -rf "$work" "$logs"
@@ -94,7 +97,7 @@ fresh() {  # fresh DIR: a working directory as run.sh prepares it
 }
 
 link_picture() {  # link_picture SIZE DIR NAME
-  ln -f "$out/pictures/P$1.BMP" "$2/BMP/$3" 2>/dev/null || cp "$out/pictures/P$1.BMP" "$2/BMP/$3"
+  ln -f "$work/pictures/P$1.BMP" "$2/BMP/$3" 2>/dev/null || cp "$work/pictures/P$1.BMP" "$2/BMP/$3"
 }
 
 # Presses alternating between (420, 280) and (150, 120), the first one expected to show
@@ -112,6 +115,9 @@ for size in 4000x3000 8000x6000; do
   bytes=$((54 + w * h * 3))
   file=$out/pictures/P$w.BMP
   [ "$(stat -c %s "$file" 2>/dev/null || echo 0)" = "$bytes" ] || "$m" bmp "$w" "$h" "$file"
+  # Beside the working directories, so that each of them gets a link and not a copy.
+  mkdir -p "$work/pictures"
+  ln -f "$file" "$work/pictures/" 2>/dev/null || cp "$file" "$work/pictures/"
 done
 
 # A working directory whose records exist: started once, so VALK10.TXT is there to edit.
@@ -181,9 +187,15 @@ done
 echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo
-echo "Program $program ($(git -C "$top" log -1 --format=%h 2>/dev/null || echo 'no git')), $(nproc) cores,"
+source_state=$(git -C "$top" log -1 --format=%h 2>/dev/null || echo "unknown commit")
+if [ -n "$(git -C "$top" status --porcelain -- src CMakeLists.txt 2>/dev/null)" ]; then
+  source_state="$source_state with uncommitted changes in src/"
+fi
+echo "Program $program (source $source_state), working directories in $work, $(nproc) cores,"
 echo "Xvfb 1280x1024x24; times in ms from the injected press (or exec) to the screen change."
 "$m" table "$raw"
+# A folder given by WORK may be memory (a tmpfs): the working directories go.
+if [ -n "${WORK:-}" ]; then rm -rf "$work"; fi
 if [ "$failures" -gt 0 ]; then
   echo "$failures sessions failed; their figures are missing from the table (see above)." >&2
   exit 1
