@@ -60,6 +60,10 @@ work=$out/work
 if [ -n "${WORK:-}" ]; then work=$(realpath "$WORK")/calcanvas_real_window; fi
 raw=$out/raw.txt
 logs=$out/logs
+# The measuring program's steps are blank-separated fields.
+case "$program$work$top" in
+  *[[:space:]]*) echo "Paths with blanks are not supported: $program, $work" >&2; exit 1 ;;
+esac
 rm -rf "$work" "$logs"
 mkdir -p "$work" "$logs" "$out/pictures" "$out/runtime"
 chmod 700 "$out/runtime"
@@ -170,11 +174,13 @@ for ((run = 1; run <= runs; run++)); do
     session "place-$bg-$run" "$d" "exec - $program $idle" "press - $calendar_button" \
       "press - 150,120 150,120=000000" "${steps[@]}" "hwm hwm.$bg" "${save_steps[@]}" stop
   done
-  saved=$work/place-1024/BMP
-  for ((s = 1; s <= saves; s++)); do
-    src=$(ls "$saved"/Z?????.BMP 2>/dev/null | head -n 1 || true)
-    if [ -n "$src" ]; then session "cp-$run" "$work" "cp cp $src $work/copy.BMP"; fi
-  done
+  # cp of the same bytes: a picture the program has just saved.
+  saved_files=("$work"/place-1024/BMP/Z?????.BMP)
+  if [ -e "${saved_files[0]}" ]; then
+    for ((s = 1; s <= saves; s++)); do
+      session "cp-$run" "$work" "cp cp ${saved_files[0]} $work/copy.BMP"
+    done
+  fi
 
   for bg in 4000 8000; do
     d=$work/choose-$bg
