@@ -167,8 +167,7 @@ for ((run = 1; run <= runs; run++)); do
       # again from the idle screen.
       for ((s = 1; s <= saves; s++)); do
         if [ "$s" -gt 1 ]; then save_steps+=("press - $calendar_button"); fi
-        save_steps+=("save save 8,8 $d/BMP $saved_bytes" "window calcanvas" "key Return"
-          "nowindow calcanvas")
+        save_steps+=("save save 8,8 $d/BMP $saved_bytes" "answer calcanvas Return")
       done
     fi
     session "place-$bg-$run" "$d" "exec - $program $idle" "press - $calendar_button" \

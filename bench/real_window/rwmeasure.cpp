@@ -20,6 +20,8 @@
 //                                  and no ".part" sibling
 //   window TITLE | nowindow TITLE  wait until a viewable window has (no longer has) TITLE
 //   key KEYSYM                     press and release a key (Return)
+//   answer TITLE KEYSYM            when the window has the keyboard focus, the key; then
+//                                  wait until the window goes
 //   hwm NAME                       print the program's VmHWM in MB
 //   cp NAME SRC DST                time `cp SRC DST` (DST removed first)
 //   stop                           end the program (SIGTERM, then SIGKILL)
@@ -244,7 +246,24 @@ class X {
     XFlush(dpy_);
   }
 
-  bool windowShown(const std::string& title) { return search(root_, title, 0); }
+  // A viewable window with the title; 0 when there is none.
+  Window findWindow(const std::string& title) { return search(root_, title, 0); }
+
+  // Whether the keyboard focus is on the window or inside it.
+  bool focusedIn(Window w) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(dpy_, &focus, &revert);
+    while (focus && focus != PointerRoot && focus != root_) {
+      if (focus == w) return true;
+      Window rootReturn, parent = 0, *children = nullptr;
+      unsigned int count = 0;
+      if (!XQueryTree(dpy_, focus, &rootReturn, &parent, &children, &count)) return false;
+      if (children) XFree(children);
+      focus = parent;
+    }
+    return false;
+  }
 
  private:
   std::string title(Window w) {
@@ -270,15 +289,18 @@ class X {
     return text;
   }
 
-  bool search(Window w, const std::string& wanted, int depth) {
+  Window search(Window w, const std::string& wanted, int depth) {
     Window rootReturn, parent, *children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(dpy_, w, &rootReturn, &parent, &children, &count)) return false;
-    bool found = false;
+    if (!XQueryTree(dpy_, w, &rootReturn, &parent, &children, &count)) return 0;
+    Window found = 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
       XWindowAttributes a;
       if (!XGetWindowAttributes(dpy_, children[i], &a) || a.map_state != IsViewable) continue;
-      found = title(children[i]) == wanted || (depth < 2 && search(children[i], wanted, depth + 1));
+      if (title(children[i]) == wanted)
+        found = children[i];
+      else if (depth < 2)
+        found = search(children[i], wanted, depth + 1);
     }
     if (children) XFree(children);
     return found;
@@ -391,6 +413,8 @@ class Runner {
       waitWindow(f[1], false);
     else if (verb == "key" && f.size() == 2)
       x().key(f[1]);
+    else if (verb == "answer" && f.size() == 3)
+      answer(f[1], f[2]);
     else if (verb == "hwm" && f.size() == 2)
       hwm(f[1]);
     else if (verb == "cp" && f.size() == 4)
@@ -538,13 +562,39 @@ class Runner {
 
   void waitWindow(const std::string& title, bool shown) {
     const auto end = deadline();
-    while (x().windowShown(title) != shown) {
+    while ((x().findWindow(title) != 0) != shown) {
       failIfEnded(std::string("the window \"") + title + (shown ? "\" to appear" : "\" to go"));
       if (Clock::now() >= end)
         throw Failure("timeout after " + std::to_string(int(o_.timeout)) + " s waiting for the " +
                       "window \"" + title + (shown ? "\" to appear" : "\" to go"));
       x().drain();
       usleep(10000);
+    }
+  }
+
+  // A key sent before the window has the focus is lost, so wait for both; a key that still
+  // leaves the window there after two seconds, with the focus on it, is sent again.
+  void answer(const std::string& title, const std::string& key) {
+    const auto end = deadline();
+    const auto expired = [&](const std::string& what) {
+      failIfEnded(what);
+      if (Clock::now() >= end)
+        throw Failure("timeout after " + std::to_string(int(o_.timeout)) + " s waiting for " +
+                      what);
+      x().drain();
+      usleep(10000);
+    };
+    const std::string focused = "the window \"" + title + "\" to appear with the keyboard focus";
+    Window w = 0;
+    while (!(w = x().findWindow(title)) || !x().focusedIn(w)) expired(focused);
+    x().key(key);
+    auto sent = Clock::now();
+    while (x().findWindow(title)) {
+      expired("the window \"" + title + "\" to go after " + key);
+      if (msSince(sent, Clock::now()) > 2000 && x().focusedIn(w)) {
+        x().key(key);
+        sent = Clock::now();
+      }
     }
   }
 
