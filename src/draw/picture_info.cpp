@@ -29,7 +29,8 @@ ShownSize shownSize(Studio& studio, const QString& name) {
 // The picture stretched into the rectangle; the rectangle left in the window colour when
 // the file cannot be decoded.
 void thumbnail(Studio& studio, const QString& name, float x, float y, float w, float h) {
-  const LoadedPicture picture = studio.pictures.load(studio.dir.host(name));
+  const LoadedPicture picture =
+      studio.pictures.scaled(studio.dir.host(name), QSize(pixelOf(w), pixelOf(h)));
   if (picture.ok())
     studio.canvas.paintPicture(picture.image, x, y, w, h);
   else

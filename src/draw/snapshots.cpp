@@ -72,7 +72,8 @@ void FIXEDTMP(Studio& studio, std::int16_t ib) {
 }
 
 void PAINT_FILE(Studio& studio, const QString& name) {
-  const LoadedPicture picture = studio.pictures.load(studio.dir.host(name));
+  const LoadedPicture picture =
+      studio.pictures.scaled(studio.dir.host(name), QSize(Canvas::kWidth, Canvas::kHeight));
   if (!picture.ok()) {
     studio.dialogs.message(picture.error);
     return;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace cc {
@@ -205,6 +206,27 @@ QImage decodeBmp24Fast(const QByteArray& bytes) {
   decodeBmp24Into(bytes, size.width(), size.height(),
                   [&](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); });
   return image;
+}
+
+std::optional<PlainBmpLayout> plainBmpLayout(const QByteArray& header, qint64 fileSize) {
+  if (header.size() < kHeaderBytes) return std::nullopt;
+  const uchar* p = reinterpret_cast<const uchar*>(header.constData());
+  const quint32 infoSize = get32(p + 14), bits = get16(p + 28), compression = get32(p + 30);
+  if (p[0] != 'B' || p[1] != 'M' || infoSize < 40 || get16(p + 26) != 1 ||
+      (bits != 24 && bits != 32) || compression != 0)
+    return std::nullopt;
+  const qint64 w = static_cast<qint32>(get32(p + 18)), h = static_cast<qint32>(get32(p + 22));
+  if (w <= 0 || h == 0 || h == std::numeric_limits<qint32>::min()) return std::nullopt;
+  PlainBmpLayout layout;
+  layout.width = static_cast<int>(w);
+  layout.height = static_cast<int>(h < 0 ? -h : h);
+  layout.topDown = h < 0;
+  layout.bytesPerPixel = static_cast<int>(bits / 8);
+  layout.offset = get32(p + 10);
+  layout.stride = (w * bits + 31) / 32 * 4;
+  if (layout.offset < 14 + infoSize || layout.offset + layout.stride * layout.height > fileSize)
+    return std::nullopt;
+  return layout;
 }
 
 }  // namespace cc

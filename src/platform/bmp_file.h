@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace cc {
 
@@ -25,5 +26,20 @@ bool decodeBmp24Into(const QByteArray& bytes, int width, int height,
 // Decodes exactly the layout encodeBmp24 writes (24-bit, uncompressed, 54-byte headers);
 // a null image for anything else, which the general reader then handles.
 QImage decodeBmp24Fast(const QByteArray& bytes);
+
+// Where the rows of an uncompressed 24- or 32-bit BMP (any information header of 40 bytes or
+// more) lie in its file, so it can be read a strip at a time.
+struct PlainBmpLayout {
+  int width = 0;
+  int height = 0;  // always positive; topDown says which way the rows run
+  bool topDown = false;
+  int bytesPerPixel = 3;
+  qint64 offset = 0;  // of the first row in the file
+  qint64 stride = 0;  // bytes from one row to the next
+};
+
+// The layout when the header (the file's first bytes, at least 54 of them) describes such a
+// picture and the file of fileSize bytes holds every row; nothing otherwise.
+std::optional<PlainBmpLayout> plainBmpLayout(const QByteArray& header, qint64 fileSize);
 
 }  // namespace cc

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -112,16 +113,47 @@ QFont fontFor(const FontState& state) {
   return f;
 }
 
-void Canvas::printText(const QString& text, double x, double y) {
-  if (text.isEmpty()) return;
+Canvas::PreparedFont& Canvas::prepared() {
+  for (auto it = prepared_.rbegin(); it != prepared_.rend(); ++it)
+    if (it->state.sameFont(font_)) return *it;
+  // A drawing alternates between a few fonts (day numbers, labels), so a few are kept.
+  if (prepared_.size() >= 4) prepared_.erase(prepared_.begin());
   const QFont f = fontFor(font_);
   const QFontMetrics fm(f);
+  prepared_.push_back(PreparedFont{font_, f, fm.ascent(), fm.height(), {}});
+  return prepared_.back();
+}
+
+void Canvas::printText(const QString& text, double x, double y) {
+  if (text.isEmpty()) return;
+  PreparedFont& f = prepared();
   const int left = pixelOf(x), top = pixelOf(y);
   QPainter p(&image_);
-  p.setFont(f);
   p.setPen(toQColor(font_.colour));
-  p.drawText(QPoint(left, top + fm.ascent()), text);
-  dirty_ |= QRect(left, top, fm.horizontalAdvance(text) + 2, fm.height());
+  // Up to 64 pixels Qt draws shaped glyphs exactly as it draws the text, so the glyphs of
+  // a text already printed in this font are drawn again without shaping it again (a
+  // calendar prints the same day numbers on every press). Bigger text is drawn as paths,
+  // which only drawing the text itself gives.
+  constexpr int kShapedUpTo = 64;
+  if (f.font.pixelSize() <= kShapedUpTo) {
+    auto it = f.shaped.find(text);
+    if (it == f.shaped.end()) {
+      if (f.shaped.size() >= 512) f.shaped.clear();
+      QTextLayout layout(text, f.font);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      it = f.shaped.insert(text, layout.glyphRuns());
+    }
+    for (const QGlyphRun& run : *it) p.drawGlyphRun(QPointF(left, top), run);
+  } else {
+    p.setFont(f.font);
+    p.drawText(QPoint(left, top + f.ascent), text);
+  }
+  // A generous bound of the changed region rather than a second measure of the text.
+  const qint64 reach = (qint64(text.size()) + 1) * 2 * std::max(f.height, 1);
+  dirty_ |=
+      QRect(left - f.height, top, static_cast<int>(std::min<qint64>(reach, 1 << 20)), 2 * f.height);
 }
 
 QSize Canvas::textSize(const QString& text) const {

@@ -1,9 +1,14 @@
 // The persistent 1024x768 drawing surface and its pixel-exact primitives.
 #pragma once
 
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 #include "platform/colour.h"
 
@@ -11,6 +16,12 @@ namespace cc {
 
 // Drawing state for text that stays in force until changed.
 struct FontState {
+  // Everything but the colour, which does not change the font.
+  bool sameFont(const FontState& o) const {
+    return name == o.name && size == o.size && bold == o.bold && italic == o.italic &&
+           underline == o.underline && strikeout == o.strikeout;
+  }
+
   QString name = QStringLiteral("ＭＳ Ｐゴシック");
   double size = 9;  // points, drawn at 96 dpi
   bool bold = false;
@@ -69,9 +80,20 @@ class Canvas {
   void hspan(int x1, int x2, int y, QRgb c);
   void vspan(int x, int y1, int y2, QRgb c);
 
+  // A font made for a font state, with the shaped glyphs of the texts printed in it.
+  struct PreparedFont {
+    FontState state;
+    QFont font;
+    int ascent = 0;
+    int height = 0;
+    QHash<QString, QList<QGlyphRun>> shaped;
+  };
+  PreparedFont& prepared();
+
   QImage image_;
   FontState font_;
   QRect dirty_;
+  std::vector<PreparedFont> prepared_;  // the last few font states, newest last
 };
 
 // The QFont for a font state at 96 dpi (pixel size = round(points * 4 / 3)).

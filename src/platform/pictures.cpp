@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 
+#include "platform/area_shrink.h"
 #include "platform/bmp_file.h"
+#include "platform/canvas.h"
 
 namespace cc {
 namespace {
@@ -28,6 +31,56 @@ bool bmpCutShort(const QByteArray& bytes) {
   return bytes.size() < le(bytes, 10, 4) + stride * (height < 0 ? -height : height);
 }
 
+// Pictures bigger than this many pixels are not decoded whole to be shrunk: four canvases.
+constexpr qint64 kBigPixels = 4LL * Canvas::kWidth * Canvas::kHeight;
+// Rows of a big picture are mapped a strip of about this many bytes at a time, so the
+// file's pages never all stand in memory together.
+constexpr qint64 kStripBytes = 8LL << 20;
+
+QString notFound(const QString& hostPath) {
+  return QStringLiteral("ファイルが見つかりません: %1").arg(hostPath);
+}
+QString cannotOpen(const QString& hostPath) {
+  return QStringLiteral("ファイルを開けません: %1").arg(hostPath);
+}
+QString notAPicture(const QString& hostPath) {
+  return QStringLiteral("画像として読み込めません: %1").arg(hostPath);
+}
+
+// The whole file decoded from a mapping of it (no copy into a buffer first).
+QImage decodeFile(QFile& file) {
+  const qint64 size = file.size();
+  uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+  QImage image =
+      mapped ? decodePicture(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size))
+             : decodePicture(file.readAll());
+  if (mapped) file.unmap(mapped);
+  return image;
+}
+
+// A big plain BMP shrunk to size a strip of rows at a time, top row first.
+QImage shrinkPlainBmp(QFile& file, const PlainBmpLayout& layout, QSize size) {
+  AreaShrinker shrinker(QSize(layout.width, layout.height), size);
+  const int rowsPerStrip =
+      static_cast<int>(std::max<qint64>(1, kStripBytes / std::max<qint64>(1, layout.stride)));
+  for (int top = 0; top < layout.height; top += rowsPerStrip) {
+    const int rows = std::min(rowsPerStrip, layout.height - top);
+    // The file rows of picture rows top .. top + rows - 1, which run backwards when the
+    // picture is stored bottom-up.
+    const qint64 firstFileRow = layout.topDown ? top : layout.height - top - rows;
+    const qint64 offset = layout.offset + firstFileRow * layout.stride;
+    const qint64 length = (rows - 1) * layout.stride + qint64(layout.width) * layout.bytesPerPixel;
+    uchar* strip = file.map(offset, length);
+    if (!strip) return {};
+    for (int r = 0; r < rows; ++r) {
+      const qint64 fileRow = layout.topDown ? r : rows - 1 - r;
+      shrinker.addRow(strip + fileRow * layout.stride, layout.bytesPerPixel);
+    }
+    file.unmap(strip);
+  }
+  return shrinker.result();
+}
+
 }  // namespace
 
 QImage decodePicture(const QByteArray& bytes) {
@@ -43,23 +96,88 @@ QImage decodePicture(const QByteArray& bytes) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+LoadedPicture Pictures::cached(const QString& key, qint64 size, const QDateTime& modified) {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return {};
+  if (it->size == size && it->modified == modified && it->image.size().isValid()) {
+    it->used = ++clock_;
+    return {it->image, QString()};
+  }
+  held_ -= it->image.sizeInBytes();
+  cache_.erase(it);
+  return {};
+}
+
+void Pictures::keep(const QString& key, qint64 size, const QDateTime& modified,
+                    const QImage& image) {
+  const qint64 bytes = image.sizeInBytes();
+  if (bytes > kBudgetBytes) return;
+  while (held_ + bytes > kBudgetBytes && !cache_.isEmpty()) {
+    auto oldest = std::min_element(cache_.begin(), cache_.end(),
+                                   [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    held_ -= oldest->image.sizeInBytes();
+    cache_.erase(oldest);
+  }
+  cache_.insert(key, Entry{size, modified, image, ++clock_});
+  held_ += bytes;
+}
+
 LoadedPicture Pictures::load(const QString& hostPath) {
   const QFileInfo info(hostPath);
-  if (!info.exists() || !info.isFile())
-    return {QImage(), QStringLiteral("ファイルが見つかりません: %1").arg(hostPath)};
-  auto it = cache_.find(hostPath);
-  if (it != cache_.end() && it->size == info.size() && it->modified == info.lastModified())
-    return {it->image, QString()};
-
+  if (!info.exists() || !info.isFile()) return {QImage(), notFound(hostPath)};
+  const LoadedPicture hit = cached(hostPath, info.size(), info.lastModified());
+  if (hit.ok()) return hit;
   QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly))
-    return {QImage(), QStringLiteral("ファイルを開けません: %1").arg(hostPath)};
-  const QImage image = decodePicture(file.readAll());
-  if (image.isNull())
-    return {QImage(), QStringLiteral("画像として読み込めません: %1").arg(hostPath)};
-  if (cache_.size() > 16) cache_.clear();
-  cache_.insert(hostPath, Entry{info.size(), info.lastModified(), image});
+  if (!file.open(QIODevice::ReadOnly)) return {QImage(), cannotOpen(hostPath)};
+  const QImage image = decodeFile(file);
+  if (image.isNull()) return {QImage(), notAPicture(hostPath)};
+  keep(hostPath, info.size(), info.lastModified(), image);
   return {image, QString()};
+}
+
+LoadedPicture Pictures::scaled(const QString& hostPath, QSize size) {
+  if (size.isEmpty()) return load(hostPath);
+  const QFileInfo info(hostPath);
+  if (!info.exists() || !info.isFile()) return {QImage(), notFound(hostPath)};
+  const QString key = hostPath + QStringLiteral("|%1x%2").arg(size.width()).arg(size.height());
+  const LoadedPicture hit = cached(key, info.size(), info.lastModified());
+  if (hit.ok()) return hit;
+  LoadedPicture made = decodeScaled(hostPath, size);
+  if (made.ok()) keep(key, info.size(), info.lastModified(), made.image);
+  return made;
+}
+
+QSize Pictures::naturalSize(const QString& hostPath) {
+  QImageReader reader(hostPath);
+  reader.setDecideFormatFromContent(true);
+  return reader.size();
+}
+
+LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
+  QFile file(hostPath);
+  if (!file.open(QIODevice::ReadOnly)) return {QImage(), cannotOpen(hostPath)};
+  const std::optional<PlainBmpLayout> layout = plainBmpLayout(file.peek(64), file.size());
+  const bool big = layout && qint64(layout->width) * layout->height > kBigPixels &&
+                   size.width() <= layout->width && size.height() <= layout->height;
+  if (big) {
+    const QSize canvas(Canvas::kWidth, Canvas::kHeight);
+    if (size != canvas && size.width() <= canvas.width() && size.height() <= canvas.height()) {
+      // Thumbnails of a big picture come from its canvas-sized copy, which placing needs too.
+      file.close();
+      const LoadedPicture master = scaled(hostPath, canvas);
+      if (!master.ok()) return master;
+      return {master.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+              QString()};
+    }
+    const QImage image = shrinkPlainBmp(file, *layout, size);
+    if (image.isNull()) return {QImage(), notAPicture(hostPath)};
+    return {image, QString()};
+  }
+  // Small pictures, and every other kind, are decoded whole and scaled by Qt.
+  const QImage whole = decodeFile(file);
+  if (whole.isNull()) return {QImage(), notAPicture(hostPath)};
+  if (whole.size() == size) return {whole, QString()};
+  return {whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), QString()};
 }
 
 }  // namespace cc

@@ -1,9 +1,11 @@
-// Loading pictures from disk, with a cache keyed by path, size and modification time.
+// Loading pictures from disk, with a cache keyed by path, size and modification time that
+// holds pictures at the sizes they are used at, within a budget of bytes.
 #pragma once
 
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace cc {
@@ -20,16 +22,40 @@ struct LoadedPicture {
 
 class Pictures {
  public:
-  // Any BMP variant (and whatever else Qt reads). A changed file is read again.
+  // Pictures that make the cache hold more than this are dropped, least recently used first.
+  static constexpr qint64 kBudgetBytes = 64LL << 20;
+
+  // The whole picture: any BMP variant (and whatever else Qt reads). A changed file is
+  // read again.
   LoadedPicture load(const QString& hostPath);
+
+  // The picture stretched to size, smooth: area-averaged when it shrinks (an empty size
+  // gives the whole picture). A big plain BMP is read a strip at a time straight into the size, and
+  // smaller sizes of it come from its canvas-sized copy; a picture of exactly that size is
+  // the picture itself.
+  LoadedPicture scaled(const QString& hostPath, QSize size);
+
+  // Width and height as the picture file's header gives them; invalid when it is no
+  // picture the reader knows.
+  static QSize naturalSize(const QString& hostPath);
+
+  // Bytes of the pictures held now.
+  qint64 heldBytes() const { return held_; }
 
  private:
   struct Entry {
     qint64 size = -1;
     QDateTime modified;
     QImage image;
+    quint64 used = 0;
   };
+  LoadedPicture cached(const QString& key, qint64 size, const QDateTime& modified);
+  void keep(const QString& key, qint64 size, const QDateTime& modified, const QImage& image);
+  LoadedPicture decodeScaled(const QString& hostPath, QSize size);
+
   QHash<QString, Entry> cache_;
+  qint64 held_ = 0;
+  quint64 clock_ = 0;
 };
 
 }  // namespace cc

@@ -143,16 +143,15 @@ void F_BMPPA_JUN(Studio& studio, std::int16_t IB) {
 
 void BMP_PAINT(Studio& studio, const QString& SPATH, float X, float Y, float W, float H,
                std::int16_t IFORM, std::int16_t IW) {
-  const BmpSize size = BMP_SIZE(studio, SPATH);
-  const LoadedPicture picture = studio.pictures.load(studio.dir.host(SPATH));
-  if (!picture.ok()) studio.dialogs.message(picture.error);
-  // The picture's own size; a top-down picture's negative height counts by its amount, and
-  // a file that reads as a picture but is no BMP (its header fields say nothing) by what
-  // it decoded to.
-  float PW = size.width, PH = std::fabs(size.height);
-  if (picture.ok()) {
-    PW = static_cast<float>(picture.image.width());
-    PH = static_cast<float>(picture.image.height());
+  const QString host = studio.dir.host(SPATH);
+  // The picture's own size: the BMP header's width and height (a top-down picture's
+  // negative height by its amount), or, for a file that is a picture of another kind, what
+  // its own header says.
+  const BmpSize header = BMP_SIZE(studio, SPATH);
+  float PW = header.width, PH = std::fabs(header.height);
+  if (const QSize natural = Pictures::naturalSize(host); natural.isValid()) {
+    PW = static_cast<float>(natural.width());
+    PH = static_cast<float>(natural.height());
   }
   float w = PW, h = PH;
   if (W != 0 || H != 0) {
@@ -160,22 +159,21 @@ void BMP_PAINT(Studio& studio, const QString& SPATH, float X, float Y, float W, 
     h = H > 10000 ? PH * (H - 10000) : H;
   }
   const float right = X + w - 1, bottom = Y + h - 1;
-  if (picture.ok()) {
-    switch (IFORM) {
-      case 1:
-        studio.canvas.paintPicture(picture.image, right, Y, -w, h);
-        break;
-      case 2:
-        studio.canvas.paintPicture(picture.image, X, bottom, w, -h);
-        break;
-      case 3:
-        studio.canvas.paintPicture(picture.image, right, bottom, -w, -h);
-        break;
-      default:
-        studio.canvas.paintPicture(picture.image, X, Y, w, h);
-        break;
-    }
-  }
+  // Every form covers X..right x Y..bottom; a mirrored axis runs back from its far edge.
+  const bool mirrorX = IFORM == 1 || IFORM == 3, mirrorY = IFORM == 2 || IFORM == 3;
+  const float px = mirrorX ? right : X, py = mirrorY ? bottom : Y;
+  const float pw = mirrorX ? -w : w, ph = mirrorY ? -h : h;
+  // Made at the size it is painted at, unless that is far beyond the canvas, where only the
+  // visible part is sampled from the whole picture.
+  const QSize paintSize(std::abs(pixelOf(pw)), std::abs(pixelOf(ph)));
+  const bool moderate =
+      qint64(paintSize.width()) * paintSize.height() <= 4LL * Canvas::kWidth * Canvas::kHeight;
+  const LoadedPicture picture =
+      moderate ? studio.pictures.scaled(host, paintSize) : studio.pictures.load(host);
+  if (picture.ok())
+    studio.canvas.paintPicture(picture.image, px, py, pw, ph);
+  else
+    studio.dialogs.message(picture.error);
   if (IW > 0) FRAME_BOX(studio.canvas, X - IW, Y - IW, right + IW, bottom + IW, IW);
 }
 

@@ -9,7 +9,8 @@
 namespace cc {
 
 LoadedPicture loadBackground(Studio& studio, const QString& path) {
-  LoadedPicture picture = studio.pictures.load(studio.dir.host(path));
+  LoadedPicture picture =
+      studio.pictures.scaled(studio.dir.host(path), QSize(Canvas::kWidth, Canvas::kHeight));
   if (!picture.ok()) studio.dialogs.message(picture.error);
   return picture;
 }

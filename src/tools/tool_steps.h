@@ -11,8 +11,9 @@ namespace cc {
 
 inline const QString kNoPictureMessage = QStringLiteral("画像が選択されていません。");
 
-// The background picture, decoded once and then taken from the cache. One that cannot be
-// read (gone, not a picture, cut short) is told in a plain message naming the file.
+// The background picture stretched over the canvas, made once and then taken from the cache.
+// One that cannot be read (gone, not a picture, cut short) is told in a plain message naming
+// the file.
 LoadedPicture loadBackground(Studio& studio, const QString& path);
 
 // The first step of the text and button-text tools. The recorded background must be a
