@@ -149,8 +149,7 @@ QByteArray encodeBmp24(const QImage& source) {
   return out;
 }
 
-bool writeBmp24(const QImage& image, const QString& hostPath) {
-  const QByteArray bytes = encodeBmp24(image);
+bool writeFileReplacing(const QByteArray& bytes, const QString& hostPath) {
   // A plain sibling file and a rename, without the flush to disk that QSaveFile does:
   // snapshots are rewritten many times a second and only ever read back by us.
   const QString sibling = hostPath + QStringLiteral(".part");
@@ -167,6 +166,10 @@ bool writeBmp24(const QImage& image, const QString& hostPath) {
     return false;
   }
   return true;
+}
+
+bool writeBmp24(const QImage& image, const QString& hostPath) {
+  return writeFileReplacing(encodeBmp24(image), hostPath);
 }
 
 namespace {
