@@ -1,0 +1,177 @@
+#include "render/render_run.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "files/file_ops.h"
+#include "files/numbered_save.h"
+#include "platform/bmp_file.h"
+#include "platform/pictures.h"
+#include "render/headless_studio.h"
+
+namespace cc {
+namespace {
+
+const QString kSettingsFile = QStringLiteral("TMP\\VALK10.TXT");
+
+void writeLine(std::FILE* stream, const QString& line) {
+  const QByteArray bytes = line.toLocal8Bit() + '\n';
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+  std::fflush(stream);
+}
+
+// The settings record as the program reads it. A missing or empty record reads as the
+// defaults, as it does for the program, but is not written: the run only writes pictures
+// and the picture counter.
+CalendarSettings readSettings(Studio& studio) {
+  CalendarSettings s;
+  if (FILE_LEN(studio.dir, kSettingsFile) > 0) VALK(studio, 1, s);
+  return s;
+}
+
+struct Failure {
+  int code = kExitOk;
+  QString message;
+};
+
+Failure checkWorkDir(const WorkDir& dir) {
+  if (!QFileInfo(dir.root()).isDir())
+    return {kExitMissingFolder, QStringLiteral("作業フォルダがありません: %1").arg(dir.root())};
+  const QStringList missing = dir.missingFolders();
+  if (!missing.isEmpty())
+    return {kExitMissingFolder, QStringLiteral("作業フォルダ %1 に %2 がありません")
+                                    .arg(dir.root(), missing.join(QStringLiteral(", ")))};
+  return {};
+}
+
+}  // namespace
+
+StdConsole::StdConsole() : terminal_(isatty(STDERR_FILENO) == 1) {}
+
+void StdConsole::clearProgress() {
+  if (!progressShown_) return;
+  std::fputs("\r\033[K", stderr);
+  std::fflush(stderr);
+  progressShown_ = false;
+}
+
+void StdConsole::out(const QString& line) {
+  clearProgress();
+  writeLine(stdout, line);
+}
+
+void StdConsole::error(const QString& line) {
+  clearProgress();
+  writeLine(stderr, QStringLiteral("calcanvas-render: ") + line);
+}
+
+void StdConsole::progress(const QString& text) {
+  if (!terminal_) return;
+  clearProgress();
+  if (text.isEmpty()) return;
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+  std::fflush(stderr);
+  progressShown_ = true;
+}
+
+QString monthFileName(int year, int month, PictureFormat format) {
+  return QStringLiteral("%1-%2.%3")
+      .arg(year, 4, 10, QLatin1Char('0'))
+      .arg(month, 2, 10, QLatin1Char('0'))
+      .arg(format == PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp"));
+}
+
+MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& settings) {
+  MonthChoice choice;
+  const int year = options.year.value_or(settings.CAL_YEAR);
+  if (year < kFirstYear || year > kLastYear) {
+    choice.error = year == 0 ? QStringLiteral("年が未設定です（%1）").arg(kSettingsFile)
+                             : QStringLiteral("設定の年 %1 が %2〜%3 の外です（%4）")
+                                   .arg(year)
+                                   .arg(kFirstYear)
+                                   .arg(kLastYear)
+                                   .arg(kSettingsFile);
+    return choice;
+  }
+  int first = settings.CAL_MONTH, last = settings.CAL_MONTH;
+  if (options.firstMonth && options.lastMonth) {
+    first = *options.firstMonth;
+    last = *options.lastMonth;
+  } else if (first < 1 || first > 12) {
+    choice.error =
+        first == 0
+            ? QStringLiteral("月が未設定です（%1）").arg(kSettingsFile)
+            : QStringLiteral("設定の月 %1 が 1〜12 の外です（%2）").arg(first).arg(kSettingsFile);
+    return choice;
+  }
+  for (int m = first; m <= last; ++m) choice.months.push_back({year, m});
+  return choice;
+}
+
+int runRender(const RenderOptions& options, RenderConsole& console, int workers) {
+  const auto fail = [&](const Failure& f) {
+    console.progress(QString());
+    console.error(f.message);
+    return f.code;
+  };
+  const WorkDir dir(options.dir.isEmpty() ? QStringLiteral(".") : options.dir);
+  if (const Failure f = checkWorkDir(dir); f.code != kExitOk) return fail(f);
+
+  NoPanel panel;
+  CollectingDialogs dialogs;
+  Studio studio(dialogs, panel, dir);
+  RenderScene scene{dir, readSettings(studio), QImage()};
+  const MonthChoice choice = chooseMonths(options, scene.settings);
+  if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
+
+  const LoadedPicture background = studio.pictures.load(dir.host(scene.settings.BACK_PATH));
+  if (!background.ok()) return fail({kExitBadBackground, background.error});
+  scene.base = stretchedBackground(background.image);
+
+  if (!options.out.isEmpty() && !QDir().mkpath(options.out))
+    return fail(
+        {kExitMissingFolder, QStringLiteral("出力フォルダを作れません: %1").arg(options.out)});
+
+  const std::size_t count = choice.months.size();
+  MonthRenderer renderer(scene, choice.months, options.format, workers);
+  for (std::size_t i = 0; i < count; ++i) {
+    const YearMonth ym = choice.months[i];
+    RenderedMonth month = renderer.take(i);
+    // Notes name their month; the note that stopped the drawing is the last one.
+    const QString when = monthFileName(ym.year, ym.month, options.format).section('.', 0, 0);
+    QStringList notes = month.notes;
+    if (month.stopped) {
+      const QString why = notes.isEmpty() ? QStringLiteral("描画が止まりました") : notes.takeLast();
+      if (!options.quiet)
+        for (const QString& note : notes) console.error(when + QStringLiteral(": ") + note);
+      return fail({kExitBadSettings, when + QStringLiteral(": ") + why});
+    }
+    if (!options.quiet)
+      for (const QString& note : notes) console.error(when + QStringLiteral(": ") + note);
+
+    QString path;
+    if (options.out.isEmpty()) {
+      // The numbered save: the counter moves on before the write, as the program's does.
+      std::int16_t number = 0;
+      BMPSAVEAUTO_VAL(studio, 3, number);
+      path = dir.host(numberedPictureName(number));
+    } else {
+      path = QDir::cleanPath(
+          QDir(options.out).filePath(monthFileName(ym.year, ym.month, options.format)));
+    }
+    if (!writeFileReplacing(month.bytes, path))
+      return fail({kExitWriteFailed, QStringLiteral("書き込めません: %1").arg(path)});
+    if (!options.quiet) console.out(path);
+    if (count > 1 && !options.quiet && console.showsProgress())
+      console.progress(
+          QStringLiteral("%1/%2 %3").arg(i + 1).arg(count).arg(QFileInfo(path).fileName()));
+  }
+  console.progress(QString());
+  return kExitOk;
+}
+
+}  // namespace cc
