@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/fonts.h"
+#include "render/picture_memory.h"
 #include "render/render_options.h"
 #include "render/render_run.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
       break;
   }
 
+  cc::reservePictureMemory();
   // No display needed: the offscreen platform unless one is named.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt's start-up chatter about the session (no runtime folder under cron, and the like)

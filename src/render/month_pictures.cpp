@@ -1,12 +1,15 @@
 #include "render/month_pictures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
+#include <vector>
 
 #include "calendar/calendar_draw.h"
 #include "calendar/preview.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
+#include "platform/pictures.h"
 #include "render/headless_studio.h"
 
 namespace cc {
@@ -20,32 +23,52 @@ QImage stretchedBackground(const QImage& picture) {
 }
 
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {
-  studio.canvas.setPicture(scene.base);
+  // The base is canvas-sized, so this paint is the placement's paint without the scaling.
+  studio.canvas.paintPicture(scene.base, 0, 0, Canvas::kWidth, Canvas::kHeight);
   MonthLook look = monthLookOf(scene.settings);
   look.year = static_cast<std::int16_t>(year);
   look.month = static_cast<std::int16_t>(month);
   CALE_DRAW(studio, look, scene.settings.CAL_X, scene.settings.CAL_Y);
 }
 
-QByteArray encodePicture(const QImage& image, PictureFormat format) {
-  if (format == PictureFormat::Bmp) return encodeBmp24(image);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
+bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out) {
+  if (format == PictureFormat::Bmp) {
+    encodeBmp24(image, out);
+    return true;
+  }
+  out.resize(0);  // keeps the memory
+  QBuffer buffer(&out);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) return {};
-  return bytes;
+  // zlib's fastest level: under half the default's time, for files about a quarter larger.
+  writer.setQuality(80);
+  return writer.write(image);
 }
 
-MonthRenderer::MonthRenderer(const RenderScene& scene, std::vector<YearMonth> months,
+namespace {
+
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const bool written = file.write(bytes) == bytes.size();
+  file.close();
+  if (written && file.error() == QFileDevice::NoError) return true;
+  QFile::remove(path);
+  return false;
+}
+
+}  // namespace
+
+MonthRenderer::MonthRenderer(const RenderScene& scene, std::vector<MonthJob> jobs,
                              PictureFormat format, int workers)
     : scene_(scene),
-      months_(std::move(months)),
+      jobs_(std::move(jobs)),
       format_(format),
-      results_(months_.size()),
-      ready_(months_.size(), 0) {
-  const int count = std::max(1, std::min<int>(workers, static_cast<int>(months_.size())));
-  for (int i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+      results_(jobs_.size()),
+      ready_(jobs_.size(), 0) {
+  // The caller is the first worker.
+  const int helpers = std::min<int>(workers, static_cast<int>(jobs_.size())) - 1;
+  for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { work(); });
 }
 
 MonthRenderer::~MonthRenderer() {
@@ -53,7 +76,15 @@ MonthRenderer::~MonthRenderer() {
   for (std::thread& t : threads_) t.join();
 }
 
-RenderedMonth MonthRenderer::take(std::size_t i) {
+RenderedMonth MonthRenderer::take(std::size_t i, Studio& studio) {
+  auto& dialogs = static_cast<CollectingDialogs&>(studio.dialogs);
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      if (ready_[i]) return std::move(results_[i]);
+    }
+    if (!renderNext(studio, dialogs, callerBytes_)) break;
+  }
   std::unique_lock lock(mutex_);
   readyChanged_.wait(lock, [&] { return ready_[i] != 0; });
   return std::move(results_[i]);
@@ -63,31 +94,38 @@ void MonthRenderer::work() {
   NoPanel panel;
   CollectingDialogs dialogs;
   Studio studio(dialogs, panel, scene_.dir);
-  for (;;) {
-    const std::size_t i = next_++;
-    if (i >= months_.size() || stop_) return;
-    RenderedMonth result;
-    try {
-      drawMonthPicture(studio, scene_, months_[i].year, months_[i].month);
-      result.bytes = encodePicture(studio.canvas.image(), format_);
-      if (result.bytes.isEmpty()) {
-        dialogs.message(QStringLiteral("画像をファイルの形にできません"), Icon::Stop, std::nullopt);
-        result.stopped = true;
-      }
-    } catch (const ProgramEnd&) {
-      result.stopped = true;
-    } catch (const std::exception& e) {
-      dialogs.message(QString::fromLocal8Bit(e.what()), Icon::Stop, std::nullopt);
-      result.stopped = true;
-    }
-    result.notes = dialogs.take();
-    {
-      std::lock_guard lock(mutex_);
-      results_[i] = std::move(result);
-      ready_[i] = 1;
-    }
-    readyChanged_.notify_all();
+  QByteArray bytes;
+  while (renderNext(studio, dialogs, bytes)) {
   }
+}
+
+bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByteArray& bytes) {
+  const std::size_t i = next_++;
+  if (i >= jobs_.size() || stop_) return false;
+  const MonthJob& job = jobs_[i];
+  RenderedMonth result;
+  try {
+    drawMonthPicture(studio, scene_, job.when.year, job.when.month);
+    if (!encodePicture(studio.canvas.image(), format_, bytes)) {
+      dialogs.message(QStringLiteral("画像をファイルの形にできません"), Icon::Stop, std::nullopt);
+      result.stopped = true;
+    } else {
+      result.written = writeWhole(job.siblingPath, bytes);
+    }
+  } catch (const ProgramEnd&) {
+    result.stopped = true;
+  } catch (const std::exception& e) {
+    dialogs.message(QString::fromLocal8Bit(e.what()), Icon::Stop, std::nullopt);
+    result.stopped = true;
+  }
+  result.notes = dialogs.take();
+  {
+    std::lock_guard lock(mutex_);
+    results_[i] = std::move(result);
+    ready_[i] = 1;
+  }
+  readyChanged_.notify_all();
+  return true;
 }
 
 }  // namespace cc

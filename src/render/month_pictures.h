@@ -1,5 +1,5 @@
 // Rendering the months: the picture the program saves after placing a calendar, one per
-// month, on every core.
+// month, on every core, each written to a sibling file that the caller renames in order.
 #pragma once
 
 #include <QByteArray>
@@ -13,16 +13,17 @@
 
 #include "files/settings_record.h"
 #include "platform/paths.h"
+#include "render/headless_studio.h"
 #include "render/render_options.h"
 
 namespace cc {
 
-// What every month shares: the settings and the background already stretched over the
-// canvas. Read only once the workers start.
+// What every month shares, read only once the workers start: the settings and the
+// background as the canvas shows it after the placement has painted it.
 struct RenderScene {
   WorkDir dir;
   CalendarSettings settings;
-  QImage base;  // 1024x768, the background as the canvas shows it
+  QImage base;  // 1024x768
 };
 
 // The recorded background stretched over the canvas, exactly as the placement paints it.
@@ -33,39 +34,49 @@ QImage stretchedBackground(const QImage& picture);
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month);
 
 // The canvas as the bytes of a file: the 24-bit BMP every saved picture is, or PNG through
-// Qt's writer.
-QByteArray encodePicture(const QImage& image, PictureFormat format);
+// Qt's writer. `out` is reused.
+bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out);
 
 struct YearMonth {
   int year = 0;
   int month = 0;
 };
 
-struct RenderedMonth {
-  QByteArray bytes;      // the file's bytes; empty when drawing stopped
-  QStringList notes;     // messages the drawing gave, one line each
-  bool stopped = false;  // drawing ended on a fatal message (the last note says why)
+struct MonthJob {
+  YearMonth when;
+  QString siblingPath;  // where the worker writes the picture's bytes
 };
 
-// Renders the months on worker threads, each with its own studio (canvas, picture cache,
-// dialogs), while the caller takes the results in order.
+struct RenderedMonth {
+  QStringList notes;     // messages the drawing gave, one line each
+  bool stopped = false;  // drawing ended on a fatal message (the last note says why)
+  bool written = false;  // the sibling file holds the whole picture
+};
+
+// Renders the months on `workers` threads in all, each with its own studio (canvas,
+// picture cache, dialogs) and encoding buffer, and writes each to its sibling file. The
+// caller is one of them: while the month it waits for is not ready, it renders the next
+// one nobody has taken, in its own studio.
 class MonthRenderer {
  public:
-  MonthRenderer(const RenderScene& scene, std::vector<YearMonth> months, PictureFormat format,
+  MonthRenderer(const RenderScene& scene, std::vector<MonthJob> jobs, PictureFormat format,
                 int workers);
-  // Stops the workers after the month each is drawing.
+  // Stops the workers after the month each is on.
   ~MonthRenderer();
   MonthRenderer(const MonthRenderer&) = delete;
   MonthRenderer& operator=(const MonthRenderer&) = delete;
 
-  // Waits for month i (in the order given) and hands its result over.
-  RenderedMonth take(std::size_t i);
+  // Job i's result, rendering months with `studio` (whose dialogs must be
+  // CollectingDialogs) until it is ready.
+  RenderedMonth take(std::size_t i, Studio& studio);
 
  private:
   void work();
+  // Takes the next job nobody has and renders it; false when there is none left.
+  bool renderNext(Studio& studio, CollectingDialogs& dialogs, QByteArray& bytes);
 
   const RenderScene& scene_;
-  const std::vector<YearMonth> months_;
+  const std::vector<MonthJob> jobs_;
   const PictureFormat format_;
   std::vector<RenderedMonth> results_;
   std::vector<char> ready_;
@@ -73,6 +84,7 @@ class MonthRenderer {
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::condition_variable readyChanged_;
+  QByteArray callerBytes_;
   std::vector<std::thread> threads_;
 };
 

@@ -2,13 +2,15 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
-#include "platform/bmp_file.h"
 #include "platform/pictures.h"
 #include "render/headless_studio.h"
 
@@ -112,6 +114,18 @@ MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& s
   return choice;
 }
 
+namespace {
+
+// Renames the sibling over the target, replacing what is there.
+bool renameOver(const QString& sibling, const QString& target) {
+  std::error_code error;
+  std::filesystem::rename(QFile::encodeName(sibling).toStdString(),
+                          QFile::encodeName(target).toStdString(), error);
+  return !error;
+}
+
+}  // namespace
+
 int runRender(const RenderOptions& options, RenderConsole& console, int workers) {
   const auto fail = [&](const Failure& f) {
     console.progress(QString());
@@ -124,51 +138,71 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   NoPanel panel;
   CollectingDialogs dialogs;
   Studio studio(dialogs, panel, dir);
-  RenderScene scene{dir, readSettings(studio), QImage()};
+  RenderScene scene{dir, readSettings(studio), {}};
   const MonthChoice choice = chooseMonths(options, scene.settings);
   if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
 
   const LoadedPicture background = studio.pictures.load(dir.host(scene.settings.BACK_PATH));
   if (!background.ok()) return fail({kExitBadBackground, background.error});
   scene.base = stretchedBackground(background.image);
-
-  if (!options.out.isEmpty() && !QDir().mkpath(options.out))
+  const bool numbered = options.out.isEmpty();
+  if (!numbered && !QDir().mkpath(options.out))
     return fail(
         {kExitMissingFolder, QStringLiteral("出力フォルダを作れません: %1").arg(options.out)});
 
-  const std::size_t count = choice.months.size();
-  MonthRenderer renderer(scene, choice.months, options.format, workers);
-  for (std::size_t i = 0; i < count; ++i) {
+  // Each picture is written to a sibling of its file by a worker and renamed here, in
+  // month order; a numbered picture gets its number (the counter moving on) just before.
+  std::vector<MonthJob> jobs;
+  std::vector<QString> targets;
+  for (std::size_t i = 0; i < choice.months.size(); ++i) {
     const YearMonth ym = choice.months[i];
-    RenderedMonth month = renderer.take(i);
+    if (numbered) {
+      jobs.push_back({ym, dir.host(QStringLiteral("BMP\\.calcanvas-render-%1-%2.part")
+                                       .arg(QCoreApplication::applicationPid())
+                                       .arg(i))});
+      targets.emplace_back();
+    } else {
+      const QString target = QDir::cleanPath(
+          QDir(options.out).filePath(monthFileName(ym.year, ym.month, options.format)));
+      jobs.push_back({ym, target + QStringLiteral(".part")});
+      targets.push_back(target);
+    }
+  }
+
+  const std::size_t count = jobs.size();
+  auto renderer = std::make_unique<MonthRenderer>(scene, jobs, options.format, workers);
+  // On a failure the workers stop and no sibling is left behind.
+  const auto stopAt = [&](std::size_t i, const Failure& f) {
+    renderer.reset();
+    for (std::size_t j = i; j < count; ++j) QFile::remove(jobs[j].siblingPath);
+    return fail(f);
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const YearMonth ym = jobs[i].when;
+    const RenderedMonth month = renderer->take(i, studio);
     // Notes name their month; the note that stopped the drawing is the last one.
     const QString when = monthFileName(ym.year, ym.month, options.format).section('.', 0, 0);
     QStringList notes = month.notes;
-    if (month.stopped) {
-      const QString why = notes.isEmpty() ? QStringLiteral("描画が止まりました") : notes.takeLast();
-      if (!options.quiet)
-        for (const QString& note : notes) console.error(when + QStringLiteral(": ") + note);
-      return fail({kExitBadSettings, when + QStringLiteral(": ") + why});
-    }
+    const QString why = month.stopped && !notes.isEmpty() ? notes.takeLast() : QString();
     if (!options.quiet)
       for (const QString& note : notes) console.error(when + QStringLiteral(": ") + note);
+    if (month.stopped)
+      return stopAt(
+          i, {kExitBadSettings, when + QStringLiteral(": ") +
+                                    (why.isEmpty() ? QStringLiteral("描画が止まりました") : why)});
 
-    QString path;
-    if (options.out.isEmpty()) {
-      // The numbered save: the counter moves on before the write, as the program's does.
+    QString target = targets[i];
+    if (numbered) {
       std::int16_t number = 0;
       BMPSAVEAUTO_VAL(studio, 3, number);
-      path = dir.host(numberedPictureName(number));
-    } else {
-      path = QDir::cleanPath(
-          QDir(options.out).filePath(monthFileName(ym.year, ym.month, options.format)));
+      target = dir.host(numberedPictureName(number));
     }
-    if (!writeFileReplacing(month.bytes, path))
-      return fail({kExitWriteFailed, QStringLiteral("書き込めません: %1").arg(path)});
-    if (!options.quiet) console.out(path);
+    if (!month.written || !renameOver(jobs[i].siblingPath, target))
+      return stopAt(i, {kExitWriteFailed, QStringLiteral("書き込めません: %1").arg(target)});
+    if (!options.quiet) console.out(target);
     if (count > 1 && !options.quiet && console.showsProgress())
       console.progress(
-          QStringLiteral("%1/%2 %3").arg(i + 1).arg(count).arg(QFileInfo(path).fileName()));
+          QStringLiteral("%1/%2 %3").arg(i + 1).arg(count).arg(QFileInfo(target).fileName()));
   }
   console.progress(QString());
   return kExitOk;

@@ -131,6 +131,9 @@ TEST(RenderRun, FailuresLeaveNoFileBehind) {
       {"a picture in the way of its file",
        [](RenderScratch& w) { QDir(w.dir.path()).mkpath("out/2027-02.bmp"); },
        "--year 2027 --months 1-3 --out out", kExitWriteFailed, "書き込めません: "},
+      {"a numbered picture in the way of its file",
+       [](RenderScratch& w) { QDir(w.dir.path()).mkpath("BMP/Z00002.BMP"); }, "--months 1-2",
+       kExitWriteFailed, "書き込めません: "},
       {"weekday glyph file missing",
        [](RenderScratch& w) { QFile::remove(w.host("DATA\\YE3.EXZ")); }, "--months 1-3 --out out",
        kExitBadSettings, "2024-01: "},
@@ -160,8 +163,10 @@ TEST(RenderRun, FailuresLeaveNoFileBehind) {
         << w.console.errors.last().toStdString();
     QStringList added = w.files();
     for (const QString& f : before) added.removeAll(f);
-    // A picture written before the failing one stays whole; nothing else appears.
+    // A picture written before the failing one stays whole, a number is used up as the
+    // program uses it; nothing else appears.
     added.removeAll(QStringLiteral("out/2027-01.bmp"));
+    added.removeAll(QStringLiteral("TMP/BMPSAVEAUTO_VAL.TXT"));
     EXPECT_EQ(added, QStringList());
   }
 }
