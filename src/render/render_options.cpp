@@ -103,6 +103,8 @@ ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) 
       nextMonth = *v == QLatin1String("next");
       if (nextMonth) {
         const QDate next = today.addMonths(1);
+        if (next.year() < kFirstYear || next.year() > kLastYear)
+          return fail(badYear(QString::number(next.year())));
         o.firstMonth = o.lastMonth = next.month();
         o.year = next.year();
       } else {

@@ -74,6 +74,9 @@ TEST(RenderOptions, BadCommandLinesSayWhatIsWrong) {
       {"2027", "余分な引数です: 2027"},
       {"--quiet=yes", "--quiet は値を取りません: --quiet=yes"},
   };
+  const ParsedCommand pastTheLastYear =
+      parseRenderArguments(words("--month next"), QDate(2200, 12, 31));
+  EXPECT_EQ(pastTheLastYear.error, QStringLiteral("年は 1800〜2200 で指定してください: 2201"));
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(args);
     const ParsedCommand p = parseRenderArguments(words(args), kToday);
