@@ -93,8 +93,9 @@ void BM_RenderYearIntoFolder(benchmark::State& state) {
       state.SkipWithError("the run failed");
 }
 BENCHMARK(BM_RenderYearIntoFolder)
-    ->ArgsProduct({{1, 0}, {static_cast<int>(cc::PictureFormat::Bmp)}})
-    ->Args({0, static_cast<int>(cc::PictureFormat::Png)})
+    ->ArgsProduct({{1, 0},
+                   {static_cast<int>(cc::PictureFormat::Bmp),
+                    static_cast<int>(cc::PictureFormat::Png)}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
