@@ -3,13 +3,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
-#include <vector>
 
 #include "calendar/calendar_draw.h"
 #include "calendar/preview.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
-#include "platform/pictures.h"
 #include "render/headless_studio.h"
 
 namespace cc {
@@ -76,8 +74,7 @@ MonthRenderer::~MonthRenderer() {
   for (std::thread& t : threads_) t.join();
 }
 
-RenderedMonth MonthRenderer::take(std::size_t i, Studio& studio) {
-  auto& dialogs = static_cast<CollectingDialogs&>(studio.dialogs);
+RenderedMonth MonthRenderer::take(std::size_t i, Studio& studio, CollectingDialogs& dialogs) {
   for (;;) {
     {
       std::unique_lock lock(mutex_);

@@ -66,9 +66,9 @@ class MonthRenderer {
   MonthRenderer(const MonthRenderer&) = delete;
   MonthRenderer& operator=(const MonthRenderer&) = delete;
 
-  // Job i's result, rendering months with `studio` (whose dialogs must be
-  // CollectingDialogs) until it is ready.
-  RenderedMonth take(std::size_t i, Studio& studio);
+  // Job i's result, rendering months with the caller's studio (whose dialogs are
+  // `dialogs`) until it is ready.
+  RenderedMonth take(std::size_t i, Studio& studio, CollectingDialogs& dialogs);
 
  private:
   void work();

@@ -179,7 +179,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   };
   for (std::size_t i = 0; i < count; ++i) {
     const YearMonth ym = jobs[i].when;
-    const RenderedMonth month = renderer->take(i, studio);
+    const RenderedMonth month = renderer->take(i, studio, dialogs);
     // Notes name their month; the note that stopped the drawing is the last one.
     const QString when = monthFileName(ym.year, ym.month, options.format).section('.', 0, 0);
     QStringList notes = month.notes;
