@@ -121,13 +121,19 @@ void unpackRow(const uchar* src, QRgb* dst, int w) {
 
 }  // namespace
 
-QByteArray encodeBmp24(const QImage& source) {
+QByteArray encodeBmp24(const QImage& image) {
+  QByteArray out;
+  encodeBmp24(image, out);
+  return out;
+}
+
+void encodeBmp24(const QImage& source, QByteArray& out) {
   const QImage image = source.format() == QImage::Format_RGB32
                            ? source
                            : source.convertToFormat(QImage::Format_RGB32);
   const int w = image.width(), h = image.height(), stride = rowBytes(w);
   const quint32 dataSize = static_cast<quint32>(stride) * static_cast<quint32>(h);
-  QByteArray out(kHeaderBytes + static_cast<qsizetype>(dataSize), Qt::Uninitialized);
+  out.resize(kHeaderBytes + static_cast<qsizetype>(dataSize));
   char* p = out.data();
   std::memset(p, 0, kHeaderBytes);
   p[0] = 'B';
@@ -147,7 +153,6 @@ QByteArray encodeBmp24(const QImage& source) {
     packRow(reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - y)), row, w);
     std::memset(row + 3 * w, 0, stride - 3 * w);
   }
-  return out;
 }
 
 bool writeBmp24(const QImage& image, const QString& hostPath) {

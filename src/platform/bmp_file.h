@@ -13,6 +13,10 @@ namespace cc {
 // header, rows padded to four bytes.
 QByteArray encodeBmp24(const QImage& image);
 
+// The same into `out`, whose memory is reused when it is large enough: a caller encoding
+// picture after picture touches no fresh pages.
+void encodeBmp24(const QImage& image, QByteArray& out);
+
 // Writes the encoded image to a sibling file and renames it over the target, so the
 // target is never left half-written. False when the file cannot be written.
 bool writeBmp24(const QImage& image, const QString& hostPath);

@@ -54,4 +54,13 @@ done
 grep -q '^ 420  280 ' "$work/run/TMP/VALK10.TXT"
 check "the record holds the place" $?
 
+# The command-line renderer beside the program makes the same bytes from the same record.
+renderer="$(dirname "$program")/calcanvas-render"
+if [ -x "$renderer" ]; then
+  (cd "$work/run" && "$renderer" --quiet --out "$work/rendered") >"$work/render.log" 2>&1
+  check "the renderer runs in the same working directory" $?
+  cmp -s "$saved" "$work/rendered"/*.bmp
+  check "the renderer's picture is byte for byte the saved one" $?
+fi
+
 finish

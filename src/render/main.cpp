@@ -1,0 +1,50 @@
+// calcanvas-render: calendar pictures from the command line, without a window.
+#include <QDate>
+#include <QGuiApplication>
+#include <QThread>
+#include <cstdio>
+
+#include "platform/fonts.h"
+#include "render/picture_memory.h"
+#include "render/render_options.h"
+#include "render/render_run.h"
+
+int main(int argc, char** argv) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  // The arguments are read before Qt starts, so help and mistakes cost no start-up.
+  const cc::ParsedCommand parsed = cc::parseRenderArguments(args, QDate::currentDate());
+  switch (parsed.command) {
+    case cc::Command::Help:
+      std::fputs(cc::renderUsage().toLocal8Bit().constData(), stdout);
+      return cc::kExitOk;
+    case cc::Command::Version:
+      std::puts(cc::renderVersion().toLocal8Bit().constData());
+      return cc::kExitOk;
+    case cc::Command::BadArguments: {
+      cc::StdConsole console;
+      console.error(parsed.error + QStringLiteral("（使い方: --help）"));
+      return cc::kExitBadArguments;
+    }
+    case cc::Command::Render:
+      break;
+  }
+
+  cc::reservePictureMemory();
+  // No display needed: the offscreen platform unless one is named.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's start-up chatter about the session (no runtime folder under cron, and the like)
+  // has no place in the output; critical and fatal messages still come through.
+  const QtMessageHandler qtHandler = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+          std::fprintf(stderr, "%s\n",
+                       qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+      });
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+  qInstallMessageHandler(qtHandler);
+  cc::installFontSubstitutions();
+  cc::StdConsole console;
+  return cc::runRender(parsed.options, console, QThread::idealThreadCount());
+}

@@ -1,0 +1,89 @@
+#include "render/render_options.h"
+
+#include <gtest/gtest.h>
+
+namespace cc {
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+QStringList words(const char* line) {
+  return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+TEST(RenderOptions, GoodCommandLines) {
+  struct Case {
+    const char* args;
+    std::optional<int> year, first, last;
+    PictureFormat format;
+    const char* out;
+    const char* dir;
+    bool quiet;
+  };
+  const Case cases[] = {
+      {"", {}, {}, {}, PictureFormat::Bmp, "", "", false},
+      {"--year 2027 --months 1-12 --format png --out cal --quiet", 2027, 1, 12, PictureFormat::Png,
+       "cal", "", true},
+      {"--year=1800 --month=3 --dir=/w", 1800, 3, 3, PictureFormat::Bmp, "", "/w", false},
+      {"--months 4-4 --format BMP -q", {}, 4, 4, PictureFormat::Bmp, "", "", true},
+      {"--month 2 --months 5-7", {}, 5, 7, PictureFormat::Bmp, "", "", false},  // later wins
+      {"--month next", 2027, 1, 1, PictureFormat::Bmp, "", "", false},  // December: next year
+      {"--month next --month 6 --year 2200", 2200, 6, 6, PictureFormat::Bmp, "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ParsedCommand p = parseRenderArguments(words(c.args), kToday);
+    ASSERT_EQ(p.command, Command::Render) << p.error.toStdString();
+    EXPECT_EQ(p.options.year, c.year);
+    EXPECT_EQ(p.options.firstMonth, c.first);
+    EXPECT_EQ(p.options.lastMonth, c.last);
+    EXPECT_EQ(p.options.format, c.format);
+    EXPECT_EQ(p.options.out, QString::fromUtf8(c.out));
+    EXPECT_EQ(p.options.dir, QString::fromUtf8(c.dir));
+    EXPECT_EQ(p.options.quiet, c.quiet);
+  }
+  EXPECT_EQ(parseRenderArguments(words("--month next"), QDate(2027, 3, 31)).options.firstMonth, 4);
+}
+
+TEST(RenderOptions, HelpAndVersionWinOverWhatFollows) {
+  EXPECT_EQ(parseRenderArguments(words("--help --year 1"), kToday).command, Command::Help);
+  EXPECT_EQ(parseRenderArguments(words("--year 2027 -h"), kToday).command, Command::Help);
+  EXPECT_EQ(parseRenderArguments(words("--version --bogus"), kToday).command, Command::Version);
+  EXPECT_TRUE(renderVersion().startsWith(QStringLiteral("calcanvas-render ")));
+}
+
+TEST(RenderOptions, BadCommandLinesSayWhatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--year 1799", "年は 1800〜2200 で指定してください: 1799"},
+      {"--year 2201", "年は 1800〜2200 で指定してください: 2201"},
+      {"--year 20x7", "年は 1800〜2200 で指定してください: 20x7"},
+      {"--year -2000", "年は 1800〜2200 で指定してください: -2000"},
+      {"--month 0", "月は 1〜12 で指定してください: 0"},
+      {"--month 13", "月は 1〜12 で指定してください: 13"},
+      {"--month last", "月は 1〜12 で指定してください: last"},
+      {"--months 0-12", "月は 1〜12 で指定してください: 0"},
+      {"--months 1-13", "月は 1〜12 で指定してください: 13"},
+      {"--months 5-3", "--months の最初の月が最後の月より後です: 5-3"},
+      {"--months 5", "--months は 最初の月-最後の月 の形で指定してください: 5"},
+      {"--format gif --out x", "形式は bmp か png です: gif"},
+      {"--format png", "png は --out と一緒に使ってください（番号付きの保存は BMP だけです）"},
+      {"--year 2027 --month next", "--month next は年も決めるので --year とは一緒に使えません"},
+      {"--year", "--year には値が要ります"},
+      {"--out=", "--out には値が要ります"},
+      {"--bogus", "不明なオプションです: --bogus"},
+      {"2027", "余分な引数です: 2027"},
+      {"--quiet=yes", "--quiet は値を取りません: --quiet=yes"},
+  };
+  const ParsedCommand pastTheLastYear =
+      parseRenderArguments(words("--month next"), QDate(2200, 12, 31));
+  EXPECT_EQ(pastTheLastYear.error, QStringLiteral("年は 1800〜2200 で指定してください: 2201"));
+  for (const auto& [args, message] : cases) {
+    SCOPED_TRACE(args);
+    const ParsedCommand p = parseRenderArguments(words(args), kToday);
+    EXPECT_EQ(p.command, Command::BadArguments);
+    EXPECT_EQ(p.error, QString::fromUtf8(message));
+  }
+}
+
+}  // namespace
+}  // namespace cc

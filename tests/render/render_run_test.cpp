@@ -1,0 +1,175 @@
+#include "render/render_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+
+#include "files/numbered_save.h"
+#include "platform/bmp_file.h"
+#include "platform/pictures.h"
+#include "support/placement_scene.h"
+
+namespace cc {
+namespace {
+
+class RecordingConsole : public RenderConsole {
+ public:
+  void out(const QString& line) override { outs << line; }
+  void error(const QString& line) override { errors << line; }
+  QStringList outs, errors;
+};
+
+// A working directory whose settings use every style: English weekday glyphs, holiday set
+// 4 with Sunday and Saturday, a horizontal gradient, a large calendar, the second month
+// label style, over a background that has to be stretched.
+struct RenderScratch : test::PlacementScene {
+  RenderScratch() : PlacementScene(120, 90) {
+    CalendarSettings s = settings();
+    s.WEEKDAY_STYLE = 2;
+    s.MONTH_STYLE = 2;
+    s.CAL_SIZE = 3;
+    s.FILL_DIR = 0;
+    s.FRAME_WIDTH = 10;
+    s.FILL_COLOR_1 = RGB_VALUE(250, 240, 10);
+    s.FILL_COLOR_2 = RGB_VALUE(10, 20, 90);
+    s.HOLIDAY_FLAGS = {4, 1, 0, 0, 0, 0, 0, 1};
+    VALK(*studio, 2, s);
+  }
+
+  int run(const char* args, int workers = 2) {
+    const ParsedCommand p = parseRenderArguments(
+        QString::fromUtf8(args).split(QLatin1Char(' '), Qt::SkipEmptyParts), QDate(2027, 5, 1));
+    EXPECT_EQ(p.command, Command::Render) << p.error.toStdString();
+    RenderOptions options = p.options;
+    options.dir = dir.path();
+    if (!options.out.isEmpty()) options.out = dir.filePath(options.out);
+    return runRender(options, console, workers);
+  }
+
+  // Every file under the working directory, relative to it.
+  QStringList files() const {
+    QStringList names;
+    QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) names << QDir(dir.path()).relativeFilePath(it.next());
+    names.sort();
+    return names;
+  }
+
+  RecordingConsole console;
+};
+
+TEST(RenderRun, AYearAsPngDecodesToTheSamePicturesAsTheBmpsWhateverTheWorkerCount) {
+  RenderScratch w;
+  ASSERT_EQ(w.run("--year 2027 --months 1-12 --out bmp1", 1), kExitOk);
+  ASSERT_EQ(w.run("--year 2027 --months 1-12 --out bmp3", 3), kExitOk);
+  ASSERT_EQ(w.run("--year 2027 --months 1-12 --format png --out png"), kExitOk);
+  EXPECT_TRUE(w.console.errors.isEmpty()) << w.console.errors.join('\n').toStdString();
+  ASSERT_EQ(w.console.outs.size(), 36);
+  EXPECT_EQ(w.console.outs[0], w.dir.filePath("bmp1/2027-01.bmp"));
+
+  QByteArray previous;
+  for (int m = 1; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    const QString name = QStringLiteral("2027-%1").arg(m, 2, 10, QLatin1Char('0'));
+    const QByteArray bmp = w.read(QStringLiteral("bmp1\\") + name + ".bmp");
+    EXPECT_EQ(bmp, w.read(QStringLiteral("bmp3\\") + name + ".bmp"));
+    EXPECT_EQ(bmp.size(), 54 + 1024 * 768 * 3);
+    const QImage png = decodePicture(w.read(QStringLiteral("png\\") + name + ".png"));
+    EXPECT_EQ(png, decodePicture(bmp));
+    EXPECT_NE(bmp, previous) << "each month is its own picture";
+    previous = bmp;
+  }
+  EXPECT_FALSE(w.files().join(' ').contains(QStringLiteral(".part")));
+}
+
+TEST(RenderRun, NumberedSaveAdvancesTheCounterBeforeEachPictureAndWrapsAfter32000) {
+  RenderScratch w;
+  ASSERT_EQ(w.run("--months 1-12"), kExitOk);
+  std::int16_t number = 0;
+  BMPSAVEAUTO_VAL(*w.studio, 1, number);
+  EXPECT_EQ(number, 13) << "a missing counter reads as 1, then every picture adds one";
+  EXPECT_EQ(w.console.outs.first(), w.host(QStringLiteral("BMP\\Z00002.BMP")));
+  EXPECT_EQ(w.console.outs.last(), w.host(QStringLiteral("BMP\\Z00013.BMP")));
+  // Numbers follow the months: April is the fourth picture.
+  ASSERT_EQ(w.run("--months 4-4 --out one"), kExitOk);
+  EXPECT_EQ(w.read(QStringLiteral("BMP\\Z00005.BMP")), w.read(QStringLiteral("one\\2024-04.bmp")));
+
+  number = 31999;
+  BMPSAVEAUTO_VAL(*w.studio, 2, number);
+  w.console.outs.clear();
+  ASSERT_EQ(w.run("--year 2030 --months 1-3"), kExitOk);
+  EXPECT_EQ(w.console.outs, (QStringList{w.host(QStringLiteral("BMP\\Z32000.BMP")),
+                                         w.host(QStringLiteral("BMP\\Z00001.BMP")),
+                                         w.host(QStringLiteral("BMP\\Z00002.BMP"))}));
+  BMPSAVEAUTO_VAL(*w.studio, 1, number);
+  EXPECT_EQ(number, 2);
+}
+
+TEST(RenderRun, YearAndMonthComeFromTheRecordAndAMissingRecordIsReadAsDefaultsWithoutWritingIt) {
+  RenderScratch w;
+  ASSERT_EQ(w.run("--out a"), kExitOk);
+  EXPECT_EQ(w.console.outs, QStringList{w.dir.filePath("a/2024-05.bmp")});
+
+  QFile::remove(w.host(QStringLiteral("TMP\\VALK10.TXT")));
+  QFile::copy(w.host(test::PlacementScene::kBackgroundName), w.host(QStringLiteral("BMP\\A.BMP")));
+  w.console.outs.clear();
+  ASSERT_EQ(w.run("--out b"), kExitOk);
+  EXPECT_EQ(w.console.outs, QStringList{w.dir.filePath("b/2000-01.bmp")});
+  EXPECT_FALSE(QFile::exists(w.host(QStringLiteral("TMP\\VALK10.TXT"))));
+}
+
+TEST(RenderRun, FailuresLeaveNoFileBehind) {
+  struct Case {
+    const char* what;
+    std::function<void(RenderScratch&)> spoil;
+    const char* args;
+    int code;
+    QString message;
+  };
+  const Case cases[] = {
+      {"a picture in the way of its file",
+       [](RenderScratch& w) { QDir(w.dir.path()).mkpath("out/2027-02.bmp"); },
+       "--year 2027 --months 1-3 --out out", kExitWriteFailed, "書き込めません: "},
+      {"a numbered picture in the way of its file",
+       [](RenderScratch& w) { QDir(w.dir.path()).mkpath("BMP/Z00002.BMP"); }, "--months 1-2",
+       kExitWriteFailed, "書き込めません: "},
+      {"weekday glyph file missing",
+       [](RenderScratch& w) { QFile::remove(w.host("DATA\\YE3.EXZ")); }, "--months 1-3 --out out",
+       kExitBadSettings, "2024-01: "},
+      {"year not set in the record",
+       [](RenderScratch& w) {
+         CalendarSettings s = w.settings();
+         s.CAL_YEAR = 0;
+         VALK(*w.studio, 2, s);
+       },
+       "--out out", kExitBadSettings, "年が未設定です（TMP\\VALK10.TXT）"},
+      {"background not a picture",
+       [](RenderScratch& w) { w.write(test::PlacementScene::kBackgroundName, "BM not really"); },
+       "--out out", kExitBadBackground, "画像として読み込めません: "},
+      {"output folder blocked by a file", [](RenderScratch& w) { w.write("out", "x"); },
+       "--out out/sub", kExitMissingFolder, "出力フォルダを作れません: "},
+      {"no BMP folder", [](RenderScratch& w) { QDir(w.host("BMP")).removeRecursively(); }, "",
+       kExitMissingFolder, "に BMP がありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RenderScratch w;
+    c.spoil(w);
+    const QStringList before = w.files();
+    EXPECT_EQ(w.run(c.args), c.code);
+    ASSERT_FALSE(w.console.errors.isEmpty());
+    EXPECT_TRUE(w.console.errors.last().contains(c.message))
+        << w.console.errors.last().toStdString();
+    QStringList added = w.files();
+    for (const QString& f : before) added.removeAll(f);
+    // A picture written before the failing one stays whole, a number is used up as the
+    // program uses it; nothing else appears.
+    added.removeAll(QStringLiteral("out/2027-01.bmp"));
+    added.removeAll(QStringLiteral("TMP/BMPSAVEAUTO_VAL.TXT"));
+    EXPECT_EQ(added, QStringList());
+  }
+}
+
+}  // namespace
+}  // namespace cc

@@ -1,0 +1,89 @@
+// The command-line renderer makes byte for byte the picture the window saves.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/form1.h"
+#include "render/render_run.h"
+#include "support/placement_scene.h"
+
+namespace cc {
+namespace {
+
+class SilentConsole : public RenderConsole {
+ public:
+  void out(const QString&) override {}
+  void error(const QString& line) override { errors << line; }
+  QStringList errors;
+};
+
+TEST(RenderIdentity, TheCommandWritesTheBytesTheWindowSavesAfterPlacingTheCalendar) {
+  struct Look {
+    const char* what;
+    std::function<void(CalendarSettings&)> set;
+  };
+  const Look looks[] = {
+      {"the panel's defaults", [](CalendarSettings&) {}},
+      {"every style, flag and holiday set",
+       [](CalendarSettings& s) {
+         s.CAL_YEAR = 2027;
+         s.CAL_MONTH = 11;  // two holidays of set 4
+         s.WEEKDAY_STYLE = 2;
+         s.MONTH_STYLE = 3;
+         s.CAL_SIZE = 3;
+         s.FRAME_WIDTH = 6;
+         s.FILL_DIR = 0;
+         s.FILL_COLOR_1 = RGB_VALUE(0, 200, 255);
+         s.FILL_COLOR_2 = RGB_VALUE(120, 0, 40);
+         s.HOLIDAY_FLAGS = {4, 1, 0, 0, 1, 0, 0, 1};
+       }},
+      {"Japanese weekdays, holiday set 1, a small calendar",
+       [](CalendarSettings& s) {
+         s.CAL_YEAR = 1800;
+         s.CAL_MONTH = 2;
+         s.WEEKDAY_STYLE = 3;
+         s.CAL_SIZE = 1;
+         s.HOLIDAY_FLAGS = {1, 1, 0, 0, 0, 0, 0, 0};
+       }},
+  };
+  QList<QByteArray> pictures;
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.what);
+    test::PlacementScene scene;  // a 64x48 background that gets stretched
+    Form1 form(scene.dir.path(), &scene.dialogs);
+    form.show();
+    ASSERT_TRUE(form.load());
+    // Set behind the panel after start-up (which restores year, month and frame width from
+    // the list rows); the calendar button reads the record afresh.
+    CalendarSettings s = scene.settings();
+    s.CAL_YEAR = 2024;
+    s.CAL_MONTH = 5;
+    look.set(s);
+    VALK(*scene.studio, 2, s);
+    QTest::mouseClick(form.panel().button(Control::Command2), Qt::LeftButton);
+    QTest::mouseClick(&form.canvasWidget(), Qt::LeftButton, {}, QPoint(433, 217));
+    QTest::mouseClick(&form.canvasWidget(), Qt::LeftButton, {}, QPoint(8, 8));
+    const QByteArray saved = scene.read(QStringLiteral("BMP\\Z00002.BMP"));
+    ASSERT_EQ(saved.size(), 54 + 1024 * 768 * 3);
+
+    RenderOptions options;
+    options.dir = scene.dir.path();
+    options.out = scene.dir.filePath(QStringLiteral("out"));
+    SilentConsole console;
+    ASSERT_EQ(runRender(options, console, 2), kExitOk) << console.errors.join('\n').toStdString();
+    const CalendarSettings placed = scene.settings();
+    const QString name = QStringLiteral("out\\") +
+                         monthFileName(placed.CAL_YEAR, placed.CAL_MONTH, PictureFormat::Bmp);
+    EXPECT_TRUE(scene.read(name) == saved) << "the renderer's picture differs from the window's";
+    EXPECT_FALSE(pictures.contains(saved)) << "each look is a picture of its own";
+    pictures << saved;
+
+    // The numbered save takes the next number, as another press on the save cell would.
+    options.out.clear();
+    ASSERT_EQ(runRender(options, console, 1), kExitOk);
+    EXPECT_TRUE(scene.read(QStringLiteral("BMP\\Z00003.BMP")) == saved);
+  }
+}
+
+}  // namespace
+}  // namespace cc
