@@ -24,7 +24,7 @@ saved_shows_background() {  # saved_shows_background FILE X Y...
 save_and_answer() {  # the corner cell at (8, 8), then Return on the message box
   xdotool mousemove --sync "$1" "$2" click 1
   wait_for_window '^calcanvas$' present || return 1
-  xdotool key Return
+  key_in '^calcanvas$' Return
   wait_for_window '^calcanvas$' absent
 }
 
@@ -38,8 +38,8 @@ screen_shows 1020 680 "128,0,0"
 xdotool mousemove --sync 50 680 click 1  # size 3
 wait_for_window '^表示ボタン文字$' present
 check "the input box asks for the button text" $?
-xdotool type --delay 50 'ボタン'
-xdotool key Return
+type_in '^表示ボタン文字$' 'ボタン'
+key_in '^表示ボタン文字$' Return
 wait_for_window '^表示ボタン文字$' absent
 check "the text closes the input box" $?
 screen_shows 1020 680 "128,0,0"

@@ -46,6 +46,26 @@ wait_for_window() {  # wait_for_window NAME-REGEX present|absent
   return 1
 }
 
+# Keys go to the window that has the keyboard focus; a box that has just appeared may not
+# have it yet, and a key sent before is lost.
+wait_for_focus() {  # wait_for_focus NAME-REGEX
+  for _ in $(seq 1 100); do
+    xdotool getwindowfocus getwindowname 2>/dev/null | grep -q -E "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Presses a key in the box of that name once it has the focus.
+key_in() {  # key_in NAME-REGEX KEY
+  wait_for_focus "$1" && xdotool key "$2"
+}
+
+# Types a text into the box of that name once it has the focus.
+type_in() {  # type_in NAME-REGEX TEXT
+  wait_for_focus "$1" && xdotool type --delay 50 "$2"
+}
+
 wait_for_file() {  # wait_for_file PATH
   for _ in $(seq 1 100); do [ -s "$1" ] && return 0; sleep 0.1; done
   return 1

@@ -35,7 +35,7 @@ shot placement
 xdotool mousemove --sync 8 8 click 1
 wait_for_window '^calcanvas$' present
 check "a message box tells the saved name" $?
-xdotool key Return
+key_in '^calcanvas$' Return
 wait_for_window '^calcanvas$' absent
 check "Return closes it" $?
 screen_shows 600 620 "255,192,192"

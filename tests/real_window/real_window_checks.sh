@@ -29,7 +29,7 @@ check "client area at least 1024x768 ($geometry)" "$([ "$w" -ge 1024 ] && [ "$h"
 xdotool mousemove --sync 60 590 click 1
 wait_for_window '^ $' present
 check "notice box opened by Command1" $?
-xdotool key Return
+key_in '^ $' Return
 wait_for_window '^ $' absent
 check "notice box closed by Return" $?
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
@@ -40,7 +40,7 @@ rm -rf "$work/run/DATA"
 pid=$!
 wait_for_window '^calcanvas$' present
 check "missing DATA is reported in a message box" $?
-xdotool key Return
+key_in '^calcanvas$' Return
 ended=1
 for _ in $(seq 1 50); do
   if ! kill -0 "$pid" 2>/dev/null; then ended=0; break; fi

@@ -29,12 +29,12 @@ shot text-size-menu
 xdotool mousemove --sync 50 680 click 1  # size 3
 wait_for_window '^表示文字$' present
 check "the input box asks for the text" $?
-xdotool key Return  # an empty answer asks again
+key_in '^表示文字$' Return  # an empty answer asks again
 sleep 0.5
 wait_for_window '^表示文字$' present
 check "an empty answer asks again" $?
-xdotool type --delay 50 'ABC,日本'
-xdotool key Return
+type_in '^表示文字$' 'ABC,日本'
+key_in '^表示文字$' Return
 wait_for_window '^表示文字$' absent
 check "a text closes the input box" $?
 screen_shows 8 680 "63,63,63"
@@ -52,7 +52,7 @@ shot text-placed
 xdotool mousemove --sync 8 8 click 1
 wait_for_window '^calcanvas$' present
 check "a message box tells the saved name" $?
-xdotool key Return
+key_in '^calcanvas$' Return
 wait_for_window '^calcanvas$' absent
 screen_shows 600 620 "255,192,192"
 check "back to the idle screen" $?
