@@ -6,8 +6,10 @@
 #include "app/form1.h"
 #include "files/program_texts.h"
 #include "platform/fonts.h"
+#include "platform/picture_memory.h"
 
 int main(int argc, char** argv) {
+  cc::reservePictureMemory();
   QApplication app(argc, argv);
   QApplication::setApplicationName(cc::kProgramTitle);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

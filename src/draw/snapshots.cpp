@@ -17,17 +17,16 @@ namespace {
 bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
   QFile file(hostPath);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  // Decoding from a mapping of the file saves copying it into a buffer first.
+  if (readBmp24Into(file, Canvas::kWidth, Canvas::kHeight,
+                    [&](int y) { return canvas.scanLine(y); })) {
+    canvas.markDirty(canvas.image().rect());
+    return true;
+  }
   const qint64 size = file.size();
   const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
   const QByteArray bytes =
       mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
              : file.readAll();
-  if (decodeBmp24Into(bytes, Canvas::kWidth, Canvas::kHeight,
-                      [&](int y) { return canvas.scanLine(y); })) {
-    canvas.markDirty(canvas.image().rect());
-    return true;
-  }
   const QImage image = decodePicture(bytes);
   if (image.isNull()) return false;
   canvas.setPicture(image);

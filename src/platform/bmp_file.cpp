@@ -4,11 +4,13 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace cc {
 namespace {
@@ -119,22 +121,9 @@ void unpackRow(const uchar* src, QRgb* dst, int w) {
     *dst = 0xFF000000u | (quint32(src[2]) << 16) | (quint32(src[1]) << 8) | src[0];
 }
 
-}  // namespace
-
-QByteArray encodeBmp24(const QImage& image) {
-  QByteArray out;
-  encodeBmp24(image, out);
-  return out;
-}
-
-void encodeBmp24(const QImage& source, QByteArray& out) {
-  const QImage image = source.format() == QImage::Format_RGB32
-                           ? source
-                           : source.convertToFormat(QImage::Format_RGB32);
-  const int w = image.width(), h = image.height(), stride = rowBytes(w);
-  const quint32 dataSize = static_cast<quint32>(stride) * static_cast<quint32>(h);
-  out.resize(kHeaderBytes + static_cast<qsizetype>(dataSize));
-  char* p = out.data();
+// The 14-byte file header and the 40-byte information header of a w x h 24-bit picture.
+void putHeader(char* p, int w, int h) {
+  const quint32 dataSize = static_cast<quint32>(rowBytes(w)) * static_cast<quint32>(h);
   std::memset(p, 0, kHeaderBytes);
   p[0] = 'B';
   p[1] = 'M';
@@ -148,6 +137,24 @@ void encodeBmp24(const QImage& source, QByteArray& out) {
   put32(p + 34, dataSize);
   put32(p + 38, 3780);  // 96 dpi
   put32(p + 42, 3780);
+}
+
+}  // namespace
+
+QByteArray encodeBmp24(const QImage& image) {
+  QByteArray out;
+  encodeBmp24(image, out);
+  return out;
+}
+
+void encodeBmp24(const QImage& source, QByteArray& out) {
+  const QImage image = source.format() == QImage::Format_RGB32
+                           ? source
+                           : source.convertToFormat(QImage::Format_RGB32);
+  const int w = image.width(), h = image.height(), stride = rowBytes(w);
+  out.resize(kHeaderBytes + static_cast<qsizetype>(stride) * h);
+  char* p = out.data();
+  putHeader(p, w, h);
   for (int y = 0; y < h; ++y) {
     uchar* row = reinterpret_cast<uchar*>(p + kHeaderBytes) + static_cast<qsizetype>(y) * stride;
     packRow(reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - y)), row, w);
@@ -155,14 +162,36 @@ void encodeBmp24(const QImage& source, QByteArray& out) {
   }
 }
 
-bool writeBmp24(const QImage& image, const QString& hostPath) {
-  const QByteArray bytes = encodeBmp24(image);
+bool writeBmp24(const QImage& source, const QString& hostPath) {
+  const QImage image = source.format() == QImage::Format_RGB32
+                           ? source
+                           : source.convertToFormat(QImage::Format_RGB32);
+  const int w = image.width(), h = image.height(), stride = rowBytes(w);
   // A plain sibling file and a rename, without the flush to disk that QSaveFile does:
   // snapshots are rewritten many times a second and only ever read back by us.
   const QString sibling = hostPath + QStringLiteral(".part");
   QFile file(sibling);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const bool written = file.write(bytes) == bytes.size();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+  // Rows are packed into a small buffer used over and over rather than one as big as the
+  // file: every fresh page of a big buffer costs a fault, which adds up to more than the
+  // packing itself.
+  std::vector<uchar> chunk(std::max<std::size_t>(64 * 1024, std::size_t(stride)));
+  putHeader(reinterpret_cast<char*>(chunk.data()), w, h);
+  std::size_t used = kHeaderBytes;
+  bool written = true;
+  const auto flush = [&] {
+    written = written &&
+              file.write(reinterpret_cast<const char*>(chunk.data()), qint64(used)) == qint64(used);
+    used = 0;
+  };
+  for (int y = 0; y < h && written; ++y) {
+    if (used + stride > chunk.size()) flush();
+    uchar* row = chunk.data() + used;
+    packRow(reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - y)), row, w);
+    std::memset(row + 3 * w, 0, stride - 3 * w);
+    used += stride;
+  }
+  flush();
   file.close();
   std::error_code error;
   if (written && file.error() == QFileDevice::NoError)
@@ -177,18 +206,22 @@ bool writeBmp24(const QImage& image, const QString& hostPath) {
 
 namespace {
 
-// The picture size when the bytes are exactly the layout encodeBmp24 writes and hold every
-// row; an empty size otherwise.
-QSize ownLayoutSize(const QByteArray& bytes) {
-  if (bytes.size() < kHeaderBytes) return {};
-  const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
+// The picture size when a file whose first bytes are the header and whose length is
+// fileSize is exactly the layout encodeBmp24 writes and holds every row; empty otherwise.
+QSize ownLayoutSize(const QByteArray& header, qint64 fileSize) {
+  if (header.size() < kHeaderBytes) return {};
+  const uchar* p = reinterpret_cast<const uchar*>(header.constData());
   if (p[0] != 'B' || p[1] != 'M' || get32(p + 10) != kHeaderBytes || get32(p + 14) != 40 ||
       get16(p + 26) != 1 || get16(p + 28) != 24 || get32(p + 30) != 0)
     return {};
   const qint32 w = static_cast<qint32>(get32(p + 18)), h = static_cast<qint32>(get32(p + 22));
   if (w <= 0 || h <= 0 || w > 32768 || h > 32768) return {};
-  if (bytes.size() < kHeaderBytes + static_cast<qint64>(rowBytes(w)) * h) return {};
+  if (fileSize < kHeaderBytes + static_cast<qint64>(rowBytes(w)) * h) return {};
   return QSize(w, h);
+}
+
+QSize ownLayoutSize(const QByteArray& bytes) {
+  return ownLayoutSize(bytes, bytes.size());
 }
 
 }  // namespace
@@ -201,6 +234,35 @@ bool decodeBmp24Into(const QByteArray& bytes, int width, int height,
   for (int y = 0; y < height; ++y)
     unpackRow(data + static_cast<qsizetype>(height - 1 - y) * stride, row(y), width);
   return true;
+}
+
+bool readBmp24Into(QFile& file, int width, int height, const std::function<QRgb*(int y)>& row) {
+  if (ownLayoutSize(file.peek(kHeaderBytes), file.size()) != QSize(width, height)) return false;
+  const int stride = rowBytes(width);
+  const int rowsPerRead = std::max(1, 64 * 1024 / stride);
+  std::vector<uchar> chunk(static_cast<std::size_t>(rowsPerRead) * stride);
+  for (int done = 0; done < height;) {
+    const int rows = std::min(rowsPerRead, height - done);
+    const qint64 bytes = qint64(rows) * stride;
+    if (!file.seek(kHeaderBytes + qint64(done) * stride) ||
+        file.read(reinterpret_cast<char*>(chunk.data()), bytes) != bytes)
+      return false;
+    for (int r = 0; r < rows; ++r)
+      unpackRow(chunk.data() + qint64(r) * stride, row(height - 1 - (done + r)), width);
+    done += rows;
+  }
+  return true;
+}
+
+QImage readBmp24(QFile& file) {
+  const QSize size = ownLayoutSize(file.peek(kHeaderBytes), file.size());
+  if (size.isEmpty()) return {};
+  QImage image(size, QImage::Format_RGB32);
+  if (image.isNull() || !readBmp24Into(file, size.width(), size.height(), [&](int y) {
+        return reinterpret_cast<QRgb*>(image.scanLine(y));
+      }))
+    return {};
+  return image;
 }
 
 QImage decodeBmp24Fast(const QByteArray& bytes) {

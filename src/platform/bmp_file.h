@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -26,6 +27,14 @@ bool writeBmp24(const QImage& image, const QString& hostPath);
 // anything else.
 bool decodeBmp24Into(const QByteArray& bytes, int width, int height,
                      const std::function<QRgb*(int y)>& row);
+
+// The same from an open file, read a few rows at a time into a small buffer (no mapping or
+// copy of the whole file, whose fresh pages would each cost a fault).
+bool readBmp24Into(QFile& file, int width, int height, const std::function<QRgb*(int y)>& row);
+
+// A whole picture of that layout read from an open file the same way; a null image for
+// anything else.
+QImage readBmp24(QFile& file);
 
 // Decodes exactly the layout encodeBmp24 writes (24-bit, uncompressed, 54-byte headers);
 // a null image for anything else, which the general reader then handles.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <vector>
 
 #include "platform/area_shrink.h"
 #include "platform/bmp_file.h"
@@ -33,9 +34,8 @@ bool bmpCutShort(const QByteArray& bytes) {
 
 // Pictures bigger than this many pixels are not decoded whole to be shrunk: four canvases.
 constexpr qint64 kBigPixels = 4LL * Canvas::kWidth * Canvas::kHeight;
-// Rows of a big picture are mapped a strip of about this many bytes at a time, so the
-// file's pages never all stand in memory together.
-constexpr qint64 kStripBytes = 8LL << 20;
+// Rows of a picture being shrunk are read a strip of about this many bytes at a time.
+constexpr qint64 kStripBytes = 256LL << 10;
 
 QString notFound(const QString& hostPath) {
   return QStringLiteral("ファイルが見つかりません: %1").arg(hostPath);
@@ -47,8 +47,10 @@ QString notAPicture(const QString& hostPath) {
   return QStringLiteral("画像として読み込めません: %1").arg(hostPath);
 }
 
-// The whole file decoded from a mapping of it (no copy into a buffer first).
+// The whole file decoded: our own layout a few rows at a time, anything else from a mapping
+// of the file (no copy into a buffer first).
 QImage decodeFile(QFile& file) {
+  if (QImage own = readBmp24(file); !own.isNull()) return own;
   const qint64 size = file.size();
   uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
   QImage image =
@@ -58,25 +60,27 @@ QImage decodeFile(QFile& file) {
   return image;
 }
 
-// A big plain BMP shrunk to size a strip of rows at a time, top row first.
+// A plain BMP shrunk to size a strip of rows at a time, top row first, read into a small
+// buffer used over and over (the file's pages never all stand in memory, and no fresh
+// buffer as big as the file costs its faults).
 QImage shrinkPlainBmp(QFile& file, const PlainBmpLayout& layout, QSize size) {
   AreaShrinker shrinker(QSize(layout.width, layout.height), size);
   const int rowsPerStrip =
       static_cast<int>(std::max<qint64>(1, kStripBytes / std::max<qint64>(1, layout.stride)));
+  std::vector<uchar> strip(static_cast<std::size_t>(rowsPerStrip * layout.stride));
   for (int top = 0; top < layout.height; top += rowsPerStrip) {
     const int rows = std::min(rowsPerStrip, layout.height - top);
     // The file rows of picture rows top .. top + rows - 1, which run backwards when the
     // picture is stored bottom-up.
     const qint64 firstFileRow = layout.topDown ? top : layout.height - top - rows;
-    const qint64 offset = layout.offset + firstFileRow * layout.stride;
-    const qint64 length = (rows - 1) * layout.stride + qint64(layout.width) * layout.bytesPerPixel;
-    uchar* strip = file.map(offset, length);
-    if (!strip) return {};
+    const qint64 length = rows * layout.stride;
+    if (!file.seek(layout.offset + firstFileRow * layout.stride) ||
+        file.read(reinterpret_cast<char*>(strip.data()), length) != length)
+      return {};
     for (int r = 0; r < rows; ++r) {
       const qint64 fileRow = layout.topDown ? r : rows - 1 - r;
-      shrinker.addRow(strip + fileRow * layout.stride, layout.bytesPerPixel);
+      shrinker.addRow(strip.data() + fileRow * layout.stride, layout.bytesPerPixel);
     }
-    file.unmap(strip);
   }
   return shrinker.result();
 }
@@ -157,12 +161,16 @@ LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
   QFile file(hostPath);
   if (!file.open(QIODevice::ReadOnly)) return {QImage(), cannotOpen(hostPath)};
   const std::optional<PlainBmpLayout> layout = plainBmpLayout(file.peek(64), file.size());
-  const bool big = layout && qint64(layout->width) * layout->height > kBigPixels &&
-                   size.width() <= layout->width && size.height() <= layout->height;
-  if (big) {
+  const bool shrinks = layout && size.width() <= layout->width &&
+                       size.height() <= layout->height &&
+                       size != QSize(layout->width, layout->height);
+  if (shrinks) {
     const QSize canvas(Canvas::kWidth, Canvas::kHeight);
-    if (size != canvas && size.width() <= canvas.width() && size.height() <= canvas.height()) {
-      // Thumbnails of a big picture come from its canvas-sized copy, which placing needs too.
+    const bool big = qint64(layout->width) * layout->height > kBigPixels;
+    if (big && size != canvas && size.width() <= canvas.width() &&
+        size.height() <= canvas.height()) {
+      // Thumbnails of a big picture come from its canvas-sized copy, which placing needs too:
+      // the file is read once.
       file.close();
       const LoadedPicture master = scaled(hostPath, canvas);
       if (!master.ok()) return master;
@@ -173,7 +181,8 @@ LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
     if (image.isNull()) return {QImage(), notAPicture(hostPath)};
     return {image, QString()};
   }
-  // Small pictures, and every other kind, are decoded whole and scaled by Qt.
+  // Pictures that grow or keep their size, and every other kind, are decoded whole and
+  // scaled by Qt.
   const QImage whole = decodeFile(file);
   if (whole.isNull()) return {QImage(), notAPicture(hostPath)};
   if (whole.size() == size) return {whole, QString()};

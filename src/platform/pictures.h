@@ -29,10 +29,10 @@ class Pictures {
   // read again.
   LoadedPicture load(const QString& hostPath);
 
-  // The picture stretched to size, smooth: area-averaged when it shrinks (an empty size
-  // gives the whole picture). A big plain BMP is read a strip at a time straight into the size, and
-  // smaller sizes of it come from its canvas-sized copy; a picture of exactly that size is
-  // the picture itself.
+  // The picture stretched to size, smooth (an empty size gives the whole picture). A plain
+  // BMP that shrinks is read a strip at a time straight into the size, area-averaged; a
+  // big one gives its thumbnails from its canvas-sized copy. A picture of exactly that size
+  // is the picture itself; others are decoded whole and scaled by Qt.
   LoadedPicture scaled(const QString& hostPath, QSize size);
 
   // Width and height as the picture file's header gives them; invalid when it is no

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/fonts.h"
-#include "render/picture_memory.h"
+#include "platform/picture_memory.h"
 #include "render/render_options.h"
 #include "render/render_run.h"
 

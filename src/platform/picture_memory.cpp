@@ -1,4 +1,4 @@
-#include "render/picture_memory.h"
+#include "platform/picture_memory.h"
 
 #include <cstdint>
 #include <cstdlib>  // before the test below: it defines __GLIBC__

@@ -1,4 +1,5 @@
-// Process set-up for rendering many pictures: memory that is cheap to touch.
+// Process set-up for programs that handle pictures of a few megabytes: memory that is cheap
+// to touch.
 #pragma once
 
 namespace cc {
