@@ -192,8 +192,11 @@ done
 echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo
-source_state=$(git -C "$top" log -1 --format=%h 2>/dev/null || echo "unknown commit")
-if [ -n "$(git -C "$top" status --porcelain -- src CMakeLists.txt 2>/dev/null)" ]; then
+# The source of the program measured: the checkout its build folder sits in, which need not
+# be this one (a program built from an older commit elsewhere, for a before-and-after table).
+program_tree=$(git -C "$(dirname "$program")" rev-parse --show-toplevel 2>/dev/null || echo "$top")
+source_state=$(git -C "$program_tree" log -1 --format=%h 2>/dev/null || echo "unknown commit")
+if [ -n "$(git -C "$program_tree" status --porcelain -- src CMakeLists.txt 2>/dev/null)" ]; then
   source_state="$source_state with uncommitted changes in src/"
 fi
 echo "Program $program (source $source_state), working directories in $work, $(nproc) cores,"
