@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +13,7 @@
 #include "files/record_io.h"
 #include "files/settings_record.h"
 #include "files/text_split.h"
+#include "platform/safe_file.h"
 
 namespace cc {
 namespace {
@@ -184,9 +184,7 @@ bool COLORA_STORE(Studio& studio, const QString& file, std::int16_t n, ColourVal
   }
   // The palette is replaced only from a complete copy: FILE_COPY writes a sibling and
   // renames it over the palette.
-  QSaveFile work(studio.dir.host(kWorkCopy));
-  if (!work.open(QIODevice::WriteOnly) || work.write(copy) != copy.size() || !work.commit())
-    return false;
+  if (!replaceFile(studio.dir.host(kWorkCopy), copy, true)) return false;
   return FILE_COPY(studio.dir, kWorkCopy, file);
 }
 
@@ -196,7 +194,7 @@ void COLORA_BAN(Studio& studio, std::int16_t ib, std::int16_t& n) {
     std::int16_t v;
     if (reader.open(studio.dir.host(kSlotRecord)) && reader.readInt16(v)) n = v;
   } else if (ib == 2) {
-    RecordWriter().number(n).line().commit(studio.dir.host(kSlotRecord));
+    RecordWriter().number(n).line().commit(studio, kSlotRecord);
   }
 }
 

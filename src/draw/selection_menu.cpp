@@ -109,7 +109,7 @@ void SELA_VAL(Studio& studio, std::int16_t IB, QString& SPATH, std::int16_t& IRO
     w.line(SPATH).number(IROW).line().line(SLIST).number(IEDGE[0]).line();
     for (int i = 1; i <= std::clamp<int>(IEDGE[0], 0, kMaxMenuEntries); ++i) w.number(IEDGE[i]);
     w.line();
-    w.commit(host);
+    w.commit(studio, kMenuRecord);
   }
 }
 

@@ -51,7 +51,10 @@ void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana) {
       restore(studio, ib, sfana);
       break;
     case 2:
-      writeBmp24(studio.canvas.image(), studio.dir.host(sfana));
+      if (writeBmp24(studio.canvas.image(), studio.dir.host(sfana)))
+        studio.unwritten.written(sfana);
+      else
+        studio.unwritten.failed(sfana);
       break;
     case 3:
       FILE_DELETE(studio.dir, sfana);

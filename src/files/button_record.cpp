@@ -31,7 +31,7 @@ void F_BUMO_VAL(Studio& studio, std::int16_t ib, ButtonSettings& b) {
     w.line(b.SMOJI).line(b.SFO).zoned(0);
     w.number(b.IRXY).number(b.LC).number(b.IW).number(b.JSHI).number(b.LS).number(b.LF);
     w.number(b.XS).number(b.YS).line();
-    w.commit(studio.dir.host(kFile));
+    w.commit(studio, kFile);
   }
 }
 
@@ -44,7 +44,7 @@ void STR_VAL(Studio& studio, std::int16_t ib, const QString& spath, const QStrin
     smoji = sdef;
     STR_VAL(studio, 2, spath, sdef, smoji);
   } else if (ib == 2) {
-    if (!smoji.isEmpty()) RecordWriter().line(smoji).commit(studio.dir.host(spath));
+    if (!smoji.isEmpty()) RecordWriter().line(smoji).commit(studio, spath);
   }
 }
 

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "platform/safe_file.h"
 
 namespace cc {
 
@@ -35,9 +36,7 @@ bool FILE_COPY(const WorkDir& dir, const QString& source, const QString& target)
   if (!in.open(QIODevice::ReadOnly)) return false;
   QByteArray out;
   for (const QByteArray& line : splitLines(in.readAll())) out += line + "\r\n";
-  QSaveFile file(dir.host(target));
-  if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) return false;
-  return file.commit();
+  return replaceFile(dir.host(target), out, true);
 }
 
 }  // namespace cc

@@ -12,8 +12,7 @@ const QString kFile = QStringLiteral("TMP\\F_LIST.TXT");
 void F_LIST(Studio& studio, std::int16_t ib, std::int16_t iban, std::int16_t& ichi) {
   switch (ib) {
     case 0:
-      RecordWriter().number(0).line().number(0).line().number(0).line().commit(
-          studio.dir.host(kFile));
+      RecordWriter().number(0).line().number(0).line().number(0).line().commit(studio, kFile);
       break;
     case 1: {
       if (FILE_LEN(studio.dir, kFile) == 0) {
@@ -40,7 +39,7 @@ void F_LIST(Studio& studio, std::int16_t ib, std::int16_t iban, std::int16_t& ic
       rows[iban - 1] = ichi;
       RecordWriter w;
       for (std::int16_t row : rows) w.number(row).line();
-      w.commit(studio.dir.host(kFile));
+      w.commit(studio, kFile);
       break;
     }
     case 1000:

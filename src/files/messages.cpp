@@ -17,4 +17,15 @@ void SHOW_NOTICE(Dialogs& dialogs) {
   dialogs.message(kNoticeText, Icon::None, QStringLiteral(" "));
 }
 
+void tellUnwritten(Studio& studio) {
+  UnwrittenFiles& u = studio.unwritten;
+  if (u.pending.isEmpty()) return;
+  studio.dialogs.message(
+      QStringLiteral("次のファイルに書き込めませんでした。ファイルは前の内容のまま残っています。\n"
+                     "ディスクの空き容量と、書き込みが許可されているかを確かめて下さい。\n\n") +
+      u.pending.join(QLatin1Char('\n')));
+  u.told += u.pending;
+  u.pending.clear();
+}
+
 }  // namespace cc

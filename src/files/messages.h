@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/dialogs.h"
+#include "platform/studio.h"
 
 namespace cc {
 
@@ -16,5 +17,9 @@ void MSG_NOTICE(Dialogs& dialogs, const QString& prompt);
 [[noreturn]] void MSG_FATAL(Dialogs& dialogs, const QString& prompt);
 // The program's copyright notice in a message box titled " ".
 void SHOW_NOTICE(Dialogs& dialogs);
+
+// The files that could not be written since the last call, in one plain message; nothing
+// when there are none. Called at the end of every event.
+void tellUnwritten(Studio& studio);
 
 }  // namespace cc

@@ -1,5 +1,9 @@
 #include "files/numbered_save.h"
 
+#include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
+
 #include "files/file_ops.h"
 #include "files/messages.h"
 #include "files/record_io.h"
@@ -11,26 +15,41 @@ const QString kCounterFile = QStringLiteral("TMP\\BMPSAVEAUTO_VAL.TXT");
 constexpr int kLastNumber = 32000;
 }  // namespace
 
-void BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
+int highestSavedNumber(Studio& studio) {
+  static const QRegularExpression kSaved(QStringLiteral("^Z(\\d{5})\\.BMP$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  int highest = 0;
+  const QStringList names =
+      QDir(studio.dir.host(QStringLiteral("BMP"))).entryList({QStringLiteral("Z*")}, QDir::Files);
+  for (const QString& name : names) {
+    const QRegularExpressionMatch m = kSaved.match(name);
+    if (!m.hasMatch()) continue;
+    const int n = m.captured(1).toInt();
+    if (n >= 1 && n <= kLastNumber && name == numberedPictureName(n).mid(4))
+      highest = std::max(highest, n);
+  }
+  return highest;
+}
+
+bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
   switch (ib) {
     case 1: {
       RecordReader reader;
-      if (FILE_LEN(studio.dir, kCounterFile) == 0 || !reader.open(studio.dir.host(kCounterFile)) ||
-          !reader.readInt16(number)) {
-        number = 1;
-        BMPSAVEAUTO_VAL(studio, 2, number);
-      }
-      break;
+      if (FILE_LEN(studio.dir, kCounterFile) > 0 && reader.open(studio.dir.host(kCounterFile)) &&
+          reader.readInt16(number) && number >= 1 && number <= kLastNumber)
+        return true;
+      // Without a usable counter the count goes on after the pictures already saved, so
+      // none of them is replaced (1 when there are none).
+      number = static_cast<std::int16_t>(std::max(1, highestSavedNumber(studio)));
+      return BMPSAVEAUTO_VAL(studio, 2, number);
     }
     case 2:
-      RecordWriter().number(number).line().commit(studio.dir.host(kCounterFile));
-      break;
+      return RecordWriter().number(number).line().commit(studio, kCounterFile);
     case 3: {
       BMPSAVEAUTO_VAL(studio, 1, number);
       const int next = number + 1;
       number = static_cast<std::int16_t>(next > kLastNumber ? 1 : next);
-      BMPSAVEAUTO_VAL(studio, 2, number);
-      break;
+      return BMPSAVEAUTO_VAL(studio, 2, number);
     }
     default:
       MSG_FATAL(studio.dialogs, QStringLiteral("Sub BMPSAVEAUTO_VAL  IB=") + QString::number(ib));
@@ -44,15 +63,26 @@ QString numberedPictureName(int number) {
   return QStringLiteral("BMP\\Z") + digits + QStringLiteral(".BMP");
 }
 
-void BMPSAVEAUTO(Studio& studio) {
+bool BMPSAVEAUTO(Studio& studio) {
   std::int16_t number = 0;
-  BMPSAVEAUTO_VAL(studio, 3, number);
+  const bool counted = BMPSAVEAUTO_VAL(studio, 3, number);
   const QString name = numberedPictureName(number);
   const bool saved = writeBmp24(studio.canvas.image(), studio.dir.host(name));
-  studio.dialogs.message(name +
-                         (saved ? QStringLiteral("の　名前で保存されました。")
-                                : QStringLiteral("の　名前で保存できませんでした。")) +
-                         QStringLiteral("\n\n"));
+  QString text = name + (saved ? QStringLiteral("の　名前で保存されました。")
+                               : QStringLiteral("の　名前で保存できませんでした。"
+                                                "BMP フォルダがあるか、空き容量と書き込みの"
+                                                "許可を確かめて下さい。"));
+  if (!counted) {
+    // Told here rather than again at the end of the event.
+    text += QStringLiteral("\n番号の記録 ") + kCounterFile +
+            QStringLiteral(
+                " に書き込めませんでした。次の保存は BMP フォルダにある最後の番号の"
+                "次になります。");
+    studio.unwritten.pending.removeAll(kCounterFile);
+    if (!studio.unwritten.told.contains(kCounterFile)) studio.unwritten.told << kCounterFile;
+  }
+  studio.dialogs.message(text + QStringLiteral("\n\n"));
+  return saved;
 }
 
 }  // namespace cc

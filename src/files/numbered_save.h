@@ -9,16 +9,22 @@
 
 namespace cc {
 
-// IB 1 reads the number (1 when the record is missing, empty or unreadable, written so),
-// 2 writes it, 3 reads, adds one (32000 wraps to 1) and writes. Any other IB ends the
-// program with a fatal message naming the procedure and the number.
-void BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number);
+// IB 1 reads the number; when the record is missing, empty, unreadable or out of 1..32000
+// it goes on from the highest number already saved in BMP (1 when there is none), written
+// so. IB 2 writes it, 3 reads, adds one (32000 wraps to 1) and writes. The result is false
+// when the record could not be written. Any other IB ends the program with a fatal message
+// naming the procedure and the number.
+bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number);
+
+// The highest number of a picture saved as BMP\Z?????.BMP, 0 when there is none.
+int highestSavedNumber(Studio& studio);
 
 // "BMP\Z" + the number in five digits + ".BMP" for 1..9999; larger numbers as they are.
 QString numberedPictureName(int number);
 
 // Advances the counter, saves the whole canvas under the new name and tells the user the
-// name, or that saving under it failed (the number is used up either way).
-void BMPSAVEAUTO(Studio& studio);
+// name, or that saving under it failed (the number is used up either way), and when the
+// counter could not be written, that too. True when the picture was saved.
+bool BMPSAVEAUTO(Studio& studio);
 
 }  // namespace cc

@@ -34,7 +34,7 @@ void VALK_80(Studio& studio, std::int16_t ib, PasteSettings& p) {
     w.line(p.SPATH);
     w.number(p.XS).number(p.YS).number(p.IW).number(p.IFORM).number(p.IMAG);
     w.line();
-    w.commit(studio.dir.host(kFile));
+    w.commit(studio, kFile);
     QString path = p.SPATH;
     VALK_80_GA(studio, 2, path);
   }

@@ -11,7 +11,7 @@ namespace {
 
 void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QString& path) {
   if (ib == 2) {
-    if (!path.isEmpty()) RecordWriter().line(path).commit(studio.dir.host(record));
+    if (!path.isEmpty()) RecordWriter().line(path).commit(studio, record);
     return;
   }
   if (ib != 1) return;

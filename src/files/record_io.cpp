@@ -1,13 +1,14 @@
 #include "files/record_io.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include "platform/safe_file.h"
 
 namespace cc {
 
@@ -80,13 +81,16 @@ bool RecordWriter::commit(const QString& hostPath) const {
         current.readAll() == bytes_)
       return true;
   }
-  QSaveFile file(hostPath);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes_) != bytes_.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return replaceFile(hostPath, bytes_, true);
+}
+
+bool RecordWriter::commit(Studio& studio, const QString& name) const {
+  const bool ok = commit(studio.dir.host(name));
+  if (ok)
+    studio.unwritten.written(name);
+  else
+    studio.unwritten.failed(name);
+  return ok;
 }
 
 bool RecordReader::open(const QString& hostPath) {

@@ -7,6 +7,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "platform/studio.h"
+
 namespace cc {
 
 // Shortest decimal form of a single with at most 7 significant digits ("100.5", "1.333333").
@@ -42,6 +44,8 @@ class RecordWriter {
 
   const QByteArray& bytes() const { return bytes_; }
   bool commit(const QString& hostPath) const;
+  // The record of that system name; a failure is noted for the user (see UnwrittenFiles).
+  bool commit(Studio& studio, const QString& name) const;
 
  private:
   void pad();

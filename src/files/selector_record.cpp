@@ -17,7 +17,7 @@ void F_BAPA_VAL(Studio& studio, std::int16_t ib, std::int16_t& iv) {
       F_BAPA_VAL(studio, 2, iv);
     }
   } else if (ib == 2) {
-    RecordWriter().number(iv).line().commit(studio.dir.host(kFile));
+    RecordWriter().number(iv).line().commit(studio, kFile);
   }
 }
 

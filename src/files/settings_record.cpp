@@ -47,7 +47,7 @@ void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
     w.line();
     for (std::int16_t flag : s.HOLIDAY_FLAGS) w.number(flag);
     w.line();
-    w.commit(studio.dir.host(kFile));
+    w.commit(studio, kFile);
     QString path = s.BACK_PATH;
     VALK_10_GA(studio, 2, path);
   } else {

@@ -29,7 +29,7 @@ void F_MOJI_VAL(Studio& studio, std::int16_t ib, TextSettings& t) {
     RecordWriter w;
     w.line(t.SMOJI).line(storedFontName(t.SFO));
     w.number(t.IRXY).number(t.LC).number(t.XS).number(t.YS).line();
-    w.commit(studio.dir.host(kFile));
+    w.commit(studio, kFile);
   }
 }
 

@@ -1,15 +1,15 @@
 #include "platform/bmp_file.h"
 
 #include <QFile>
+
+#include "platform/safe_file.h"
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 #include <vector>
 
 namespace cc {
@@ -167,41 +167,26 @@ bool writeBmp24(const QImage& source, const QString& hostPath) {
                            ? source
                            : source.convertToFormat(QImage::Format_RGB32);
   const int w = image.width(), h = image.height(), stride = rowBytes(w);
-  // A plain sibling file and a rename, without the flush to disk that QSaveFile does:
-  // snapshots are rewritten many times a second and only ever read back by us.
-  const QString sibling = hostPath + QStringLiteral(".part");
-  QFile file(sibling);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
   // Rows are packed into a small buffer used over and over rather than one as big as the
   // file: every fresh page of a big buffer costs a fault, which adds up to more than the
-  // packing itself.
+  // packing itself. No flush to disk: snapshots are rewritten many times a second and
+  // only ever read back by us, and a picture is as safe as the cp of it.
+  SiblingWriter file(hostPath);
   std::vector<uchar> chunk(std::max<std::size_t>(64 * 1024, std::size_t(stride)));
   putHeader(reinterpret_cast<char*>(chunk.data()), w, h);
   std::size_t used = kHeaderBytes;
-  bool written = true;
-  const auto flush = [&] {
-    written = written &&
-              file.write(reinterpret_cast<const char*>(chunk.data()), qint64(used)) == qint64(used);
-    used = 0;
-  };
-  for (int y = 0; y < h && written; ++y) {
-    if (used + stride > chunk.size()) flush();
+  for (int y = 0; y < h; ++y) {
+    if (used + stride > chunk.size()) {
+      if (!file.write(reinterpret_cast<const char*>(chunk.data()), qint64(used))) return false;
+      used = 0;
+    }
     uchar* row = chunk.data() + used;
     packRow(reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - y)), row, w);
     std::memset(row + 3 * w, 0, stride - 3 * w);
     used += stride;
   }
-  flush();
-  file.close();
-  std::error_code error;
-  if (written && file.error() == QFileDevice::NoError)
-    std::filesystem::rename(QFile::encodeName(sibling).toStdString(),
-                            QFile::encodeName(hostPath).toStdString(), error);
-  if (!written || file.error() != QFileDevice::NoError || error) {
-    QFile::remove(sibling);
-    return false;
-  }
-  return true;
+  return file.write(reinterpret_cast<const char*>(chunk.data()), qint64(used)) &&
+         file.commit(false);
 }
 
 namespace {

@@ -161,8 +161,7 @@ LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
   QFile file(hostPath);
   if (!file.open(QIODevice::ReadOnly)) return {QImage(), cannotOpen(hostPath)};
   const std::optional<PlainBmpLayout> layout = plainBmpLayout(file.peek(64), file.size());
-  const bool shrinks = layout && size.width() <= layout->width &&
-                       size.height() <= layout->height &&
+  const bool shrinks = layout && size.width() <= layout->width && size.height() <= layout->height &&
                        size != QSize(layout->width, layout->height);
   if (shrinks) {
     const QSize canvas(Canvas::kWidth, Canvas::kHeight);

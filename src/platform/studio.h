@@ -2,6 +2,7 @@
 // directory, picture cache and the interaction mode.
 #pragma once
 
+#include <QStringList>
 #include <cstdint>
 
 #include "platform/canvas.h"
@@ -11,6 +12,19 @@
 #include "platform/pictures.h"
 
 namespace cc {
+
+// Files that could not be written (a full disk, a folder or a write-protected file in the
+// way). Each is told to the user once, at the end of the event that found it, and again
+// only after it was written once more in between.
+struct UnwrittenFiles {
+  QStringList pending;  // found during the current event, not told yet
+  QStringList told;
+
+  void failed(const QString& name) {
+    if (!told.contains(name) && !pending.contains(name)) pending << name;
+  }
+  void written(const QString& name) { told.removeAll(name); }
+};
 
 struct Studio {
   Studio(Dialogs& d, Panel& p, WorkDir w) : dialogs(d), panel(p), dir(std::move(w)) {}
@@ -25,6 +39,7 @@ struct Studio {
   // handlers store their values but leave the calendar preview to the idle screen laid out
   // right after (nothing is shown in between).
   bool startingUp = false;
+  UnwrittenFiles unwritten;
 };
 
 }  // namespace cc

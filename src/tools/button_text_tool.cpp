@@ -151,7 +151,11 @@ void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   FIXEDTMP(studio, 1);
   if (onCornerCell(X, Y)) {
     BUMO_DRAW(studio, b.SMOJI, b.XS, b.YS, b.SFO, b.IRXY, b.IW, b.LC, b.LS, b.LF, b.JSHI);
-    BMPSAVEAUTO(studio);
+    if (!BMPSAVEAUTO(studio)) {
+      // Not saved (the user has been told): placing goes on, ready to save again.
+      showPlacingStatus(studio);
+      return;
+    }
     FIXEDTMP(studio, 3);
     SELA_DSP_DEL(studio);
     ISHI = 10;

@@ -59,8 +59,14 @@ void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI) {
     const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
     if (!background.ok()) return;
     paintBackgroundAndCalendar(studio, background.image, s, s.CAL_X, s.CAL_Y);
-    BMPSAVEAUTO(studio);
-    ISHI = 10;
+    if (BMPSAVEAUTO(studio)) {
+      ISHI = 10;
+      return;
+    }
+    // Not saved (the user has been told): placing goes on, ready to save again.
+    drawSaveCell(studio);
+    STATUS_LINE(studio, kPlacementStatus);
+    ISHI = 30;
     return;
   }
   if (settingsComplete(studio, s)) {

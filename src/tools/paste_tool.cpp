@@ -62,7 +62,11 @@ void stepMenu(Studio& studio, float X, float Y, std::int16_t& ISHI) {
       break;
     default:  // "[保存]": the composition alone, saved, then the panel again
       F_BMPPA_JUN(studio, 0);
-      BMPSAVEAUTO(studio);
+      if (!BMPSAVEAUTO(studio)) {
+        // Not saved (the user has been told): the step menu again, to save once more.
+        F_BMPPA_JUN(studio, 1);
+        break;
+      }
       F_PO(studio, 10);
       ISHI = 10;
       break;

@@ -92,7 +92,11 @@ void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
     return;
   }
   MOJI_DRAW(studio, t.SMOJI, t.XS, t.YS, t.SFO, t.IRXY, t.LC);
-  BMPSAVEAUTO(studio);
+  if (!BMPSAVEAUTO(studio)) {
+    // Not saved (the user has been told): placing goes on, ready to save again.
+    showPlacingStatus(studio);
+    return;
+  }
   FIXEDTMP(studio, 3);
   SELA_DSP_DEL(studio);
   ISHI = 10;

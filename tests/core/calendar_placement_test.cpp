@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "shell/dispatch.h"
@@ -164,6 +165,26 @@ TEST(CalendarButton, AnUnreadableBackgroundIsToldAndTheIdleScreenStays) {
     EXPECT_EQ(s.panel.left(Control::Label8), 760);
     EXPECT_EQ(s.studio->ICADAN, 10);
   }
+}
+
+// A save that fails (here a folder stands where the picture should go) is told and placing
+// goes on, so the calendar can be saved once the way is clear.
+TEST(CalendarPlacing, AFailedSaveKeepsThePlacement) {
+  PlacementScene s;
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  CALE_BUTTON(*s.studio);
+  F_MZEN(*s.studio, 400, 300);
+  QDir().mkpath(s.host("BMP\\Z00002.BMP"));
+  s.dialogs.clear();
+  F_MZEN(*s.studio, 8, 8);
+  EXPECT_EQ(s.studio->ICADAN, 30);
+  ASSERT_EQ(s.dialogs.prompts().size(), 1);
+  EXPECT_TRUE(s.dialogs.prompts()[0].contains("保存できませんでした"));
+  EXPECT_EQ(s.studio->canvas.pixel(400, 300), 0) << "the calendar where it was";
+  EXPECT_EQ(s.studio->canvas.pixel(0, 0), QB_COLOR(12)) << "the save cell, to try again";
+  F_MZEN(*s.studio, 8, 8);
+  EXPECT_EQ(s.studio->ICADAN, 10);
+  EXPECT_EQ(fromQRgb(decodeBmp24Fast(s.read("BMP\\Z00003.BMP")).pixel(400, 300)), 0);
 }
 
 }  // namespace

@@ -59,15 +59,54 @@ TEST(NumberedSave, AFailedWriteSaysSoAndStillUsesUpItsNumber) {
   test::Scratch s{QStringList{"TMP"}};
   BMPSAVEAUTO(*s.studio);
   BMPSAVEAUTO(*s.studio);
-  EXPECT_EQ(s.dialogs.prompts(),
-            QStringList({QStringLiteral("BMP\\Z00002.BMPの　名前で保存できませんでした。\n\n"),
-                         QStringLiteral("BMP\\Z00003.BMPの　名前で保存できませんでした。\n\n")}));
+  ASSERT_EQ(s.dialogs.prompts().size(), 2);
+  EXPECT_TRUE(s.dialogs.prompts()[0].startsWith("BMP\\Z00002.BMPの　名前で保存できませんでした。"));
+  EXPECT_TRUE(s.dialogs.prompts()[1].startsWith("BMP\\Z00003.BMPの　名前で保存できませんでした。"));
   EXPECT_EQ(s.read(kCounter), QByteArray(" 3 \r\n"));
 
   QDir(s.dir.path()).mkpath("BMP");
   BMPSAVEAUTO(*s.studio);
   EXPECT_EQ(s.dialogs.prompts().last(),
             QStringLiteral("BMP\\Z00004.BMPの　名前で保存されました。\n\n"));
+}
+
+// Without a usable counter the count goes on after the pictures already in BMP, so no
+// earlier picture is replaced; one that cannot be written is told with the save.
+TEST(NumberedSave, WithoutAUsableCounterNoEarlierPictureIsReplaced) {
+  struct Case {
+    const char* what;
+    QByteArray counter;  // null: no counter file; "DIR": a folder in its place
+    QString saved;
+    bool counterTold;
+  } cases[] = {
+      {"missing", QByteArray(), "BMP\\Z00013.BMP", false},
+      {"not a number", "x\r\n", "BMP\\Z00013.BMP", false},
+      {"negative", " -5 \r\n", "BMP\\Z00013.BMP", false},
+      {"zero", " 0 \r\n", "BMP\\Z00013.BMP", false},
+      {"past the last number", " 32001 \r\n", "BMP\\Z00013.BMP", false},
+      {"a folder", "DIR", "BMP\\Z00013.BMP", true},
+  };
+  for (const Case& k : cases) {
+    test::Scratch s;
+    for (const char* earlier : {"BMP\\Z00002.BMP", "BMP\\Z00012.BMP", "BMP\\Z00007.BMP"})
+      s.write(earlier, "earlier");
+    s.write("BMP\\Z99999.BMP", "placeholder, not a saved picture");
+    s.write("BMP\\ZOO012.BMP", "not a number");
+    if (k.counter == "DIR")
+      QDir(s.dir.path()).mkpath("TMP/BMPSAVEAUTO_VAL.TXT");
+    else if (!k.counter.isNull())
+      s.write(kCounter, k.counter);
+    EXPECT_TRUE(BMPSAVEAUTO(*s.studio)) << k.what;
+    EXPECT_EQ(decodeBmp24Fast(s.read(k.saved)), s.studio->canvas.image()) << k.what;
+    for (const char* earlier : {"BMP\\Z00002.BMP", "BMP\\Z00012.BMP", "BMP\\Z00007.BMP"})
+      EXPECT_EQ(s.read(earlier), QByteArray("earlier")) << k.what;
+    ASSERT_EQ(s.dialogs.prompts().size(), 1) << k.what;
+    EXPECT_TRUE(s.dialogs.prompts()[0].startsWith(k.saved + "の　名前で保存されました。"));
+    EXPECT_EQ(s.dialogs.prompts()[0].contains("BMPSAVEAUTO_VAL.TXT"), k.counterTold) << k.what;
+    if (!k.counterTold) EXPECT_EQ(s.read(kCounter), QByteArray(" 13 \r\n")) << k.what;
+    tellUnwritten(*s.studio);
+    EXPECT_EQ(s.dialogs.prompts().size(), 1) << "told once, with the save";
+  }
 }
 
 TEST(NumberedSave, CounterRecordReadsWritesAndRefusesUnknownOperations) {
