@@ -42,6 +42,14 @@ Span lineSpan(float p1, float p2, int limit) {
   return s;
 }
 
+// Where a walk that starts at s in steps of 1 begins to matter. A start far before the canvas
+// moves forward by whole steps to just before it: the steps in between paint nothing, and
+// from far enough away a float step of 1 would not even move (a box placed at -1e30).
+float firstOnCanvas(float s) {
+  if (!(s < -1024.0f)) return s;
+  return static_cast<float>(double(s) + std::floor(-2.0 - double(s)));
+}
+
 // Left to right: one colour per column, built once as a row, then copied into every
 // scanline the columns cover.
 void columns(Canvas& canvas, const Ramp& ramp, float y1, float y2) {
@@ -51,7 +59,7 @@ void columns(Canvas& canvas, const Ramp& ramp, float y1, float y2) {
   int left = Canvas::kWidth, right = -1;
   // The position steps by 1 in single precision from the start; each column lands where
   // that position rounds to.
-  for (float x = ramp.s; x <= ramp.f; x += 1.0f) {
+  for (float x = firstOnCanvas(ramp.s); x <= ramp.f; x += 1.0f) {
     const int px = pixelOf(x);
     if (px >= Canvas::kWidth) break;
     if (px < 0) continue;
@@ -80,7 +88,7 @@ void rows(Canvas& canvas, const Ramp& ramp, float x1, float x2) {
   const Span cols = lineSpan(x1, x2, Canvas::kWidth);
   if (cols.first > cols.last) return;
   int top = Canvas::kHeight, bottom = -1;
-  for (float y = ramp.s; y <= ramp.f; y += 1.0f) {
+  for (float y = firstOnCanvas(ramp.s); y <= ramp.f; y += 1.0f) {
     const int py = pixelOf(y);
     if (py >= Canvas::kHeight) break;
     if (py < 0) continue;

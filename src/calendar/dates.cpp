@@ -1,5 +1,6 @@
 #include "calendar/dates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/messages.h"
@@ -48,17 +49,20 @@ MonthTable MONTH_TABLE() {
 
 std::int16_t DAY_OF_WEEK(std::int16_t IY, std::int16_t IM, std::int16_t ID) {
   const MonthTable md = MONTH_TABLE();
-  auto s = static_cast<std::int16_t>(IY + md[IM - 1][2] + ID + 6);
+  // Worked out in full integers, so that no year can wrap the sum round.
+  int s = IY + md[std::clamp<int>(IM, 1, 12) - 1][2] + ID + 6;
   // The century corrections are whole quotients rounded down in floating point.
-  s = static_cast<std::int16_t>(s + std::floor(IY / 4.0) - std::floor(IY / 100.0) +
-                                std::floor(IY / 400.0));
+  s += static_cast<int>(std::floor(IY / 4.0) - std::floor(IY / 100.0) + std::floor(IY / 400.0));
   // This year's leap day has not happened yet in January and February.
-  if (LEAP_YEAR(IY) == 1 && IM <= 2) s = static_cast<std::int16_t>(s - 1);
-  return static_cast<std::int16_t>(s % 7);
+  if (LEAP_YEAR(IY) == 1 && IM <= 2) --s;
+  return static_cast<std::int16_t>(((s % 7) + 7) % 7);
 }
 
 DayGrid CALE_GRID(std::int16_t IWK, std::int16_t IDAYS) {
   DayGrid ig{};
+  // Outside a week and a month's days the grid has no cells to give.
+  IWK = std::clamp<std::int16_t>(IWK, 0, 6);
+  IDAYS = std::clamp<std::int16_t>(IDAYS, 0, 31);
   int c = IWK + 1;
   int r = 1;
   for (int d = 1; d <= IDAYS; ++d) {

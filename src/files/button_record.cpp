@@ -18,14 +18,14 @@ void F_BUMO_VAL(Studio& studio, std::int16_t ib, ButtonSettings& b) {
     r.readLine(b.SFO);
     double reserved;
     r.readNumber(reserved);
-    r.update(b.IRXY);
-    r.update(b.LC);
-    r.update(b.IW);
-    r.update(b.JSHI);
-    r.update(b.LS);
-    r.update(b.LF);
-    r.update(b.XS);
-    r.update(b.YS);
+    r.update(b.IRXY, 0, 32);
+    r.update(b.LC, 0, kColourHigh);
+    r.update(b.IW, 0, 200);
+    r.update(b.JSHI, 0, 1);
+    r.update(b.LS, -1, kColourHigh);
+    r.update(b.LF, -1, kColourHigh);
+    r.update(b.XS, kPlaceLow, kPlaceHigh);
+    r.update(b.YS, kPlaceLow, kPlaceHigh);
   } else if (ib == 2) {
     RecordWriter w;
     w.line(b.SMOJI).line(b.SFO).zoned(0);

@@ -24,11 +24,11 @@ void VALK_80(Studio& studio, std::int16_t ib, PasteSettings& p) {
     r.readLine(path);
     // The path is taken as written; a line of nothing but blanks names no picture.
     if (!trimBlanks(path).isEmpty()) p.SPATH = path;
-    r.update(p.XS);
-    r.update(p.YS);
-    r.update(p.IW);
-    r.update(p.IFORM);
-    r.update(p.IMAG);
+    r.update(p.XS, kPlaceLow, kPlaceHigh);
+    r.update(p.YS, kPlaceLow, kPlaceHigh);
+    r.update(p.IW, 0, 200);
+    r.update(p.IFORM, 0, 3);
+    r.update(p.IMAG, 1, 1000);
   } else if (ib == 2) {
     RecordWriter w;
     w.line(p.SPATH);

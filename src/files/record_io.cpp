@@ -178,4 +178,19 @@ void RecordReader::update(float& field) {
   if (readSingle(v)) field = v;
 }
 
+void RecordReader::update(std::int16_t& field, std::int16_t lo, std::int16_t hi) {
+  std::int16_t v;
+  if (readInt16(v) && v >= lo && v <= hi) field = v;
+}
+
+void RecordReader::update(std::int32_t& field, std::int32_t lo, std::int32_t hi) {
+  std::int32_t v;
+  if (readInt32(v) && v >= lo && v <= hi) field = v;
+}
+
+void RecordReader::update(float& field, float lo, float hi) {
+  float v;
+  if (readSingle(v) && v >= lo && v <= hi) field = v;
+}
+
 }  // namespace cc

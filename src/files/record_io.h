@@ -21,6 +21,11 @@ QString numberField(T v) {
   return numberField(static_cast<std::int64_t>(v));
 }
 
+// Ranges that several records share: a place on or around the canvas, and a colour value
+// (-1 for no colour where a record allows it).
+inline constexpr float kPlaceLow = -32768, kPlaceHigh = 32767;
+inline constexpr std::int32_t kColourHigh = 0xFFFFFF;
+
 // Builds a record file in memory; commit() writes it to a sibling and renames it over the
 // target, so a crash never leaves the record empty or half-written.
 class RecordWriter {
@@ -74,6 +79,10 @@ class RecordReader {
   void update(std::int16_t& field);
   void update(std::int32_t& field);
   void update(float& field);
+  // The same for a field whose values lie in lo..hi: a value outside keeps the field too.
+  void update(std::int16_t& field, std::int16_t lo, std::int16_t hi);
+  void update(std::int32_t& field, std::int32_t lo, std::int32_t hi);
+  void update(float& field, float lo, float hi);
   bool atEnd() const { return pos_ >= bytes_.size(); }
 
  private:

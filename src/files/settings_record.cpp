@@ -25,19 +25,23 @@ void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
     r.readLine(path);
     s.BACK_PATH = trimBlanks(path);
     if (s.BACK_PATH.isEmpty()) s.BACK_PATH = QStringLiteral("BMP\\A.BMP");
-    r.update(s.CAL_X);
-    r.update(s.CAL_Y);
-    r.update(s.CAL_YEAR);
-    r.update(s.CAL_MONTH);
-    r.update(s.CAL_SIZE);
+    // A value outside what the panel and the drawing can take reads as the field's default,
+    // like one that is not a number: a record changed by hand can neither stop the program
+    // at every start nor send the drawing far astray.
+    r.update(s.CAL_X, kPlaceLow, kPlaceHigh);
+    r.update(s.CAL_Y, kPlaceLow, kPlaceHigh);
+    r.update(s.CAL_YEAR, 1800, 2200);
+    r.update(s.CAL_MONTH, 1, 12);
+    r.update(s.CAL_SIZE, 1, 4);
     r.update(s.CAL_SPARE);
-    r.update(s.MONTH_STYLE);
-    r.update(s.FRAME_WIDTH);
-    r.update(s.FILL_DIR);
-    r.update(s.FILL_COLOR_1);
-    r.update(s.FILL_COLOR_2);
-    r.update(s.WEEKDAY_STYLE);
-    for (std::int16_t& flag : s.HOLIDAY_FLAGS) r.update(flag);
+    r.update(s.MONTH_STYLE, 1, 4);
+    r.update(s.FRAME_WIDTH, 0, kMaxFrameWidth);
+    r.update(s.FILL_DIR, 0, 1);
+    r.update(s.FILL_COLOR_1, -1, kColourHigh);
+    r.update(s.FILL_COLOR_2, -1, kColourHigh);
+    r.update(s.WEEKDAY_STYLE, 1, 3);
+    r.update(s.HOLIDAY_FLAGS[0], 0, 4);
+    for (int n = 1; n <= 7; ++n) r.update(s.HOLIDAY_FLAGS[n], 0, 1);
   } else if (ib == 2) {
     RecordWriter w;
     w.line(s.BACK_PATH);

@@ -28,9 +28,12 @@ struct CalendarSettings {
   std::int16_t WEEKDAY_STYLE = 1;
 };
 
+// The widest calendar frame a record may hold (the panel offers up to 96).
+inline constexpr std::int16_t kMaxFrameWidth = 200;
+
 // IB 1 reads the record (defaults, written at once, when it is missing or empty; a field
-// that is missing or not a number keeps its default), IB 2 writes it and stores BACK_PATH
-// in the background picture record. Any other IB is fatal.
+// that is missing, not a number or out of its range keeps its default), IB 2 writes it and stores
+// BACK_PATH in the background picture record. Any other IB is fatal.
 void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s);
 
 }  // namespace cc

@@ -21,10 +21,10 @@ void F_MOJI_VAL(Studio& studio, std::int16_t ib, TextSettings& t) {
     if (FILE_LEN(studio.dir, kFile) == 0 || !r.open(studio.dir.host(kFile))) return;
     r.readLine(t.SMOJI);
     r.readLine(t.SFO);
-    r.update(t.IRXY);
-    r.update(t.LC);
-    r.update(t.XS);
-    r.update(t.YS);
+    r.update(t.IRXY, 0, 32);
+    r.update(t.LC, 0, kColourHigh);
+    r.update(t.XS, kPlaceLow, kPlaceHigh);
+    r.update(t.YS, kPlaceLow, kPlaceHigh);
   } else if (ib == 2) {
     RecordWriter w;
     w.line(t.SMOJI).line(storedFontName(t.SFO));

@@ -33,41 +33,28 @@ TEST(CalendarButton, PaintsBackgroundCalendarSaveCellAndStatusLineOverAHiddenPan
   EXPECT_EQ(c.pixel(1000, 695), QB_COLOR(1)) << "the status line";
 }
 
-TEST(CalendarButton, TellsEachMissingSettingAndStillEntersPlacing) {
+// A year or month of 0 (or any value outside the panel's lists) written into the record
+// behind the panel's back reads as the record's default: placing goes on with it, where the
+// month drawing would otherwise stop the program.
+TEST(CalendarButton, AYearOrMonthTheListsCannotShowReadsAsTheDefault) {
   struct Case {
     std::int16_t year, month;
-    QStringList messages;
-  } cases[] = {
-      {0, 5, {"年が未設定"}},
-      {2024, 0, {"月が未設定"}},
-      {0, 0, {"年が未設定", "月が未設定"}},
-  };
+  } cases[] = {{0, 5}, {2024, 0}, {0, 0}, {-100, 13}, {32767, -5}};
   for (const Case& c : cases) {
     PlacementScene s;
     ASSERT_TRUE(FORM_LOAD(*s.studio));
-    // Changed behind the panel's back: the preview cannot draw month 0.
     CalendarSettings rec = s.settings();
     rec.CAL_YEAR = c.year;
     rec.CAL_MONTH = c.month;
     VALK(*s.studio, 2, rec);
-    const QImage before = s.studio->canvas.image().copy();
-    CALE_BUTTON(*s.studio);
-    EXPECT_EQ(s.dialogs.prompts(), c.messages);
-    for (const auto& shown : s.dialogs.shown()) {
-      EXPECT_EQ(shown.icon, Icon::None);
-      EXPECT_FALSE(shown.title.has_value()) << "the application's own title";
-    }
-    EXPECT_EQ(s.studio->canvas.image(), before);
-    EXPECT_EQ(s.panel.left(Control::Command2), 290) << "the panel stays";
-    EXPECT_EQ(s.studio->ICADAN, 30);
-
-    // The next press goes to the placing handler, which checks again and stays.
     s.dialogs.clear();
-    F_MZEN(*s.studio, 500, 300);
-    EXPECT_EQ(s.dialogs.prompts(), c.messages);
-    EXPECT_EQ(s.studio->canvas.image(), before);
+    CALE_BUTTON(*s.studio);
+    EXPECT_TRUE(s.dialogs.shown().empty()) << c.year << "/" << c.month;
     EXPECT_EQ(s.studio->ICADAN, 30);
-    EXPECT_EQ(s.settings().CAL_X, 300.0f) << "nothing moved";
+    EXPECT_EQ(s.studio->canvas.pixel(300, 200), 0) << "the calendar at its place";
+    const CalendarSettings read = s.settings();
+    EXPECT_EQ(read.CAL_YEAR, c.year >= 1800 && c.year <= 2200 ? c.year : 2000);
+    EXPECT_EQ(read.CAL_MONTH, c.month >= 1 && c.month <= 12 ? c.month : 1);
   }
 }
 

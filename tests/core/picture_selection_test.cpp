@@ -80,7 +80,8 @@ TEST(PasteRecord, ShortAndBrokenFieldsFallBackToTheirDefaults) {
   } const cases[] = {
       {"  \r\n 50  x  8 \r\n", "BMP_01\\A.BMP", 50, 100, 8, 0, 100},
       {" pics\\a b.bmp \r\n", " pics\\a b.bmp ", 100, 100, 16, 0, 100},
-      {"a.bmp\r\n 1  2  3  4  99999 \r\n", "a.bmp", 1, 2, 3, 4, 100},
+      {"a.bmp\r\n 1  2  3  2  99999 \r\n", "a.bmp", 1, 2, 3, 2, 100},
+      {"a.bmp\r\n -1e30  5e7  999  4  0 \r\n", "a.bmp", 100, 100, 16, 0, 100},
       {"a.bmp", "a.bmp", 100, 100, 16, 0, 100},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,8 @@
 namespace cc {
 namespace {
 
+using HolidayFlagsOf = std::array<std::int16_t, 8>;
+
 using test::Scratch;
 
 const QString kRecord = QStringLiteral("TMP\\VALK10.TXT");
@@ -136,21 +138,41 @@ TEST_F(Settings, RestartShowsWhatWasStored) {
   EXPECT_EQ(c.HOLIDAY_FLAGS, (HolidayFlags{2, 1, 0, 0, 0, 0, 1, 1}));
 }
 
-TEST_F(Settings, OutOfRangeRowsAndOptionsAreHandledQuietly) {
+// Rows that are not rows of their lists select the first row; values that no option or
+// drawing can take read as their defaults, and the options show those.
+TEST_F(Settings, OutOfRangeRowsAndValuesReadAsDefaults) {
   s.write(kRecord,
-          "BMP\\A.BMP\r\n 100  100  2000  1  9  0  7  16  1  255  8388608  1 \r\n"
-          " 0  0  0  0  0  0  0  0 \r\n");
+          "BMP\\A.BMP\r\n 100  100  2000  1  9  0  7  16  5  255  8388608  7 \r\n"
+          " 9 -1  0  0  0  0  0  2 \r\n");
   s.write(kRows, " 500 \r\n -1 \r\n 12 \r\n");
   ASSERT_TRUE(FORM_LOAD(*s.studio));
+  EXPECT_TRUE(s.dialogs.shown().empty()) << "no fatal stop at start-up";
   EXPECT_EQ(s.panel.selectedRow(1), 0);
   EXPECT_EQ(s.panel.selectedRow(2), 0);
   EXPECT_EQ(s.panel.selectedRow(3), 12);
-  for (int k = 1; k <= 4; ++k) {
-    EXPECT_FALSE(s.panel.option(2, k)) << k;  // size 9
-    EXPECT_FALSE(s.panel.option(3, k)) << k;  // month style 7
-  }
-  EXPECT_EQ(read().CAL_SIZE, 9) << "no handler ran for that group";
-  EXPECT_EQ(read().FRAME_WIDTH, 96);
+  EXPECT_TRUE(s.panel.option(2, 2)) << "size 9 reads as 中";
+  EXPECT_TRUE(s.panel.option(3, 1)) << "month style 7 reads as 日本(数字)";
+  EXPECT_TRUE(s.panel.option(1, 1)) << "fill direction 5 reads as ↓";
+  EXPECT_TRUE(s.panel.option(4, 1)) << "weekday style 7 reads as 日";
+  EXPECT_TRUE(s.panel.option(5, 0)) << "holiday set 9 reads as 無し";
+  const CalendarSettings c = read();
+  EXPECT_EQ(std::tuple(c.CAL_SIZE, c.MONTH_STYLE, c.FILL_DIR, c.WEEKDAY_STYLE),
+            std::tuple(std::int16_t(2), std::int16_t(1), std::int16_t(1), std::int16_t(1)));
+  EXPECT_EQ(c.FRAME_WIDTH, 96);
+  EXPECT_EQ(c.HOLIDAY_FLAGS, (HolidayFlagsOf{0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// Far-off places, years and months that the drawing cannot take read as the defaults too.
+TEST_F(Settings, ValuesNoDrawingCanTakeReadAsDefaults) {
+  s.write(kRecord,
+          "BMP\\A.BMP\r\n-1e30 -5e7  32767  13  -5  0  0  30000  1 -2147483648  99999999  1 \r\n"
+          " 0  0  0  0  0  0  0  0 \r\n");
+  const CalendarSettings c = read();
+  const CalendarSettings d;
+  EXPECT_EQ(std::tuple(c.CAL_X, c.CAL_Y, c.CAL_YEAR, c.CAL_MONTH, c.CAL_SIZE, c.MONTH_STYLE,
+                       c.FRAME_WIDTH, c.FILL_COLOR_1, c.FILL_COLOR_2),
+            std::tuple(d.CAL_X, d.CAL_Y, d.CAL_YEAR, d.CAL_MONTH, d.CAL_SIZE, d.MONTH_STYLE,
+                       d.FRAME_WIDTH, d.FILL_COLOR_1, d.FILL_COLOR_2));
 }
 
 TEST_F(Settings, HandlersChangeOneFieldAndKeepThePath) {

@@ -119,6 +119,17 @@ TEST(RenderRun, YearAndMonthComeFromTheRecordAndAMissingRecordIsReadAsDefaultsWi
   EXPECT_FALSE(QFile::exists(w.host(QStringLiteral("TMP\\VALK10.TXT"))));
 }
 
+// A year the record cannot hold (0 or out of 1800..2200) reads as the record's default,
+// as it does for the program.
+TEST(RenderRun, AYearOutOfRangeInTheRecordReadsAsTheDefault) {
+  RenderScratch w;
+  CalendarSettings s = w.settings();
+  s.CAL_YEAR = 0;
+  VALK(*w.studio, 2, s);
+  EXPECT_EQ(w.run("--month 3 --out out"), 0);
+  EXPECT_TRUE(QFile::exists(w.host("out/2000-03.bmp")));
+}
+
 TEST(RenderRun, FailuresLeaveNoFileBehind) {
   struct Case {
     const char* what;
@@ -137,13 +148,6 @@ TEST(RenderRun, FailuresLeaveNoFileBehind) {
       {"weekday glyph file missing",
        [](RenderScratch& w) { QFile::remove(w.host("DATA\\YE3.EXZ")); }, "--months 1-3 --out out",
        kExitBadSettings, "2024-01: "},
-      {"year not set in the record",
-       [](RenderScratch& w) {
-         CalendarSettings s = w.settings();
-         s.CAL_YEAR = 0;
-         VALK(*w.studio, 2, s);
-       },
-       "--out out", kExitBadSettings, "年が未設定です（TMP\\VALK10.TXT）"},
       {"background not a picture",
        [](RenderScratch& w) { w.write(test::PlacementScene::kBackgroundName, "BM not really"); },
        "--out out", kExitBadBackground, "画像として読み込めません: "},

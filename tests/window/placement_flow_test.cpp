@@ -71,25 +71,20 @@ TEST(PlacementFlow, ButtonThreePressesAndTheSaveCellGiveOneSavedCalendarPicture)
   EXPECT_EQ(w.shown(600, 620), kWindowColour) << "the idle screen again";
 }
 
-TEST(PlacementFlow, MonthZeroIsToldAndThePanelStaysUsable) {
+// A month the list cannot show, written behind the panel's back, reads as January: the
+// calendar button places the calendar instead of the program stopping.
+TEST(PlacementFlow, AMonthTheListCannotShowReadsAsJanuary) {
   PlacementWindow w;
   Studio& studio = w.form->studio();
   CalendarSettings rec = w.scene.settings();
-  rec.CAL_MONTH = 0;  // changed behind the panel's back
+  rec.CAL_MONTH = 0;
   VALK(*w.scene.studio, 2, rec);
-  const QImage before = studio.canvas.image().copy();
 
   w.clickCalendarButton();
-  EXPECT_EQ(w.scene.dialogs.prompts(), QStringList{QStringLiteral("月が未設定")});
-  EXPECT_EQ(studio.canvas.image(), before);
-  EXPECT_EQ(w.form->panel().widget(Control::Command2)->geometry(), QRect(290, 370, 113, 25));
+  EXPECT_TRUE(w.scene.dialogs.shown().empty());
   EXPECT_EQ(studio.ICADAN, 30);
-
-  rec.CAL_MONTH = 6;
-  VALK(*w.scene.studio, 2, rec);
-  w.clickCalendarButton();
-  EXPECT_EQ(w.scene.dialogs.shown().size(), 1u);
   EXPECT_EQ(w.shown(300, 200), 0) << "placing now";
+  EXPECT_EQ(w.scene.settings().CAL_MONTH, 1);
 }
 
 }  // namespace
