@@ -121,7 +121,7 @@ void Form1::handle(const std::function<void()>& work) {
   const QRect dirty = studio_->canvas.takeDirty();
   if (!dirty.isEmpty()) canvasWidget_->update(dirty);
   // Files that could not be written are told once the event's drawing is on its way.
-  tellUnwritten(*studio_);
+  tellFileTrouble(*studio_);
 }
 
 }  // namespace cc

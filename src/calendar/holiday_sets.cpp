@@ -1,6 +1,7 @@
 #include "calendar/holiday_sets.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "files/file_ops.h"
@@ -10,10 +11,37 @@ namespace cc {
 namespace {
 
 constexpr int kMonthLines = 13;  // the heading and the twelve month lines
+// A set file is read up to this many bytes: set 4 with its 2,400 dated lines takes about
+// 40 KB, and a file of many megabytes would cost its reading at every preview.
+constexpr qint64 kMaxSetBytes = 1 << 20;
 
 QByteArray setBytes(Studio& studio, std::int16_t n) {
   QFile file(studio.dir.host(holidaySetFile(n)));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  return file.open(QIODevice::ReadOnly) ? file.read(kMaxSetBytes) : QByteArray();
+}
+
+// The day fields of a line in one pass, as SPLIT_CSV_TRIM and the leading-number rule take
+// them: the tag skipped, then up to 31 fields, each trimmed of blanks. Only the fields looked
+// at are touched, and of each only its start, so a line of megabytes costs no more than a
+// short one.
+HolidayDays daysOfLine(QByteArrayView line) {
+  HolidayDays days;
+  qsizetype pos = 0;
+  for (int field = 0; field <= 31; ++field) {
+    qsizetype comma = line.indexOf(',', pos);
+    if (comma < 0) comma = line.size();
+    if (field > 0) {
+      QByteArrayView text = line.sliced(pos, comma - pos);
+      while (!text.isEmpty() && text.front() == ' ') text = text.sliced(1);
+      while (!text.isEmpty() && text.back() == ' ') text.chop(1);
+      const double d = std::nearbyint(LEADING_NUMBER(QString::fromUtf8(
+          text.first(std::min<qsizetype>(text.size(), 64)))));  // far longer than any day number
+      if (d >= 1 && d <= 31) days.set(static_cast<std::size_t>(d));
+    }
+    if (comma >= line.size()) break;  // the fields after the last are empty
+    pos = comma + 1;
+  }
+  return days;
 }
 
 // Calls f(index, line) for the lines of the bytes, index from 0, line ends as splitLines
@@ -72,15 +100,7 @@ bool IS_HOLIDAY_DAY(const QString& line, std::int16_t ID) {
 }
 
 HolidayDays holidayDaysOfLine(const QString& line) {
-  HolidayDays days;
-  QString rest = line, field;
-  SPLIT_CSV_TRIM(rest, field);  // the tag
-  for (int i = 0; i < 31; ++i) {
-    SPLIT_CSV_TRIM(rest, field);
-    const double d = std::nearbyint(LEADING_NUMBER(field));
-    if (d >= 1 && d <= 31) days.set(static_cast<std::size_t>(d));
-  }
-  return days;
+  return daysOfLine(line.toUtf8());
 }
 
 HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int IY, std::int16_t IM) {
@@ -90,7 +110,7 @@ HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int IY, std::int16_t I
     int year = 0, month = 0;
     if (index == IM ||
         (index >= kMonthLines && datedTag(line, year, month) && year == IY && month == IM))
-      days |= holidayDaysOfLine(QString::fromUtf8(line));
+      days |= daysOfLine(line);
   });
   return days;
 }

@@ -192,9 +192,7 @@ void COLORA_BAN(Studio& studio, std::int16_t ib, std::int16_t& n) {
   if (ib == 1) {
     RecordReader reader;
     std::int16_t v;
-    if (reader.open(studio.dir.host(kSlotRecord)) && reader.readInt16(v) && v >= 1 &&
-        v <= kMaxSlots)
-      n = v;
+    if (reader.open(studio, kSlotRecord) && reader.readInt16(v) && v >= 1 && v <= kMaxSlots) n = v;
   } else if (ib == 2) {
     RecordWriter().number(n).line().commit(studio, kSlotRecord);
   }

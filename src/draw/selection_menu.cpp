@@ -87,14 +87,13 @@ void SELA_PICK(Studio& studio, float X, float Y, std::int16_t& IPICK, QString& S
 
 void SELA_VAL(Studio& studio, std::int16_t IB, QString& SPATH, std::int16_t& IROW, QString& SLIST,
               MenuEdges& IEDGE) {
-  const QString host = studio.dir.host(kMenuRecord);
   if (IB == 1) {
     SPATH.clear();
     IROW = 0;
     SLIST.clear();
     IEDGE.fill(0);
     RecordReader r;
-    if (FILE_LEN(studio.dir, kMenuRecord) == 0 || !r.open(host)) return;
+    if (FILE_LEN(studio.dir, kMenuRecord) == 0 || !r.open(studio, kMenuRecord)) return;
     r.readLine(SPATH);
     r.update(IROW);
     r.readLine(SLIST);

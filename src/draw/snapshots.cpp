@@ -52,9 +52,9 @@ void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana) {
       break;
     case 2:
       if (writeBmp24(studio.canvas.image(), studio.dir.host(sfana)))
-        studio.unwritten.written(sfana);
+        studio.trouble.wrote(sfana);
       else
-        studio.unwritten.failed(sfana);
+        studio.trouble.cannotWrite(sfana);
       break;
     case 3:
       FILE_DELETE(studio.dir, sfana);

@@ -23,7 +23,7 @@ void F_LIST(Studio& studio, std::int16_t ib, std::int16_t iban, std::int16_t& ic
       if (iban < 1 || iban > 3)
         MSG_FATAL(studio.dialogs, QStringLiteral("F_LIST (A) 存在しないリスト番号を指定した"));
       RecordReader r;
-      bool ok = r.open(studio.dir.host(kFile));
+      bool ok = r.open(studio, kFile);
       for (int n = 0; ok && n < iban; ++n) ok = r.readInt16(ichi);
       if (!ok) {
         FILE_DELETE(studio.dir, kFile);

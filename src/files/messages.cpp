@@ -17,15 +17,24 @@ void SHOW_NOTICE(Dialogs& dialogs) {
   dialogs.message(kNoticeText, Icon::None, QStringLiteral(" "));
 }
 
-void tellUnwritten(Studio& studio) {
-  UnwrittenFiles& u = studio.unwritten;
-  if (u.pending.isEmpty()) return;
-  studio.dialogs.message(
-      QStringLiteral("次のファイルに書き込めませんでした。ファイルは前の内容のまま残っています。\n"
-                     "ディスクの空き容量と、書き込みが許可されているかを確かめて下さい。\n\n") +
-      u.pending.join(QLatin1Char('\n')));
-  u.told += u.pending;
-  u.pending.clear();
+void tellFileTrouble(Studio& studio) {
+  FileTrouble& t = studio.trouble;
+  if (!t.pending()) return;
+  QStringList parts;
+  if (!t.unwritable.isEmpty())
+    parts << QStringLiteral(
+                 "次のファイルに書き込めませんでした。ファイルは前の内容のまま残っています。"
+                 "ディスクの空き容量と、書き込みが許可されているかを確かめて下さい。\n") +
+                 t.unwritable.join(QLatin1Char('\n'));
+  if (!t.oversized.isEmpty())
+    parts << QStringLiteral(
+                 "次の記録ファイルは大きすぎる（64 KB を超える）ため読み込めませんでした。"
+                 "既定の値を使います。\n") +
+                 t.oversized.join(QLatin1Char('\n'));
+  studio.dialogs.message(parts.join(QStringLiteral("\n\n")));
+  t.told += t.unwritable + t.oversized;
+  t.unwritable.clear();
+  t.oversized.clear();
 }
 
 }  // namespace cc

@@ -18,8 +18,8 @@ void MSG_NOTICE(Dialogs& dialogs, const QString& prompt);
 // The program's copyright notice in a message box titled " ".
 void SHOW_NOTICE(Dialogs& dialogs);
 
-// The files that could not be written since the last call, in one plain message; nothing
-// when there are none. Called at the end of every event.
-void tellUnwritten(Studio& studio);
+// The files that could not be written or read since the last call, in one plain message;
+// nothing when there are none. Called at the end of every event.
+void tellFileTrouble(Studio& studio);
 
 }  // namespace cc

@@ -35,7 +35,7 @@ bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
   switch (ib) {
     case 1: {
       RecordReader reader;
-      if (FILE_LEN(studio.dir, kCounterFile) > 0 && reader.open(studio.dir.host(kCounterFile)) &&
+      if (FILE_LEN(studio.dir, kCounterFile) > 0 && reader.open(studio, kCounterFile) &&
           reader.readInt16(number) && number >= 1 && number <= kLastNumber)
         return true;
       // Without a usable counter the count goes on after the pictures already saved, so
@@ -78,8 +78,8 @@ bool BMPSAVEAUTO(Studio& studio) {
             QStringLiteral(
                 " に書き込めませんでした。次の保存は BMP フォルダにある最後の番号の"
                 "次になります。");
-    studio.unwritten.pending.removeAll(kCounterFile);
-    if (!studio.unwritten.told.contains(kCounterFile)) studio.unwritten.told << kCounterFile;
+    studio.trouble.unwritable.removeAll(kCounterFile);
+    if (!studio.trouble.told.contains(kCounterFile)) studio.trouble.told << kCounterFile;
   }
   studio.dialogs.message(text + QStringLiteral("\n\n"));
   return saved;

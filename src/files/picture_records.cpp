@@ -16,7 +16,7 @@ void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QStri
   }
   if (ib != 1) return;
   RecordReader reader;
-  if (FILE_LEN(studio.dir, record) == 0 || !reader.open(studio.dir.host(record))) {
+  if (FILE_LEN(studio.dir, record) == 0 || !reader.open(studio, record)) {
     path = kDefaultPicture;
     pictureRecord(studio, record, 2, path);
     return;

@@ -1,6 +1,7 @@
 #include "files/record_io.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -87,9 +88,9 @@ bool RecordWriter::commit(const QString& hostPath) const {
 bool RecordWriter::commit(Studio& studio, const QString& name) const {
   const bool ok = commit(studio.dir.host(name));
   if (ok)
-    studio.unwritten.written(name);
+    studio.trouble.wrote(name);
   else
-    studio.unwritten.failed(name);
+    studio.trouble.cannotWrite(name);
   return ok;
 }
 
@@ -99,6 +100,15 @@ bool RecordReader::open(const QString& hostPath) {
   bytes_ = file.readAll();
   pos_ = 0;
   return true;
+}
+
+bool RecordReader::open(Studio& studio, const QString& name) {
+  const QString host = studio.dir.host(name);
+  if (QFileInfo(host).size() > kMaxRecordBytes) {
+    studio.trouble.tooBig(name);
+    return false;
+  }
+  return open(host);
 }
 
 bool RecordReader::readLine(QString& text) {

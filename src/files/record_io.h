@@ -26,6 +26,11 @@ QString numberField(T v) {
 inline constexpr float kPlaceLow = -32768, kPlaceHigh = 32767;
 inline constexpr std::int32_t kColourHigh = 0xFFFFFF;
 
+// The most a record file may hold: far more than any record needs (the longest, a menu of a
+// hundred entries or a typed text, take a few kilobytes), far less than would make every
+// reading of it slow.
+inline constexpr qint64 kMaxRecordBytes = 64 * 1024;
+
 // Builds a record file in memory; commit() writes it to a sibling and renames it over the
 // target, so a crash never leaves the record empty or half-written.
 class RecordWriter {
@@ -49,7 +54,7 @@ class RecordWriter {
 
   const QByteArray& bytes() const { return bytes_; }
   bool commit(const QString& hostPath) const;
-  // The record of that system name; a failure is noted for the user (see UnwrittenFiles).
+  // The record of that system name; a failure is noted for the user (see FileTrouble).
   bool commit(Studio& studio, const QString& name) const;
 
  private:
@@ -65,6 +70,9 @@ class RecordReader {
   explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
   // Reads the whole file; false when it cannot be opened.
   bool open(const QString& hostPath);
+  // The record of that system name; false too when it is bigger than any record can be
+  // (kMaxRecordBytes), which is noted for the user (see FileTrouble).
+  bool open(Studio& studio, const QString& name);
 
   // The rest of the current line without its line end; false at the end of the file.
   bool readLine(QString& text);

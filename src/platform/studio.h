@@ -13,17 +13,24 @@
 
 namespace cc {
 
-// Files that could not be written (a full disk, a folder or a write-protected file in the
-// way). Each is told to the user once, at the end of the event that found it, and again
-// only after it was written once more in between.
-struct UnwrittenFiles {
-  QStringList pending;  // found during the current event, not told yet
+// Files the program could not use as it should: records or snapshots that could not be
+// written (a full disk, a folder or a write-protected file in the way) and records too big
+// to be records. Each is told to the user once, at the end of the event that found it, and
+// again only after it was written once more in between.
+struct FileTrouble {
+  QStringList unwritable;  // found during the current event, not told yet
+  QStringList oversized;
   QStringList told;
 
-  void failed(const QString& name) {
-    if (!told.contains(name) && !pending.contains(name)) pending << name;
+  void cannotWrite(const QString& name) { note(unwritable, name); }
+  void tooBig(const QString& name) { note(oversized, name); }
+  void wrote(const QString& name) { told.removeAll(name); }
+  bool pending() const { return !unwritable.isEmpty() || !oversized.isEmpty(); }
+
+ private:
+  void note(QStringList& list, const QString& name) {
+    if (!told.contains(name) && !list.contains(name)) list << name;
   }
-  void written(const QString& name) { told.removeAll(name); }
 };
 
 struct Studio {
@@ -39,7 +46,7 @@ struct Studio {
   // handlers store their values but leave the calendar preview to the idle screen laid out
   // right after (nothing is shown in between).
   bool startingUp = false;
-  UnwrittenFiles unwritten;
+  FileTrouble trouble;
 };
 
 }  // namespace cc

@@ -104,7 +104,7 @@ TEST(NumberedSave, WithoutAUsableCounterNoEarlierPictureIsReplaced) {
     EXPECT_TRUE(s.dialogs.prompts()[0].startsWith(k.saved + "の　名前で保存されました。"));
     EXPECT_EQ(s.dialogs.prompts()[0].contains("BMPSAVEAUTO_VAL.TXT"), k.counterTold) << k.what;
     if (!k.counterTold) EXPECT_EQ(s.read(kCounter), QByteArray(" 13 \r\n")) << k.what;
-    tellUnwritten(*s.studio);
+    tellFileTrouble(*s.studio);
     EXPECT_EQ(s.dialogs.prompts().size(), 1) << "told once, with the save";
   }
 }
