@@ -4,10 +4,36 @@
 
 #include "files/file_ops.h"
 #include "files/record_io.h"
+#include "files/settings_record.h"
+#include "files/text_split.h"
 #include "platform/bmp_file.h"
 
 namespace cc {
 namespace {
+
+const QString kBackgroundRecord = QStringLiteral("TMP\\VALK_10_GA.TXT");
+
+// The placeholder picture, a canvas-sized picture of dark blue, made from its own image:
+// the canvas (the idle screen, most often) is left as it is.
+void writePlaceholder(Studio& studio) {
+  QImage blue(Canvas::kWidth, Canvas::kHeight, QImage::Format_RGB32);
+  blue.fill(toQRgb(QB_COLOR(1)));
+  if (writeBmp24(blue, studio.dir.host(kPlaceholderPicture)))
+    studio.trouble.wrote(kPlaceholderPicture);
+  else
+    studio.trouble.cannotWrite(kPlaceholderPicture);
+}
+
+// The settings record names the background too; one that names the picture just replaced
+// follows the picture record, so placing draws what the records name.
+void followInSettings(Studio& studio, const QString& vanished) {
+  if (FILE_LEN(studio.dir, QStringLiteral("TMP\\VALK10.TXT")) == 0) return;
+  CalendarSettings s;
+  VALK(studio, 1, s);
+  if (s.BACK_PATH != trimBlanks(vanished)) return;
+  s.BACK_PATH = kPlaceholderPicture;
+  VALK(studio, 2, s);
+}
 
 void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QString& path) {
   if (ib == 2) {
@@ -24,10 +50,21 @@ void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QStri
   path.clear();
   reader.readLine(path);
   if (FILE_LEN(studio.dir, path) != 0) return;
+  // The picture has vanished (or is empty): the placeholder takes its place, once, and the
+  // user is told which picture is missing (unless none was ever chosen).
+  const QString vanished = path;
   path = kPlaceholderPicture;
-  studio.canvas.fillBox(0, 0, Canvas::kWidth, Canvas::kHeight, QB_COLOR(1));
-  writeBmp24(studio.canvas.image(), studio.dir.host(path));
+  writePlaceholder(studio);
   pictureRecord(studio, record, 2, path);
+  const bool background = record == kBackgroundRecord;
+  if (background) followInSettings(studio, vanished);
+  // The default name stands for no picture chosen yet: there is nothing to tell.
+  if (vanished == kDefaultPicture) return;
+  studio.dialogs.message(
+      QStringLiteral("%1 %2 が見つかりません（消されたか、空のファイルです）。\n"
+                     "代わりに紺一色の %3 を使います。別の画像を選んで下さい。")
+          .arg(background ? QStringLiteral("背景画像") : QStringLiteral("貼り付け画像"),
+               vanished, kPlaceholderPicture));
 }
 
 std::int32_t le32(const QByteArray& bytes, int at) {
@@ -39,7 +76,7 @@ std::int32_t le32(const QByteArray& bytes, int at) {
 }  // namespace
 
 void VALK_10_GA(Studio& studio, std::int16_t ib, QString& path) {
-  pictureRecord(studio, QStringLiteral("TMP\\VALK_10_GA.TXT"), ib, path);
+  pictureRecord(studio, kBackgroundRecord, ib, path);
 }
 
 void VALK_80_GA(Studio& studio, std::int16_t ib, QString& path) {

@@ -15,8 +15,9 @@ inline const QString kDefaultPicture = QStringLiteral("BMP\\Z00000.BMP");
 inline const QString kPlaceholderPicture = QStringLiteral("BMP\\Z99999.BMP");
 
 // IB 1 reads the picture path: the default when the record is missing or empty (written
-// so), the placeholder when the recorded file is missing or empty (the canvas turns dark
-// blue, is saved under that name, and the record is rewritten). IB 2 writes a non-empty
+// so), the placeholder when the recorded file is missing or empty (a dark-blue picture is
+// saved under that name, the record is rewritten, the user is told which picture is
+// missing, and for the background a settings record that named it follows). IB 2 writes a non-empty
 // path as the record's only line; an empty path leaves the record alone. Others: nothing.
 void VALK_10_GA(Studio& studio, std::int16_t ib, QString& path);
 void VALK_80_GA(Studio& studio, std::int16_t ib, QString& path);

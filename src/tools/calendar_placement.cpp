@@ -54,6 +54,9 @@ void CALE_BUTTON(Studio& studio) {
 void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   CalendarSettings s;
   VALK(studio, 1, s);
+  // The background is the picture record's, as for the calendar button: a picture that
+  // vanished meanwhile gives way to the placeholder instead of stopping every press.
+  VALK_10_GA(studio, 1, s.BACK_PATH);
   if (onCornerCell(X, Y)) {
     // Rebuilt from the record, so the saved picture has neither save cell nor status line.
     const LoadedPicture background = loadBackground(studio, s.BACK_PATH);

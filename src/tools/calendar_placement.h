@@ -21,8 +21,9 @@ inline const QString kPlacementStatus = QStringLiteral("表示位置の指定（
 void CALE_BUTTON(Studio& studio);
 
 // Press handler of mode 30. A press on the save cell (X <= 16 and Y <= 16) rebuilds the
-// background and the calendar from the settings record, without save cell and status line,
-// saves the canvas as the next numbered picture and leaves 10. Any other press moves the
+// background (the picture record's) and the calendar from the settings record, without save
+// cell and status line, saves the canvas as the next numbered picture and leaves 10 (30
+// when the picture could not be saved). Any other press moves the
 // calendar to (X, Y), stores that place in the record and leaves 30. A background that
 // cannot be read is told and the canvas, the record and the mode stay as they were.
 void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI);

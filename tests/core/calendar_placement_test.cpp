@@ -106,7 +106,7 @@ const Breakage kBreakages[] = {
 };
 
 TEST(CalendarPlacing, AnUnreadableBackgroundIsToldAndNothingChanges) {
-  for (const Breakage& b : kBreakages) {
+  for (const Breakage& b : {kBreakages[1], kBreakages[2]}) {
     for (auto [x, y] : {std::pair{400.0f, 300.0f}, {8.0f, 8.0f}}) {
       PlacementScene s;
       ASSERT_TRUE(FORM_LOAD(*s.studio));
@@ -127,6 +127,28 @@ TEST(CalendarPlacing, AnUnreadableBackgroundIsToldAndNothingChanges) {
       EXPECT_TRUE(s.read("TMP\\BMPSAVEAUTO_VAL.TXT").isEmpty()) << "no number used up";
     }
   }
+}
+
+// A background deleted while placing is told once and gives way to the placeholder, in both
+// records, and placing goes on over it: the calendar can still be moved and saved.
+TEST(CalendarPlacing, ADeletedBackgroundGivesWayToThePlaceholderAndPlacingGoesOn) {
+  PlacementScene s;
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  CALE_BUTTON(*s.studio);
+  QFile::remove(s.host(PlacementScene::kBackgroundName));
+  s.dialogs.clear();
+  F_MZEN(*s.studio, 400, 300);
+  ASSERT_EQ(s.dialogs.prompts().size(), 1);
+  EXPECT_TRUE(s.dialogs.prompts()[0].contains(PlacementScene::kBackgroundName));
+  EXPECT_EQ(s.studio->canvas.pixel(400, 300), 0) << "moved";
+  EXPECT_EQ(s.studio->canvas.pixel(900, 100), QB_COLOR(1)) << "over the placeholder";
+  EXPECT_EQ(s.settings().BACK_PATH, QStringLiteral("BMP\\Z99999.BMP"));
+  EXPECT_EQ(s.read("TMP\\VALK_10_GA.TXT"), QByteArray("BMP\\Z99999.BMP\r\n"));
+  F_MZEN(*s.studio, 420, 320);
+  F_MZEN(*s.studio, 8, 8);
+  EXPECT_EQ(s.studio->ICADAN, 10);
+  EXPECT_EQ(s.dialogs.prompts().size(), 2) << "told once, then the save";
+  EXPECT_EQ(fromQRgb(decodeBmp24Fast(s.read("BMP\\Z00002.BMP")).pixel(420, 320)), 0);
 }
 
 // The button reads the background record, which puts a placeholder in for a deleted file;

@@ -155,12 +155,15 @@ TEST(FileNameCheck, ShowsBothNamesAndTheDeletedBackgroundsPlaceholder) {
   EXPECT_FALSE(s.dialogs.shown()[0].title.has_value());
 
   QFile::remove(s.host("BMP\\BG.BMP"));
+  const QImage before = s.studio->canvas.image().copy();
   FILE_NAME_CHECK(*s.studio);
-  ASSERT_EQ(s.dialogs.shown().size(), 2u);
-  EXPECT_EQ(s.dialogs.shown()[1].prompt,
+  ASSERT_EQ(s.dialogs.shown().size(), 3u);
+  EXPECT_TRUE(s.dialogs.shown()[1].prompt.contains("BMP\\BG.BMP が見つかりません"))
+      << "the vanished picture is named once";
+  EXPECT_EQ(s.dialogs.shown()[2].prompt,
             QStringLiteral("背景画像=BMP\\Z99999.BMP\n\n貼り付け画像=BMP\\P.BMP"));
   EXPECT_TRUE(QFile::exists(s.host("BMP\\Z99999.BMP")));
-  EXPECT_EQ(s.studio->canvas.pixel(512, 384), 8388608) << "the canvas turned dark blue";
+  EXPECT_EQ(s.studio->canvas.image(), before) << "the screen is left as it was";
 }
 
 }  // namespace

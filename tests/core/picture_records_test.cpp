@@ -57,22 +57,33 @@ TEST(PictureRecords, WrittenPathsComeBackUntrimmedAndEmptyOrUnknownLeaveTheRecor
   }
 }
 
+// A recorded picture that vanished (or is empty) gives way to the dark-blue placeholder,
+// written once, told once; the screen is left as it is, and a settings record that named
+// the vanished background follows the picture record.
 TEST(PictureRecords, AVanishedOrEmptyPictureIsReplacedByTheDarkBluePlaceholder) {
   for (const Record& r : kRecords) {
     for (bool emptyFile : {false, true}) {
       test::Scratch s;
       s.write(r.file, "BMP\\GONE.BMP\r\n");
+      s.write("TMP\\VALK10.TXT", "BMP\\GONE.BMP\r\n");
       if (emptyFile) s.write("BMP\\GONE.BMP", "");
+      const QImage before = s.studio->canvas.image().copy();
       QString path;
       r.proc(*s.studio, 1, path);
       EXPECT_EQ(path, "BMP\\Z99999.BMP");
       EXPECT_EQ(s.read(r.file), QByteArray("BMP\\Z99999.BMP\r\n"));
-      EXPECT_FALSE(QFile::exists(s.host(r.other)));
-
+      ASSERT_EQ(s.dialogs.prompts().size(), 1);
+      EXPECT_TRUE(s.dialogs.prompts()[0].contains("BMP\\GONE.BMP が見つかりません"));
+      EXPECT_EQ(s.studio->canvas.image(), before);
       QImage blue(1024, 768, QImage::Format_RGB32);
       blue.fill(toQRgb(8388608));
-      EXPECT_EQ(s.studio->canvas.image(), blue) << "the canvas keeps the fill";
       EXPECT_EQ(decodeBmp24Fast(s.read("BMP\\Z99999.BMP")), blue);
+      const bool background = r.file == "TMP\\VALK_10_GA.TXT";
+      EXPECT_FALSE(QFile::exists(s.host(r.other)));
+      EXPECT_EQ(s.read("TMP\\VALK10.TXT").startsWith("BMP\\Z99999.BMP\r\n"), background);
+
+      r.proc(*s.studio, 1, path);  // the placeholder is there now: nothing more to tell
+      EXPECT_EQ(s.dialogs.prompts().size(), 1);
     }
   }
 }

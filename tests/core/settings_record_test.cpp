@@ -4,6 +4,7 @@
 
 #include "calendar/calendar_draw.h"
 #include "files/list_rows.h"
+#include "platform/bmp_file.h"
 #include "shell/panel_handlers.h"
 #include "shell/start_up.h"
 #include "support/scratch_dir.h"
@@ -123,6 +124,7 @@ TEST_F(Settings, RestartShowsWhatWasStored) {
           "BMP\\B.BMP\r\n 10  20  1999  1  4  0  3  16  0  65280  16711680  2 \r\n"
           " 2  1  0  0  0  0  1  1 \r\n");
   s.write(kRows, " 224 \r\n 4 \r\n 3 \r\n");
+  writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\B.BMP"));
   ASSERT_TRUE(FORM_LOAD(*s.studio));
   const CalendarSettings c = read();
   EXPECT_EQ(c.CAL_YEAR, 2024);
@@ -145,6 +147,7 @@ TEST_F(Settings, OutOfRangeRowsAndValuesReadAsDefaults) {
           "BMP\\A.BMP\r\n 100  100  2000  1  9  0  7  16  5  255  8388608  7 \r\n"
           " 9 -1  0  0  0  0  0  2 \r\n");
   s.write(kRows, " 500 \r\n -1 \r\n 12 \r\n");
+  writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\A.BMP"));
   ASSERT_TRUE(FORM_LOAD(*s.studio));
   EXPECT_TRUE(s.dialogs.shown().empty()) << "no fatal stop at start-up";
   EXPECT_EQ(s.panel.selectedRow(1), 0);

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include "draw/panel_layout.h"
+#include "platform/bmp_file.h"
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -13,9 +15,23 @@ using test::Scratch;
 
 TEST(StartUp, LaysOutTheIdleScreenAndEntersModeTen) {
   Scratch s;
+  writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\A.BMP"));
   ASSERT_TRUE(FORM_LOAD(*s.studio));
   EXPECT_EQ(s.studio->ICADAN, 10);
   EXPECT_EQ(s.panel.left(Control::List1), 24);
+  EXPECT_TRUE(s.dialogs.shown().empty());
+}
+
+// Without the default background the idle screen still comes up whole (no dark-blue fill
+// over it); the user is told once which picture is missing.
+TEST(StartUp, AMissingBackgroundIsToldOnceAndTheIdleScreenStaysWhole) {
+  Scratch s;
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_EQ(s.dialogs.prompts().size(), 1);
+  EXPECT_TRUE(s.dialogs.prompts()[0].contains("BMP\\A.BMP が見つかりません"));
+  EXPECT_EQ(s.studio->canvas.pixel(600, 620), kWindowColour);
+  s.dialogs.clear();
+  F_PO(*s.studio, 10);
   EXPECT_TRUE(s.dialogs.shown().empty());
 }
 

@@ -175,14 +175,15 @@ TEST(TextTool, AnUnreadableBackgroundIsToldByNameAndThePanelStays) {
 }
 
 // A background deleted after it was chosen is replaced by the dark-blue placeholder in the
-// picture record, and the tool starts on that.
+// picture record, the user is told which picture is gone, and the tool starts on that.
 TEST(TextTool, ADeletedBackgroundStartsOnThePlaceholder) {
   PlacementScene s;
   ASSERT_TRUE(FORM_LOAD(*s.studio));
   QFile::remove(s.host(PlacementScene::kBackgroundName));
   s.dialogs.clear();
   F_MOJI_START(*s.studio);
-  EXPECT_TRUE(s.dialogs.shown().empty());
+  ASSERT_EQ(s.dialogs.prompts().size(), 1);
+  EXPECT_TRUE(s.dialogs.prompts()[0].contains(PlacementScene::kBackgroundName));
   EXPECT_EQ(s.studio->ICADAN, 51);
   EXPECT_EQ(s.studio->canvas.pixel(500, 300), QB_COLOR(1));
   EXPECT_EQ(s.read("TMP\\VALK_10_GA.TXT"), QByteArray("BMP\\Z99999.BMP\r\n"));
