@@ -25,10 +25,14 @@ const QString kEndTag = QStringLiteral("-3");
 constexpr int kMaxSlots = 30000;
 constexpr std::int16_t kChooserRow = 43;
 
-// The lines of a file without their line ends. False when unreadable.
+// A palette of the most slots takes under a megabyte; a bigger file is not a palette and is
+// not read (nor rewritten) at all.
+constexpr qint64 kMaxPaletteBytes = 1 << 20;
+
+// The lines of a file without their line ends. False when unreadable or too big.
 bool readLines(const QString& hostPath, QList<QByteArray>& lines) {
   QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPaletteBytes) return false;
   lines = splitLines(file.readAll());
   return true;
 }
@@ -49,20 +53,24 @@ ColourValue takeColour(QString& line) {
   return static_cast<ColourValue>(v);
 }
 
-// The note drawn where the shipped palette stands when the palette file is missing.
-void missingPaletteNote(Studio& studio) {
+// The note drawn where the shipped palette stands when the palette file is missing or too
+// big to be one.
+void paletteNote(Studio& studio, const QString& why) {
   FontState& font = studio.canvas.font();
   font.colour = QB_COLOR(4);
   font.size = 10;
-  studio.canvas.printText(kPaletteFile + QStringLiteral(" がないため色パレットを表示できません"), 8,
+  studio.canvas.printText(kPaletteFile + why + QStringLiteral("色パレットを表示できません"), 8,
                           710);
 }
 
 }  // namespace
 
 void drawPalette(Studio& studio) {
-  if (FILE_LEN(studio.dir, kPaletteFile) == 0)
-    missingPaletteNote(studio);
+  const qint64 size = FILE_LEN(studio.dir, kPaletteFile);
+  if (size == 0)
+    paletteNote(studio, QStringLiteral(" がないため"));
+  else if (size > kMaxPaletteBytes)
+    paletteNote(studio, QStringLiteral(" が大きすぎるため"));
   else
     COLORA_DRAW(studio, kPaletteFile);
 }

@@ -200,7 +200,9 @@ QSize ownLayoutSize(const QByteArray& header, qint64 fileSize) {
       get16(p + 26) != 1 || get16(p + 28) != 24 || get32(p + 30) != 0)
     return {};
   const qint32 w = static_cast<qint32>(get32(p + 18)), h = static_cast<qint32>(get32(p + 22));
-  if (w <= 0 || h <= 0 || w > 32768 || h > 32768) return {};
+  if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide ||
+      qint64(w) * h > kMaxWholePicturePixels)
+    return {};
   if (fileSize < kHeaderBytes + static_cast<qint64>(rowBytes(w)) * h) return {};
   return QSize(w, h);
 }
@@ -268,7 +270,9 @@ std::optional<PlainBmpLayout> plainBmpLayout(const QByteArray& header, qint64 fi
       (bits != 24 && bits != 32) || compression != 0)
     return std::nullopt;
   const qint64 w = static_cast<qint32>(get32(p + 18)), h = static_cast<qint32>(get32(p + 22));
-  if (w <= 0 || h == 0 || h == std::numeric_limits<qint32>::min()) return std::nullopt;
+  if (w <= 0 || h == 0 || h == std::numeric_limits<qint32>::min() || w > kMaxPictureSide ||
+      h > kMaxPictureSide || -h > kMaxPictureSide)
+    return std::nullopt;
   PlainBmpLayout layout;
   layout.width = static_cast<int>(w);
   layout.height = static_cast<int>(h < 0 ? -h : h);

@@ -10,6 +10,14 @@
 
 namespace cc {
 
+// The largest pictures read. A side of 32768 pixels is far beyond any camera's (the biggest
+// make about 15000 x 11000) while a picture read a strip at a time costs memory only for
+// one strip and a row of totals per side. A picture decoded whole, as a snapshot or the
+// paste tool's picture at its own size, takes 4 bytes a pixel: at most 64 megapixels
+// (256 MB, the allocation limit Qt's own readers keep too).
+inline constexpr int kMaxPictureSide = 32768;
+inline constexpr qint64 kMaxWholePicturePixels = 64LL << 20;
+
 // The image as a 24-bit bottom-up BMP with the 14-byte file header and the 40-byte info
 // header, rows padded to four bytes.
 QByteArray encodeBmp24(const QImage& image);

@@ -95,6 +95,13 @@ QImage decodePicture(const QByteArray& bytes) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
+  // A header may claim any size; what no real picture has is refused before anything is
+  // allocated for it.
+  const QSize claimed = reader.size();
+  if (claimed.isValid() &&
+      (claimed.width() > kMaxPictureSide || claimed.height() > kMaxPictureSide ||
+       qint64(claimed.width()) * claimed.height() > kMaxWholePicturePixels))
+    return {};
   image = reader.read();
   if (image.isNull() || bmpCutShort(bytes)) return {};
   return image.convertToFormat(QImage::Format_RGB32);

@@ -1,9 +1,12 @@
 #include "shell/start_up.h"
 
+#include <QDir>
+
 #include "draw/palette.h"
 #include "draw/panel_layout.h"
 #include "files/list_rows.h"
 #include "files/settings_record.h"
+#include "platform/safe_file.h"
 #include "shell/panel_handlers.h"
 
 namespace cc {
@@ -28,6 +31,16 @@ void F_OPTION(Studio& studio) {
   }
 }
 
+void removeStaleSiblings(Studio& studio) {
+  // Siblings are renamed over their files or removed before an event ends; one still there
+  // at start was left by a program that was killed between its write and its rename.
+  for (const char* folder : {"TMP", "BMP", "DATA"}) {
+    QDir dir(studio.dir.host(QString::fromLatin1(folder)));
+    for (const QString& name : dir.entryList({QStringLiteral("*") + kSiblingSuffix}, QDir::Files))
+      dir.remove(name);
+  }
+}
+
 bool FORM_LOAD(Studio& studio) {
   const QStringList missing = studio.dir.missingFolders();
   if (!missing.isEmpty()) {
@@ -37,6 +50,7 @@ bool FORM_LOAD(Studio& studio) {
                            Icon::Stop);
     return false;
   }
+  removeStaleSiblings(studio);
   // The controls' handlers store what the records hold; the previews they would draw and
   // the palette snapshot of a cleared canvas are covered by what follows before anything is
   // shown, so they are left out.

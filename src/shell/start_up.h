@@ -9,8 +9,12 @@ namespace cc {
 void F_CHE(Studio& studio);
 void F_OPTION(Studio& studio);
 
-// The window's load event. False when the working directory lacks TMP, DATA or BMP: the
-// user has been told which, and the program is to end.
+// Removes the sibling files ("*.part") that a program killed between a write and its rename
+// left in TMP, BMP and DATA.
+void removeStaleSiblings(Studio& studio);
+
+// The window's load event (stale siblings removed first). False when the working directory lacks
+// TMP, DATA or BMP: the user has been told which, and the program is to end.
 bool FORM_LOAD(Studio& studio);
 
 }  // namespace cc

@@ -35,6 +35,22 @@ TEST(StartUp, AMissingBackgroundIsToldOnceAndTheIdleScreenStaysWhole) {
   EXPECT_TRUE(s.dialogs.shown().empty());
 }
 
+// A program killed between a write and its rename leaves its sibling behind; the next start
+// removes it and keeps the file it was meant to replace.
+TEST(StartUp, RemovesSiblingsLeftByAKilledProgram) {
+  Scratch s;
+  writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\A.BMP"));
+  s.write("TMP\\VALK10.TXT.part", "");
+  s.write("BMP\\Z00003.BMP.part", "half");
+  s.write("DATA\\COLOR.TXT.part", "x");
+  s.write("BMP\\NOTES.TXT", "kept");
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  for (const char* name : {"TMP\\VALK10.TXT.part", "BMP\\Z00003.BMP.part", "DATA\\COLOR.TXT.part"})
+    EXPECT_FALSE(QFileInfo::exists(s.host(name))) << name;
+  EXPECT_TRUE(QFileInfo::exists(s.host("BMP\\NOTES.TXT")));
+  EXPECT_TRUE(QFileInfo::exists(s.host("BMP\\A.BMP")));
+}
+
 TEST(StartUp, NamesTheMissingFoldersAndStops) {
   Scratch s({"TMP", "BMP"});
   EXPECT_FALSE(FORM_LOAD(*s.studio));
