@@ -6,7 +6,7 @@ purpose=${1:-run}
 
 packages=(cmake g++ make qt6-base-dev libgl-dev fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
-  fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t)
+  fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n)
 if [ "$purpose" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
 fi
