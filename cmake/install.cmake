@@ -29,7 +29,7 @@ configure_file(packaging/${CALCANVAS_ID}.metainfo.xml
                ${CMAKE_BINARY_DIR}/${CALCANVAS_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${CALCANVAS_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md ARCHITECTURE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt and C++ libraries the two
 # programs link; the fonts the font menus name, Qt's Japanese texts and the X platform
