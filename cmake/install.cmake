@@ -30,6 +30,7 @@ configure_file(packaging/${CALCANVAS_ID}.metainfo.xml
 install(FILES ${CMAKE_BINARY_DIR}/${CALCANVAS_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES README.md ARCHITECTURE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)  # the guide's screenshots
 
 # The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt and C++ libraries the two
 # programs link; the fonts the font menus name, Qt's Japanese texts and the X platform
