@@ -42,7 +42,7 @@ set(CPACK_PACKAGE_CONTACT "calcanvas developers <maintainers@calcanvas.invalid>"
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "one-month calendar pictures over a background picture")
 set(CPACK_PACKAGE_DESCRIPTION
     "calcanvas puts a one-month calendar over a background picture and saves it as a\n"
-    "numbered BMP file; free text, button text and a second picture can be composed on\n"
+    "numbered BMP file. Free text, button text and a second picture can be composed on\n"
     "the same background. Japanese user interface. calcanvas-render makes the same\n"
     "calendar pictures from the command line, without a window.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
