@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# `calcanvas --help` and `--version` answer without a display (no DISPLAY, no
+# WAYLAND_DISPLAY, no platform named). Usage: help_checks.sh PROGRAM VERSION
+set -uo pipefail
+program=$1
+version=$2
+failures=0
+passes=0
+check() {  # check NAME STATUS
+  if [ "$2" = 0 ]; then passes=$((passes + 1)); echo "ok: $1"; else failures=$((failures + 1)); echo "FAIL: $1"; fi
+}
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+
+out=$(nodisplay "$program" --help 2>&1)
+check "--help exits 0" $?
+echo "$out" | grep -q '^使い方: calcanvas' && echo "$out" | grep -q -- '--version'
+check "--help prints the usage" $?
+out=$(nodisplay "$program" -h 2>&1)
+check "-h as well" "$(echo "$out" | grep -q '^使い方: calcanvas'; echo $?)"
+out=$(nodisplay "$program" --version 2>&1)
+check "--version exits 0" $?
+[ "$out" = "calcanvas $version" ]
+check "--version prints 'calcanvas $version' ($out)" $?
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

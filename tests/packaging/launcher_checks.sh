@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The installed launcher on an empty data folder: the first run makes the working folder
+# from the installed data and opens it on the coming month; a second run keeps what the
+# user changed and brings back only what is missing; the program started in the prepared
+# folder keeps the seeded month. Usage: launcher_checks.sh BUILD_DIR
+set -uo pipefail
+build=$1
+tmp=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+failures=0
+passes=0
+check() {  # check NAME STATUS
+  if [ "$2" = 0 ]; then passes=$((passes + 1)); echo "ok: $1"; else failures=$((failures + 1)); echo "FAIL: $1"; fi
+}
+same() {  # same NAME EXPECTED-TEXT FILE: the file holds exactly the text
+  printf '%s' "$2" | cmp -s - "$3"
+  check "$1" $?
+}
+
+prefix=$tmp/usr
+cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; exit 1; }
+launcher=$prefix/bin/calcanvas-start
+data=$prefix/share/calcanvas/data
+
+# First run on an empty data folder, in the middle of a year.
+mkdir -p "$tmp/xdg"
+out=$(XDG_DATA_HOME=$tmp/xdg CALCANVAS_TODAY=2031-08-30 "$launcher" --prepare-only)
+check "first run succeeds" $?
+work=$tmp/xdg/calcanvas
+[ "$out" = "$work" ]
+check "it names the working folder \$XDG_DATA_HOME/calcanvas" $?
+diff -r "$data/DATA" "$work/DATA" >/dev/null && cmp -s "$data/BMP/A.BMP" "$work/BMP/A.BMP" &&
+  cmp -s "$data/BMP_01/A.BMP" "$work/BMP_01/A.BMP"
+check "the installed data is copied" $?
+same "the settings record opens on September 2031, in the record layout" \
+  $'BMP\\A.BMP\r\n 100  100  2031  9  2  0  1  16  1  255  8388608  1 \r\n 0  0  0  0  0  0  0  0 \r\n' \
+  "$work/TMP/VALK10.TXT"
+same "the list rows say the same: 2031 - 1800, September, frame width 16" \
+  $' 231 \r\n 8 \r\n 2 \r\n' "$work/TMP/F_LIST.TXT"
+
+# Second run: what the user changed stays, what went missing comes back.
+printf 'BMP\\Z00001.BMP\r\n 5  6  1999  12  3  0  2  8  0  255  8388608  2 \r\n 1  1  0  0  0  0  0  1 \r\n' \
+  >"$work/TMP/VALK10.TXT"
+cp "$work/TMP/VALK10.TXT" "$tmp/changed"
+echo '9,my slot,1,2,3,4,5' >>"$work/DATA/COLOR.TXT"
+cp "$work/DATA/COLOR.TXT" "$tmp/palette"
+rm "$work/BMP/A.BMP"
+XDG_DATA_HOME=$tmp/xdg CALCANVAS_TODAY=2031-10-01 "$launcher" --prepare-only >/dev/null
+check "second run succeeds" $?
+cmp -s "$tmp/changed" "$work/TMP/VALK10.TXT"
+check "the changed settings record is kept" $?
+cmp -s "$tmp/palette" "$work/DATA/COLOR.TXT"
+check "the changed palette is kept" $?
+cmp -s "$data/BMP/A.BMP" "$work/BMP/A.BMP"
+check "a deleted default background comes back" $?
+same "the list rows are not seeded again" $' 231 \r\n 8 \r\n 2 \r\n' "$work/TMP/F_LIST.TXT"
+
+# December turns into January of the next year.
+rm -rf "$tmp/xdg2"
+XDG_DATA_HOME=$tmp/xdg2 CALCANVAS_TODAY=2030-12 "$launcher" --prepare-only >/dev/null
+grep -q '^ 100  100  2031  1  ' "$tmp/xdg2/calcanvas/TMP/VALK10.TXT" &&
+  printf ' 231 \r\n 0 \r\n 2 \r\n' | cmp -s - "$tmp/xdg2/calcanvas/TMP/F_LIST.TXT"
+check "December: January of the next year" $?
+
+# Without XDG_DATA_HOME (or with a relative one) the folder is ~/.local/share/calcanvas.
+mkdir -p "$tmp/home"
+out=$(env -u XDG_DATA_HOME HOME=$tmp/home "$launcher" --prepare-only) &&
+  out2=$(XDG_DATA_HOME=relative HOME=$tmp/home "$launcher" --prepare-only)
+check "default folder ~/.local/share/calcanvas" \
+  "$([ "$out" = "$tmp/home/.local/share/calcanvas" ] && [ "$out2" = "$out" ] &&
+     [ -s "$out/TMP/VALK10.TXT" ]; echo $?)"
+
+# Without --prepare-only the launcher starts the program in the folder, with its arguments.
+version=$(XDG_DATA_HOME=$tmp/xdg env -u DISPLAY "$launcher" --version)
+check "arguments go to the program ($version)" "$(echo "$version" | grep -q '^calcanvas [0-9]'; echo $?)"
+
+# The real program started (offscreen) in a freshly prepared folder shows the seeded month:
+# its lists select the stored rows and store their year, month and frame width back.
+rm -rf "$tmp/xdg3"
+XDG_DATA_HOME=$tmp/xdg3 CALCANVAS_TODAY=2031-08-30 QT_QPA_PLATFORM=offscreen "$launcher" \
+  >"$tmp/program.log" 2>&1 &
+pid=$!
+work3=$tmp/xdg3/calcanvas
+for _ in $(seq 1 200); do [ -s "$work3/TMP/COLORA.BMP" ] && break; sleep 0.1; done
+[ -s "$work3/TMP/COLORA.BMP" ]
+check "the program comes up in the prepared folder" $?
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=
+same "after start-up the settings still hold September 2031 and frame width 16" \
+  $'BMP\\A.BMP\r\n 100  100  2031  9  2  0  1  16  1  255  8388608  1 \r\n 0  0  0  0  0  0  0  0 \r\n' \
+  "$work3/TMP/VALK10.TXT"
+same "and the list rows are unchanged" $' 231 \r\n 8 \r\n 2 \r\n' "$work3/TMP/F_LIST.TXT"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
