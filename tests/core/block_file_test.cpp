@@ -190,6 +190,8 @@ TEST(BlockFile, BadNumbersAndCorruptFilesStopBeforeDrawing) {
   QByteArray directoryCut = good.left(entry + 27);  // last byte of the entry missing
   QByteArray countTooLarge = good;
   put16(countTooLarge, 100, 3);  // blocks 2 and 3 have no entries
+  QByteArray claimsAll = good;
+  put16(claimsAll, 100, 32767);  // a directory of 32767 entries in a file of one
   QByteArray pointsCut = good.left(pointsAt + 4 * 3 - 1);
   QByteArray tooManyPoints = good;
   put32(tooManyPoints, entry + 4, 0x7fffffff);
@@ -208,6 +210,7 @@ TEST(BlockFile, BadNumbersAndCorruptFilesStopBeforeDrawing) {
       {good, 2, fatalText("の指定ブロック番号が不正", "（個数より大きい）")},
       {directoryCut, 1, kCorrupt},
       {countTooLarge, 3, kCorrupt},
+      {claimsAll, 32767, kCorrupt},
       {pointsCut, 1, kCorrupt},
       {tooManyPoints, 1, kCorrupt},
       {positionBeyond, 1, kCorrupt},
