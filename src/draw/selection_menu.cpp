@@ -93,7 +93,7 @@ void SELA_VAL(Studio& studio, std::int16_t IB, QString& SPATH, std::int16_t& IRO
     SLIST.clear();
     IEDGE.fill(0);
     RecordReader r;
-    if (FILE_LEN(studio.dir, kMenuRecord) == 0 || !r.open(studio, kMenuRecord)) return;
+    if (!recordPresent(studio, kMenuRecord) || !r.open(studio, kMenuRecord)) return;
     r.readLine(SPATH);
     r.update(IROW);
     r.readLine(SLIST);

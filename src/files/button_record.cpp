@@ -13,7 +13,7 @@ void F_BUMO_VAL(Studio& studio, std::int16_t ib, ButtonSettings& b) {
   if (ib == 1) {
     b = ButtonSettings();
     RecordReader r;
-    if (FILE_LEN(studio.dir, kFile) == 0 || !r.open(studio, kFile)) return;
+    if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return;
     r.readLine(b.SMOJI);
     r.readLine(b.SFO);
     double reserved;
@@ -39,7 +39,7 @@ void STR_VAL(Studio& studio, std::int16_t ib, const QString& spath, const QStrin
              QString& smoji) {
   if (ib == 1) {
     RecordReader r;
-    if (FILE_LEN(studio.dir, spath) > 0 && r.open(studio, spath) && r.readLine(smoji)) return;
+    if (recordPresent(studio, spath) && r.open(studio, spath) && r.readLine(smoji)) return;
     smoji = sdef;
     STR_VAL(studio, 2, spath, sdef, smoji);
   } else if (ib == 2) {

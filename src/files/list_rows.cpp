@@ -15,7 +15,7 @@ void F_LIST(Studio& studio, std::int16_t ib, std::int16_t iban, std::int16_t& ic
       RecordWriter().number(0).line().number(0).line().number(0).line().commit(studio, kFile);
       break;
     case 1: {
-      if (FILE_LEN(studio.dir, kFile) == 0) {
+      if (!recordPresent(studio, kFile)) {
         F_LIST(studio, 0, iban, ichi);
         ichi = 0;
         return;

@@ -35,7 +35,7 @@ bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
   switch (ib) {
     case 1: {
       RecordReader reader;
-      if (FILE_LEN(studio.dir, kCounterFile) > 0 && reader.open(studio, kCounterFile) &&
+      if (recordPresent(studio, kCounterFile) && reader.open(studio, kCounterFile) &&
           reader.readInt16(number) && number >= 1 && number <= kLastNumber)
         return true;
       // Without a usable counter the count goes on after the pictures already saved, so
@@ -43,8 +43,13 @@ bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
       number = static_cast<std::int16_t>(std::max(1, highestSavedNumber(studio)));
       return BMPSAVEAUTO_VAL(studio, 2, number);
     }
-    case 2:
-      return RecordWriter().number(number).line().commit(studio, kCounterFile);
+    case 2: {
+      const bool written = RecordWriter().number(number).line().commit(studio, kCounterFile);
+      // A counter that could not be written is not kept for later reads: the pictures in
+      // BMP are what the count goes on from then, as the user is told.
+      studio.trouble.held.remove(kCounterFile);
+      return written;
+    }
     case 3: {
       BMPSAVEAUTO_VAL(studio, 1, number);
       const int next = number + 1;

@@ -14,7 +14,7 @@ const QString kFile = QStringLiteral("TMP\\VALK_80.TXT");
 void VALK_80(Studio& studio, std::int16_t ib, PasteSettings& p) {
   if (ib == 1) {
     RecordReader r;
-    if (FILE_LEN(studio.dir, kFile) == 0 || !r.open(studio, kFile)) {
+    if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) {
       p = PasteSettings();
       VALK_80(studio, 2, p);
       return;

@@ -27,7 +27,7 @@ void writePlaceholder(Studio& studio) {
 // The settings record names the background too; one that names the picture just replaced
 // follows the picture record, so placing draws what the records name.
 void followInSettings(Studio& studio, const QString& vanished) {
-  if (FILE_LEN(studio.dir, QStringLiteral("TMP\\VALK10.TXT")) == 0) return;
+  if (!recordPresent(studio, QStringLiteral("TMP\\VALK10.TXT"))) return;
   CalendarSettings s;
   VALK(studio, 1, s);
   if (s.BACK_PATH != trimBlanks(vanished)) return;
@@ -42,7 +42,7 @@ void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QStri
   }
   if (ib != 1) return;
   RecordReader reader;
-  if (FILE_LEN(studio.dir, record) == 0 || !reader.open(studio, record)) {
+  if (!recordPresent(studio, record) || !reader.open(studio, record)) {
     path = kDefaultPicture;
     pictureRecord(studio, record, 2, path);
     return;
@@ -63,8 +63,8 @@ void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QStri
   studio.dialogs.message(
       QStringLiteral("%1 %2 が見つかりません（消されたか、空のファイルです）。\n"
                      "代わりに紺一色の %3 を使います。別の画像を選んで下さい。")
-          .arg(background ? QStringLiteral("背景画像") : QStringLiteral("貼り付け画像"),
-               vanished, kPlaceholderPicture));
+          .arg(background ? QStringLiteral("背景画像") : QStringLiteral("貼り付け画像"), vanished,
+               kPlaceholderPicture));
 }
 
 std::int32_t le32(const QByteArray& bytes, int at) {

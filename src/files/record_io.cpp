@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "files/file_ops.h"
 #include "platform/safe_file.h"
 
 namespace cc {
@@ -87,10 +88,13 @@ bool RecordWriter::commit(const QString& hostPath) const {
 
 bool RecordWriter::commit(Studio& studio, const QString& name) const {
   const bool ok = commit(studio.dir.host(name));
-  if (ok)
+  if (ok) {
     studio.trouble.wrote(name);
-  else
+    studio.trouble.held.remove(name);
+  } else {
     studio.trouble.cannotWrite(name);
+    studio.trouble.held.insert(name, bytes_);
+  }
   return ok;
 }
 
@@ -102,7 +106,16 @@ bool RecordReader::open(const QString& hostPath) {
   return true;
 }
 
+bool recordPresent(Studio& studio, const QString& name) {
+  return studio.trouble.held.contains(name) || FILE_LEN(studio.dir, name) > 0;
+}
+
 bool RecordReader::open(Studio& studio, const QString& name) {
+  if (const auto held = studio.trouble.held.constFind(name); held != studio.trouble.held.cend()) {
+    bytes_ = *held;
+    pos_ = 0;
+    return true;
+  }
   const QString host = studio.dir.host(name);
   if (QFileInfo(host).size() > kMaxRecordBytes) {
     studio.trouble.tooBig(name);

@@ -63,6 +63,10 @@ class RecordWriter {
   qsizetype lineStart_ = 0;
 };
 
+// Whether the record has content to read: a file that is not empty, or content that could
+// not be written (see FileTrouble::held).
+bool recordPresent(Studio& studio, const QString& name);
+
 // Reads a record file: whole lines and numbers, continuing where the last read stopped.
 class RecordReader {
  public:
@@ -70,8 +74,9 @@ class RecordReader {
   explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
   // Reads the whole file; false when it cannot be opened.
   bool open(const QString& hostPath);
-  // The record of that system name; false too when it is bigger than any record can be
-  // (kMaxRecordBytes), which is noted for the user (see FileTrouble).
+  // The record of that system name, or the content it could not be given (see
+  // FileTrouble::held); false too when it is bigger than any record can be
+  // (kMaxRecordBytes), which is noted for the user.
   bool open(Studio& studio, const QString& name);
 
   // The rest of the current line without its line end; false at the end of the file.

@@ -11,7 +11,7 @@ const QString kFile = QStringLiteral("TMP\\F_BAPA_VAL.TXT");
 void F_BAPA_VAL(Studio& studio, std::int16_t ib, std::int16_t& iv) {
   if (ib == 1) {
     RecordReader reader;
-    if (FILE_LEN(studio.dir, kFile) == 0 || !reader.open(studio, kFile) || !reader.readInt16(iv)) {
+    if (!recordPresent(studio, kFile) || !reader.open(studio, kFile) || !reader.readInt16(iv)) {
       iv = 1;
       F_BAPA_VAL(studio, 2, iv);
     }

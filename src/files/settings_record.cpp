@@ -15,7 +15,7 @@ const QString kFile = QStringLiteral("TMP\\VALK10.TXT");
 void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
   if (ib == 1) {
     RecordReader r;
-    if (FILE_LEN(studio.dir, kFile) == 0 || !r.open(studio, kFile)) {
+    if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) {
       s = CalendarSettings();
       VALK(studio, 2, s);
       return;

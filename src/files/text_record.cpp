@@ -18,7 +18,7 @@ void F_MOJI_VAL(Studio& studio, std::int16_t ib, TextSettings& t) {
   if (ib == 1) {
     t = TextSettings();
     RecordReader r;
-    if (FILE_LEN(studio.dir, kFile) == 0 || !r.open(studio, kFile)) return;
+    if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return;
     r.readLine(t.SMOJI);
     r.readLine(t.SFO);
     r.update(t.IRXY, 0, 32);

@@ -2,6 +2,8 @@
 // directory, picture cache and the interaction mode.
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <cstdint>
 
@@ -21,6 +23,10 @@ struct FileTrouble {
   QStringList unwritable;  // found during the current event, not told yet
   QStringList oversized;
   QStringList told;
+  // Records that could not be written, with the content they were to get. Reads of a record
+  // take this content until it is written, so what the program uses stays what the user
+  // last chose (and the screen shows), though the file still holds the older content.
+  QHash<QString, QByteArray> held;
 
   void cannotWrite(const QString& name) { note(unwritable, name); }
   void tooBig(const QString& name) { note(oversized, name); }

@@ -219,7 +219,8 @@ TEST(BadRecords, ABrokenSettingsRecordReadsAsDefaultsAndIsMadeWholeByTheNextWrit
 }
 
 // A record that is a folder cannot be read or written: the defaults are used and the user is
-// told once which file it is. A dangling link is replaced by the record.
+// told once which file it is; what is chosen afterwards is used for the rest of the run. A
+// dangling link is replaced by the record.
 TEST(BadRecords, AFolderInPlaceOfARecordIsToldOnceAndADanglingLinkGivesWay) {
   PlacementScene s;
   s.connectHandlers();
@@ -234,6 +235,7 @@ TEST(BadRecords, AFolderInPlaceOfARecordIsToldOnceAndADanglingLinkGivesWay) {
   s.panel.selectRow(1, 5);
   tellFileTrouble(*s.studio);
   EXPECT_TRUE(s.dialogs.prompts().isEmpty()) << "told once";
+  EXPECT_EQ(s.settings().CAL_YEAR, 1805) << "what the panel shows is what is used";
 
   PlacementScene link;
   link.connectHandlers();
