@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/area_shrink.h"
@@ -44,6 +46,29 @@ QString cannotOpen(const QString& hostPath) {
   return QStringLiteral("ファイルを開けません: %1").arg(hostPath);
 }
 QString notAPicture(const QString& hostPath) {
+  // A header claiming a size beyond the limits is told as such, so the user knows why.
+  QSize claimed = Pictures::naturalSize(hostPath);
+  QFile file(hostPath);
+  if (file.open(QIODevice::ReadOnly)) {
+    // Qt's reader gives no size for a BMP it will not read; the header says what it claims.
+    const QByteArray header = file.read(26);
+    if (header.size() == 26 && header.startsWith("BM") && le(header, 14, 4) >= 40) {
+      const qint64 w = static_cast<qint32>(le(header, 18, 4));
+      const qint64 h = static_cast<qint32>(le(header, 22, 4));
+      claimed = QSize(static_cast<int>(std::min<qint64>(std::abs(w), INT_MAX)),
+                      static_cast<int>(std::min<qint64>(std::abs(h), INT_MAX)));
+    }
+  }
+  if (claimed.width() > kMaxPictureSide || claimed.height() > kMaxPictureSide ||
+      qint64(claimed.width()) * claimed.height() > kMaxWholePicturePixels)
+    return QStringLiteral(
+               "画像が大きすぎるため読み込めません（%1 × %2 画素。一辺 %3 画素、"
+               "全体で %4 万画素までです）: %5")
+        .arg(claimed.width())
+        .arg(claimed.height())
+        .arg(kMaxPictureSide)
+        .arg(kMaxWholePicturePixels / 10000)
+        .arg(hostPath);
   return QStringLiteral("画像として読み込めません: %1").arg(hostPath);
 }
 

@@ -155,6 +155,9 @@ TEST(BadPictures, APictureThatCannotBeReadIsToldByNameAndNothingIsLost) {
     ASSERT_EQ(s.dialogs.prompts().size(), 1) << c.what;
     EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(PlacementScene::kBackgroundName)))
         << c.what << ": " << s.dialogs.prompts()[0].toStdString();
+    EXPECT_EQ(s.dialogs.prompts()[0].contains("大きすぎる"),
+              QByteArray(c.what).contains("claiming"))
+        << c.what;
     EXPECT_EQ(s.studio->ICADAN, 10) << c.what;
     EXPECT_EQ(s.studio->canvas.image(), idle) << c.what;
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
