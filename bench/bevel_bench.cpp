@@ -1,8 +1,8 @@
 // Costs of the bevelled gradient box: the calendar, the buttons and the palette draw it.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "calendar/bevel_box.h"
-#include "null_panel.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "calendar/holiday_sets.h"
 #include "calendar/preview.h"
 #include "files/settings_record.h"
-#include "null_panel.h"
 #include "platform/studio.h"
 
 namespace {

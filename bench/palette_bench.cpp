@@ -7,29 +7,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "calendar/preview.h"
 #include "draw/palette.h"
 #include "draw/panel_layout.h"
 #include "draw/picture_info.h"
 #include "draw/snapshots.h"
-#include "null_panel.h"
 #include "platform/panel.h"
 #include "platform/studio.h"
 
 namespace {
 
-void copyTree(const QString& from, const QString& to) {
-  QDir().mkpath(to);
-  const QDir source(from);
-  for (const QString& name : source.entryList(QDir::Files))
-    QFile::copy(source.filePath(name), to + '/' + name);
-  for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-    copyTree(source.filePath(name), to + '/' + name);
-}
-
 struct Idle {
   Idle() : studio(dialogs, panel, cc::WorkDir(dir.path())) {
-    copyTree(QStringLiteral(CALCANVAS_SOURCE_DIR "/data"), dir.path());
+    bench::copyTree(QStringLiteral(CALCANVAS_SOURCE_DIR "/data"), dir.path());
     QDir(dir.path()).mkpath("TMP");
     QFile record(dir.filePath("TMP/VALK_80_GA.TXT"));
     record.open(QIODevice::WriteOnly);

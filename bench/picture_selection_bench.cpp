@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "null_panel.h"
+#include "bench_support.h"
 #include "platform/panel.h"
 #include "platform/studio.h"
 #include "shell/picture_selection.h"

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "files/settings_record.h"
-#include "null_panel.h"
 #include "platform/bmp_file.h"
 #include "platform/panel.h"
 #include "platform/studio.h"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "null_panel.h"
+#include "bench_support.h"
 #include "platform/bmp_file.h"
 #include "platform/studio.h"
 #include "render/month_pictures.h"

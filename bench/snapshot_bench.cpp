@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "draw/snapshots.h"
-#include "null_panel.h"
 #include "platform/bmp_file.h"
 #include "platform/panel.h"
 #include "platform/studio.h"

@@ -8,23 +8,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "handler_panel.h"
 #include "shell/start_up.h"
 
 namespace {
 
-void copyTree(const QString& from, const QString& to) {
-  QDir().mkpath(to);
-  const QDir source(from);
-  for (const QString& name : source.entryList(QDir::Files))
-    QFile::copy(source.filePath(name), to + '/' + name);
-  for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-    copyTree(source.filePath(name), to + '/' + name);
-}
-
 void BM_StartUpToIdleScreen(benchmark::State& state) {
   QTemporaryDir dir;
-  copyTree(QStringLiteral(CALCANVAS_SOURCE_DIR "/data"), dir.path());
+  bench::copyTree(QStringLiteral(CALCANVAS_SOURCE_DIR "/data"), dir.path());
   QDir(dir.path()).mkpath("TMP");
   {  // an earlier run left its records behind
     cc::ScriptedDialogs dialogs;

@@ -8,12 +8,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
 #include "files/paste_record.h"
 #include "files/picture_records.h"
 #include "files/text_record.h"
-#include "null_panel.h"
 #include "platform/bmp_file.h"
 #include "platform/studio.h"
 #include "tools/button_text_tool.h"
