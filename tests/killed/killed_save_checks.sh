@@ -36,8 +36,14 @@ for round in $(seq 1 "$headless_rounds"); do
   fi
 done
 parts=$(find "$work/run" -name '*.part' | wc -l)
+pictures=$(find "$work/run/BMP" -name 'Z*.BMP' | wc -l)
 echo "headless: $headless_rounds rounds killed, $failures with a torn or empty file" \
-     "($parts stale siblings left by the last kill)"
+     "($pictures numbered pictures, $parts stale siblings left by the last kill)"
+# Rounds that never reached a save would prove nothing.
+if [ "$pictures" -eq 0 ] || [ ! -s "$work/run/TMP/VALK10.TXT" ]; then
+  echo "FAIL: the killed runs saved nothing"
+  failures=$((failures + 1))
+fi
 
 # The real window, killed while it saves.
 if ! SAVE_LOOP="$save_loop" ROUNDS="$window_rounds" \

@@ -85,9 +85,9 @@ std::map<QString, std::set<QByteArray>> wholeContents() {
   QFile::copy(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/DATA/COLOR.TXT"),
               scratch.path() + QStringLiteral("/DATA/COLOR.TXT"));
   Headless h(scratch.path());
-  const QStringList names = {
-      "TMP/VALK10.TXT",  "TMP/VALK_10_GA.TXT", "TMP/VALK_80.TXT", "TMP/VALK_80_GA.TXT",
-      "TMP/F_MOJI_VAL.TXT", "TMP/F_LIST.TXT", "DATA/COLOR.TXT"};
+  const QStringList names = {"TMP/VALK10.TXT",     "TMP/VALK_10_GA.TXT", "TMP/VALK_80.TXT",
+                             "TMP/VALK_80_GA.TXT", "TMP/F_MOJI_VAL.TXT", "TMP/F_LIST.TXT",
+                             "DATA/COLOR.TXT"};
   std::map<QString, std::set<QByteArray>> contents;
   const auto keep = [&] {
     for (const QString& name : names) {
@@ -192,7 +192,8 @@ int whole(const QString& root) {
     QFile::copy(root + QLatin1Char('/') + name, copy.path() + QLatin1Char('/') + name);
   // The pictures the background record may name, so reading it keeps the name.
   for (const QString& name : QDir(root + QStringLiteral("/BMP")).entryList(QDir::Files))
-    QFile::link(root + QStringLiteral("/BMP/") + name, copy.path() + QStringLiteral("/BMP/") + name);
+    QFile::link(root + QStringLiteral("/BMP/") + name,
+                copy.path() + QStringLiteral("/BMP/") + name);
   Headless h(copy.path());
   const std::map<QString, std::function<void()>> rewrite = {
       {"TMP/VALK10.TXT",
@@ -216,8 +217,10 @@ int whole(const QString& root) {
       {"DATA/COLOR.TXT",
        [&] {
          const auto found = paletteSlots(h.studio, kPaletteFile);
-         if (found.size() < 2) fail(QStringLiteral("DATA/COLOR.TXT lost its slots"));
-         else COLORA_STORE(h.studio, kPaletteFile, 2, found[1].colour);
+         if (found.size() < 2)
+           fail(QStringLiteral("DATA/COLOR.TXT lost its slots"));
+         else
+           COLORA_STORE(h.studio, kPaletteFile, 2, found[1].colour);
        }},
   };
   for (const auto& [name, again] : rewrite) {
