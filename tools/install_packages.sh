@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages calcanvas needs to build, run and test, when missing.
-# Usage: tools/install_packages.sh run|test
+# Usage: tools/install_packages.sh run|test|fuzz
 set -euo pipefail
 purpose=${1:-run}
 
@@ -12,6 +12,11 @@ if [ "$purpose" = test ]; then
   # Installing and packaging: the desktop-entry and metainfo validators, the icon's
   # renderer, and what cpack's Debian generator calls (dpkg-shlibdeps, file).
   packages+=(desktop-file-utils appstream librsvg2-bin dpkg-dev file)
+fi
+
+if [ "$purpose" = fuzz ]; then
+  # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

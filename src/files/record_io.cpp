@@ -27,7 +27,14 @@ QString singleDigits(float v) {
   const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
   const int decimals = std::max(0, digits - 1 - exponent);
   std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
-  return QString::fromLatin1(buf);
+  // Seven digits that do not give the value back may end in zeros ("0.1471950" for
+  // 0.14719497): they are dropped, or the number read back would be written shorter.
+  QString text = QString::fromLatin1(buf);
+  if (decimals > 0) {
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  }
+  return text;
 }
 
 QString numberField(std::int64_t v) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "files/messages.h"
@@ -248,6 +249,28 @@ TEST_F(BevelBox, WidthZeroOrLessDrawsNothingAndNoStartColourKeepsTheFrame) {
   EXPECT_EQ(canvas.pixel(100, 125), kBlack);
   EXPECT_EQ(canvas.pixel(101, 125), kWhite);
   EXPECT_EQ(canvas.pixel(125, 125), kWindowColour);
+}
+
+// Colours from hand-edited files may take any 32-bit value: the extremes are taken apart
+// and blended without overflowing (the sanitizer build checks every step).
+TEST_F(BevelBox, ExtremeColourValuesBlendAsTheirClampedParts) {
+  constexpr ColourValue kLowest = std::numeric_limits<ColourValue>::min();
+  constexpr ColourValue kHighest = std::numeric_limits<ColourValue>::max();
+  int r, g, b;
+  RGB_PARTS(kLowest, r, g, b);
+  EXPECT_EQ(std::tuple(r, g, b), std::tuple(0, 0, -32768));
+  RGB_PARTS(kHighest, r, g, b);
+  EXPECT_EQ(std::tuple(r, g, b), std::tuple(255, 255, 32767));
+  // The ends of the gradient, left and right (direction 0) or top and bottom (1).
+  NIJIBOX(studio, 0, 10, 10, 300, 300, kLowest, kHighest);
+  EXPECT_EQ(canvas.pixel(10, 100), kBlack);
+  EXPECT_EQ(canvas.pixel(300, 100), kWhite);
+  NIJIBOX(studio, 1, 10, 10, 300, 300, kHighest, kLowest);
+  EXPECT_EQ(canvas.pixel(100, 10), kWhite);
+  EXPECT_EQ(canvas.pixel(100, 300), kBlack);
+  BEVEL_NIJIBOX(studio, 2, 0, 400, 10, 432, 26, kLowest, kLowest);
+  EXPECT_EQ(canvas.pixel(410, 15), kBlack);
+  EXPECT_TRUE(scratch.dialogs.shown().empty());
 }
 
 TEST(BevelBoxParts, ColourPartsAndClamp) {

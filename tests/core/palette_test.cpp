@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <limits>
 
 #include "files/settings_record.h"
 #include "support/scratch_dir.h"
@@ -91,6 +92,24 @@ TEST(Palette, DrawShowsEachNameAndARaisedSwatchOfItsColour) {
   for (int x = 10; x < 40 && !name; ++x)
     for (int y = 20; y < 36 && !name; ++y) name = c.pixel(x, y) != kWindowColour;
   EXPECT_TRUE(name);
+}
+
+// A hand-edited colour at or past the ends of the 32-bit range is drawn as the value kept
+// in range, its low three bytes the swatch's colour.
+TEST(Palette, ColoursAtAndPastTheIntegerEndsAreDrawn) {
+  Scratch s;
+  s.write("DATA\\COLOR.TXT", kHeader + "1,a,10,20,100,200,-2147483648\r\n" +
+                                 "2,b,10,40,200,200,99999999999\r\n" +
+                                 "3,c,10,60,300,200,-99999999999\r\n");
+  const auto found = paletteSlots(*s.studio, kPaletteFile);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].colour, std::numeric_limits<ColourValue>::min());
+  EXPECT_EQ(found[1].colour, std::numeric_limits<ColourValue>::max());
+  EXPECT_EQ(found[2].colour, std::numeric_limits<ColourValue>::min());
+  COLORA_DRAW(*s.studio, kPaletteFile);
+  EXPECT_EQ(s.studio->canvas.pixel(110, 206), 0);
+  EXPECT_EQ(s.studio->canvas.pixel(210, 206), 0xFFFFFF);
+  EXPECT_TRUE(s.dialogs.shown().empty());
 }
 
 TEST(ColourChooser, DrawsMixedColoursNumbersAndCaption) {

@@ -12,14 +12,34 @@ TEST(RecordLayout, NumbersHaveASignBlankAndATrailingBlank) {
     QString got;
     const char* want;
   } cases[] = {
-      {numberField(std::int64_t{5}), " 5 "},   {numberField(std::int64_t{-2}), "-2 "},
-      {numberField(std::int64_t{30}), " 30 "}, {numberField(std::int64_t{8388608}), " 8388608 "},
-      {numberField(100.5f), " 100.5 "},        {numberField(4.0f / 3.0f), " 1.333333 "},
-      {numberField(100.0f), " 100 "},          {numberField(0.1f), " 0.1 "},
-      {numberField(-2.44f), "-2.44 "},         {numberField(0.0f), " 0 "},
+      {numberField(std::int64_t{5}), " 5 "},
+      {numberField(std::int64_t{-2}), "-2 "},
+      {numberField(std::int64_t{30}), " 30 "},
+      {numberField(std::int64_t{8388608}), " 8388608 "},
+      {numberField(100.5f), " 100.5 "},
+      {numberField(4.0f / 3.0f), " 1.333333 "},
+      {numberField(100.0f), " 100 "},
+      {numberField(0.1f), " 0.1 "},
+      {numberField(-2.44f), "-2.44 "},
+      {numberField(0.0f), " 0 "},
       {numberField(1234567.0f), " 1234567 "},
+      // Seven digits that do not give the value back keep no trailing zero.
+      {numberField(0.14719497f), " 0.147195 "},
+      {numberField(-1.0000001f), "-1 "},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, QString::fromLatin1(c.want));
+}
+
+// A number written, read back and written again is the same text, so a record the program
+// wrote reads back as what it wrote (found by fuzzing the settings record).
+TEST(RecordLayout, AWrittenNumberReadsBackToTheSameText) {
+  for (float v : {0.14719497f, 1234.5678f, -0.0012345678f, 98765.43f, 1.0f / 3.0f, 12345678.0f}) {
+    const QString once = numberField(v);
+    RecordReader r(once.toLatin1());
+    float back = 0;
+    ASSERT_TRUE(r.readSingle(back)) << v;
+    EXPECT_EQ(numberField(back), once) << v;
+  }
 }
 
 TEST(RecordLayout, LinesPrintZonesAndTexts) {

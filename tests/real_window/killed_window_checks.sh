@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The real program killed with SIGKILL while it places and saves calendars, run inside the X
+# server that run_real_window_tests.sh started. After each kill every record must read back
+# whole and every saved picture be a whole canvas (checked by $SAVE_LOOP whole); the next
+# start must come up and leave no stale "*.part" sibling. $ROUNDS kills (default 6).
+source "$(dirname "$0")/common.sh" "$@"
+rounds=${ROUNDS:-6}
+driver=
+
+start_program() {
+  (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
+  pid=$!
+  wait_for_window '^Form1$' present
+}
+
+# Calendar button, a press to place it, the save cell, Return on the saved name's box.
+save_cycles() {
+  while :; do
+    xdotool mousemove --sync 346 382 click 1
+    screen_shows 0 0 "255,0,0" >/dev/null || continue
+    xdotool mousemove --sync $((120 + RANDOM % 300)) $((100 + RANDOM % 200)) click 1
+    xdotool mousemove --sync 8 8 click 1
+    wait_for_window '^calcanvas$' present && key_in '^calcanvas$' Return
+    wait_for_window '^calcanvas$' absent
+  done
+}
+
+no_stale_siblings() {
+  [ -z "$(find "$work/run" -name '*.part')" ]
+}
+
+fresh_working_directory
+for round in $(seq 1 "$rounds"); do
+  start_program
+  check "round $round: the program comes up" $?
+  no_stale_siblings
+  check "round $round: no stale sibling after the start" $?
+  save_cycles >/dev/null 2>&1 &
+  driver=$!
+  # Half a second to six: before, during and between saves.
+  sleep "$(printf '%d.%d' $((RANDOM % 6)) $((5 + RANDOM % 5)))"
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=
+  kill "$driver" 2>/dev/null
+  wait "$driver" 2>/dev/null
+  out=$("$SAVE_LOOP" whole "$work/run")
+  check "round $round: records and pictures whole after the kill" $?
+  [ -n "$out" ] && echo "$out"
+done
+echo "saved pictures: $(find "$work/run/BMP" -name 'Z*.BMP' | wc -l)"
+
+start_program
+check "the program comes up after the last kill" $?
+no_stale_siblings
+check "no stale sibling after the last start" $?
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=
+finish
