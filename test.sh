@@ -25,10 +25,14 @@ case "$mode" in
     cmake --build "$top/build-sanitize" -j "$(nproc)"
     cd "$top/build-sanitize"
     # Every program the tests start (the window under Xvfb too) inherits these.
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
+    # (strict_string_checks is left off: libxkbcommon-x11 strndup()s an unterminated buffer
+    # at every X connection, which is legal and which that check reports.)
+    export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
     export LSAN_OPTIONS=suppressions=$top/tools/sanitize/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+    # The Debian package is made from the normal build: one of instrumented programs is not
+    # what ships, and its dependencies would name the sanitizer runtimes.
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -E '^debian_package$'
     ;;
   --fuzz)
     seconds=${2:?usage: ./test.sh --fuzz SECONDS}
