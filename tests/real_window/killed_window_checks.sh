@@ -11,7 +11,9 @@ driver=
 start_program() {
   (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
   pid=$!
-  wait_for_window '^Form1$' present && screen_shows 400 655 "255,192,192" >/dev/null
+  wait_for_window '^Form1$' present && screen_shows 400 655 "255,192,192" >/dev/null && return 0
+  tail -n 20 "$work/program.log"  # what the program said, if it did not come up
+  return 1
 }
 
 # Calendar button, a press to place it, the save cell, Return on the saved name's box.
