@@ -82,8 +82,12 @@ std::map<QString, std::set<QByteArray>> wholeContents() {
   QDir(scratch.path()).mkpath(QStringLiteral("TMP"));
   QDir(scratch.path()).mkpath(QStringLiteral("DATA"));
   QDir(scratch.path()).mkpath(QStringLiteral("BMP"));
+  // The shipped working directory's records are the first contents.
   QFile::copy(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/DATA/COLOR.TXT"),
               scratch.path() + QStringLiteral("/DATA/COLOR.TXT"));
+  const QDir shipped(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/TMP"));
+  for (const QString& name : shipped.entryList(QDir::Files))
+    QFile::copy(shipped.filePath(name), scratch.path() + QStringLiteral("/TMP/") + name);
   Headless h(scratch.path());
   const QStringList names = {"TMP/VALK10.TXT",     "TMP/VALK_10_GA.TXT", "TMP/VALK_80.TXT",
                              "TMP/VALK_80_GA.TXT", "TMP/F_MOJI_VAL.TXT", "TMP/F_LIST.TXT",

@@ -7,10 +7,24 @@ source "$(dirname "$0")/common.sh" "$@"
 rounds=${ROUNDS:-6}
 driver=
 
+# Starts the program; once its window is there, waits for the idle screen, so the
+# start-up's writes are done (a message box at the start is told and closed).
 start_program() {
   (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
   pid=$!
-  wait_for_window '^Form1$' present
+  if ! wait_for_window '^Form1$' present; then
+    tail -n 20 "$work/program.log"  # what the program said
+    return 1
+  fi
+  if ! screen_shows 400 655 "255,192,192" >/dev/null; then
+    echo "  note: no idle screen within 10 s"
+    if xdotool search --onlyvisible --name '^calcanvas$' >/dev/null 2>&1; then
+      echo "  note: a message box at the start"
+      key_in '^calcanvas$' Return
+    fi
+    screen_shows 400 655 "255,192,192" >/dev/null
+  fi
+  return 0
 }
 
 # Calendar button, a press to place it, the save cell, Return on the saved name's box.
@@ -25,16 +39,23 @@ save_cycles() {
   done
 }
 
-no_stale_siblings() {
-  [ -z "$(find "$work/run" -name '*.part')" ]
+siblings() {
+  find "$work/run" -name '*.part' | sort
+}
+
+# None of the siblings a kill left (listed before the start) is there after it.
+no_stale_siblings() {  # no_stale_siblings LIST-BEFORE-THE-START
+  [ -z "$(comm -12 <(echo "$1") <(siblings))" ]
 }
 
 fresh_working_directory
 for round in $(seq 1 "$rounds"); do
+  stale=$(siblings)
   start_program
   check "round $round: the program comes up" $?
-  no_stale_siblings
-  check "round $round: no stale sibling after the start" $?
+  no_stale_siblings "$stale"
+  status=$?
+  check "round $round: no stale sibling after the start ($(echo "$stale" | grep -c .) before)" $status
   save_cycles >/dev/null 2>&1 &
   driver=$!
   # Half a second to six: before, during and between saves.
@@ -50,10 +71,14 @@ for round in $(seq 1 "$rounds"); do
 done
 echo "saved pictures: $(find "$work/run/BMP" -name 'Z*.BMP' | wc -l)"
 
+stale=$(siblings)
 start_program
 check "the program comes up after the last kill" $?
-no_stale_siblings
+no_stale_siblings "$stale"
 check "no stale sibling after the last start" $?
+sleep 1  # idle now: nothing is being written
+[ -z "$(siblings)" ]
+check "no sibling at all once the program is idle" $?
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=
