@@ -19,7 +19,8 @@ case "$mode" in
   --sanitize)
     "$top/tools/install_packages.sh" test
     flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-    cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    # The benchmarks are left out: they time code, and no test runs them.
+    cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALCANVAS_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
       -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
     cmake --build "$top/build-sanitize" -j "$(nproc)"
