@@ -4,7 +4,8 @@
 #   ./test.sh --sanitize      the same suite built with AddressSanitizer and UBSan
 #                             (build-sanitize/), the real-window tests included
 #   ./test.sh --fuzz SECONDS  builds the fuzz targets with clang (build-fuzz/) and runs each
-#                             for SECONDS
+#                             for SECONDS (or --fuzz --runs N: N executions each), as many
+#                             at once as there are cores
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 mode=${1:-}
@@ -36,12 +37,13 @@ case "$mode" in
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -E '^debian_package$'
     ;;
   --fuzz)
-    seconds=${2:?usage: ./test.sh --fuzz SECONDS}
+    shift
+    [ $# -gt 0 ] || { echo "usage: ./test.sh --fuzz SECONDS | --runs N [TARGET...]" >&2; exit 2; }
     "$top/tools/install_packages.sh" fuzz
-    "$top/fuzz/run_fuzzers.sh" "$seconds"
+    "$top/fuzz/run_fuzzers.sh" "$@"
     ;;
   *)
-    echo "usage: ./test.sh [--sanitize | --fuzz SECONDS]" >&2
+    echo "usage: ./test.sh [--sanitize | --fuzz SECONDS | --fuzz --runs N]" >&2
     exit 2
     ;;
 esac

@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::EndOfInput done;
   fuzz::Taker in(data, size);
   const auto block = in.take<std::int8_t>();
   const auto x = in.take<std::int16_t>(), y = in.take<std::int16_t>();

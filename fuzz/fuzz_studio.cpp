@@ -1,6 +1,7 @@
 #include "fuzz/fuzz_studio.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdlib>
@@ -20,9 +21,9 @@ void removeRoot() {
 }
 
 void emptyFolder(const QString& folder) {
-  QDir dir(root() + QLatin1Char('/') + folder);
-  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    dir.remove(name);
+  // Unsorted, as the files come: a sorted list would cost more than removing them.
+  QDirIterator it(root() + QLatin1Char('/') + folder, QDir::Files | QDir::Hidden | QDir::System);
+  while (it.hasNext()) QFile::remove(it.next());
 }
 
 }  // namespace
@@ -62,9 +63,15 @@ void clearWritten() {
   for (const char* folder : {"TMP", "BMP", "BMP_01"}) emptyFolder(QLatin1String(folder));
 }
 
-FuzzStudio& freshStudio() {
+namespace {
+
+FuzzStudio& keptStudio() {
   static FuzzStudio* kept = new FuzzStudio;
-  Studio& s = kept->studio;
+  return *kept;
+}
+
+void reset(FuzzStudio& kept) {
+  Studio& s = kept.studio;
   s.canvas.setPicture(QImage());  // the window colour all over
   s.canvas.font() = FontState();
   s.canvas.takeDirty();
@@ -72,8 +79,19 @@ FuzzStudio& freshStudio() {
   s.ICADAN = 0;
   s.startingUp = false;
   s.trouble = FileTrouble();
-  kept->dialogs.clear();
-  return *kept;
+  kept.dialogs.clear();
+}
+
+}  // namespace
+
+FuzzStudio& freshStudio() {
+  reset(keptStudio());
+  return keptStudio();
+}
+
+EndOfInput::~EndOfInput() {
+  reset(keptStudio());
+  QCoreApplication::processEvents();
 }
 
 QByteArray bytesOf(const std::uint8_t* data, std::size_t size) {

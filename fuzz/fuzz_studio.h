@@ -42,6 +42,18 @@ struct FuzzStudio {
 // would each cost a fault.
 FuzzStudio& freshStudio();
 
+// Declared first in a target's entry function: once the input is done, puts the studio back
+// as freshStudio() gives it and lets Qt run its due timers (its font cache is trimmed from
+// one), as the program's event loop would between presses. What an input made is then
+// freed within it, and libFuzzer, which takes memory still held after an input for a
+// possible leak and runs the input again to look, has nothing to look for.
+struct EndOfInput {
+  EndOfInput() = default;
+  EndOfInput(const EndOfInput&) = delete;
+  EndOfInput& operator=(const EndOfInput&) = delete;
+  ~EndOfInput();
+};
+
 // Runs f; a fatal message (ProgramEnd) is an outcome the program knows, not a fault.
 template <typename F>
 bool endsProgram(F&& f) {

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::EndOfInput done;
   fuzz::Taker in(data, size);
   const auto set = static_cast<std::int16_t>(in.take<std::uint8_t>() % 5);
   const auto year = static_cast<std::int16_t>(1900 + in.take<std::uint8_t>() % 200);
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.HOLIDAY_FLAGS[0] = set;
   s.CAL_YEAR = year;
   s.CAL_MONTH = month;
+  s.CAL_SIZE = 1;  // the smallest calendar: its days are coloured as in any other
   fuzz::endsProgram([&] {
     VALK(f.studio, 2, s);
     CALE_PREVIEW(f.studio);

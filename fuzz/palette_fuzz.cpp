@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::EndOfInput done;
   fuzz::Taker in(data, size);
   const auto slot = static_cast<std::int16_t>(in.take<std::uint8_t>() % 40);
   const auto x = in.take<std::int16_t>(), y = in.take<std::int16_t>();

@@ -1,9 +1,20 @@
 // Picture bytes through every reader: the decoder (our fast path, then Qt's reader), the
-// cache's whole, scaled and header-only reads of a file, and the BMP header probe.
+// cache's whole, scaled and header-only reads of a file, and the BMP header probe. The
+// first two bytes choose the size asked of the scaled read, small, so that both shrinking
+// (read a strip at a time) and growing (Qt's smooth scale) are reached with small pictures
+// and an input costs what decoding it costs, not a canvas-sized scale. The canvas and
+// thumbnail sizes themselves are tried by the picture tests.
+// A header that claims over 2^18 pixels (a megabyte decoded), yet no more than the program
+// takes, only has its header read: decoding it would spend the run clearing and scaling
+// memory that no code of ours walks (the biggest pictures the program takes are tried by the
+// picture tests). Claims past the program's limits still go through every reader, which
+// must refuse them before allocating anything.
 #include <QSize>
+#include <algorithm>
 
 #include "files/picture_records.h"
 #include "fuzz/fuzz_studio.h"
+#include "platform/bmp_file.h"
 #include "platform/pictures.h"
 
 using namespace cc;
@@ -14,26 +25,33 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray bytes = fuzz::bytesOf(data, size);
-  const QImage decoded = decodePicture(bytes);
-  if (!decoded.isNull() && decoded.format() != QImage::Format_RGB32) __builtin_trap();
-
+  const fuzz::EndOfInput done;
+  fuzz::Taker in(data, size);
+  const QSize asked(1 + in.take<std::uint8_t>() % 64, 1 + in.take<std::uint8_t>() % 64);
+  const QByteArray bytes = in.rest();
   const QString name = QStringLiteral("BMP_01\\F.BMP");
   fuzz::put(name, bytes);
   fuzz::FuzzStudio& f = fuzz::freshStudio();
   const QString host = f.studio.dir.host(name);
+  const BmpSize probe = BMP_SIZE(f.studio, name);
+  if (probe.length != bytes.size()) __builtin_trap();
+  const QSize claimed = Pictures::naturalSize(host);
+  const qint64 pixels = qint64(claimed.width()) * claimed.height();
+  if (pixels > (1 << 18) && pixels <= kMaxWholePicturePixels &&
+      std::max(claimed.width(), claimed.height()) <= kMaxPictureSide)
+    return 0;
+
+  const QImage decoded = decodePicture(bytes);
+  if (!decoded.isNull() && decoded.format() != QImage::Format_RGB32) __builtin_trap();
+
   const LoadedPicture whole = f.studio.pictures.load(host);
   if (whole.ok() != whole.error.isEmpty()) __builtin_trap();
-  // The sizes the program asks for: the canvas, a thumbnail, an odd shape, the picture's own.
-  for (const QSize wanted : {QSize(1024, 768), QSize(160, 120), QSize(7, 33), QSize()}) {
+  for (const QSize wanted : {asked, QSize()}) {  // the size chosen, the picture's own
     const LoadedPicture scaled = f.studio.pictures.scaled(host, wanted);
     if (scaled.ok() && wanted.isValid() && scaled.image.size() != wanted) __builtin_trap();
   }
   // Read again from the cache, which must give the same picture.
   const LoadedPicture again = f.studio.pictures.load(host);
   if (again.ok() != whole.ok()) __builtin_trap();
-  Pictures::naturalSize(host);
-  const BmpSize probe = BMP_SIZE(f.studio, name);
-  if (probe.length != static_cast<qint64>(size)) __builtin_trap();
   return 0;
 }

@@ -122,6 +122,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::EndOfInput done;
   if (size == 0) return 0;
   const Reader& reader = readers()[data[0] % readers().size()];
   fuzz::clearWritten();

@@ -17,7 +17,10 @@ constexpr qint64 kMaxSetBytes = 1 << 20;
 
 QByteArray setBytes(Studio& studio, std::int16_t n) {
   QFile file(studio.dir.host(holidaySetFile(n)));
-  return file.open(QIODevice::ReadOnly) ? file.read(kMaxSetBytes) : QByteArray();
+  if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+  // Asked for the whole cap, the read would set aside a megabyte for a file of a few KB.
+  const qint64 size = file.size();
+  return file.read(size > 0 ? std::min(size, kMaxSetBytes) : kMaxSetBytes);
 }
 
 // The day fields of a line in one pass, as SPLIT_CSV_TRIM and the leading-number rule take
