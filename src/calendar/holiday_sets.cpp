@@ -23,10 +23,43 @@ QByteArray setBytes(Studio& studio, std::int16_t n) {
   return file.read(size > 0 ? std::min(size, kMaxSetBytes) : kMaxSetBytes);
 }
 
+// The day a field names, as LEADING_NUMBER and rounding take it (blanks anywhere skipped,
+// a sign, digits, a point, digits), or 0 when it names none. Leading zeros are dropped and a
+// number of four or more whole digits is no day, so what is copied for the conversion is
+// the number's short start and its fraction, however long the field.
+int dayOfField(QByteArrayView field) {
+  QByteArray number;
+  qsizetype i = 0;
+  auto skipBlanks = [&] {
+    while (i < field.size() && field[i] == ' ') ++i;
+  };
+  auto isDigit = [&] { return i < field.size() && field[i] >= '0' && field[i] <= '9'; };
+  skipBlanks();
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) number += field[i++];
+  int whole = 0;  // whole digits after the leading zeros
+  bool digits = false;
+  for (skipBlanks(); isDigit(); ++i, skipBlanks()) {
+    digits = true;
+    if (whole == 0 && field[i] == '0') continue;
+    if (++whole > 3) return 0;
+    number += field[i];
+  }
+  if (digits && whole == 0) number += '0';
+  if (i < field.size() && field[i] == '.') {
+    number += field[i++];
+    for (skipBlanks(); isDigit(); ++i, skipBlanks()) {
+      digits = true;
+      number += field[i];
+    }
+  }
+  if (!digits) return 0;  // as LEADING_NUMBER gives for no digits at all
+  const double d = std::nearbyint(number.toDouble());
+  return d >= 1 && d <= 31 ? static_cast<int>(d) : 0;
+}
+
 // The day fields of a line in one pass, as SPLIT_CSV_TRIM and the leading-number rule take
-// them: the tag skipped, then up to 31 fields, each trimmed of blanks. Only the fields looked
-// at are touched, and of each only its start, so a line of megabytes costs no more than a
-// short one.
+// them: the tag skipped, then up to 31 fields. Each field is scanned once, so a line of
+// megabytes costs its length and no more.
 HolidayDays daysOfLine(QByteArrayView line) {
   HolidayDays days;
   qsizetype pos = 0;
@@ -34,12 +67,8 @@ HolidayDays daysOfLine(QByteArrayView line) {
     qsizetype comma = line.indexOf(',', pos);
     if (comma < 0) comma = line.size();
     if (field > 0) {
-      QByteArrayView text = line.sliced(pos, comma - pos);
-      while (!text.isEmpty() && text.front() == ' ') text = text.sliced(1);
-      while (!text.isEmpty() && text.back() == ' ') text.chop(1);
-      const double d = std::nearbyint(LEADING_NUMBER(QString::fromUtf8(
-          text.first(std::min<qsizetype>(text.size(), 64)))));  // far longer than any day number
-      if (d >= 1 && d <= 31) days.set(static_cast<std::size_t>(d));
+      if (const int d = dayOfField(line.sliced(pos, comma - pos)))
+        days.set(static_cast<std::size_t>(d));
     }
     if (comma >= line.size()) break;  // the fields after the last are empty
     pos = comma + 1;

@@ -37,6 +37,12 @@ TEST(HolidaySets, DayFieldsAfterTheMonthTagMarkDays) {
       {"", {}},
       {"12月", {}},
       {"1月" + zeros30 + ",9,10", {9}},  // field 32 is the last one looked at
+      // Blanks inside a number are skipped however many there are, and leading zeros
+      // however long: these fields read 110, 12 and 5.
+      {"1月,1" + QString(40, ' ') + "1" + QString(30, ' ') + "0", {}},
+      {"1月," + QString(70, ' ') + "1 2", {12}},
+      {"1月," + QString(100, '0') + "5", {5}},
+      {"1月,3." + QString(100, '0') + "1", {3}},
   };
   for (const auto& [line, days] : cases) {
     EXPECT_EQ(markedDays(line), days) << line.toStdString();
