@@ -22,10 +22,16 @@ quint32 le(const QByteArray& bytes, int at, int count) {
   return v;
 }
 
-// An uncompressed BMP whose pixel rows stop before the last one. The general reader leaves
-// the missing rows black and reports nothing, so this is checked here.
+// A BMP that stops before its headers end or before its pixels begin, or an uncompressed
+// one whose pixel rows stop before the last one. The general reader takes what is missing
+// as zeros and reports nothing (a 28-byte file was read as 1280 x 14592 pixels), so this is
+// checked here, before it reads.
 bool bmpCutShort(const QByteArray& bytes) {
-  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+  if (bytes.size() < 18) return true;  // not even the info header's length
+  if (bytes.size() < 14 + qint64(le(bytes, 14, 4)) || bytes.size() <= qint64(le(bytes, 10, 4)))
+    return true;
+  if (bytes.size() < 54) return false;
   const quint32 compression = le(bytes, 30, 4);
   if (le(bytes, 14, 4) < 40 || (compression != 0 && compression != 3)) return false;
   const qint64 width = static_cast<qint32>(le(bytes, 18, 4));
@@ -115,20 +121,20 @@ QImage shrinkPlainBmp(QFile& file, const PlainBmpLayout& layout, QSize size) {
 QImage decodePicture(const QByteArray& bytes) {
   QImage image = decodeBmp24Fast(bytes);
   if (!image.isNull()) return image;
+  if (bmpCutShort(bytes)) return {};
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
   // A header may claim any size; what no real picture has is refused before anything is
-  // allocated for it.
+  // allocated for it. A side counts by its size whatever its sign: Qt's BMP reader takes a
+  // negative width as given and then fills rows for seconds.
   const QSize claimed = reader.size();
-  if (claimed.isValid() &&
-      (claimed.width() > kMaxPictureSide || claimed.height() > kMaxPictureSide ||
-       qint64(claimed.width()) * claimed.height() > kMaxWholePicturePixels))
-    return {};
+  const qint64 w = std::abs(qint64(claimed.width())), h = std::abs(qint64(claimed.height()));
+  if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxWholePicturePixels) return {};
   image = reader.read();
-  if (image.isNull() || bmpCutShort(bytes)) return {};
+  if (image.isNull()) return {};
   return image.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -128,6 +128,11 @@ const PictureCase kUnreadable[] = {
     {"24-bit claiming 100000 x 100000", bmp(100000, 100000, 24, 0, {}, kRows24)},
     {"8-bit claiming 100000 x 100000", bmp(100000, 100000, 8, 0, kBlueRed, kRows24, 2)},
     {"32-bit claiming 40000 x 2", bmp(40000, 2, 32, 0, {}, kRows32)},
+    // A negative width with a height under the side limit once made Qt's reader fill rows
+    // for seconds; the width counts by its size whatever its sign.
+    {"24-bit claiming -956300032 x 1572865", bmp(-956300032, 1572865, 24, 0, {}, kRows24)},
+    {"claiming -956300032 x 1572865 in a 28-byte file",
+     QByteArray::fromHex("424d89504e470d0a1a2c28001f4749460000000500c7010018000000")},
 };
 
 TEST(BadPictures, EveryBmpLayoutIsReadAsTheBackground) {
