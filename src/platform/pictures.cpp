@@ -34,10 +34,12 @@ bool bmpCutShort(const QByteArray& bytes) {
   if (bytes.size() < 54) return false;
   const quint32 compression = le(bytes, 30, 4);
   if (le(bytes, 14, 4) < 40 || (compression != 0 && compression != 3)) return false;
-  const qint64 width = static_cast<qint32>(le(bytes, 18, 4));
-  const qint64 height = static_cast<qint32>(le(bytes, 22, 4));
+  // Sides count by their size; a row is at most 2^47 bytes, and the whole is compared in
+  // double, since rows times height may pass what 64 bits hold.
+  const qint64 width = std::abs(qint64(static_cast<qint32>(le(bytes, 18, 4))));
+  const qint64 height = std::abs(qint64(static_cast<qint32>(le(bytes, 22, 4))));
   const qint64 stride = (width * le(bytes, 28, 2) + 31) / 32 * 4;
-  return bytes.size() < le(bytes, 10, 4) + stride * (height < 0 ? -height : height);
+  return double(bytes.size()) < double(le(bytes, 10, 4)) + double(stride) * double(height);
 }
 
 // Pictures bigger than this many pixels are not decoded whole to be shrunk: four canvases.

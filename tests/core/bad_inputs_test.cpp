@@ -131,6 +131,7 @@ const PictureCase kUnreadable[] = {
     // A negative width with a height under the side limit once made Qt's reader fill rows
     // for seconds; the width counts by its size whatever its sign.
     {"24-bit claiming -956300032 x 1572865", bmp(-956300032, 1572865, 24, 0, {}, kRows24)},
+    {"24-bit claiming -2147483646 x 2142732576", bmp(-2147483646, 2142732576, 24, 0, {}, kRows24)},
     {"claiming -956300032 x 1572865 in a 28-byte file",
      QByteArray::fromHex("424d89504e470d0a1a2c28001f4749460000000500c7010018000000")},
 };
