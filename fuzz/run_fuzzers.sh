@@ -25,7 +25,10 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebIn
 cmake --build "$build" -j "$(nproc)" --target fuzzers
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+# allocator_release_to_os_interval_ms=-1: ASan's allocator otherwise hands freed pages back
+# to the system every few seconds, and with several targets at once the page-table flushes
+# that costs made a target thirty times slower. Nothing it checks changes.
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:allocator_release_to_os_interval_ms=-1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$top/tools/sanitize/lsan.supp:print_suppressions=0
 
