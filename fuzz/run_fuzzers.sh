@@ -27,8 +27,12 @@ cmake --build "$build" -j "$(nproc)" --target fuzzers
 export QT_QPA_PLATFORM=offscreen
 # allocator_release_to_os_interval_ms=-1: ASan's allocator otherwise hands freed pages back
 # to the system every few seconds, and with several targets at once the page-table flushes
-# that costs made a target thirty times slower. Nothing it checks changes.
-export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:allocator_release_to_os_interval_ms=-1
+# that costs made a target thirty times slower. malloc_context_size=2: the stack kept for
+# each allocation is two frames; deeper, the walk runs into Qt's frames, which keep no frame
+# pointers, and every allocation left a "new" stack behind, so memory grew by a gigabyte and
+# each run slowed to a crawl. Nothing that is checked changes; a crash's own stack is whole,
+# and the saved input replays it with full allocation stacks.
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:allocator_release_to_os_interval_ms=-1:malloc_context_size=2
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$top/tools/sanitize/lsan.supp:print_suppressions=0
 
