@@ -130,8 +130,8 @@ QImage decodePicture(const QByteArray& bytes) {
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
   // A header may claim any size; what no real picture has is refused before anything is
-  // allocated for it. A side counts by its size whatever its sign: Qt's BMP reader takes a
-  // negative width as given and then fills rows for seconds.
+  // allocated for it. A side counts by its size whatever its sign: for a header it misreads,
+  // Qt's reader may give a side as negative and still read that many rows.
   const QSize claimed = reader.size();
   const qint64 w = std::abs(qint64(claimed.width())), h = std::abs(qint64(claimed.height()));
   if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxWholePicturePixels) return {};
