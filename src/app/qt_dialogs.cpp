@@ -17,6 +17,7 @@ void QtDialogs::message(const QString& prompt, Icon icon, const std::optional<QS
               : icon == Icon::Exclamation ? QMessageBox::Warning
                                           : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
+  showWhatChanged();
   box.exec();
 }
 
@@ -30,6 +31,7 @@ QString QtDialogs::input(const QString& prompt, const QString& title) {
   const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
   const int left = screen ? screen->geometry().left() : 0;
   dialog.move(left, (screen ? screen->geometry().top() : 0) + 567);
+  showWhatChanged();
   if (dialog.exec() != QDialog::Accepted) return QString();
   return dialog.textValue();
 }
