@@ -8,6 +8,7 @@
 #include "files/messages.h"
 #include "files/record_io.h"
 #include "platform/bmp_file.h"
+#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -33,7 +34,7 @@ int highestSavedNumber(Studio& studio) {
 
 bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
   switch (ib) {
-    case 1: {
+    case kRead: {
       RecordReader reader;
       if (recordPresent(studio, kCounterFile) && reader.open(studio, kCounterFile) &&
           reader.readInt16(number) && number >= 1 && number <= kLastNumber)
@@ -41,20 +42,20 @@ bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
       // Without a usable counter the count goes on after the pictures already saved, so
       // none of them is replaced (1 when there are none).
       number = static_cast<std::int16_t>(std::max(1, highestSavedNumber(studio)));
-      return BMPSAVEAUTO_VAL(studio, 2, number);
+      return BMPSAVEAUTO_VAL(studio, kWrite, number);
     }
-    case 2: {
+    case kWrite: {
       const bool written = RecordWriter().number(number).line().commit(studio, kCounterFile);
       // A counter that could not be written is not kept for later reads: the pictures in
       // BMP are what the count goes on from then, as the user is told.
       studio.trouble.held.remove(kCounterFile);
       return written;
     }
-    case 3: {
-      BMPSAVEAUTO_VAL(studio, 1, number);
+    case kAdvance: {
+      BMPSAVEAUTO_VAL(studio, kRead, number);
       const int next = number + 1;
       number = static_cast<std::int16_t>(next > kLastNumber ? 1 : next);
-      return BMPSAVEAUTO_VAL(studio, 2, number);
+      return BMPSAVEAUTO_VAL(studio, kWrite, number);
     }
     default:
       MSG_FATAL(studio.dialogs, QStringLiteral("Sub BMPSAVEAUTO_VAL  IB=") + QString::number(ib));
@@ -70,7 +71,7 @@ QString numberedPictureName(int number) {
 
 bool BMPSAVEAUTO(Studio& studio) {
   std::int16_t number = 0;
-  const bool counted = BMPSAVEAUTO_VAL(studio, 3, number);
+  const bool counted = BMPSAVEAUTO_VAL(studio, kAdvance, number);
   const QString name = numberedPictureName(number);
   const bool saved = writeBmp24(studio.canvas.image(), studio.dir.host(name));
   QString text = name + (saved ? QStringLiteral("の　名前で保存されました。")

@@ -11,6 +11,7 @@
 
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
+#include "platform/operations.h"
 #include "platform/pictures.h"
 #include "render/headless_studio.h"
 
@@ -28,9 +29,9 @@ void writeLine(std::FILE* stream, const QString& line) {
 // The settings record as the program reads it. A missing or empty record reads as the
 // defaults, as it does for the program, but is not written: the run only writes pictures
 // and the picture counter.
-CalendarSettings readSettings(Studio& studio) {
+CalendarSettings settingsWithoutWriting(Studio& studio) {
   CalendarSettings s;
-  if (FILE_LEN(studio.dir, kSettingsFile) > 0) VALK(studio, 1, s);
+  if (FILE_LEN(studio.dir, kSettingsFile) > 0) VALK(studio, kRead, s);
   return s;
 }
 
@@ -138,7 +139,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   NoPanel panel;
   CollectingDialogs dialogs;
   Studio studio(dialogs, panel, dir);
-  RenderScene scene{dir, readSettings(studio), {}};
+  RenderScene scene{dir, settingsWithoutWriting(studio), {}};
   const MonthChoice choice = chooseMonths(options, scene.settings);
   if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
 
@@ -194,7 +195,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
     QString target = targets[i];
     if (numbered) {
       std::int16_t number = 0;
-      BMPSAVEAUTO_VAL(studio, 3, number);
+      BMPSAVEAUTO_VAL(studio, kAdvance, number);
       target = dir.host(numberedPictureName(number));
     }
     if (!month.written || !renameOver(jobs[i].siblingPath, target))

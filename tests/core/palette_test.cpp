@@ -114,7 +114,7 @@ TEST(Palette, ColoursAtAndPastTheIntegerEndsAreDrawn) {
 
 TEST(ColourChooser, DrawsMixedColoursNumbersAndCaption) {
   Scratch s;
-  COLOR_CHOOSER_DRAW(*s.studio, 43, QStringLiteral("赤い色"));
+  COLOR_CHOOSER_DRAW(s.studio->canvas, 43, QStringLiteral("赤い色"));
   const Canvas& c = s.studio->canvas;
   for (int r = 1; r <= 4; ++r)
     for (int g = 1; g <= 4; ++g)
