@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "calendar/preview.h"
 #include "shell/dispatch.h"
 #include "shell/start_up.h"
 #include "support/placement_scene.h"
@@ -76,6 +77,13 @@ TEST(CalendarButton, AnUnsetYearOrMonthIsToldAtEveryStepAndNothingIsDrawnOrSaved
     EXPECT_EQ(s.settings().CAL_YEAR, c.year) << "0 is kept";
     EXPECT_EQ(s.settings().CAL_MONTH, c.month) << "0 is kept";
     const QByteArray record = s.read("TMP\\VALK10.TXT");
+    s.dialogs.clear();
+    CALE_PREVIEW(*s.studio);
+    EXPECT_TRUE(s.dialogs.shown().empty()) << "the preview says nothing";
+    const QImage preview = s.studio->canvas.image().copy(695, 380, 329, 388);
+    QImage empty(preview.size(), preview.format());
+    empty.fill(toQRgb(kWindowColour));
+    EXPECT_EQ(preview, empty) << "and draws nothing";
     const QImage idle = s.studio->canvas.image().copy();
     for (const QPointF press : {QPointF(-1, -1), QPointF(400, 300), QPointF(8, 8)}) {
       s.dialogs.clear();

@@ -214,6 +214,34 @@ TEST(Palette, ChoosingAColourRewritesOnlyTheSlotLineAndSlotsOneAndTwoTheSettings
   }
 }
 
+// The slot being chosen lives only in its record: when that is gone (or holds no slot) by
+// the time a colour is picked, nothing is stored, the header line least of all, and the
+// user is told why; the chooser closes as after any pick.
+TEST(Palette, APickWithoutTheSlotRecordStoresNothing) {
+  for (const char* record : {static_cast<const char*>(nullptr), " 0 \r\n", "x\r\n"}) {
+    Scratch s;
+    s.write("DATA\\COLOR.TXT", kPalette);
+    CalendarSettings settings;
+    VALK(*s.studio, 1, settings);
+    const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
+    std::int16_t mode = 0;
+    COLORA(*s.studio, 0, 0, mode);
+    COLORA(*s.studio, 110, 203, mode);  // slot 1
+    ASSERT_EQ(mode, 20);
+    if (record)
+      s.write("TMP\\COLORA_BAN.TXT", record);
+    else
+      QFile::remove(s.host("TMP\\COLORA_BAN.TXT"));
+    COLORA(*s.studio, 27 * 16 + 8, 680, mode);
+    EXPECT_EQ(mode, 10);
+    EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette) << "header and slots untouched";
+    EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settingsBefore);
+    ASSERT_EQ(s.dialogs.prompts().size(), 1);
+    EXPECT_TRUE(s.dialogs.prompts()[0].contains("TMP\\COLORA_BAN.TXT"));
+    EXPECT_EQ(s.studio->canvas.pixel(8, 680), kWindowColour) << "chooser gone";
+  }
+}
+
 TEST(Palette, APaletteIsNeverReplacedByAnIncompleteCopy) {
   // Without TMP the working copy cannot be written; a stale copy must not win.
   Scratch s({"DATA"});
