@@ -90,21 +90,19 @@ void position(Studio& studio, float X, float Y, std::int16_t& ISHI) {
 
 // Steps 83, 84 and 85: the frame width, the display form or the magnification.
 void pickSetting(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  std::int16_t index = -1;
-  QString entry;
-  SELA_PICK(studio, X, Y, index, entry);
-  if (index == -1) return;
-  PasteSettings p = record(studio);
-  const auto number = static_cast<std::int16_t>(LEADING_NUMBER(entry));
-  if (ISHI == kModePasteFrame)
-    p.IW = number;
-  else if (ISHI == kModePasteForm)
-    p.IFORM = static_cast<std::int16_t>(index - 1);
-  else
-    p.IMAG = number;
-  VALK_80(studio, kWrite, p);
-  F_BMPPA_JUN(studio, 1);
-  ISHI = kModePasteMenu;
+  const std::int16_t step = ISHI;
+  menuStep(studio, X, Y, ISHI, kModePasteMenu, [&](std::int16_t index, const QString& entry) {
+    PasteSettings p = record(studio);
+    const auto number = static_cast<std::int16_t>(LEADING_NUMBER(entry));
+    if (step == kModePasteFrame)
+      p.IW = number;
+    else if (step == kModePasteForm)
+      p.IFORM = static_cast<std::int16_t>(index - 1);
+    else
+      p.IMAG = number;
+    VALK_80(studio, kWrite, p);
+    F_BMPPA_JUN(studio, 1);
+  });
 }
 
 void start(Studio& studio, float, float, std::int16_t& ISHI) {
