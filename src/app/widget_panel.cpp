@@ -4,6 +4,7 @@
 
 #include "files/program_texts.h"
 #include "platform/colour.h"
+#include "platform/fonts.h"
 
 namespace cc {
 namespace {
@@ -14,7 +15,7 @@ constexpr ColourValue kToolGreen = 65280;
 constexpr ColourValue kCalendarOlive = 49344;
 constexpr ColourValue kHolidayPink = 16761087;
 
-const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kGothic = kStandardFace;
 
 // A font at 96 dpi: pixel size = round(points * 4 / 3).
 QFont panelFont(double points, bool bold = false, bool italic = false) {
