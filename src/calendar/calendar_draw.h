@@ -11,6 +11,7 @@
 
 #include "calendar/dates.h"
 #include "calendar/holiday_sets.h"
+#include "files/calendar_look_record.h"
 #include "files/settings_record.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -25,11 +26,13 @@ struct TextColours {
 };
 
 // What a month is drawn with besides its settings: the days its additional-holiday set
-// colours, and for English weekday labels the glyph file of its size (read whole; empty
-// when it is not used).
+// colours, for English weekday labels the glyph file of its size (read whole; empty when it
+// is not used), and the conventions of TMP\CALE_EX_VAL.TXT (first weekday, Saturday colour,
+// year style), whose defaults draw the calendar as it always was.
 struct MonthExtras {
   HolidayDays holidays;
   QByteArray weekdayGlyphs;
+  CalendarLook look;
 };
 
 // The month of the settings (CAL_YEAR, CAL_MONTH, sizes, styles, flags and colours) with its
@@ -41,14 +44,17 @@ void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, con
                float X, float Y, const TextColours& colours, const MonthExtras& extras);
 
 // The weekday header: style 1 or 3 as text, 2 as the English glyphs of the file's blocks
-// 1..7 (none for a size outside 1..4); another style draws no header.
+// 1..7 (none for a size outside 1..4); another style draws no header. The weekdays stand
+// in the columns the first weekday of `look` gives them, Saturday's label in its own colour
+// when it is no holiday.
 void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle,
                  const HolidayFlags& flags, ColourValue ordinary, ColourValue holiday, float gridX,
                  float gridY, float colW, float rowH, std::int16_t s,
-                 const QByteArray& weekdayGlyphs);
+                 const QByteArray& weekdayGlyphs, const CalendarLook& look = {});
 
 void YB_TEXT(Canvas& canvas, QString names, const HolidayFlags& flags, ColourValue ordinary,
-             ColourValue holiday, float gridX, float gridY, float colW, float rowH, std::int16_t s);
+             ColourValue holiday, float gridX, float gridY, float colW, float rowH, std::int16_t s,
+             const CalendarLook& look = {});
 
 // One text in the standard face at 12·s points, top-left at (x, y).
 void STYLE_TEXT(Canvas& canvas, const QString& text, float x, float y, std::int16_t s,
@@ -61,11 +67,14 @@ QString weekdayGlyphFile(std::int16_t s);
 // ("Sub CALE_JUN "), so does a gradient direction NIJIBOX cannot take; year 2190, March,
 // English labels and frame width 16 show the program's notice; then the days of the
 // additional-holiday set and, for English labels, the glyph file (whose faults end the
-// program with the block-file messages).
-MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s);
+// program with the block-file messages). The conventions are `look`.
+MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s, const CalendarLook& look);
 
 // The month as the flows draw it on the studio's canvas: readMonthExtras, CALE_DRAW, and a
 // weekday style that has no header ends the program once the rest stands ("Sub CALE_DSP_YB").
+// Without `look` the conventions are those of TMP\CALE_EX_VAL.TXT.
 void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y);
+void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y,
+               const CalendarLook& look);
 
 }  // namespace cc
