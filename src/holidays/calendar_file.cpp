@@ -128,7 +128,7 @@ struct IteratorFree {
 
 // A recurrence rule that needs more steps than this over the years asked for (a rule every
 // second over centuries) is refused rather than left to run for hours.
-constexpr long kMaxSteps = 20'000'000;
+constexpr long kMaxSteps = 5'000'000;
 
 QDate dateOf(const icaltimetype& t) {
   return QDate(t.year, t.month, t.day);
