@@ -139,18 +139,23 @@ qint64 instantOf(const icaltimetype& t) {
   return static_cast<qint64>(icaltime_as_timet_with_zone(t, t.zone));
 }
 
-// The time a property holds, in the zone its TZID names: a VTIMEZONE of the file, else the
-// zone of the system's time zone database by that name; floating when neither knows it.
-icaltimetype timeOf(icalproperty* prop, icalcomponent* event) {
-  icaltimetype t = icalproperty_get_datetime_with_component(prop, event);
+// A date-time without a zone given the zone the property's TZID names: a VTIMEZONE of the
+// file, else the zone of that name in the system's time zone database; floating when
+// neither knows it.
+icaltimetype withTzid(icaltimetype t, icalproperty* prop, icalcomponent* event) {
   if (icaltime_is_null_time(t) || t.zone || t.is_date) return t;
-  if (icalparameter* tzid = icalproperty_get_first_parameter(prop, ICAL_TZID_PARAMETER)) {
-    if (const char* name = icalparameter_get_tzid(tzid)) {
-      if (icaltimezone* zone = icaltimezone_get_builtin_timezone(name))
-        t = icaltime_set_timezone(&t, zone);
-    }
-  }
-  return t;
+  icalparameter* tzid = icalproperty_get_first_parameter(prop, ICAL_TZID_PARAMETER);
+  const char* name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+  if (!name) return t;
+  icalcomponent* calendar = icalcomponent_get_parent(event);
+  icaltimezone* zone = calendar ? icalcomponent_get_timezone(calendar, name) : nullptr;
+  if (!zone) zone = icaltimezone_get_builtin_timezone(name);
+  return zone ? icaltime_set_timezone(&t, zone) : t;
+}
+
+// The date or date-time a property holds, in its own zone.
+icaltimetype timeOf(icalproperty* prop, icalcomponent* event) {
+  return withTzid(icalproperty_get_datetime_with_component(prop, event), prop, event);
 }
 
 // What names an event in a message: its summary, else its UID, else its place in the file.
@@ -306,14 +311,8 @@ struct IcalReader {
       const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
       icaltimetype at = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
       if (icaltime_is_null_time(at)) continue;
-      if (!at.is_date && !at.zone) at.zone = start.zone;  // TZID of the RDATE, else DTSTART's
-      if (icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER)) {
-        const char* name = icalparameter_get_tzid(tzid);
-        icalcomponent* root = icalcomponent_get_parent(event);
-        icaltimezone* zone = root && name ? icalcomponent_get_timezone(root, name) : nullptr;
-        if (!zone && name) zone = icaltimezone_get_builtin_timezone(name);
-        if (zone && !at.is_date) at.zone = zone;
-      }
+      at = withTzid(at, p, event);
+      if (!at.is_date && !at.zone) at.zone = start.zone;  // no TZID: DTSTART's zone
       // Seen in the event's own zone, as its other occurrences are.
       if (!at.is_date && at.zone && start.zone)
         at = icaltime_convert_to_zone(at, const_cast<icaltimezone*>(start.zone));

@@ -95,15 +95,20 @@ TEST(CalendarFile, RulesAreExpandedWithinTheYearsAsked) {
           "BEGIN:VEVENT\r\nUID:d@test\r\nDTSTART;TZID=Asia/Tokyo:20300301T090000\r\n"
           "RRULE:FREQ=DAILY;COUNT=3\r\nEND:VEVENT\r\n"
           "BEGIN:VEVENT\r\nUID:d@test\r\nRECURRENCE-ID;TZID=Asia/Tokyo:20300302T090000\r\n"
-          "DTSTART;TZID=Asia/Tokyo:20300310T090000\r\nEND:VEVENT\r\n"));
+          "DTSTART;TZID=Asia/Tokyo:20300310T090000\r\nEND:VEVENT\r\n"
+          // A zone the file does not define. Each exception is written on the date after the one
+          // it takes away in New York: 01:30 UTC on the 7th, 01:30 London time on the 8th.
+          "BEGIN:VEVENT\r\nUID:ny@test\r\nDTSTART;TZID=America/New_York:20301105T203000\r\n"
+          "RRULE:FREQ=DAILY;COUNT=3\r\nEXDATE:20301107T013000Z\r\n"
+          "EXDATE;TZID=Europe/London:20301108T013000\r\nEND:VEVENT\r\n"));
   const CalendarDays narrow = readCalendarDays(bytes, 2030, 2031);
   ASSERT_EQ(narrow.error, CalendarError::None) << narrow.message.toStdString();
   EXPECT_EQ(monthsOf(narrow.days),
-            (std::vector<std::string>{"2030/3:1,3,10", "2030/7:4", "2031/7:4"}));
+            (std::vector<std::string>{"2030/3:1,3,10", "2030/7:4", "2030/11:5", "2031/7:4"}));
   const CalendarDays whole = readCalendarDays(bytes, 1800, 2200);
   EXPECT_EQ(whole.days.first(), QDate(2020, 7, 4));
   EXPECT_EQ(whole.days.last(), QDate(2200, 7, 4));
-  EXPECT_EQ(whole.days.dayCount(), 181 + 3);
+  EXPECT_EQ(whole.days.dayCount(), 181 + 3 + 1);
 }
 
 TEST(CalendarFile, CsvReadsTheSameInUtf8AndShiftJis) {
