@@ -253,7 +253,9 @@ struct IcalReader {
     if (!it) return true;  // a rule libical cannot follow: DTSTART alone stands
     // A rule without COUNT can start near the first year asked for instead of at DTSTART.
     if (rule.count == 0) {
-      const QDate near = QDate(fromYear, 1, 1).addDays(-length.days - 2);
+      // Early enough for an occurrence that reaches into that year.
+      const qint64 span = start.is_date ? length.days : length.seconds / 86400 + 1;
+      const QDate near = QDate(fromYear, 1, 1).addDays(-span - 2);
       if (near > dateOf(start)) {
         icaltimetype from = start;
         from.year = near.year();
