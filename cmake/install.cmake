@@ -9,6 +9,8 @@
 #   bin/calcanvas-start (the launcher the menu runs)
 #   share/calcanvas/data/                  a fresh working folder, copied by the launcher
 #   share/applications/, share/metainfo/, share/icons/hicolor/scalable/apps/
+#   lib/systemd/user/calcanvas-wallpaper.service and .timer (not enabled: the user turns them
+#                                          on with calcanvas-start --monthly-wallpaper on)
 include(GNUInstallDirs)
 
 set(CALCANVAS_ID org.calcanvas.calcanvas)
@@ -30,6 +32,10 @@ configure_file(packaging/${CALCANVAS_ID}.metainfo.xml
                ${CMAKE_BINARY_DIR}/${CALCANVAS_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${CALCANVAS_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The monthly wallpaper: systemd user units. They run calcanvas-render by its bare name,
+# which systemd finds in its own search path (/usr/local/bin, /usr/bin).
+install(FILES packaging/calcanvas-wallpaper.service packaging/calcanvas-wallpaper.timer
+        DESTINATION lib/systemd/user)
 install(FILES README.md ARCHITECTURE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)  # the guide's screenshots
 

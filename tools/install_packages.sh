@@ -4,7 +4,8 @@
 set -euo pipefail
 purpose=${1:-run}
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libical-dev tzdata fontconfig
+# GIO (libglib2.0-dev, found through pkg-config) sets GNOME-like wallpapers.
+packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libical-dev tzdata fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
   fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n)
 if [ "$purpose" = test ]; then
@@ -12,6 +13,10 @@ if [ "$purpose" = test ]; then
   # Installing and packaging: the desktop-entry and metainfo validators, the icon's
   # renderer, and what cpack's Debian generator calls (dpkg-shlibdeps, file).
   packages+=(desktop-file-utils appstream librsvg2-bin dpkg-dev file)
+  # calcanvas-render --wallpaper against real desktop settings: a session bus, gsettings
+  # and the desktop schemas, xfconf (its library is only a recommendation of the tools),
+  # and systemd-analyze for the user units.
+  packages+=(dbus libglib2.0-bin gsettings-desktop-schemas xfconf libxfconf-0-3 systemd)
 fi
 
 if [ "$purpose" = fuzz ]; then

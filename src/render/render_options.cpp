@@ -40,6 +40,7 @@ struct Parse {
   bool nextMonth = false;
   bool yearGiven = false;
   bool formatGiven = false;
+  bool monthGiven = false;
 };
 
 QString applyYear(Parse& p, const QString& v) {
@@ -52,6 +53,7 @@ QString applyYear(Parse& p, const QString& v) {
 
 QString applyMonth(Parse& p, const QString& v) {
   RenderOptions& o = p.parsed.options;
+  p.monthGiven = true;
   p.nextMonth = v == QLatin1String("next");
   if (p.nextMonth) {
     const QDate next = p.today.addMonths(1);
@@ -69,6 +71,7 @@ QString applyMonth(Parse& p, const QString& v) {
 
 QString applyMonths(Parse& p, const QString& v) {
   p.nextMonth = false;
+  p.monthGiven = true;
   const QStringList ends = v.split(QLatin1Char('-'));
   if (ends.size() != 2)
     return QStringLiteral("--months は 最初の月-最後の月 の形で指定してください: %1").arg(v);
@@ -157,6 +160,11 @@ const Option kOptions[] = {
        p.parsed.options.yearStyle = 0;
        return QString();
      }},
+    {"--wallpaper", nullptr, false,
+     [](Parse& p, const QString&) {
+       p.parsed.options.wallpaper = true;
+       return QString();
+     }},
     {"--quiet", "-q", false,
      [](Parse& p, const QString&) {
        p.parsed.options.quiet = true;
@@ -220,6 +228,20 @@ ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) 
 
   if (p.nextMonth && p.yearGiven)
     return fail(QStringLiteral("--month next は年も決めるので --year とは一緒に使えません"));
+  RenderOptions& o = p.parsed.options;
+  if (o.wallpaper) {
+    // The wallpaper is a PNG in its own folder, of this month unless told otherwise.
+    if (!o.out.isEmpty() || p.formatGiven)
+      return fail(
+          QStringLiteral("--wallpaper は自分のフォルダに png で書くので --out や --format "
+                         "とは一緒に使えません"));
+    o.format = PictureFormat::Png;
+    if (!p.monthGiven) {
+      o.firstMonth = o.lastMonth = p.today.month();
+      if (!o.year) o.year = p.today.year();
+    }
+    return p.parsed;
+  }
   if (p.formatGiven && p.parsed.options.format == PictureFormat::Png &&
       p.parsed.options.out.isEmpty())
     return fail(
@@ -231,7 +253,7 @@ QString renderUsage() {
   return QStringLiteral(
              "使い方: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month "
              "next]\n"
-             "                         [--format bmp|png] [--out FOLDER] [--quiet]\n"
+             "                         [--format bmp|png] [--out FOLDER] [--wallpaper] [--quiet]\n"
              "\n"
              "作業フォルダ（TMP, DATA, BMP のあるフォルダ）のカレンダー設定で、月ごとの画像を\n"
              "ウィンドウの保存と同じバイト列で作ります。画面は要りません。\n"
@@ -247,12 +269,18 @@ QString renderUsage() {
              "  --week-start sunday|monday  週の始まり（既定: TMP\\CALE_EX_VAL.TXT の設定）\n"
              "  --saturday COLOUR|none     土曜の数字と曜日の色（色値、例: 16711680 は青）\n"
              "  --era, --western   年を和暦（令和9年）か西暦で書く\n"
+             "  --wallpaper        $XDG_DATA_HOME/calcanvas/wallpaper/ に\n"
+             "                     YYYY-MM_幅x高さ_番号.png を書き（既定: 今月）、最後の一枚を\n"
+             "                     今のデスクトップ（XDG_CURRENT_DESKTOP）の壁紙にする。\n"
+             "                     このフォルダの自分の画像は新しい３枚だけ残す\n"
              "  --quiet, -q        書いたファイル名を出さない\n"
              "  --help, -h         この説明\n"
              "  --version          版\n"
              "\n"
              "終了コード: 0 成功, 1 書き込めない, 2 引数の誤り, 3 フォルダがない,\n"
-             "            4 背景画が読めない, 5 設定やデータが描けない\n")
+             "            4 背景画が読めない, 5 設定やデータが描けない,\n"
+             "            6 壁紙を設定する手段がない, 7 セッションバスがない,\n"
+             "            8 デスクトップが壁紙の設定を断った（6〜8 でも画像は残る）\n")
       .arg(kFirstYear)
       .arg(kLastYear);
 }

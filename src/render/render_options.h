@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDate>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -25,6 +26,12 @@ struct RenderOptions {
   std::optional<int> weekStart;                // 0 Sunday first, 1 Monday first
   std::optional<std::int32_t> saturdayColour;  // a colour value, or -1 for none
   std::optional<int> yearStyle;                // 0 Western, 1 the Japanese era
+  // The pixel size of the pictures: the canvas's today. The one place the run takes the
+  // size from; the wallpaper's file names carry it.
+  QSize outputSize{1024, 768};
+  // Render PNGs into the wallpaper folder and set the last one as the desktop's wallpaper;
+  // the month is this month unless one is given.
+  bool wallpaper = false;
 };
 
 enum class Command { Render, Help, Version, BadArguments };
@@ -48,6 +55,10 @@ enum ExitCode : int {
   kExitMissingFolder = 3,  // working directory, TMP/DATA/BMP, or the output folder
   kExitBadBackground = 4,  // the recorded background cannot be read
   kExitBadSettings = 5,    // the settings or data files cannot be drawn
+  // --wallpaper: the picture is written and stays, but is not the wallpaper.
+  kExitNoWallpaperSetter = 6,  // a desktop we cannot set, and no feh or xwallpaper
+  kExitNoSessionBus = 7,       // the desktop needs the session bus and there is none
+  kExitDesktopFailed = 8,      // the desktop's command or settings refused the picture
 };
 
 inline constexpr int kFirstYear = 1800;

@@ -14,6 +14,8 @@
 #include "platform/operations.h"
 #include "platform/pictures.h"
 #include "render/headless_studio.h"
+#include "render/wallpaper.h"
+#include "render/wallpaper_folder.h"
 
 namespace cc {
 namespace {
@@ -125,6 +127,21 @@ bool renameOver(const QString& sibling, const QString& target) {
   return !error;
 }
 
+// Keeps the newest three of our pictures and sets the last one; one line either way, which
+// is what the service's journal shows.
+int setRenderedWallpaper(const QString& folder, const QString& picture, bool quiet,
+                         RenderConsole& console) {
+  keepNewestWallpapers(folder, 3);
+  const QString path = QFileInfo(picture).absoluteFilePath();
+  const WallpaperResult result =
+      setWallpaper(desktopFromNames(qEnvironmentVariable("XDG_CURRENT_DESKTOP")), path);
+  if (result.code != kExitOk)
+    console.error(result.message);
+  else if (!quiet)
+    console.out(result.message);
+  return result.code;
+}
+
 }  // namespace
 
 int runRender(const RenderOptions& options, RenderConsole& console, int workers) {
@@ -149,10 +166,13 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   const LoadedPicture background = studio.pictures.load(dir.host(scene.settings.BACK_PATH));
   if (!background.ok()) return fail({kExitBadBackground, background.error});
   scene.base = stretchedBackground(background.image);
-  const bool numbered = options.out.isEmpty();
-  if (!numbered && !QDir().mkpath(options.out))
-    return fail(
-        {kExitMissingFolder, QStringLiteral("出力フォルダを作れません: %1").arg(options.out)});
+  const bool wallpaper = options.wallpaper;
+  const bool numbered = options.out.isEmpty() && !wallpaper;
+  const QString outFolder = wallpaper ? wallpaperFolder() : options.out;
+  if (!numbered && !QDir().mkpath(outFolder))
+    return fail({kExitMissingFolder, (wallpaper ? QStringLiteral("壁紙フォルダを作れません: %1")
+                                                : QStringLiteral("出力フォルダを作れません: %1"))
+                                         .arg(outFolder)});
 
   // Each picture is written to a sibling of its file by a worker and renamed here, in
   // month order; a numbered picture gets its number (the counter moving on) just before.
@@ -165,9 +185,15 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
                                        .arg(QCoreApplication::applicationPid())
                                        .arg(i))});
       targets.emplace_back();
+    } else if (wallpaper) {
+      // The name is claimed when the picture is whole, so it gets the next free number.
+      jobs.push_back({ym, QDir(outFolder).filePath(QStringLiteral(".calcanvas-render-%1-%2.part")
+                                                       .arg(QCoreApplication::applicationPid())
+                                                       .arg(i))});
+      targets.emplace_back();
     } else {
       const QString target = QDir::cleanPath(
-          QDir(options.out).filePath(monthFileName(ym.year, ym.month, options.format)));
+          QDir(outFolder).filePath(monthFileName(ym.year, ym.month, options.format)));
       jobs.push_back({ym, target + QStringLiteral(".part")});
       targets.push_back(target);
     }
@@ -201,14 +227,23 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
       BMPSAVEAUTO_VAL(studio, kAdvance, number);
       target = dir.host(numberedPictureName(number));
     }
-    if (!month.written || !renameOver(jobs[i].siblingPath, target))
+    if (wallpaper && month.written) {
+      target =
+          claimWallpaperName(outFolder, jobs[i].siblingPath, ym.year, ym.month, options.outputSize);
+      if (target.isEmpty())
+        return stopAt(i, {kExitWriteFailed, QStringLiteral("書き込めません: %1").arg(outFolder)});
+      targets[i] = target;
+    } else if (!month.written || !renameOver(jobs[i].siblingPath, target)) {
       return stopAt(i, {kExitWriteFailed, QStringLiteral("書き込めません: %1").arg(target)});
-    if (!options.quiet) console.out(target);
+    }
+    // A wallpaper run says one line at the end: the file it set, or why not.
+    if (!options.quiet && !wallpaper) console.out(target);
     if (count > 1 && !options.quiet && console.showsProgress())
       console.progress(
           QStringLiteral("%1/%2 %3").arg(i + 1).arg(count).arg(QFileInfo(target).fileName()));
   }
   console.progress(QString());
+  if (wallpaper) return setRenderedWallpaper(outFolder, targets.back(), options.quiet, console);
   return kExitOk;
 }
 

@@ -91,5 +91,33 @@ same "after start-up the settings still hold September 2031 and frame width 16" 
   "$work3/TMP/VALK10.TXT"
 same "and the list rows are unchanged" $' 231 \r\n 8 \r\n 2 \r\n' "$work3/TMP/F_LIST.TXT"
 
+# --monthly-wallpaper on|off|status drives the user timer through systemctl --user (a fake
+# on PATH records its arguments; FAKE_ENABLED says what is-enabled answers).
+mkdir -p "$tmp/fakebin"
+cat >"$tmp/fakebin/systemctl" <<'FAKE'
+#!/bin/sh
+echo "$*" >>"$SYSTEMCTL_LOG"
+case "$*" in *is-enabled*) [ "${FAKE_ENABLED:-0}" = 1 ] ;; esac
+FAKE
+chmod +x "$tmp/fakebin/systemctl"
+monthly() {  # monthly ARGUMENT [FAKE_ENABLED]: runs the launcher, output in $tmp/monthly.out
+  : >"$tmp/systemctl.log"
+  PATH=$tmp/fakebin:$PATH SYSTEMCTL_LOG=$tmp/systemctl.log FAKE_ENABLED=${2:-0} \
+    XDG_DATA_HOME=$tmp/xdg4 "$launcher" --monthly-wallpaper "$1" >"$tmp/monthly.out" 2>&1
+}
+monthly on
+check "--monthly-wallpaper on enables and starts the timer" \
+  "$([ $? = 0 ] && [ "$(cat "$tmp/systemctl.log")" = "--user enable --now calcanvas-wallpaper.timer" ] &&
+     [ -s "$tmp/xdg4/calcanvas/TMP/VALK10.TXT" ]; echo $?)"
+monthly off
+check "--monthly-wallpaper off disables and stops it" \
+  "$([ $? = 0 ] && [ "$(cat "$tmp/systemctl.log")" = "--user disable --now calcanvas-wallpaper.timer" ]; echo $?)"
+monthly status 1 && grep -q ': on ' "$tmp/monthly.out" && monthly status 0 &&
+  grep -q ': off ' "$tmp/monthly.out" && grep -q -- '--user is-enabled --quiet' "$tmp/systemctl.log"
+check "--monthly-wallpaper status says on or off" $?
+monthly sometimes
+check "--monthly-wallpaper with another word: exit 2 and one line" \
+  "$([ $? = 2 ] && [ "$(wc -l <"$tmp/monthly.out")" = 1 ] && [ ! -s "$tmp/systemctl.log" ]; echo $?)"
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

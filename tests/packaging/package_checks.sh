@@ -31,10 +31,13 @@ for f in /usr/bin/calcanvas /usr/bin/calcanvas-render /usr/bin/calcanvas-holiday
   /usr/share/calcanvas/data/BMP_01/A.BMP /usr/share/calcanvas/data/TMP/VALK_80_GA.TXT \
   /usr/share/applications/org.calcanvas.calcanvas.desktop \
   /usr/share/metainfo/org.calcanvas.calcanvas.metainfo.xml \
-  /usr/share/icons/hicolor/scalable/apps/org.calcanvas.calcanvas.svg; do
+  /usr/share/icons/hicolor/scalable/apps/org.calcanvas.calcanvas.svg \
+  /usr/lib/systemd/user/calcanvas-wallpaper.service /usr/lib/systemd/user/calcanvas-wallpaper.timer; do
   grep -qx "$f" "$tmp/files"
   check "the package holds $f" $?
 done
+! grep -q '\.wants/' "$tmp/files"
+check "the wallpaper timer is not enabled by the package" $?
 ! grep -v '^/usr/' "$tmp/files" | grep -qv '^/$'
 check "everything under /usr" $?
 

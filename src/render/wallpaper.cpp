@@ -1,0 +1,210 @@
+#include "render/wallpaper.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QUrl>
+
+#include "render/render_options.h"
+
+namespace cc {
+namespace {
+
+constexpr int kCommandTimeoutMs = 60000;
+
+WallpaperResult done(const QString& how, const QString& path) {
+  return {kExitOk, QStringLiteral("壁紙にしました（%1）: %2").arg(how, path)};
+}
+
+WallpaperResult failed(const QString& why, const QString& path) {
+  return {kExitDesktopFailed, QStringLiteral("壁紙にできません（%1）: %2").arg(why, path)};
+}
+
+WallpaperResult noSessionBus(const QString& path) {
+  return {kExitNoSessionBus,
+          QStringLiteral("セッションバスがないので壁紙にできません: %1").arg(path)};
+}
+
+bool sessionBusReachable() {
+  return QDBusConnection::sessionBus().isConnected();
+}
+
+// Runs a program found on PATH with its arguments; "" when it ran and said 0, else why not.
+QString runCommand(const QString& program, const QStringList& args) {
+  const QString found = QStandardPaths::findExecutable(program);
+  if (found.isEmpty()) return QStringLiteral("%1 が見つかりません").arg(program);
+  QProcess process;
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start(found, args);
+  if (!process.waitForStarted()) return QStringLiteral("%1 を起動できません").arg(program);
+  if (!process.waitForFinished(kCommandTimeoutMs)) {
+    process.kill();
+    process.waitForFinished();
+    return QStringLiteral("%1 が終わりません").arg(program);
+  }
+  if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return {};
+  const QString said = QString::fromLocal8Bit(process.readAllStandardError())
+                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                           .value(0)
+                           .trimmed();
+  QString why =
+      process.exitStatus() == QProcess::NormalExit
+          ? QStringLiteral("%1 が終了コード %2 で終わりました").arg(program).arg(process.exitCode())
+          : QStringLiteral("%1 が異常終了しました").arg(program);
+  if (!said.isEmpty()) why += QStringLiteral(": ") + said;
+  return why;
+}
+
+WallpaperResult byCommand(const QString& program, const QStringList& args, const QString& path) {
+  const QString why = runCommand(program, args);
+  return why.isEmpty() ? done(program, path) : failed(why, path);
+}
+
+WallpaperResult byGSettings(const char* schema, bool asUri, const QString& path) {
+  if (!sessionBusReachable()) return noSessionBus(path);
+  const QString why = setGSettingsPicture(schema, path, asUri);
+  return why.isEmpty() ? done(QStringLiteral("GSettings %1").arg(QLatin1String(schema)), path)
+                       : failed(why, path);
+}
+
+WallpaperResult forPlasma(const QString& path) {
+  if (!sessionBusReachable()) return noSessionBus(path);
+  const QString command = QStringLiteral("plasma-apply-wallpaperimage");
+  if (!QStandardPaths::findExecutable(command).isEmpty()) return byCommand(command, {path}, path);
+  // Older Plasma: the shell's own scripting over D-Bus.
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"),
+      QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("evaluateScript"));
+  call << plasmaScript(path);
+  const QDBusMessage reply =
+      QDBusConnection::sessionBus().call(call, QDBus::Block, kCommandTimeoutMs);
+  if (reply.type() == QDBusMessage::ErrorMessage)
+    return failed(QStringLiteral("Plasma のスクリプト: ") + reply.errorMessage(), path);
+  return done(QStringLiteral("Plasma D-Bus"), path);
+}
+
+// Every last-image property of every monitor and workspace.
+WallpaperResult forXfce(const QString& path) {
+  if (!sessionBusReachable()) return noSessionBus(path);
+  const QString program = QStringLiteral("xfconf-query");
+  const QString found = QStandardPaths::findExecutable(program);
+  if (found.isEmpty()) return failed(QStringLiteral("%1 が見つかりません").arg(program), path);
+  QProcess list;
+  list.start(found, {QStringLiteral("-c"), QStringLiteral("xfce4-desktop"), QStringLiteral("-l")});
+  if (!list.waitForFinished(kCommandTimeoutMs) || list.exitStatus() != QProcess::NormalExit ||
+      list.exitCode() != 0)
+    return failed(QStringLiteral("xfconf-query -l が失敗しました"), path);
+  QStringList properties;
+  for (const QString& line : QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n'))
+    if (line.trimmed().endsWith(QLatin1String("/last-image"))) properties << line.trimmed();
+  if (properties.isEmpty())
+    return failed(QStringLiteral("xfce4-desktop に last-image がありません"), path);
+  for (const QString& property : properties) {
+    const QString why =
+        runCommand(program, {QStringLiteral("-c"), QStringLiteral("xfce4-desktop"),
+                             QStringLiteral("-p"), property, QStringLiteral("-s"), path});
+    if (!why.isEmpty()) return failed(why, path);
+  }
+  return done(QStringLiteral("xfconf %1 か所").arg(properties.size()), path);
+}
+
+WallpaperResult forOther(const QString& path) {
+  if (!QStandardPaths::findExecutable(QStringLiteral("feh")).isEmpty())
+    return byCommand(QStringLiteral("feh"), {QStringLiteral("--bg-fill"), path}, path);
+  if (!QStandardPaths::findExecutable(QStringLiteral("xwallpaper")).isEmpty())
+    return byCommand(QStringLiteral("xwallpaper"), {QStringLiteral("--zoom"), path}, path);
+  return {kExitNoWallpaperSetter,
+          QStringLiteral("このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません。"
+                         "手で設定してください: %2")
+              .arg(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), path)};
+}
+
+}  // namespace
+
+Desktop desktopFromNames(const QString& xdgCurrentDesktop) {
+  for (const QString& raw : xdgCurrentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    const QString name = raw.trimmed().toLower();
+    if (name == QLatin1String("gnome") || name == QLatin1String("unity") ||
+        name == QLatin1String("budgie") || name == QLatin1String("gnome-classic") ||
+        name == QLatin1String("gnome-flashback"))
+      return Desktop::Gnome;
+    if (name == QLatin1String("cinnamon") || name == QLatin1String("x-cinnamon"))
+      return Desktop::Cinnamon;
+    if (name == QLatin1String("mate")) return Desktop::Mate;
+    if (name == QLatin1String("kde")) return Desktop::Plasma;
+    if (name == QLatin1String("xfce")) return Desktop::Xfce;
+    if (name == QLatin1String("lxqt")) return Desktop::Lxqt;
+    if (name == QLatin1String("sway")) return Desktop::Sway;
+  }
+  return Desktop::Other;
+}
+
+WallpaperResult setWallpaper(Desktop desktop, const QString& path) {
+  switch (desktop) {
+    case Desktop::Gnome:
+      return byGSettings("org.gnome.desktop.background", true, path);
+    case Desktop::Cinnamon:
+      return byGSettings("org.cinnamon.desktop.background", true, path);
+    case Desktop::Mate:
+      return byGSettings("org.mate.background", false, path);
+    case Desktop::Plasma:
+      return forPlasma(path);
+    case Desktop::Xfce:
+      return forXfce(path);
+    case Desktop::Lxqt:
+      return byCommand(QStringLiteral("pcmanfm-qt"), {QStringLiteral("--set-wallpaper"), path},
+                       path);
+    case Desktop::Sway:
+      return byCommand(QStringLiteral("swaymsg"),
+                       {QStringLiteral("output"), QStringLiteral("*"), QStringLiteral("bg"),
+                        swayQuoted(path), QStringLiteral("fill")},
+                       path);
+    case Desktop::Other:
+      break;
+  }
+  return forOther(path);
+}
+
+QString jsStringLiteral(const QString& text) {
+  QString out = QStringLiteral("\"");
+  for (QChar ch : text) {
+    const char16_t c = ch.unicode();
+    if (c == u'"' || c == u'\\') {
+      out += QLatin1Char('\\');
+      out += ch;
+    } else if (c < 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029) {
+      // Line ends and other controls as escapes: a literal may not hold them raw.
+      out += QStringLiteral("\\u%1").arg(static_cast<int>(c), 4, 16, QLatin1Char('0'));
+    } else {
+      out += ch;
+    }
+  }
+  return out + QLatin1Char('"');
+}
+
+QString swayQuoted(const QString& path) {
+  QString out = QStringLiteral("\"");
+  for (QChar ch : path) {
+    if (ch == QLatin1Char('"') || ch == QLatin1Char('\\')) out += QLatin1Char('\\');
+    out += ch;
+  }
+  return out + QLatin1Char('"');
+}
+
+QString plasmaScript(const QString& path) {
+  return QStringLiteral(
+             "var all = desktops();\n"
+             "for (var i = 0; i < all.length; ++i) {\n"
+             "  var d = all[i];\n"
+             "  d.wallpaperPlugin = \"org.kde.image\";\n"
+             "  d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n"
+             "  d.writeConfig(\"Image\", %1);\n"
+             "}\n")
+      .arg(jsStringLiteral(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)));
+}
+
+}  // namespace cc

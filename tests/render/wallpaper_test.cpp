@@ -1,0 +1,127 @@
+#include "render/wallpaper.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "render/render_options.h"
+#include "render/wallpaper_folder.h"
+
+namespace cc {
+namespace {
+
+QStringList words(const char* line) {
+  return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// --wallpaper: a PNG of this month unless a month is given; no --out or --format beside it.
+TEST(WallpaperOption, MonthsAndConflicts) {
+  const QDate today(2026, 12, 14);
+  struct Case {
+    const char* args;
+    std::optional<int> year, first, last;
+  } const cases[] = {
+      {"--wallpaper", 2026, 12, 12},
+      {"--wallpaper --month next", 2027, 1, 1},
+      {"--month 3 --wallpaper", {}, 3, 3},  // the record's year
+      {"--wallpaper --year 2030", 2030, 12, 12},
+      {"--wallpaper --months 1-12", {}, 1, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ParsedCommand p = parseRenderArguments(words(c.args), today);
+    ASSERT_EQ(p.command, Command::Render) << p.error.toStdString();
+    EXPECT_TRUE(p.options.wallpaper);
+    EXPECT_EQ(p.options.format, PictureFormat::Png);
+    EXPECT_EQ(p.options.year, c.year);
+    EXPECT_EQ(p.options.firstMonth, c.first);
+    EXPECT_EQ(p.options.lastMonth, c.last);
+    EXPECT_EQ(p.options.outputSize, QSize(1024, 768));
+  }
+  for (const char* args : {"--wallpaper --out x", "--format png --wallpaper", "--wallpaper=1"}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(parseRenderArguments(words(args), today).command, Command::BadArguments);
+  }
+  EXPECT_FALSE(parseRenderArguments({}, today).options.wallpaper);
+}
+
+TEST(Wallpaper, DesktopFromItsNames) {
+  const std::pair<const char*, Desktop> cases[] = {
+      {"GNOME", Desktop::Gnome},         {"ubuntu:GNOME", Desktop::Gnome},
+      {"Budgie:GNOME", Desktop::Gnome},  {"Unity", Desktop::Gnome},
+      {"X-Cinnamon", Desktop::Cinnamon}, {"mate", Desktop::Mate},
+      {"KDE", Desktop::Plasma},          {"XFCE", Desktop::Xfce},
+      {"LXQt", Desktop::Lxqt},           {"sway", Desktop::Sway},
+      {"Hyprland", Desktop::Other},      {"", Desktop::Other},
+      {"Hyprland:SWAY", Desktop::Sway},  {"KDE:GNOME", Desktop::Plasma},
+  };
+  for (const auto& [names, desktop] : cases)
+    EXPECT_EQ(desktopFromNames(QString::fromUtf8(names)), desktop) << names;
+}
+
+// A path goes into the Plasma script and sway's command line as one literal, whatever it
+// holds.
+TEST(Wallpaper, PathsAsLiterals) {
+  EXPECT_EQ(jsStringLiteral(QStringLiteral("a\"b\\c\nd\u2028e 壁紙'")),
+            QStringLiteral("\"a\\\"b\\\\c\\u000ad\\u2028e 壁紙'\""));
+  EXPECT_EQ(swayQuoted(QStringLiteral("/h/a b/\"x\"\\壁紙.png")),
+            QStringLiteral("\"/h/a b/\\\"x\\\"\\\\壁紙.png\""));
+  const QString path = QStringLiteral("/home/u/データ 置き場/it's \"x\".png");
+  const QString script = plasmaScript(path);
+  const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+  EXPECT_TRUE(script.contains(QStringLiteral("writeConfig(\"Image\", \"%1\")").arg(url)))
+      << script.toStdString();
+  EXPECT_EQ(QUrl(url).toLocalFile(), path);
+}
+
+TEST(WallpaperFolder, NamesAndNumbers) {
+  EXPECT_EQ(wallpaperFileName(2027, 3, {1920, 1080}, 7), QStringLiteral("2027-03_1920x1080_7.png"));
+  EXPECT_EQ(wallpaperNumber(QStringLiteral("2027-03_1920x1080_12.png")), 12);
+  for (const char* other :
+       {"2027-03.png", "2027-03_1920x1080_0.png", "2027-03_1920x1080_7.png.part",
+        "x2027-03_1920x1080_7.png", "2027-03_1920x1080_7.bmp"})
+    EXPECT_EQ(wallpaperNumber(QString::fromUtf8(other)), 0) << other;
+
+  qputenv("XDG_DATA_HOME", "/d/データ");
+  EXPECT_EQ(wallpaperFolder(), QStringLiteral("/d/データ/calcanvas/wallpaper"));
+  for (const char* unusable : {"", "relative"}) {
+    qputenv("XDG_DATA_HOME", unusable);
+    EXPECT_EQ(wallpaperFolder(),
+              QDir::homePath() + QStringLiteral("/.local/share/calcanvas/wallpaper"));
+  }
+  qunsetenv("XDG_DATA_HOME");
+}
+
+// A name is never taken twice: the next number after the highest, whatever is in between.
+TEST(WallpaperFolder, ClaimsTheNextFreeNumberAndKeepsTheNewestThree) {
+  QTemporaryDir tmp;
+  const QDir folder(tmp.path());
+  const auto put = [&](const QString& name) {
+    QFile f(folder.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(name.toUtf8());
+  };
+  put(QStringLiteral("2026-11_1024x768_4.png"));
+  put(QStringLiteral("mine.png"));
+  QStringList claimed;
+  for (int i = 0; i < 4; ++i) {
+    put(QStringLiteral(".sibling"));
+    claimed << QFileInfo(claimWallpaperName(folder.path(),
+                                            folder.filePath(QStringLiteral(".sibling")), 2026, 12,
+                                            {1024, 768}))
+                   .fileName();
+  }
+  EXPECT_EQ(claimed, (QStringList{"2026-12_1024x768_5.png", "2026-12_1024x768_6.png",
+                                  "2026-12_1024x768_7.png", "2026-12_1024x768_8.png"}));
+  EXPECT_FALSE(folder.exists(QStringLiteral(".sibling")));
+  keepNewestWallpapers(folder.path(), 3);
+  EXPECT_EQ(folder.entryList(QDir::Files),
+            (QStringList{"2026-12_1024x768_6.png", "2026-12_1024x768_7.png",
+                         "2026-12_1024x768_8.png", "mine.png"}));
+}
+
+}  // namespace
+}  // namespace cc
