@@ -35,7 +35,7 @@ struct Window {
 
 TEST(Form1, WindowCanvasAndControls) {
   Window w;
-  EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Form1"));
+  EXPECT_EQ(w.form->windowTitle(), QStringLiteral("calcanvas — カレンダー画像作成"));
   EXPECT_GE(w.form->width(), 1024);
   EXPECT_GE(w.form->height(), 768);
   EXPECT_EQ(w.form->canvasWidget().geometry(), QRect(0, 0, 1024, 768));
