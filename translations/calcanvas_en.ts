@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>calcanvas</name>
+    <message>
+        <source>ファイルが見つかりません: %1</source>
+        <translation>file not found: %1</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません: %1</source>
+        <translation>cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎるため読み込めません（%1 × %2 画素。一辺 %3 画素、全体で %4 万画素までです）: %5</source>
+        <translation>the picture is too big to read (%1 x %2 pixels; at most %3 pixels a side and %4 × 10000 pixels in all): %5</translation>
+    </message>
+    <message>
+        <source>画像として読み込めません: %1</source>
+        <translation>cannot read as a picture: %1</translation>
+    </message>
+</context>
+<context>
     <name>calcanvas-render</name>
     <message>
         <source>（使い方: --help）</source>

@@ -25,9 +25,11 @@ in_locale() {  # in_locale LOCALE COMMAND...: the command with only that locale 
 
 for locale in C.UTF-8 en_GB.UTF-8 de_DE.UTF-8 ja_JP.UTF-8; do
   case $locale in ja_*) usage='^使い方: '; tell='年は 1800〜2200 で指定してください: 1799（使い方: --help）';
-                          nodir='作業フォルダがありません: ' prepare='作業フォルダを用意し' ;;
+                          nodir='作業フォルダがありません: ' prepare='作業フォルダを用意し'
+                          gone='ファイルが見つかりません: ' ;;
                   *) usage='^Usage: '; tell='the year must be 1800 to 2200: 1799 (usage: --help)';
-                     nodir='no working folder: ' prepare='prepare the working folder and print its path' ;;
+                     nodir='no working folder: ' prepare='prepare the working folder and print its path'
+                     gone='file not found: ' ;;
   esac
   out=$(in_locale "$locale" "$bin/calcanvas-render" --help)
   check "$locale: calcanvas-render --help" \
@@ -36,6 +38,10 @@ for locale in C.UTF-8 en_GB.UTF-8 de_DE.UTF-8 ja_JP.UTF-8; do
   check "$locale: a wrong argument is told ($out)" "$(echo "$out" | grep -qF "calcanvas-render: $tell"; echo $?)"
   out=$(in_locale "$locale" "$bin/calcanvas-render" --dir "$tmp/none")
   check "$locale: a missing folder is told ($out)" "$(echo "$out" | grep -qF "$nodir$tmp/none"; echo $?)"
+  mkdir -p "$tmp/w/TMP" "$tmp/w/DATA" "$tmp/w/BMP"
+  printf 'BMP\\GONE.BMP\r\n' >"$tmp/w/TMP/VALK10.TXT"
+  out=$(in_locale "$locale" "$bin/calcanvas-render" --dir "$tmp/w" --out "$tmp/out")
+  check "$locale: an unreadable background is told ($out)" "$(echo "$out" | grep -qF "$gone"; echo $?)"
   out=$(in_locale "$locale" "$bin/calcanvas-start" --help)
   check "$locale: calcanvas-start --help is the launcher's own" \
     "$(echo "$out" | head -n 1 | grep -q "${usage}calcanvas-start" && echo "$out" | grep -q -- '--prepare-only' &&
