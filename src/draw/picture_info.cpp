@@ -1,5 +1,6 @@
 #include "draw/picture_info.h"
 
+#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +31,10 @@ struct ShownSize {
 
 ShownSize shownSize(Studio& studio, const QString& name) {
   const BmpSize size = BMP_SIZE(studio, name);
+  // Only a BMP's header holds a size: another kind of file under a BMP name, or a header
+  // with a width below 1, is shown without one.
+  QFile file(studio.dir.host(name));
+  if (!(size.width > 0) || !file.open(QIODevice::ReadOnly) || file.read(2) != "BM") return {0, 0};
   return {size.width, std::fabs(size.height)};
 }
 
