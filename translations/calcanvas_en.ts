@@ -19,6 +19,30 @@
         <source>画像として読み込めません: %1</source>
         <translation>cannot read as a picture: %1</translation>
     </message>
+    <message>
+        <source>のブロックデータが壊れている</source>
+        <translation>holds broken block data</translation>
+    </message>
+    <message>
+        <source>（ファイルの終わりを越えて指している）</source>
+        <translation>(it points past the end of the file)</translation>
+    </message>
+    <message>
+        <source>のブロック個数が不正</source>
+        <translation>holds a wrong block count</translation>
+    </message>
+    <message>
+        <source>（0以下）</source>
+        <translation>(0 or less)</translation>
+    </message>
+    <message>
+        <source>の指定ブロック番号が不正</source>
+        <translation>was asked for a wrong block number</translation>
+    </message>
+    <message>
+        <source>（個数より大きい）</source>
+        <translation>(greater than the count)</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-render</name>
