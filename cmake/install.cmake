@@ -53,14 +53,14 @@ file(GENERATE OUTPUT ${made}/calcanvas-start
 set(help_env ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=offscreen)
 add_custom_command(
   OUTPUT ${made}/calcanvas-render.1
-  COMMAND ${help_env} ${CALCANVAS_HELP2MAN} --no-info --no-discard-stderr
+  COMMAND ${help_env} ${CALCANVAS_HELP2MAN} --no-info
           --version-string=${PROJECT_VERSION}
           "--name=calendar pictures from the command line, without a window"
           --output=${made}/calcanvas-render.1 $<TARGET_FILE:calcanvas-render>
   DEPENDS calcanvas-render)
 add_custom_command(
   OUTPUT ${made}/calcanvas-start.1
-  COMMAND ${help_env} ${CALCANVAS_HELP2MAN} --no-info --no-discard-stderr
+  COMMAND ${help_env} ${CALCANVAS_HELP2MAN} --no-info
           --version-string=${PROJECT_VERSION}
           "--name=prepare the calcanvas working folder and start calcanvas in it"
           --output=${made}/calcanvas-start.1 ${made}/calcanvas-start
