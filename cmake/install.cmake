@@ -20,7 +20,10 @@ install(TARGETS calcanvas calcanvas-render calcanvas-holidays RUNTIME DESTINATIO
 # The launcher finds the data relative to itself, so the installed tree can be moved.
 file(RELATIVE_PATH CALCANVAS_DATA_FROM_BIN /root/${CMAKE_INSTALL_BINDIR}
      /root/${CMAKE_INSTALL_DATADIR}/calcanvas/data)
+file(RELATIVE_PATH CALCANVAS_TEXTS_FROM_BIN /root/${CMAKE_INSTALL_BINDIR}
+     /root/${CMAKE_INSTALL_LIBEXECDIR}/calcanvas/calcanvas-start-texts)
 configure_file(packaging/calcanvas-start.in ${CMAKE_BINARY_DIR}/calcanvas-start @ONLY)
+install(TARGETS calcanvas-start-texts RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/calcanvas)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/calcanvas-start DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/calcanvas/data)
@@ -37,6 +40,61 @@ install(FILES ${CMAKE_BINARY_DIR}/${CALCANVAS_ID}.metainfo.xml
 install(FILES packaging/calcanvas-wallpaper.service packaging/calcanvas-wallpaper.timer
         DESTINATION lib/systemd/user)
 install(FILES README.md ARCHITECTURE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Made at build time: the changelog and the manual pages (gzip -9n, as Debian keeps them),
+# the manual pages of the two command lines from their English help by help2man, and the
+# icon as PNG in the sizes desktops look for, drawn from the SVG by rsvg-convert.
+find_program(CALCANVAS_HELP2MAN help2man REQUIRED)
+find_program(CALCANVAS_RSVG rsvg-convert REQUIRED)
+find_program(CALCANVAS_GZIP gzip REQUIRED)
+set(made ${CMAKE_BINARY_DIR}/made)
+file(MAKE_DIRECTORY ${made})
+configure_file(packaging/debian/changelog.in ${made}/changelog @ONLY)
+configure_file(packaging/man/calcanvas.1 ${made}/calcanvas.1 @ONLY)
+# help2man asks `calcanvas-start --help`; the built launcher would look for installed files.
+file(GENERATE OUTPUT ${made}/calcanvas-start
+     CONTENT "#!/bin/sh\nexec '$<TARGET_FILE:calcanvas-start-texts>' help\n"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                      WORLD_READ WORLD_EXECUTE)
+set(help_env ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=offscreen)
+add_custom_command(
+  OUTPUT ${made}/calcanvas-render.1
+  COMMAND ${help_env} ${CALCANVAS_HELP2MAN} --no-info
+          --version-string=${PROJECT_VERSION}
+          "--name=calendar pictures from the command line, without a window"
+          --output=${made}/calcanvas-render.1 $<TARGET_FILE:calcanvas-render>
+  DEPENDS calcanvas-render)
+add_custom_command(
+  OUTPUT ${made}/calcanvas-start.1
+  COMMAND ${help_env} ${CALCANVAS_HELP2MAN} --no-info
+          --version-string=${PROJECT_VERSION}
+          "--name=prepare the calcanvas working folder and start calcanvas in it"
+          --output=${made}/calcanvas-start.1 ${made}/calcanvas-start
+  DEPENDS calcanvas-start-texts)
+set(made_files)
+foreach(name changelog calcanvas.1 calcanvas-render.1 calcanvas-start.1)
+  add_custom_command(OUTPUT ${made}/${name}.gz
+                     COMMAND ${CALCANVAS_GZIP} -9nf -k ${made}/${name}
+                     DEPENDS ${made}/${name})
+  list(APPEND made_files ${made}/${name}.gz)
+endforeach()
+set(icon_sizes 16 22 24 32 48 64 128 256)
+foreach(size IN LISTS icon_sizes)
+  set(png ${made}/icons/${size}x${size}/${CALCANVAS_ID}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${made}/icons/${size}x${size}
+    COMMAND ${CALCANVAS_RSVG} -w ${size} -h ${size} -o ${png}
+            ${CMAKE_SOURCE_DIR}/packaging/${CALCANVAS_ID}.svg
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${CALCANVAS_ID}.svg)
+  list(APPEND made_files ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(calcanvas_package_files ALL DEPENDS ${made_files})
+install(FILES ${made}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${made}/calcanvas.1.gz ${made}/calcanvas-render.1.gz ${made}/calcanvas-start.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)  # the guide's screenshots
 
 # The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt, libical and C++ libraries the
@@ -49,11 +107,12 @@ set(CPACK_PACKAGE_VENDOR "calcanvas developers")
 set(CPACK_PACKAGE_CONTACT "calcanvas developers <maintainers@calcanvas.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "one-month calendar pictures over a background picture")
 set(CPACK_PACKAGE_DESCRIPTION
-    "calcanvas puts a one-month calendar over a background picture and saves it as a\n"
-    "numbered BMP file. Free text, button text and a second picture can be composed on\n"
-    "the same background. Japanese user interface. calcanvas-render makes the same\n"
-    "calendar pictures from the command line, without a window; calcanvas-holidays brings\n"
-    "the days of iCalendar and holiday CSV files into the holiday sets.")
+    "calcanvas puts a one-month calendar over a background picture and saves it\n"
+    "as a numbered BMP file. Free text, button text and a second picture can be\n"
+    "composed on the same background. Japanese user interface. calcanvas-render\n"
+    "makes the same calendar pictures from the command line, without a window;\n"
+    "calcanvas-holidays brings the days of iCalendar and holiday CSV files into\n"
+    "the holiday sets.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -62,5 +121,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-motoya-l-cedar, fonts-motoya-l-maruberi, fonts-kouzan-mouhitsu, fonts-aoyagi-kouzan-t, qt6-translations-l10n, libical3, tzdata")
+# xdg-open opens the picture folder from the save message; xdg-user-dir names the pictures
+# folder the launcher links.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, xdg-user-dirs")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "ibus-mozc | fcitx5-mozc, fcitx5-frontend-qt6")
 include(CPack)

@@ -7,12 +7,16 @@ purpose=${1:-run}
 # GIO (libglib2.0-dev, found through pkg-config) sets GNOME-like wallpapers.
 packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libical-dev tzdata fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
-  fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n)
+  fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n
+  qt6-l10n-tools help2man librsvg2-bin xdg-utils xdg-user-dirs)
+# At build time qt6-l10n-tools compiles the command lines' translations, help2man makes the
+# manual pages and librsvg2-bin draws the PNG icons; xdg-utils opens the picture folder
+# from the save message, and xdg-user-dirs names the pictures folder the launcher links to.
 if [ "$purpose" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
-  # Installing and packaging: the desktop-entry and metainfo validators, the icon's
-  # renderer, and what cpack's Debian generator calls (dpkg-shlibdeps, file).
-  packages+=(desktop-file-utils appstream librsvg2-bin dpkg-dev file)
+  # Installing and packaging: the desktop-entry and metainfo validators, what cpack's
+  # Debian generator calls (dpkg-shlibdeps, file) and Debian's package checker.
+  packages+=(desktop-file-utils appstream dpkg-dev file lintian)
   # calcanvas-render --wallpaper against real desktop settings: a session bus, gsettings
   # and the desktop schemas, xfconf (its library is only a recommendation of the tools),
   # and systemd-analyze for the user units.

@@ -126,7 +126,7 @@ printf ' 227 \r\n 4 \r\n 2 \r\n' >"$run/TMP/F_LIST.TXT"
 
 (cd "$run" && exec "$program") >"$work/program.log" 2>&1 &
 pid=$!
-wait_window '^Form1$' present
+wait_window '^calcanvas — カレンダー画像作成$' present
 wait_pixel 400 655 "255,192,192"
 echo "screenshots into $out:"
 

@@ -2,12 +2,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "draw/picture_info.h"
 #include "files/messages.h"
+#include "files/program_texts.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
 #include "shell/picture_selection.h"
@@ -30,13 +38,14 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
-  // Every button acts alike; shift state is not used.
-  emit pressed(static_cast<float>(event->position().x()),
-               static_cast<float>(event->position().y()));
+  // Every button acts alike; shift state is not used. Shown scaled, a press arrives at a
+  // fraction of a canvas pixel: it stands for the pixel it falls in.
+  emit pressed(static_cast<float>(std::floor(event->position().x())),
+               static_cast<float>(std::floor(event->position().y())));
 }
 
 Form1::Form1(const QString& workDir, Dialogs* dialogs) {
-  setWindowTitle(QStringLiteral("Form1"));
+  setWindowTitle(kWindowTitle);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, toQColor(kWindowColour));
   pal.setColor(QPalette::WindowText, Qt::black);
@@ -124,12 +133,70 @@ void Form1::handle(const std::function<void()>& work) {
   tellFileTrouble(*studio_);
 }
 
+void Form1::fitToScreen() {
+  const QScreen* screen = this->screen();
+  if (!screen) return;
+  // The title bar is not known before the window is shown; the style's height stands in.
+  fitTo(screen->availableGeometry().size() -
+        QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+}
+
+void Form1::fitTo(const QSize& area) {
+  const double scale = std::min(
+      {1.0, double(area.width()) / Canvas::kWidth, double(area.height()) / Canvas::kHeight});
+  if (scale >= 1.0 || scale <= 0.0) return;
+  if (!view_) {
+    // The canvas widget with the controls on it goes into a graphics view, which paints it
+    // scaled and maps every mouse event back into the widget's own coordinates.
+    view_ = new QGraphicsView(this);
+    auto* scene = new QGraphicsScene(view_);
+    canvasWidget_->setParent(nullptr);
+    QGraphicsProxyWidget* proxy = scene->addWidget(canvasWidget_);
+    proxy->setPos(0, 0);
+    scene->setSceneRect(0, 0, Canvas::kWidth, Canvas::kHeight);
+    view_->setScene(scene);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing |
+                          QPainter::TextAntialiasing);
+    view_->setBackgroundBrush(palette().color(QPalette::Window));
+    view_->show();
+  }
+  const QSize shown(static_cast<int>(std::ceil(Canvas::kWidth * scale)),
+                    static_cast<int>(std::ceil(Canvas::kHeight * scale)));
+  // The desktop may make the window smaller still (a taller title bar than guessed): the
+  // canvas follows the window down to half its size.
+  setMinimumSize(Canvas::kWidth / 2, Canvas::kHeight / 2);
+  resize(shown);
+  applyScale(scale);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!view_) return;
+  // A window the desktop made larger (maximised) shows the canvas as large as it fits, never
+  // larger than its natural size.
+  view_->setGeometry(rect());
+  applyScale(std::min({1.0, double(width()) / Canvas::kWidth, double(height()) / Canvas::kHeight}));
+}
+
+void Form1::applyScale(double scale) {
+  scale_ = scale;
+  view_->setGeometry(rect());
+  view_->setTransform(QTransform::fromScale(scale, scale));
+}
+
 void Form1::showCanvasChanges(bool now) {
   const QRect dirty = studio_ ? studio_->canvas.takeDirty() : QRect();
   if (dirty.isEmpty()) return;
   // Before a dialog the window paints at once, so the box opens over the canvas as the
   // press has left it; after an event the repaint waits for the event loop.
-  if (now)
+  if (now && view_)  // shown scaled: the view paints the widget's part of the scene
+    view_->viewport()->repaint(
+        view_->mapFromScene(QRectF(dirty)).boundingRect().adjusted(-2, -2, 2, 2));
+  else if (now)
     canvasWidget_->repaint(dirty);
   else
     canvasWidget_->update(dirty);

@@ -9,6 +9,8 @@
 #include "app/widget_panel.h"
 #include "platform/studio.h"
 
+class QGraphicsView;
+
 namespace cc {
 
 // Paints the canvas image and forwards presses on the bare canvas.
@@ -47,13 +49,30 @@ class Form1 : public QWidget {
   // the program.
   void handle(const std::function<void()>& work);
 
+  // On a screen whose free area (without the desktop's panels and the title bar) is smaller
+  // than the canvas, the canvas and the panel's controls are shown scaled down to fit it
+  // whole; presses still arrive in canvas pixels and the canvas itself keeps its size.
+  // Otherwise nothing changes.
+  void fitTo(const QSize& area);
+  // fitTo the free area of the window's screen.
+  void fitToScreen();
+  // The scale the canvas is shown at: 1 at its natural size.
+  double shownScale() const { return scale_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void connectBrowser();
   // Puts what the canvas changed since the last call on screen: at once (before a dialog
   // opens) or at the event loop's next paint.
   void showCanvasChanges(bool now);
 
+  void applyScale(double scale);
+
   CanvasWidget* canvasWidget_;
+  QGraphicsView* view_ = nullptr;  // shows the canvas widget scaled; null at natural size
+  double scale_ = 1.0;
   std::unique_ptr<WidgetPanel> panel_;
   std::unique_ptr<QtDialogs> ownDialogs_;
   std::unique_ptr<Studio> studio_;

@@ -22,7 +22,7 @@ const char kUsage[] =
     "使い方: calcanvas [--help | --version]\n"
     "\n"
     "背景画像の上に１か月のカレンダーを貼り付け、文字・ボタン文字・画像を重ねて、\n"
-    "番号付きの BMP ファイル（BMP/Z00001.BMP から順に）として保存するウィンドウの\n"
+    "番号付きの BMP ファイル（BMP/Z00002.BMP から順に）として保存するウィンドウの\n"
     "プログラムです。\n"
     "\n"
     "今いるフォルダを作業フォルダとして使います。そこに TMP, DATA, BMP の\n"
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
 
   cc::Form1 form(QDir::currentPath());
   form.move(0, 0);
+  form.fitToScreen();
   form.showMaximized();
   if (!form.load()) return 1;
   return app.exec();

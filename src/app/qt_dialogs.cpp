@@ -1,9 +1,13 @@
 #include "app/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 #include "files/program_texts.h"
 
@@ -19,6 +23,22 @@ void QtDialogs::message(const QString& prompt, Icon icon, const std::optional<QS
   box.setStandardButtons(QMessageBox::Ok);
   showWhatChanged();
   box.exec();
+}
+
+void QtDialogs::messageWithFolder(const QString& prompt, const QString& folder) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(kProgramTitle);
+  box.setTextFormat(Qt::PlainText);
+  // The prompt's own text, then the folder's full path on the line below it.
+  QString text = prompt;
+  while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+  box.setText(text + QLatin1Char('\n') + QDir::toNativeSeparators(folder));
+  box.setIcon(QMessageBox::NoIcon);
+  QPushButton* open = box.addButton(QStringLiteral("フォルダを開く"), QMessageBox::ActionRole);
+  box.setDefaultButton(box.addButton(QMessageBox::Ok));
+  showWhatChanged();
+  box.exec();
+  if (box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 QString QtDialogs::input(const QString& prompt, const QString& title) {

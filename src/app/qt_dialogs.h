@@ -13,6 +13,7 @@ class QtDialogs : public Dialogs {
   explicit QtDialogs(QWidget* parent) : parent_(parent) {}
   void message(const QString& prompt, Icon icon, const std::optional<QString>& title) override;
   QString input(const QString& prompt, const QString& title) override;
+  void messageWithFolder(const QString& prompt, const QString& folder) override;
 
   // Run before a box opens: the window puts on screen what the press has drawn so far, so
   // what stands behind the box is what the flow has made of the canvas.

@@ -1,5 +1,6 @@
 #include "calendar/block_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <optional>
@@ -33,6 +34,8 @@ bool holds(const QByteArray& bytes, qint64 offset, qint64 length) {
   return offset >= 0 && length >= 0 && offset + length <= bytes.size();
 }
 
+// The faults are told in Japanese by the window and in the user's language by the command
+// line (platform/command_line_texts.h).
 [[noreturn]] void blockFault(Studio& studio, const QString& SFILE, const QString& message,
                              const QString& detail) {
   MSG_FATAL(studio.dialogs,
@@ -40,20 +43,22 @@ bool holds(const QByteArray& bytes, qint64 offset, qint64 length) {
 }
 
 [[noreturn]] void corruptFile(Studio& studio, const QString& SFILE) {
-  blockFault(studio, SFILE, QStringLiteral("のブロックデータが壊れている"),
-             QStringLiteral("（ファイルの終わりを越えて指している）"));
+  blockFault(studio, SFILE,
+             QCoreApplication::translate("calcanvas", "のブロックデータが壊れている"),
+             QCoreApplication::translate("calcanvas", "（ファイルの終わりを越えて指している）"));
 }
 
 void checkBlock(Studio& studio, const QString& SFILE, const QByteArray& bytes, std::int16_t IBLK) {
   const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
   if (count <= 0)
-    blockFault(studio, SFILE, QStringLiteral("のブロック個数が不正"), QStringLiteral("（0以下）"));
+    blockFault(studio, SFILE, QCoreApplication::translate("calcanvas", "のブロック個数が不正"),
+               QCoreApplication::translate("calcanvas", "（0以下）"));
   if (IBLK <= 0)
-    blockFault(studio, SFILE, QStringLiteral("の指定ブロック番号が不正"),
-               QStringLiteral("（0以下）"));
+    blockFault(studio, SFILE, QCoreApplication::translate("calcanvas", "の指定ブロック番号が不正"),
+               QCoreApplication::translate("calcanvas", "（0以下）"));
   if (IBLK > count)
-    blockFault(studio, SFILE, QStringLiteral("の指定ブロック番号が不正"),
-               QStringLiteral("（個数より大きい）"));
+    blockFault(studio, SFILE, QCoreApplication::translate("calcanvas", "の指定ブロック番号が不正"),
+               QCoreApplication::translate("calcanvas", "（個数より大きい）"));
 }
 
 std::optional<BlockEntry> entryIn(const QByteArray& bytes, std::int16_t IBLK) {

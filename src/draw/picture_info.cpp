@@ -1,5 +1,7 @@
 #include "draw/picture_info.h"
 
+#include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "calendar/bevel_box.h"
@@ -10,6 +12,11 @@
 
 namespace cc {
 namespace {
+
+// The captions' type (points); a line too long for its place is drawn smaller, down to
+// the smallest size.
+constexpr double kCaptionSize = 10;
+constexpr double kSmallestCaptionSize = 6;
 
 // Width and height as the caption shows them: a top-down picture's negative height by its
 // absolute value. Unusable when either reads as 0 (no file, not a BMP).
@@ -24,6 +31,10 @@ struct ShownSize {
 
 ShownSize shownSize(Studio& studio, const QString& name) {
   const BmpSize size = BMP_SIZE(studio, name);
+  // Only a BMP's header holds a size: another kind of file under a BMP name, or a header
+  // with a width below 1, is shown without one.
+  QFile file(studio.dir.host(name));
+  if (!(size.width > 0) || !file.open(QIODevice::ReadOnly) || file.read(2) != "BM") return {0, 0};
   return {size.width, std::fabs(size.height)};
 }
 
@@ -38,6 +49,49 @@ void thumbnail(Studio& studio, const QString& name, float x, float y, float w, f
     studio.canvas.fillBoxSize(x, y, w - 1, h - 1, kWindowColour);
 }
 
+// Width of a caption line in the caption's type at a size (points).
+int captionWidth(Canvas& canvas, const QString& text, double size) {
+  canvas.font().name = kStandardFace;
+  canvas.font().size = size;
+  return canvas.textSize(text).width();
+}
+
+}  // namespace
+
+QString shownPicturePath(Canvas& canvas, const QString& path, int width) {
+  if (captionWidth(canvas, path, kCaptionSize) <= width) return path;
+  const qsizetype cut =
+      std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+  const QString folders = path.left(cut + 1), file = path.mid(cut + 1);
+  const QString dots = QStringLiteral("…");
+  // The most characters of the folders that fit, split between their start and end.
+  for (qsizetype keep = folders.size() - 1; keep > 0; --keep) {
+    const QString shown = folders.left((keep + 1) / 2) + dots + folders.right(keep / 2) + file;
+    if (captionWidth(canvas, shown, kCaptionSize) <= width) return shown;
+  }
+  return folders.isEmpty() ? file : dots + file;
+}
+
+namespace {
+
+// The caption's three lines (title, picture path, size) from (x, y), as PRINT_LINES draws
+// them, but for a path or size line that would run past the right edge: the path loses the
+// middle of its folders, the size line is drawn in smaller type.
+void printCaption(Canvas& canvas, const QString& title, const QString& path,
+                  const QString& sizeLine, float x, float y, float right) {
+  const int width = static_cast<int>(right - x);
+  const QString lines[] = {title, shownPicturePath(canvas, path, width), sizeLine};
+  float lineY = y;
+  for (const QString& line : lines) {
+    double size = kCaptionSize;
+    while (&line == &lines[2] && size > kSmallestCaptionSize &&
+           captionWidth(canvas, line, size) > width)
+      size -= 0.5;
+    PRINT_TEXT(canvas, line, x, lineY, size, QB_COLOR(1));
+    lineY += 15;
+  }
+}
+
 void backgroundArea(Studio& studio) {
   QString name;
   VALK_10_GA(studio, kRead, name);
@@ -45,12 +99,12 @@ void backgroundArea(Studio& studio) {
   BEVEL_FRAME(studio.canvas, 692, 72, 1008, 313, 8);
   BOX_FILL_RGB(studio.canvas, 700, 320, 1700, 365, kWindowColour);
   const ShownSize size = shownSize(studio, name);
-  QString caption = QStringLiteral("背景画像(1024X768の大きさに調整して表示)%") + name +
-                    QStringLiteral("%元サイズ=") + size.text();
+  QString sizeLine = QStringLiteral("元サイズ=") + size.text();
   if (size.usable())
-    caption += QStringLiteral("  ( 横/縦=") + singleDigits(size.w / size.h) +
-               QStringLiteral(") 標準:1.3333333");
-  PRINT_LINES(studio.canvas, caption, 700, 320);
+    sizeLine += QStringLiteral("  ( 横/縦=") + singleDigits(size.w / size.h) +
+                QStringLiteral(") 標準:1.3333333");
+  printCaption(studio.canvas, QStringLiteral("背景画像(1024X768の大きさに調整して表示)"), name,
+               sizeLine, 700, 320, Canvas::kWidth);
 }
 
 void pasteArea(Studio& studio) {
@@ -68,10 +122,11 @@ void pasteArea(Studio& studio) {
   const float tw = scaled(w), th = scaled(h);
   if (size.usable()) thumbnail(studio, name, 438, 388, tw, th);
   BEVEL_FRAME(studio.canvas, 430, 380, 430 + tw + 16, 380 + th + 16, 8);
-  QString caption = QStringLiteral("貼り付け画像(大きさは相似形で変換可能)%") + name +
-                    QStringLiteral("%元サイズ=") + size.text();
-  if (size.usable()) caption += QStringLiteral("   (倍率=") + singleDigits(s) + u')';
-  PRINT_LINES(studio.canvas, caption, 438, 380 + th + 16 + 10);
+  QString sizeLine = QStringLiteral("元サイズ=") + size.text();
+  if (size.usable()) sizeLine += QStringLiteral("   (倍率=") + singleDigits(s) + u')';
+  // The calendar preview stands right of the cleared area.
+  printCaption(studio.canvas, QStringLiteral("貼り付け画像(大きさは相似形で変換可能)"), name,
+               sizeLine, 438, 380 + th + 16 + 10, 691);
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ namespace cc {
 // cannot be decoded leaves its frame empty.
 void PICTURE_INFO(Studio& studio, std::int16_t ib);
 
+// A picture path as a caption shows it in `width` pixels of caption type: whole when it
+// fits, else with the middle of its folders left out ("…"); the file name stays whole.
+QString shownPicturePath(Canvas& canvas, const QString& path, int width);
+
 // Both recorded picture names in a plain message box.
 void FILE_NAME_CHECK(Studio& studio);
 

@@ -87,7 +87,12 @@ bool BMPSAVEAUTO(Studio& studio) {
     studio.trouble.unwritable.removeAll(kCounterFile);
     if (!studio.trouble.told.contains(kCounterFile)) studio.trouble.told << kCounterFile;
   }
-  studio.dialogs.message(text + QStringLiteral("\n\n"));
+  // A saved picture's box also names its folder and offers to open it.
+  if (saved)
+    studio.dialogs.messageWithFolder(text + QStringLiteral("\n\n"),
+                                     QDir(studio.dir.host(QStringLiteral("BMP"))).absolutePath());
+  else
+    studio.dialogs.message(text + QStringLiteral("\n\n"));
   return saved;
 }
 

@@ -11,6 +11,10 @@ void ScriptedDialogs::message(const QString& prompt, Icon icon,
   shown_.push_back({false, prompt, title, icon});
 }
 
+void ScriptedDialogs::messageWithFolder(const QString& prompt, const QString& folder) {
+  shown_.push_back({false, prompt, std::nullopt, Icon::None, folder});
+}
+
 QString ScriptedDialogs::input(const QString& prompt, const QString& title) {
   shown_.push_back({true, prompt, title, Icon::None});
   if (answers_.empty()) endProgram();

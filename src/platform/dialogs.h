@@ -19,6 +19,13 @@ class Dialogs {
                        const std::optional<QString>& title = std::nullopt) = 0;
   // Modal one-line entry, empty at first; "" when cancelled.
   virtual QString input(const QString& prompt, const QString& title) = 0;
+  // A message about a file saved in the folder (an absolute path): the box names the
+  // folder under the prompt and offers to open it in the desktop's file manager. Where
+  // nobody looks at folders, the plain message.
+  virtual void messageWithFolder(const QString& prompt, const QString& folder) {
+    (void)folder;
+    message(prompt);
+  }
 };
 
 // Thrown to end the program: it unwinds the press being handled, and the window's event
@@ -37,10 +44,12 @@ class ScriptedDialogs : public Dialogs {
     QString prompt;
     std::optional<QString> title;
     Icon icon = Icon::None;
+    QString folder;  // the folder the box offered to open, "" for none
   };
 
   void message(const QString& prompt, Icon icon, const std::optional<QString>& title) override;
   QString input(const QString& prompt, const QString& title) override;
+  void messageWithFolder(const QString& prompt, const QString& folder) override;
 
   void answer(const QString& text) { answers_.push_back(text); }
   const std::vector<Shown>& shown() const { return shown_; }

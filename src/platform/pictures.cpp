@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -47,11 +48,13 @@ constexpr qint64 kBigPixels = 4LL * Canvas::kWidth * Canvas::kHeight;
 // Rows of a picture being shrunk are read a strip of about this many bytes at a time.
 constexpr qint64 kStripBytes = 256LL << 10;
 
+// The reasons a picture cannot be read, shown by the window in Japanese and by the command
+// line in the user's language (see platform/command_line_texts.h).
 QString notFound(const QString& hostPath) {
-  return QStringLiteral("ファイルが見つかりません: %1").arg(hostPath);
+  return QCoreApplication::translate("calcanvas", "ファイルが見つかりません: %1").arg(hostPath);
 }
 QString cannotOpen(const QString& hostPath) {
-  return QStringLiteral("ファイルを開けません: %1").arg(hostPath);
+  return QCoreApplication::translate("calcanvas", "ファイルを開けません: %1").arg(hostPath);
 }
 QString notAPicture(const QString& hostPath) {
   // A header claiming a size beyond the limits is told as such, so the user knows why.
@@ -69,7 +72,8 @@ QString notAPicture(const QString& hostPath) {
   }
   if (claimed.width() > kMaxPictureSide || claimed.height() > kMaxPictureSide ||
       qint64(claimed.width()) * claimed.height() > kMaxWholePicturePixels)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "calcanvas",
                "画像が大きすぎるため読み込めません（%1 × %2 画素。一辺 %3 画素、"
                "全体で %4 万画素までです）: %5")
         .arg(claimed.width())
@@ -77,7 +81,7 @@ QString notAPicture(const QString& hostPath) {
         .arg(kMaxPictureSide)
         .arg(kMaxWholePicturePixels / 10000)
         .arg(hostPath);
-  return QStringLiteral("画像として読み込めません: %1").arg(hostPath);
+  return QCoreApplication::translate("calcanvas", "画像として読み込めません: %1").arg(hostPath);
 }
 
 // The whole file decoded: our own layout a few rows at a time, anything else from a mapping

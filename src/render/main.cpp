@@ -1,9 +1,12 @@
 // calcanvas-render: calendar pictures from the command line, without a window.
+#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QThread>
+#include <QTranslator>
 #include <cstdio>
 
+#include "platform/command_line_texts.h"
 #include "platform/fonts.h"
 #include "platform/picture_memory.h"
 #include "render/render_options.h"
@@ -12,22 +15,33 @@
 int main(int argc, char** argv) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  // The arguments are read before Qt starts, so help and mistakes cost no start-up.
-  const cc::ParsedCommand parsed = cc::parseRenderArguments(args, QDate::currentDate());
-  switch (parsed.command) {
-    case cc::Command::Help:
-      std::fputs(cc::renderUsage().toLocal8Bit().constData(), stdout);
-      return cc::kExitOk;
-    case cc::Command::Version:
-      std::puts(cc::renderVersion().toLocal8Bit().constData());
-      return cc::kExitOk;
-    case cc::Command::BadArguments: {
-      cc::StdConsole console;
-      console.error(parsed.error + QStringLiteral("（使い方: --help）"));
-      return cc::kExitBadArguments;
+  // Help and messages in English unless the locale is Japanese.
+  QTranslator english;
+  const bool translated = cc::loadCommandLineTexts(english);
+  // The arguments are read before the picture machinery starts, so help and mistakes cost
+  // no start-up (a bare core application carries the translation).
+  cc::ParsedCommand parsed;
+  {
+    int coreArgc = 1;
+    QCoreApplication texts(coreArgc, argv);
+    if (translated) QCoreApplication::installTranslator(&english);
+    parsed = cc::parseRenderArguments(args, QDate::currentDate());
+    switch (parsed.command) {
+      case cc::Command::Help:
+        std::fputs(cc::renderUsage().toLocal8Bit().constData(), stdout);
+        return cc::kExitOk;
+      case cc::Command::Version:
+        std::puts(cc::renderVersion().toLocal8Bit().constData());
+        return cc::kExitOk;
+      case cc::Command::BadArguments: {
+        cc::StdConsole console;
+        console.error(parsed.error +
+                      QCoreApplication::translate("calcanvas-render", "（使い方: --help）"));
+        return cc::kExitBadArguments;
+      }
+      case cc::Command::Render:
+        break;
     }
-    case cc::Command::Render:
-      break;
   }
 
   cc::reservePictureMemory();
@@ -43,6 +57,7 @@ int main(int argc, char** argv) {
       });
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
+  if (translated) QCoreApplication::installTranslator(&english);
   qInstallMessageHandler(qtHandler);
   cc::installFontSubstitutions();
   cc::StdConsole console;

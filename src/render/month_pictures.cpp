@@ -1,6 +1,7 @@
 #include "render/month_pictures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageWriter>
 
@@ -103,7 +104,9 @@ bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByte
   try {
     drawMonthPicture(studio, scene_, job.when.year, job.when.month);
     if (!encodePicture(studio.canvas.image(), format_, bytes)) {
-      dialogs.message(QStringLiteral("画像をファイルの形にできません"), Icon::Stop, std::nullopt);
+      dialogs.message(
+          QCoreApplication::translate("calcanvas-render", "画像をファイルの形にできません"),
+          Icon::Stop, std::nullopt);
       result.stopped = true;
     } else {
       result.written = writeWhole(job.siblingPath, bytes);

@@ -1,5 +1,7 @@
 #include "render/render_options.h"
 
+#include <QCoreApplication>
+
 #ifndef CALCANVAS_VERSION
 #define CALCANVAS_VERSION "0.1"
 #endif
@@ -16,14 +18,15 @@ std::optional<int> wholeNumber(const QString& text) {
 }
 
 QString badYear(const QString& text) {
-  return QStringLiteral("年は %1〜%2 で指定してください: %3")
+  return QCoreApplication::translate("calcanvas-render", "年は %1〜%2 で指定してください: %3")
       .arg(kFirstYear)
       .arg(kLastYear)
       .arg(text);
 }
 
 QString badMonth(const QString& text) {
-  return QStringLiteral("月は 1〜12 で指定してください: %1").arg(text);
+  return QCoreApplication::translate("calcanvas-render", "月は 1〜12 で指定してください: %1")
+      .arg(text);
 }
 
 std::optional<int> monthNumber(const QString& text) {
@@ -74,12 +77,17 @@ QString applyMonths(Parse& p, const QString& v) {
   p.monthGiven = true;
   const QStringList ends = v.split(QLatin1Char('-'));
   if (ends.size() != 2)
-    return QStringLiteral("--months は 最初の月-最後の月 の形で指定してください: %1").arg(v);
+    return QCoreApplication::translate("calcanvas-render",
+                                       "--months は 最初の月-最後の月 の形で指定してください: %1")
+        .arg(v);
   const std::optional<int> a = monthNumber(ends[0]);
   if (!a) return badMonth(ends[0]);
   const std::optional<int> b = monthNumber(ends[1]);
   if (!b) return badMonth(ends[1]);
-  if (*a > *b) return QStringLiteral("--months の最初の月が最後の月より後です: %1").arg(v);
+  if (*a > *b)
+    return QCoreApplication::translate("calcanvas-render",
+                                       "--months の最初の月が最後の月より後です: %1")
+        .arg(v);
   p.parsed.options.firstMonth = a;
   p.parsed.options.lastMonth = b;
   return {};
@@ -92,7 +100,7 @@ QString applyFormat(Parse& p, const QString& v) {
   } else if (f == QLatin1String("png")) {
     p.parsed.options.format = PictureFormat::Png;
   } else {
-    return QStringLiteral("形式は bmp か png です: %1").arg(v);
+    return QCoreApplication::translate("calcanvas-render", "形式は bmp か png です: %1").arg(v);
   }
   p.formatGiven = true;
   return {};
@@ -212,14 +220,16 @@ ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) 
     const Option* option = findOption(name);
     if (!option) {
       if (name.startsWith(QLatin1Char('-')))
-        return fail(QStringLiteral("不明なオプションです: %1").arg(name));
-      return fail(QStringLiteral("余分な引数です: %1").arg(name));
+        return fail(
+            QCoreApplication::translate("calcanvas-render", "不明なオプションです: %1").arg(name));
+      return fail(QCoreApplication::translate("calcanvas-render", "余分な引数です: %1").arg(name));
     }
     if (!option->takesValue && value)
-      return fail(QStringLiteral("%1 は値を取りません: %2").arg(name, args[i]));
+      return fail(QCoreApplication::translate("calcanvas-render", "%1 は値を取りません: %2")
+                      .arg(name, args[i]));
     if (option->takesValue && !value && i + 1 < args.size()) value = args[++i];
     if (option->takesValue && (!value || value->isEmpty()))
-      return fail(QStringLiteral("%1 には値が要ります").arg(name));
+      return fail(QCoreApplication::translate("calcanvas-render", "%1 には値が要ります").arg(name));
 
     const QString error = option->apply(p, value.value_or(QString()));
     if (!error.isEmpty()) return fail(error);
@@ -227,14 +237,15 @@ ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) 
   }
 
   if (p.nextMonth && p.yearGiven)
-    return fail(QStringLiteral("--month next は年も決めるので --year とは一緒に使えません"));
+    return fail(QCoreApplication::translate(
+        "calcanvas-render", "--month next は年も決めるので --year とは一緒に使えません"));
   RenderOptions& o = p.parsed.options;
   if (o.wallpaper) {
     // The wallpaper is a PNG in its own folder, of this month unless told otherwise.
     if (!o.out.isEmpty() || p.formatGiven)
-      return fail(
-          QStringLiteral("--wallpaper は自分のフォルダに png で書くので --out や --format "
-                         "とは一緒に使えません"));
+      return fail(QCoreApplication::translate(
+          "calcanvas-render",
+          "--wallpaper は自分のフォルダに png で書くので --out や --format とは一緒に使えません"));
     o.format = PictureFormat::Png;
     if (!p.monthGiven) {
       o.firstMonth = o.lastMonth = p.today.month();
@@ -244,13 +255,15 @@ ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) 
   }
   if (p.formatGiven && p.parsed.options.format == PictureFormat::Png &&
       p.parsed.options.out.isEmpty())
-    return fail(
-        QStringLiteral("png は --out と一緒に使ってください（番号付きの保存は BMP だけです）"));
+    return fail(QCoreApplication::translate(
+        "calcanvas-render",
+        "png は --out と一緒に使ってください（番号付きの保存は BMP だけです）"));
   return p.parsed;
 }
 
 QString renderUsage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "calcanvas-render",
              "使い方: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month "
              "next]\n"
              "                         [--format bmp|png] [--out FOLDER] [--wallpaper] [--quiet]\n"
@@ -265,7 +278,8 @@ QString renderUsage() {
              "  --month next       今日の翌月（年も翌月の年）\n"
              "  --format bmp|png   画像の形式（既定: bmp; png は --out と一緒に）\n"
              "  --out FOLDER       FOLDER/YYYY-MM.bmp か .png に書く（なければ作る）\n"
-             "                     指定しないと BMP\\Z00001.BMP からの番号付きで保存\n"
+             "                     指定しないと BMP\\Z?????.BMP に番号付きで保存\n"
+             "                     （新しい作業フォルダでは Z00002.BMP から）\n"
              "  --week-start sunday|monday  週の始まり（既定: TMP\\CALE_EX_VAL.TXT の設定）\n"
              "  --saturday COLOUR|none     土曜の数字と曜日の色（色値、例: 16711680 は青）\n"
              "  --era, --western   年を和暦（令和9年）か西暦で書く\n"

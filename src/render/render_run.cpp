@@ -44,11 +44,14 @@ struct Failure {
 
 Failure checkWorkDir(const WorkDir& dir) {
   if (!QFileInfo(dir.root()).isDir())
-    return {kExitMissingFolder, QStringLiteral("作業フォルダがありません: %1").arg(dir.root())};
+    return {kExitMissingFolder,
+            QCoreApplication::translate("calcanvas-render", "作業フォルダがありません: %1")
+                .arg(dir.root())};
   const QStringList missing = dir.missingFolders();
   if (!missing.isEmpty())
-    return {kExitMissingFolder, QStringLiteral("作業フォルダ %1 に %2 がありません")
-                                    .arg(dir.root(), missing.join(QStringLiteral(", ")))};
+    return {kExitMissingFolder,
+            QCoreApplication::translate("calcanvas-render", "作業フォルダ %1 に %2 がありません")
+                .arg(dir.root(), missing.join(QStringLiteral(", ")))};
   return {};
 }
 
@@ -94,12 +97,15 @@ MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& s
   MonthChoice choice;
   const int year = options.year.value_or(settings.CAL_YEAR);
   if (year < kFirstYear || year > kLastYear) {
-    choice.error = year == 0 ? QStringLiteral("年が未設定です（%1）").arg(kSettingsFile)
-                             : QStringLiteral("設定の年 %1 が %2〜%3 の外です（%4）")
-                                   .arg(year)
-                                   .arg(kFirstYear)
-                                   .arg(kLastYear)
-                                   .arg(kSettingsFile);
+    choice.error = year == 0
+                       ? QCoreApplication::translate("calcanvas-render", "年が未設定です（%1）")
+                             .arg(kSettingsFile)
+                       : QCoreApplication::translate("calcanvas-render",
+                                                     "設定の年 %1 が %2〜%3 の外です（%4）")
+                             .arg(year)
+                             .arg(kFirstYear)
+                             .arg(kLastYear)
+                             .arg(kSettingsFile);
     return choice;
   }
   int first = settings.CAL_MONTH, last = settings.CAL_MONTH;
@@ -109,8 +115,11 @@ MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& s
   } else if (first < 1 || first > 12) {
     choice.error =
         first == 0
-            ? QStringLiteral("月が未設定です（%1）").arg(kSettingsFile)
-            : QStringLiteral("設定の月 %1 が 1〜12 の外です（%2）").arg(first).arg(kSettingsFile);
+            ? QCoreApplication::translate("calcanvas-render", "月が未設定です（%1）")
+                  .arg(kSettingsFile)
+            : QCoreApplication::translate("calcanvas-render", "設定の月 %1 が 1〜12 の外です（%2）")
+                  .arg(first)
+                  .arg(kSettingsFile);
     return choice;
   }
   for (int m = first; m <= last; ++m) choice.months.push_back({year, m});
@@ -170,9 +179,12 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   const bool numbered = options.out.isEmpty() && !wallpaper;
   const QString outFolder = wallpaper ? wallpaperFolder() : options.out;
   if (!numbered && !QDir().mkpath(outFolder))
-    return fail({kExitMissingFolder, (wallpaper ? QStringLiteral("壁紙フォルダを作れません: %1")
-                                                : QStringLiteral("出力フォルダを作れません: %1"))
-                                         .arg(outFolder)});
+    return fail({kExitMissingFolder,
+                 (wallpaper ? QCoreApplication::translate("calcanvas-render",
+                                                          "壁紙フォルダを作れません: %1")
+                            : QCoreApplication::translate("calcanvas-render",
+                                                          "出力フォルダを作れません: %1"))
+                     .arg(outFolder)});
 
   // Each picture is written to a sibling of its file by a worker and renamed here, in
   // month order; a numbered picture gets its number (the counter moving on) just before.
@@ -219,7 +231,9 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
     if (month.stopped)
       return stopAt(
           i, {kExitBadSettings, when + QStringLiteral(": ") +
-                                    (why.isEmpty() ? QStringLiteral("描画が止まりました") : why)});
+                                    (why.isEmpty() ? QCoreApplication::translate(
+                                                         "calcanvas-render", "描画が止まりました")
+                                                   : why)});
 
     QString target = targets[i];
     if (numbered) {
@@ -231,10 +245,14 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
       target =
           claimWallpaperName(outFolder, jobs[i].siblingPath, ym.year, ym.month, options.outputSize);
       if (target.isEmpty())
-        return stopAt(i, {kExitWriteFailed, QStringLiteral("書き込めません: %1").arg(outFolder)});
+        return stopAt(
+            i, {kExitWriteFailed,
+                QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(outFolder)});
       targets[i] = target;
     } else if (!month.written || !renameOver(jobs[i].siblingPath, target)) {
-      return stopAt(i, {kExitWriteFailed, QStringLiteral("書き込めません: %1").arg(target)});
+      return stopAt(
+          i, {kExitWriteFailed,
+              QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(target)});
     }
     // A wallpaper run says one line at the end: the file it set, or why not.
     if (!options.quiet && !wallpaper) console.out(target);

@@ -44,6 +44,8 @@ TEST(NumberedSave, SavesTheCanvasUnderTheNextNumberAndSaysSo) {
     EXPECT_EQ(shown.prompt, k.name + QStringLiteral("の　名前で保存されました。\n\n"));
     EXPECT_EQ(shown.title, std::nullopt);
     EXPECT_EQ(shown.icon, Icon::None);
+    // The box offers the picture folder by its full path.
+    EXPECT_EQ(shown.folder, QDir(s.dir.path()).absoluteFilePath("BMP"));
   }
 }
 
@@ -63,6 +65,7 @@ TEST(NumberedSave, AFailedWriteSaysSoAndStillUsesUpItsNumber) {
   EXPECT_TRUE(s.dialogs.prompts()[0].startsWith("BMP\\Z00002.BMPの　名前で保存できませんでした。"));
   EXPECT_TRUE(s.dialogs.prompts()[1].startsWith("BMP\\Z00003.BMPの　名前で保存できませんでした。"));
   EXPECT_EQ(s.read(kCounter), QByteArray(" 3 \r\n"));
+  EXPECT_EQ(s.dialogs.shown()[0].folder, QString()) << "no folder offered for a failed save";
 
   QDir(s.dir.path()).mkpath("BMP");
   BMPSAVEAUTO(*s.studio);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "draw/menu_grid.h"
 #include "platform/bmp_file.h"
@@ -37,6 +38,23 @@ void expectCaption(Scratch& s, const QString& caption, float x, float y,
       << caption.toStdString();
 }
 
+// The caption as PRINT_LINES draws it, but for a size line too wide for the space left of
+// `right`: that is drawn in the largest type, in half points from 10 down, that fits.
+void expectFittedCaption(Scratch& s, const QString& title, const QString& name,
+                         const QString& sizeLine, float x, float y, float right) {
+  Studio reference(s.dialogs, s.panel, s.studio->dir);
+  Canvas& c = reference.canvas;
+  PRINT_LINES(c, title + "%" + name, x, y);
+  double size = 10;
+  for (; size > 6; size -= 0.5) {
+    c.font().size = size;
+    if (c.textSize(sizeLine).width() <= right - x) break;
+  }
+  PRINT_TEXT(c, sizeLine, x, y + 30, size, QB_COLOR(1));
+  const QRect rows(QPoint(int(x), int(y)), QPoint(Canvas::kWidth - 1, int(y) + 45));
+  EXPECT_EQ(s.studio->canvas.image().copy(rows), c.image().copy(rows)) << sizeLine.toStdString();
+}
+
 TEST(PictureInfo, BackgroundThumbnailFrameAndCaption) {
   struct {
     const char* what;
@@ -67,9 +85,9 @@ TEST(PictureInfo, BackgroundThumbnailFrameAndCaption) {
     const QString size = QString::fromUtf8(k.width ? k.sizeLine
                                                    : "元サイズ=1024X768  ( 横/縦=1.333333) "
                                                      "標準:1.3333333");
-    expectCaption(s,
-                  QStringLiteral("背景画像(1024X768の大きさに調整して表示)%") + name + "%" + size,
-                  700, 320, {1023, 365});
+    // The size line, wider than the 324 pixels right of the thumbnail, is drawn smaller.
+    expectFittedCaption(s, QStringLiteral("背景画像(1024X768の大きさに調整して表示)"), name, size,
+                        700, 320, Canvas::kWidth);
   }
 }
 
@@ -80,6 +98,11 @@ TEST(PictureInfo, BackgroundWithoutASizeShowsZeroByZeroAndAnEmptyFrame) {
   } cases[] = {
       {"default name, no file", QByteArray(), QByteArray()},
       {"not a BMP", "BMP\\BAD.BMP\r\n", "hello"},
+      // No nonsense size from a header that is not a BMP's or a width below 1.
+      {"a PNG under a BMP name", "BMP\\BAD.BMP\r\n",
+       QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x04\0\0\0\x03\0\x08\x02\0\0\0", 33)},
+      {"negative width", "BMP\\BAD.BMP\r\n",
+       QByteArray("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\xf6\xff\xff\xff\x0a\0\0\0", 26)},
   };
   for (const auto& k : cases) {
     Scratch s;
@@ -130,6 +153,54 @@ TEST(PictureInfo, PasteThumbnailKeepsTheShapeAndFitsTheBox) {
         s, "貼り付け画像(大きさは相似形で変換可能)%BMP_01\\P.BMP%" + QString::fromUtf8(k.sizeLine),
         438, 380 + k.th + 26);
   }
+}
+
+TEST(PictureInfo, ALongPathLosesTheMiddleOfItsFoldersAndKeepsTheFileName) {
+  Scratch s;
+  Canvas& c = s.studio->canvas;
+  const QString far = QStringLiteral(
+      "/home/hanako/写真/旅行/2025年/夏休み/北海道/とても長い名前の"
+      "フォルダ/IMG_0001.BMP");
+  struct {
+    QString path;
+    int width;
+    QString expectedStart;  // "" for a path shown whole
+  } cases[] = {
+      {"BMP\\A.BMP", 324, ""},
+      {far, 324, "/home/"},
+      {far, 252, "/home/"},
+      {QString(far).replace('/', '\\'), 324, "\\home\\"},
+      {"/a/" + QString(40, u'長') + ".BMP", 324, "…"},  // the file name alone is too wide
+  };
+  for (const auto& k : cases) {
+    const QString shown = shownPicturePath(c, k.path, k.width);
+    const QString file =
+        k.path.mid(std::max(k.path.lastIndexOf('/'), k.path.lastIndexOf('\\')) + 1);
+    if (k.expectedStart.isEmpty()) {
+      EXPECT_EQ(shown, k.path);
+      continue;
+    }
+    EXPECT_TRUE(shown.startsWith(k.expectedStart) && shown.contains(QStringLiteral("…")) &&
+                shown.endsWith(file))
+        << shown.toStdString();
+    if (k.expectedStart != QStringLiteral("…")) {
+      c.font().size = 10;
+      EXPECT_LE(c.textSize(shown).width(), k.width) << shown.toStdString();
+    }
+  }
+
+  // On the panel: the background's path line is that shortened path, drawn as PRINT_TEXT
+  // draws it.
+  const QString folder = s.dir.path() + "/" + QString(3, u'長') + "写真/旅行/2025年/夏休み/北海道";
+  QDir().mkpath(folder);
+  writePicture(s, folder + "/IMG_0001.BMP", 64, 48);
+  s.write("TMP\\VALK_10_GA.TXT", (folder + "/IMG_0001.BMP\r\n").toUtf8());
+  PICTURE_INFO(*s.studio, 1);
+  Studio reference(s.dialogs, s.panel, s.studio->dir);
+  PRINT_TEXT(reference.canvas, shownPicturePath(reference.canvas, folder + "/IMG_0001.BMP", 324),
+             700, 335, 10, QB_COLOR(1));
+  const QRect row(700, 335, 324, 15);
+  EXPECT_EQ(c.image().copy(row), reference.canvas.image().copy(row));
 }
 
 TEST(PictureInfo, OtherNumbersDrawNothing) {

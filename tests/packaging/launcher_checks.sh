@@ -23,6 +23,11 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$
 launcher=$prefix/bin/calcanvas-start
 data=$prefix/share/calcanvas/data
 
+# The launcher links the user's pictures folder to the saved pictures: a home of our own.
+export HOME=$tmp/home
+unset XDG_CONFIG_HOME
+mkdir -p "$HOME"
+
 # First run on an empty data folder, in the middle of a year.
 mkdir -p "$tmp/xdg"
 out=$(XDG_DATA_HOME=$tmp/xdg CALCANVAS_TODAY=2031-08-30 "$launcher" --prepare-only)
@@ -38,6 +43,10 @@ same "the settings record opens on September 2031, in the record layout" \
   "$work/TMP/VALK10.TXT"
 same "the list rows say the same: 2031 - 1800, September, frame width 16" \
   $' 231 \r\n 8 \r\n 2 \r\n' "$work/TMP/F_LIST.TXT"
+
+[ -L "$HOME/Pictures/calcanvas" ] && [ "$(readlink "$HOME/Pictures/calcanvas")" = "$work/BMP" ]
+check "a link ~/Pictures/calcanvas to the saved pictures" $?
+rm "$HOME/Pictures/calcanvas"
 
 # Second run: what the user changed stays, what went missing comes back.
 printf 'BMP\\Z00001.BMP\r\n 5  6  1999  12  3  0  2  8  0  255  8388608  2 \r\n 1  1  0  0  0  0  0  1 \r\n' \
@@ -55,6 +64,26 @@ check "the changed palette is kept" $?
 cmp -s "$data/BMP/A.BMP" "$work/BMP/A.BMP"
 check "a deleted default background comes back" $?
 same "the list rows are not seeded again" $' 231 \r\n 8 \r\n 2 \r\n' "$work/TMP/F_LIST.TXT"
+
+[ ! -e "$HOME/Pictures/calcanvas" ] && [ ! -L "$HOME/Pictures/calcanvas" ]
+check "the link is made once: removed, it stays removed" $?
+
+# Whatever stands at the link's name stays as it is; a configured pictures folder is used.
+mkdir -p "$tmp/home2/Pictures/calcanvas" "$tmp/home2/.config" "$tmp/home3/.config"
+echo mine >"$tmp/home2/Pictures/calcanvas/note"
+HOME=$tmp/home2 XDG_DATA_HOME=$tmp/xdg4 "$launcher" --prepare-only >/dev/null &&
+  [ ! -L "$tmp/home2/Pictures/calcanvas" ] &&
+  [ "$(ls "$tmp/home2/Pictures/calcanvas")" = note ]
+check "a folder of the user's at the link's name is left alone" $?
+mkdir -p "$tmp/home2/P2" && ln -s /nowhere "$tmp/home2/P2/calcanvas"
+printf 'XDG_PICTURES_DIR="$HOME/P2"\n' >"$tmp/home2/.config/user-dirs.dirs"
+HOME=$tmp/home2 XDG_DATA_HOME=$tmp/xdg5 "$launcher" --prepare-only >/dev/null &&
+  [ "$(readlink "$tmp/home2/P2/calcanvas")" = /nowhere ]
+check "a dangling link at the name is left alone too" $?
+printf 'XDG_PICTURES_DIR="$HOME/Bilder"\n' >"$tmp/home3/.config/user-dirs.dirs"
+HOME=$tmp/home3 XDG_DATA_HOME=$tmp/xdg6 "$launcher" --prepare-only >/dev/null &&
+  [ "$(readlink "$tmp/home3/Bilder/calcanvas")" = "$tmp/xdg6/calcanvas/BMP" ]
+check "the link goes into the pictures folder xdg-user-dir names" $?
 
 # December turns into January of the next year.
 rm -rf "$tmp/xdg2"

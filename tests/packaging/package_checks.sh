@@ -21,7 +21,17 @@ check "cpack makes the package" $status
 deb=$(ls "$tmp"/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ]
 check "a .deb file ($(basename "${deb:-none}"))" $?
-[ -n "$deb" ] || { echo "$passes passed, $failures failed"; exit 1; }
+[ -n "$deb" ] || { # The package as Debian's checker sees it: no error, no warning.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning --display-level '>=warning' "$deb" >"$tmp/lintian.log" 2>&1
+  status=$?
+  cat "$tmp/lintian.log"
+  check "lintian reports no error and no warning" $status
+else
+  check "lintian is installed (./test.sh installs it)" 1
+fi
+
+echo "$passes passed, $failures failed"; exit 1; }
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$tmp/files"
 for f in /usr/bin/calcanvas /usr/bin/calcanvas-render /usr/bin/calcanvas-holidays \
@@ -32,7 +42,13 @@ for f in /usr/bin/calcanvas /usr/bin/calcanvas-render /usr/bin/calcanvas-holiday
   /usr/share/applications/org.calcanvas.calcanvas.desktop \
   /usr/share/metainfo/org.calcanvas.calcanvas.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/org.calcanvas.calcanvas.svg \
-  /usr/lib/systemd/user/calcanvas-wallpaper.service /usr/lib/systemd/user/calcanvas-wallpaper.timer; do
+  /usr/lib/systemd/user/calcanvas-wallpaper.service /usr/lib/systemd/user/calcanvas-wallpaper.timer \
+  /usr/share/doc/calcanvas/copyright /usr/share/doc/calcanvas/changelog.gz \
+  /usr/share/man/man1/calcanvas.1.gz /usr/share/man/man1/calcanvas-render.1.gz \
+  /usr/share/man/man1/calcanvas-start.1.gz /usr/libexec/calcanvas/calcanvas-start-texts \
+  /usr/share/icons/hicolor/16x16/apps/org.calcanvas.calcanvas.png \
+  /usr/share/icons/hicolor/48x48/apps/org.calcanvas.calcanvas.png \
+  /usr/share/icons/hicolor/256x256/apps/org.calcanvas.calcanvas.png; do
   grep -qx "$f" "$tmp/files"
   check "the package holds $f" $?
 done
@@ -51,6 +67,16 @@ for p in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic fonts-ipafon
 done
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ]
 check "built for this architecture" $?
+
+# The package as Debian's checker sees it: no error, no warning.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning --display-level '>=warning' "$deb" >"$tmp/lintian.log" 2>&1
+  status=$?
+  cat "$tmp/lintian.log"
+  check "lintian reports no error and no warning" $status
+else
+  check "lintian is installed (./test.sh installs it)" 1
+fi
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

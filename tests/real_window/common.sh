@@ -7,6 +7,8 @@ data=$2
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# The main window's title, as the desktop entry names the program.
+main_window='^calcanvas — カレンダー画像作成$'
 failures=0
 passes=0
 

@@ -41,8 +41,8 @@ sums() { (cd "$disk" && find TMP DATA BMP -type f ! -name 'filler' -print0 | sor
 
 (cd "$disk" && exec "$program") >"$work/program.log" 2>&1 &
 pid=$!
-wait_for_window '^Form1$' present
-check "window Form1 appears on the small disk" $?
+wait_for_window "$main_window" present
+check "the main window appears on the small disk" $?
 screen_shows 400 655 "255,192,192"
 check "idle screen shown" $?
 

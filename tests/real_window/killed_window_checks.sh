@@ -12,7 +12,7 @@ driver=
 start_program() {
   (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
   pid=$!
-  if ! wait_for_window '^Form1$' present; then
+  if ! wait_for_window "$main_window" present; then
     tail -n 20 "$work/program.log"  # what the program said
     return 1
   fi

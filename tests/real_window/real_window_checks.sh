@@ -6,7 +6,7 @@ start_program() {
   (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
   pid=$!
   for _ in $(seq 1 100); do
-    win=$(xdotool search --name '^Form1$' 2>/dev/null | head -n 1) && [ -n "$win" ] && return 0
+    win=$(xdotool search --name "$main_window" 2>/dev/null | head -n 1) && [ -n "$win" ] && return 0
     sleep 0.1
   done
   return 1
@@ -16,7 +16,7 @@ start_program() {
 fresh_working_directory
 
 start_program
-check "window Form1 appears" $?
+check "the main window appears" $?
 screen_shows 400 655 "255,192,192"
 check "canvas in the window colour at a free spot" $?
 screen_shows 39 485 "255,192,255"

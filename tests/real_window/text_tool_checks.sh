@@ -8,8 +8,8 @@ source "$(dirname "$0")/common.sh" "$@"
 fresh_working_directory
 (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
 pid=$!
-wait_for_window '^Form1$' present
-check "window Form1 appears" $?
+wait_for_window "$main_window" present
+check "the main window appears" $?
 screen_shows 400 655 "255,192,192"
 check "idle screen shown" $?
 background_at() { pixel "$work/run/BMP/A.BMP" "$1" "$2"; }

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "draw/panel_layout.h"
 #include "platform/bmp_file.h"
@@ -35,7 +37,7 @@ struct Window {
 
 TEST(Form1, WindowCanvasAndControls) {
   Window w;
-  EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Form1"));
+  EXPECT_EQ(w.form->windowTitle(), QStringLiteral("calcanvas — カレンダー画像作成"));
   EXPECT_GE(w.form->width(), 1024);
   EXPECT_GE(w.form->height(), 768);
   EXPECT_EQ(w.form->canvasWidget().geometry(), QRect(0, 0, 1024, 768));
@@ -87,6 +89,39 @@ TEST(Form1, PressesOnLabelsAndFramesNeverReachTheCanvas) {
   ASSERT_EQ(presses.count(), 1);
   EXPECT_EQ(presses[0][0].toFloat(), 900.0f);
   EXPECT_EQ(presses[0][1].toFloat(), 300.0f);
+}
+
+TEST(Form1, OnASmallScreenTheCanvasIsShownScaledAndPressesLandOnCanvasPixels) {
+  Window w;
+  w.form->fitTo(QSize(1366, 900));
+  EXPECT_EQ(w.form->shownScale(), 1.0) << "a screen with room keeps the natural size";
+  EXPECT_EQ(w.form->findChild<QGraphicsView*>(), nullptr);
+
+  w.form->fitTo(QSize(1366, 676));
+  const double s = w.form->shownScale();
+  EXPECT_DOUBLE_EQ(s, 676.0 / 768.0);
+  EXPECT_LE(w.form->height(), 676);
+  auto* view = w.form->findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(w.form->canvasWidget().size(), QSize(1024, 768)) << "the canvas keeps its size";
+  // A press on the view lands on the canvas pixel under it, and a control still gets its
+  // click: the selector button switches.
+  QSignalSpy presses(&w.form->canvasWidget(), &CanvasWidget::pressed);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    QPoint(int(900 * s) + 1, int(300 * s) + 1));
+  ASSERT_EQ(presses.count(), 1);
+  EXPECT_EQ(presses[0][0].toFloat(), std::floor((int(900 * s) + 1) / s));
+  EXPECT_EQ(presses[0][1].toFloat(), std::floor((int(300 * s) + 1) / s));
+  QPushButton* selector = w.form->panel().button(Control::Command5);
+  const QPoint centre = selector->geometry().center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    QPoint(int(centre.x() * s), int(centre.y() * s)));
+  EXPECT_EQ(selector->text(), QStringLiteral("貼付  [背景/貼り付け]画像"));
+  // A larger window (the desktop maximised it) shows the canvas larger, never above 1.
+  w.form->resize(2000, 1000);
+  EXPECT_DOUBLE_EQ(w.form->shownScale(), 1.0);
+  w.form->resize(800, 700);
+  EXPECT_DOUBLE_EQ(w.form->shownScale(), 800.0 / 1024.0);
 }
 
 TEST(Form1, NoticeButtonShowsTheNotice) {

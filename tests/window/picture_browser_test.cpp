@@ -111,6 +111,26 @@ TEST(PictureBrowser, StartsInThePictureFolderAndListsItsPicturesInNameOrder) {
   EXPECT_EQ(b.files().front(), QStringLiteral("a.bmp"));
 }
 
+TEST(PictureBrowser, TheFileListFollowsTheFolderWithinASecondKeepingTheSelection) {
+  Browser b;
+  b.press("C.BMP", Qt::LeftButton);
+  const auto within = [&](const QStringList& expected) {
+    return QTest::qWaitFor([&] { return b.files() == expected; }, 1000);
+  };
+  // Another program renames one file, removes another and adds a third: the list shows
+  // it, and the selected file stays selected.
+  QFile::rename(b.bmp + "/b.bmp", b.bmp + "/d.BMP");
+  EXPECT_TRUE(within({"C.BMP", "d.BMP", "写真 1.BMP"})) << b.files().join("|").toStdString();
+  QFile::remove(b.bmp + "/写真 1.BMP");
+  touch(b.bmp + "/0.bmp");
+  EXPECT_TRUE(within({"0.bmp", "C.BMP", "d.BMP"})) << b.files().join("|").toStdString();
+  EXPECT_EQ(b.browser().files()->fileName(), QStringLiteral("C.BMP"));
+  // The selected file renamed: nothing is selected, so a press stores nothing unseen.
+  QFile::rename(b.bmp + "/C.BMP", b.bmp + "/e.bmp");
+  EXPECT_TRUE(within({"0.bmp", "d.BMP", "e.bmp"})) << b.files().join("|").toStdString();
+  EXPECT_EQ(b.browser().files()->fileName(), QString());
+}
+
 TEST(PictureBrowser, PressingAFileStoresItAsTheSelectedPicture) {
   Browser b;
   // Nothing selected yet: a press on the empty part of the list stores nothing.

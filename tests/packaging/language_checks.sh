@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The installed command lines speak the user's language: calcanvas-render's and
+# calcanvas-start's help and messages in English under a non-Japanese locale and in
+# Japanese under ja_*; `calcanvas-start --help` is the launcher's own and prepares nothing;
+# every help names Z00002.BMP as the first saved picture. Usage: language_checks.sh BUILD_DIR
+set -uo pipefail
+build=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+passes=0
+check() {  # check NAME STATUS
+  if [ "$2" = 0 ]; then passes=$((passes + 1)); echo "ok: $1"; else failures=$((failures + 1)); echo "FAIL: $1"; fi
+}
+prefix=$tmp/usr
+cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; exit 1; }
+bin=$prefix/bin
+export HOME=$tmp/home XDG_DATA_HOME=$tmp/xdg
+mkdir -p "$HOME"
+in_locale() {  # in_locale LOCALE COMMAND...: the command with only that locale set
+  local locale=$1
+  shift
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u DISPLAY -u WAYLAND_DISPLAY LANG="$locale" "$@" 2>&1
+}
+
+for locale in C.UTF-8 en_GB.UTF-8 de_DE.UTF-8 ja_JP.UTF-8; do
+  case $locale in ja_*) usage='^使い方: '; tell='年は 1800〜2200 で指定してください: 1799（使い方: --help）';
+                          nodir='作業フォルダがありません: ' prepare='作業フォルダを用意し'
+                          gone='ファイルが見つかりません: ' ;;
+                  *) usage='^Usage: '; tell='the year must be 1800 to 2200: 1799 (usage: --help)';
+                     nodir='no working folder: ' prepare='prepare the working folder and print its path'
+                     gone='file not found: ' ;;
+  esac
+  out=$(in_locale "$locale" "$bin/calcanvas-render" --help)
+  check "$locale: calcanvas-render --help" \
+    "$(echo "$out" | head -n 1 | grep -q "${usage}calcanvas-render" && echo "$out" | grep -q Z00002.BMP; echo $?)"
+  out=$(in_locale "$locale" "$bin/calcanvas-render" --year 1799)
+  check "$locale: a wrong argument is told ($out)" "$(echo "$out" | grep -qF "calcanvas-render: $tell"; echo $?)"
+  out=$(in_locale "$locale" "$bin/calcanvas-render" --dir "$tmp/none")
+  check "$locale: a missing folder is told ($out)" "$(echo "$out" | grep -qF "$nodir$tmp/none"; echo $?)"
+  mkdir -p "$tmp/w/TMP" "$tmp/w/DATA" "$tmp/w/BMP"
+  printf 'BMP\\GONE.BMP\r\n' >"$tmp/w/TMP/VALK10.TXT"
+  out=$(in_locale "$locale" "$bin/calcanvas-render" --dir "$tmp/w" --out "$tmp/out")
+  check "$locale: an unreadable background is told ($out)" "$(echo "$out" | grep -qF "$gone"; echo $?)"
+  out=$(in_locale "$locale" "$bin/calcanvas-start" --help)
+  check "$locale: calcanvas-start --help is the launcher's own" \
+    "$(echo "$out" | head -n 1 | grep -q "${usage}calcanvas-start" && echo "$out" | grep -q -- '--prepare-only' &&
+       echo "$out" | grep -qF "$prepare" && echo "$out" | grep -q Z00002.BMP; echo $?)"
+  out=$(in_locale "$locale" "$bin/calcanvas-start" -h)
+  check "$locale: -h as well" "$(echo "$out" | head -n 1 | grep -q "${usage}calcanvas-start"; echo $?)"
+  # The window program's help stays Japanese.
+  out=$(in_locale "$locale" "$bin/calcanvas" --help)
+  check "$locale: calcanvas --help stays Japanese" \
+    "$(echo "$out" | head -n 1 | grep -q '^使い方: calcanvas' && echo "$out" | grep -q Z00002.BMP; echo $?)"
+done
+[ ! -e "$XDG_DATA_HOME" ] && [ -z "$(ls -A "$HOME")" ]
+check "calcanvas-start --help prepares nothing" $?
+
+# A fault in the data found while drawing: English weekdays without their glyph file.
+cp -r "$prefix/share/calcanvas/data" "$tmp/d"
+printf 'BMP\\A.BMP\r\n 100  100  2027  6  2  0  1  16  1  255  8388608  2 \r\n' >"$tmp/d/TMP/VALK10.TXT"
+rm "$tmp/d/DATA/YE2.EXZ"
+out=$(in_locale C.UTF-8 "$bin/calcanvas-render" --dir "$tmp/d" --out "$tmp/o")
+check "a fault in the data is told in English ($out)" \
+  "$(echo "$out" | grep -qF 'YE2.EXZ holds a wrong block count (0 or less)'; echo $?)"
+out=$(in_locale ja_JP.UTF-8 "$bin/calcanvas-render" --dir "$tmp/d" --out "$tmp/o")
+check "and in Japanese ($out)" "$(echo "$out" | grep -qF 'YE2.EXZ のブロック個数が不正'; echo $?)"
+
+# The launcher's message when the installed data is gone, in both languages.
+mv "$prefix/share/calcanvas/data" "$tmp/data"
+out=$(in_locale C.UTF-8 "$bin/calcanvas-start" --prepare-only)
+status=$?
+check "without the installed data the launcher fails and says so ($out)" \
+  "$([ $status = 1 ] && echo "$out" | grep -qF "calcanvas-start: the installed data is missing: "; echo $?)"
+out=$(in_locale ja_JP.UTF-8 "$bin/calcanvas-start" --prepare-only)
+check "and in Japanese ($out)" "$(echo "$out" | grep -qF 'calcanvas-start: インストールされたデータがありません: '; echo $?)"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

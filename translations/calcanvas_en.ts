@@ -1,0 +1,219 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>calcanvas</name>
+    <message>
+        <source>ファイルが見つかりません: %1</source>
+        <translation>file not found: %1</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません: %1</source>
+        <translation>cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎるため読み込めません（%1 × %2 画素。一辺 %3 画素、全体で %4 万画素までです）: %5</source>
+        <translation>the picture is too big to read (%1 x %2 pixels; at most %3 pixels a side and %4 × 10000 pixels in all): %5</translation>
+    </message>
+    <message>
+        <source>画像として読み込めません: %1</source>
+        <translation>cannot read as a picture: %1</translation>
+    </message>
+    <message>
+        <source>のブロックデータが壊れている</source>
+        <translation>holds broken block data</translation>
+    </message>
+    <message>
+        <source>（ファイルの終わりを越えて指している）</source>
+        <translation>(it points past the end of the file)</translation>
+    </message>
+    <message>
+        <source>のブロック個数が不正</source>
+        <translation>holds a wrong block count</translation>
+    </message>
+    <message>
+        <source>（0以下）</source>
+        <translation>(0 or less)</translation>
+    </message>
+    <message>
+        <source>の指定ブロック番号が不正</source>
+        <translation>was asked for a wrong block number</translation>
+    </message>
+    <message>
+        <source>（個数より大きい）</source>
+        <translation>(greater than the count)</translation>
+    </message>
+</context>
+<context>
+    <name>calcanvas-render</name>
+    <message>
+        <source>（使い方: --help）</source>
+        <translation> (usage: --help)</translation>
+    </message>
+    <message>
+        <source>画像をファイルの形にできません</source>
+        <translation>cannot encode the picture</translation>
+    </message>
+    <message>
+        <source>年は %1〜%2 で指定してください: %3</source>
+        <translation>the year must be %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>月は 1〜12 で指定してください: %1</source>
+        <translation>the month must be 1 to 12: %1</translation>
+    </message>
+    <message>
+        <source>--months は 最初の月-最後の月 の形で指定してください: %1</source>
+        <translation>--months takes FIRST-LAST: %1</translation>
+    </message>
+    <message>
+        <source>--months の最初の月が最後の月より後です: %1</source>
+        <translation>the first month of --months comes after the last: %1</translation>
+    </message>
+    <message>
+        <source>形式は bmp か png です: %1</source>
+        <translation>the format is bmp or png: %1</translation>
+    </message>
+    <message>
+        <source>不明なオプションです: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>余分な引数です: %1</source>
+        <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>%1 は値を取りません: %2</source>
+        <translation>%1 takes no value: %2</translation>
+    </message>
+    <message>
+        <source>%1 には値が要ります</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--month next は年も決めるので --year とは一緒に使えません</source>
+        <translation>--month next sets the year as well and cannot go with --year</translation>
+    </message>
+    <message>
+        <source>png は --out と一緒に使ってください（番号付きの保存は BMP だけです）</source>
+        <translation>png needs --out (numbered pictures are BMP only)</translation>
+    </message>
+    <message>
+        <source>使い方: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
+                         [--format bmp|png] [--out FOLDER] [--quiet]
+
+作業フォルダ（TMP, DATA, BMP のあるフォルダ）のカレンダー設定で、月ごとの画像を
+ウィンドウの保存と同じバイト列で作ります。画面は要りません。
+
+  --dir DIR          作業フォルダ（既定: 今のフォルダ）
+  --year Y           年 %1〜%2（既定: 設定の年）
+  --months A-B       A 月から B 月まで（例: 1-12）
+  --month M          M 月だけ（既定: 設定の月）
+  --month next       今日の翌月（年も翌月の年）
+  --format bmp|png   画像の形式（既定: bmp; png は --out と一緒に）
+  --out FOLDER       FOLDER/YYYY-MM.bmp か .png に書く（なければ作る）
+                     指定しないと BMP\Z?????.BMP に番号付きで保存
+                     （新しい作業フォルダでは Z00002.BMP から）
+  --quiet, -q        書いたファイル名を出さない
+  --help, -h         この説明
+  --version          版
+
+終了コード: 0 成功, 1 書き込めない, 2 引数の誤り, 3 フォルダがない,
+            4 背景画が読めない, 5 設定やデータが描けない
+</source>
+        <translation>Usage: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
+                        [--format bmp|png] [--out FOLDER] [--quiet]
+
+Makes one picture per month from the calendar settings of a working folder (the folder
+holding TMP, DATA and BMP), byte for byte as the window saves them. No display needed.
+
+  --dir DIR          working folder (default: the current folder)
+  --year Y           year %1 to %2 (default: the year of the settings)
+  --months A-B       months A to B (for example 1-12)
+  --month M          month M only (default: the month of the settings)
+  --month next       the month after today (and its year)
+  --format bmp|png   picture format (default: bmp; png only with --out)
+  --out FOLDER       write FOLDER/YYYY-MM.bmp or .png (the folder is made if missing)
+                     without it: numbered pictures BMP\Z?????.BMP
+                     (Z00002.BMP first in a new working folder)
+  --quiet, -q        do not print the names of the files written
+  --help, -h         this help
+  --version          version
+
+Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
+            4 background picture unreadable, 5 settings or data cannot be drawn
+</translation>
+    </message>
+    <message>
+        <source>作業フォルダがありません: %1</source>
+        <translation>no working folder: %1</translation>
+    </message>
+    <message>
+        <source>作業フォルダ %1 に %2 がありません</source>
+        <translation>the working folder %1 has no %2</translation>
+    </message>
+    <message>
+        <source>年が未設定です（%1）</source>
+        <translation>the year is not set (%1)</translation>
+    </message>
+    <message>
+        <source>設定の年 %1 が %2〜%3 の外です（%4）</source>
+        <translation>the year %1 of the settings is outside %2 to %3 (%4)</translation>
+    </message>
+    <message>
+        <source>月が未設定です（%1）</source>
+        <translation>the month is not set (%1)</translation>
+    </message>
+    <message>
+        <source>設定の月 %1 が 1〜12 の外です（%2）</source>
+        <translation>the month %1 of the settings is outside 1 to 12 (%2)</translation>
+    </message>
+    <message>
+        <source>出力フォルダを作れません: %1</source>
+        <translation>cannot make the output folder: %1</translation>
+    </message>
+    <message>
+        <source>描画が止まりました</source>
+        <translation>drawing stopped</translation>
+    </message>
+    <message>
+        <source>書き込めません: %1</source>
+        <translation>cannot write: %1</translation>
+    </message>
+</context>
+<context>
+    <name>calcanvas-start</name>
+    <message>
+        <source>使い方: calcanvas-start [--prepare-only] [calcanvas のオプション]
+
+作業フォルダ $XDG_DATA_HOME/calcanvas（既定は ~/.local/share/calcanvas）を用意して、
+そこで calcanvas を起動します。初めてのときは、インストールされたデータを写し、
+カレンダーを来月に合わせ、ピクチャのフォルダに保存した画像のフォルダへのリンク
+calcanvas を作ります。そこにある物には手を付けません。保存した画像は BMP フォルダに
+Z00002.BMP, Z00003.BMP, … の名前で入ります。
+
+  --prepare-only   作業フォルダを用意し、その場所を表示するだけで起動しない
+  --help, -h       この説明（何も用意しない）
+
+ほかのオプションは calcanvas に渡します（calcanvas --help）。
+</source>
+        <translation>Usage: calcanvas-start [--prepare-only] [calcanvas OPTIONS]
+
+Prepares the working folder $XDG_DATA_HOME/calcanvas (by default ~/.local/share/calcanvas)
+and starts calcanvas in it. The first time, it copies the installed data there, sets the
+calendar to the coming month and puts a link calcanvas to the saved pictures' folder into
+your pictures folder. Nothing that is there is replaced. Saved pictures go into the BMP
+folder as Z00002.BMP, Z00003.BMP, ...
+
+  --prepare-only   prepare the working folder and print its path; do not start
+  --help, -h       this help (prepares nothing)
+
+Other options are passed on to calcanvas (calcanvas --help).
+</translation>
+    </message>
+    <message>
+        <source>calcanvas-start: インストールされたデータがありません: %1</source>
+        <translation>calcanvas-start: the installed data is missing: %1</translation>
+    </message>
+</context>
+</TS>
