@@ -52,6 +52,7 @@ set(made ${CMAKE_BINARY_DIR}/made)
 file(MAKE_DIRECTORY ${made})
 configure_file(packaging/debian/changelog.in ${made}/changelog @ONLY)
 configure_file(packaging/man/calcanvas.1 ${made}/calcanvas.1 @ONLY)
+configure_file(packaging/man/calcanvas-holidays.1 ${made}/calcanvas-holidays.1 @ONLY)
 # help2man asks `calcanvas-start --help`; the built launcher would look for installed files.
 file(GENERATE OUTPUT ${made}/calcanvas-start
      CONTENT "#!/bin/sh\nexec '$<TARGET_FILE:calcanvas-start-texts>' help\n"
@@ -73,7 +74,7 @@ add_custom_command(
           --output=${made}/calcanvas-start.1 ${made}/calcanvas-start
   DEPENDS calcanvas-start-texts)
 set(made_files)
-foreach(name changelog calcanvas.1 calcanvas-render.1 calcanvas-start.1)
+foreach(name changelog calcanvas.1 calcanvas-render.1 calcanvas-start.1 calcanvas-holidays.1)
   add_custom_command(OUTPUT ${made}/${name}.gz
                      COMMAND ${CALCANVAS_GZIP} -9nf -k ${made}/${name}
                      DEPENDS ${made}/${name})
@@ -94,7 +95,7 @@ endforeach()
 add_custom_target(calcanvas_package_files ALL DEPENDS ${made_files})
 install(FILES ${made}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${made}/calcanvas.1.gz ${made}/calcanvas-render.1.gz ${made}/calcanvas-start.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+              ${made}/calcanvas-holidays.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)  # the guide's screenshots
 
 # The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt, libical and C++ libraries the

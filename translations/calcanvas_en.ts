@@ -99,52 +99,6 @@
         <translation>png needs --out (numbered pictures are BMP only)</translation>
     </message>
     <message>
-        <source>使い方: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
-                         [--format bmp|png] [--out FOLDER] [--quiet]
-
-作業フォルダ（TMP, DATA, BMP のあるフォルダ）のカレンダー設定で、月ごとの画像を
-ウィンドウの保存と同じバイト列で作ります。画面は要りません。
-
-  --dir DIR          作業フォルダ（既定: 今のフォルダ）
-  --year Y           年 %1〜%2（既定: 設定の年）
-  --months A-B       A 月から B 月まで（例: 1-12）
-  --month M          M 月だけ（既定: 設定の月）
-  --month next       今日の翌月（年も翌月の年）
-  --format bmp|png   画像の形式（既定: bmp; png は --out と一緒に）
-  --out FOLDER       FOLDER/YYYY-MM.bmp か .png に書く（なければ作る）
-                     指定しないと BMP\Z?????.BMP に番号付きで保存
-                     （新しい作業フォルダでは Z00002.BMP から）
-  --quiet, -q        書いたファイル名を出さない
-  --help, -h         この説明
-  --version          版
-
-終了コード: 0 成功, 1 書き込めない, 2 引数の誤り, 3 フォルダがない,
-            4 背景画が読めない, 5 設定やデータが描けない
-</source>
-        <translation>Usage: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
-                        [--format bmp|png] [--out FOLDER] [--quiet]
-
-Makes one picture per month from the calendar settings of a working folder (the folder
-holding TMP, DATA and BMP), byte for byte as the window saves them. No display needed.
-
-  --dir DIR          working folder (default: the current folder)
-  --year Y           year %1 to %2 (default: the year of the settings)
-  --months A-B       months A to B (for example 1-12)
-  --month M          month M only (default: the month of the settings)
-  --month next       the month after today (and its year)
-  --format bmp|png   picture format (default: bmp; png only with --out)
-  --out FOLDER       write FOLDER/YYYY-MM.bmp or .png (the folder is made if missing)
-                     without it: numbered pictures BMP\Z?????.BMP
-                     (Z00002.BMP first in a new working folder)
-  --quiet, -q        do not print the names of the files written
-  --help, -h         this help
-  --version          version
-
-Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
-            4 background picture unreadable, 5 settings or data cannot be drawn
-</translation>
-    </message>
-    <message>
         <source>作業フォルダがありません: %1</source>
         <translation>no working folder: %1</translation>
     </message>
@@ -180,9 +134,165 @@ Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
         <source>書き込めません: %1</source>
         <translation>cannot write: %1</translation>
     </message>
+    <message>
+        <source>週の始まりは sunday か monday です: %1</source>
+        <translation>the week starts on sunday or monday: %1</translation>
+    </message>
+    <message>
+        <source>土曜の色は 0〜16777215 の色値か none です: %1</source>
+        <translation>the Saturday colour is a colour value 0 to 16777215 or none: %1</translation>
+    </message>
+    <message>
+        <source>--wallpaper は自分のフォルダに png で書くので --out や --format とは一緒に使えません</source>
+        <translation>--wallpaper writes PNG pictures into its own folder and cannot go with --out or --format</translation>
+    </message>
+    <message>
+        <source>使い方: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
+                         [--format bmp|png] [--out FOLDER] [--wallpaper] [--quiet]
+
+作業フォルダ（TMP, DATA, BMP のあるフォルダ）のカレンダー設定で、月ごとの画像を
+ウィンドウの保存と同じバイト列で作ります。画面は要りません。
+
+  --dir DIR          作業フォルダ（既定: 今のフォルダ）
+  --year Y           年 %1〜%2（既定: 設定の年）
+  --months A-B       A 月から B 月まで（例: 1-12）
+  --month M          M 月だけ（既定: 設定の月）
+  --month next       今日の翌月（年も翌月の年）
+  --format bmp|png   画像の形式（既定: bmp; png は --out と一緒に）
+  --out FOLDER       FOLDER/YYYY-MM.bmp か .png に書く（なければ作る）
+                     指定しないと BMP\Z?????.BMP に番号付きで保存
+                     （新しい作業フォルダでは Z00002.BMP から）
+  --week-start sunday|monday  週の始まり（既定: TMP\CALE_EX_VAL.TXT の設定）
+  --saturday COLOUR|none     土曜の数字と曜日の色（色値、例: 16711680 は青）
+  --era, --western   年を和暦（令和9年）か西暦で書く
+  --wallpaper        $XDG_DATA_HOME/calcanvas/wallpaper/ に
+                     YYYY-MM_幅x高さ_番号.png を書き（既定: 今月）、最後の一枚を
+                     今のデスクトップ（XDG_CURRENT_DESKTOP）の壁紙にする。
+                     このフォルダの自分の画像は新しい３枚だけ残す
+  --quiet, -q        書いたファイル名を出さない
+  --help, -h         この説明
+  --version          版
+
+終了コード: 0 成功, 1 書き込めない, 2 引数の誤り, 3 フォルダがない,
+            4 背景画が読めない, 5 設定やデータが描けない,
+            6 壁紙を設定する手段がない, 7 セッションバスがない,
+            8 デスクトップが壁紙の設定を断った（6〜8 でも画像は残る）
+</source>
+        <translation>Usage: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
+                        [--format bmp|png] [--out FOLDER] [--wallpaper] [--quiet]
+
+Makes one picture per month from the calendar settings of a working folder (the folder
+holding TMP, DATA and BMP), byte for byte as the window saves them. No display needed.
+
+  --dir DIR          working folder (default: the current folder)
+  --year Y           year %1 to %2 (default: the year of the settings)
+  --months A-B       months A to B (for example 1-12)
+  --month M          month M only (default: the month of the settings)
+  --month next       the month after today (and its year)
+  --format bmp|png   picture format (default: bmp; png only with --out)
+  --out FOLDER       write FOLDER/YYYY-MM.bmp or .png (the folder is made if missing)
+                     without it: numbered pictures BMP\Z?????.BMP
+                     (Z00002.BMP first in a new working folder)
+  --week-start sunday|monday  the first day of the week (default: TMP\CALE_EX_VAL.TXT)
+  --saturday COLOUR|none     colour of Saturdays&apos; numbers and label (16711680 is blue)
+  --era, --western   the year in the Japanese era (令和9年) or the Western year
+  --wallpaper        write YYYY-MM_WxH_N.png into $XDG_DATA_HOME/calcanvas/wallpaper/
+                     (default: this month) and make the last one the wallpaper of the
+                     running desktop (XDG_CURRENT_DESKTOP); only the newest three of
+                     its own pictures stay in that folder
+  --quiet, -q        do not print the names of the files written
+  --help, -h         this help
+  --version          version
+
+Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
+            4 background picture unreadable, 5 settings or data cannot be drawn,
+            6 no way to set the wallpaper, 7 no session bus,
+            8 the desktop refused the wallpaper (the picture stays with 6 to 8)
+</translation>
+    </message>
+    <message>
+        <source>壁紙フォルダを作れません: %1</source>
+        <translation>cannot make the wallpaper folder: %1</translation>
+    </message>
+    <message>
+        <source>壁紙にしました（%1）: %2</source>
+        <translation>wallpaper set (%1): %2</translation>
+    </message>
+    <message>
+        <source>壁紙にできません（%1）: %2</source>
+        <translation>cannot set the wallpaper (%1): %2</translation>
+    </message>
+    <message>
+        <source>セッションバスがないので壁紙にできません: %1</source>
+        <translation>no session bus, so the wallpaper cannot be set: %1</translation>
+    </message>
+    <message>
+        <source>%1 が見つかりません</source>
+        <translation>%1 not found</translation>
+    </message>
+    <message>
+        <source>%1 を起動できません</source>
+        <translation>cannot start %1</translation>
+    </message>
+    <message>
+        <source>%1 が終わりません</source>
+        <translation>%1 does not finish</translation>
+    </message>
+    <message>
+        <source>%1 が終了コード %2 で終わりました</source>
+        <translation>%1 ended with exit code %2</translation>
+    </message>
+    <message>
+        <source>%1 が異常終了しました</source>
+        <translation>%1 crashed</translation>
+    </message>
+    <message>
+        <source>Plasma のスクリプト: </source>
+        <translation>Plasma script: </translation>
+    </message>
+    <message>
+        <source>xfconf-query -l が失敗しました</source>
+        <translation>xfconf-query -l failed</translation>
+    </message>
+    <message>
+        <source>xfce4-desktop に last-image がありません</source>
+        <translation>xfce4-desktop has no last-image property</translation>
+    </message>
+    <message>
+        <source>xfconf %1 か所</source>
+        <translation>xfconf, %1 properties</translation>
+    </message>
+    <message>
+        <source>このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません。手で設定してください: %2</source>
+        <translation>the wallpaper of this desktop (XDG_CURRENT_DESKTOP=%1) cannot be set; set it by hand: %2</translation>
+    </message>
+    <message>
+        <source>GSettings のスキーマ %1 がありません</source>
+        <translation>no GSettings schema %1</translation>
+    </message>
+    <message>
+        <source>URI にできないパスです</source>
+        <translation>the path cannot be made a URI</translation>
+    </message>
+    <message>
+        <source>%1 の %2 が書けません</source>
+        <translation>cannot write %2 of %1</translation>
+    </message>
+    <message>
+        <source>%1 に壁紙のキーがありません</source>
+        <translation>%1 has no wallpaper key</translation>
+    </message>
+    <message>
+        <source>%1 の picture-options が書けません</source>
+        <translation>cannot write picture-options of %1</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-start</name>
+    <message>
+        <source>calcanvas-start: インストールされたデータがありません: %1</source>
+        <translation>calcanvas-start: the installed data is missing: %1</translation>
+    </message>
     <message>
         <source>使い方: calcanvas-start [--prepare-only] [calcanvas のオプション]
 
@@ -193,6 +303,9 @@ calcanvas を作ります。そこにある物には手を付けません。保�
 Z00002.BMP, Z00003.BMP, … の名前で入ります。
 
   --prepare-only   作業フォルダを用意し、その場所を表示するだけで起動しない
+  --monthly-wallpaper on|off|status
+                   毎月 1 日にその月のカレンダーを壁紙にする（systemd のユーザー
+                   タイマー calcanvas-wallpaper.timer）の入・切・状態
   --help, -h       この説明（何も用意しない）
 
 ほかのオプションは calcanvas に渡します（calcanvas --help）。
@@ -206,14 +319,22 @@ your pictures folder. Nothing that is there is replaced. Saved pictures go into 
 folder as Z00002.BMP, Z00003.BMP, ...
 
   --prepare-only   prepare the working folder and print its path; do not start
+  --monthly-wallpaper on|off|status
+                   switch on, off or report the monthly wallpaper (the systemd user
+                   timer calcanvas-wallpaper.timer makes the month's calendar the
+                   wallpaper on the 1st of every month)
   --help, -h       this help (prepares nothing)
 
 Other options are passed on to calcanvas (calcanvas --help).
 </translation>
     </message>
     <message>
-        <source>calcanvas-start: インストールされたデータがありません: %1</source>
-        <translation>calcanvas-start: the installed data is missing: %1</translation>
+        <source>毎月の壁紙: %1 (%2)</source>
+        <translation>monthly wallpaper: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>calcanvas-start: --monthly-wallpaper には on, off, status のどれかを付けてください</source>
+        <translation>calcanvas-start: --monthly-wallpaper takes on, off or status</translation>
     </message>
 </context>
 </TS>

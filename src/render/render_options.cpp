@@ -113,7 +113,8 @@ QString applyWeekStart(Parse& p, const QString& v) {
   else if (day == QLatin1String("monday"))
     p.parsed.options.weekStart = 1;
   else
-    return QStringLiteral("週の始まりは sunday か monday です: %1").arg(v);
+    return QCoreApplication::translate("calcanvas-render", "週の始まりは sunday か monday です: %1")
+        .arg(v);
   return {};
 }
 
@@ -126,7 +127,9 @@ QString applySaturday(Parse& p, const QString& v) {
   for (QChar ch : v) digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
   const int colour = digits ? v.toInt() : -1;
   if (colour < 0 || colour > 0xFFFFFF)
-    return QStringLiteral("土曜の色は 0〜16777215 の色値か none です: %1").arg(v);
+    return QCoreApplication::translate("calcanvas-render",
+                                       "土曜の色は 0〜16777215 の色値か none です: %1")
+        .arg(v);
   p.parsed.options.saturdayColour = colour;
   return {};
 }

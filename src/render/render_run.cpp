@@ -179,12 +179,12 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   const bool numbered = options.out.isEmpty() && !wallpaper;
   const QString outFolder = wallpaper ? wallpaperFolder() : options.out;
   if (!numbered && !QDir().mkpath(outFolder))
-    return fail({kExitMissingFolder,
-                 (wallpaper ? QCoreApplication::translate("calcanvas-render",
-                                                          "壁紙フォルダを作れません: %1")
-                            : QCoreApplication::translate("calcanvas-render",
-                                                          "出力フォルダを作れません: %1"))
-                     .arg(outFolder)});
+    return fail(
+        {kExitMissingFolder,
+         (wallpaper
+              ? QCoreApplication::translate("calcanvas-render", "壁紙フォルダを作れません: %1")
+              : QCoreApplication::translate("calcanvas-render", "出力フォルダを作れません: %1"))
+             .arg(outFolder)});
 
   // Each picture is written to a sibling of its file by a worker and renamed here, in
   // month order; a numbered picture gets its number (the counter moving on) just before.
@@ -246,8 +246,9 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
           claimWallpaperName(outFolder, jobs[i].siblingPath, ym.year, ym.month, options.outputSize);
       if (target.isEmpty())
         return stopAt(
-            i, {kExitWriteFailed,
-                QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(outFolder)});
+            i,
+            {kExitWriteFailed,
+             QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(outFolder)});
       targets[i] = target;
     } else if (!month.written || !renameOver(jobs[i].siblingPath, target)) {
       return stopAt(

@@ -1,5 +1,6 @@
 #include "render/wallpaper.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFileInfo>
@@ -16,16 +17,21 @@ namespace {
 constexpr int kCommandTimeoutMs = 60000;
 
 WallpaperResult done(const QString& how, const QString& path) {
-  return {kExitOk, QStringLiteral("壁紙にしました（%1）: %2").arg(how, path)};
+  return {
+      kExitOk,
+      QCoreApplication::translate("calcanvas-render", "壁紙にしました（%1）: %2").arg(how, path)};
 }
 
 WallpaperResult failed(const QString& why, const QString& path) {
-  return {kExitDesktopFailed, QStringLiteral("壁紙にできません（%1）: %2").arg(why, path)};
+  return {
+      kExitDesktopFailed,
+      QCoreApplication::translate("calcanvas-render", "壁紙にできません（%1）: %2").arg(why, path)};
 }
 
 WallpaperResult noSessionBus(const QString& path) {
-  return {kExitNoSessionBus,
-          QStringLiteral("セッションバスがないので壁紙にできません: %1").arg(path)};
+  return {kExitNoSessionBus, QCoreApplication::translate(
+                                 "calcanvas-render", "セッションバスがないので壁紙にできません: %1")
+                                 .arg(path)};
 }
 
 bool sessionBusReachable() {
@@ -35,16 +41,18 @@ bool sessionBusReachable() {
 // Runs a program found on PATH with its arguments; "" when it ran and said 0, else why not.
 QString runCommand(const QString& program, const QStringList& args) {
   const QString found = QStandardPaths::findExecutable(program);
-  if (found.isEmpty()) return QStringLiteral("%1 が見つかりません").arg(program);
+  if (found.isEmpty())
+    return QCoreApplication::translate("calcanvas-render", "%1 が見つかりません").arg(program);
   QProcess process;
   process.setProcessChannelMode(QProcess::SeparateChannels);
   process.setStandardInputFile(QProcess::nullDevice());
   process.start(found, args);
-  if (!process.waitForStarted()) return QStringLiteral("%1 を起動できません").arg(program);
+  if (!process.waitForStarted())
+    return QCoreApplication::translate("calcanvas-render", "%1 を起動できません").arg(program);
   if (!process.waitForFinished(kCommandTimeoutMs)) {
     process.kill();
     process.waitForFinished();
-    return QStringLiteral("%1 が終わりません").arg(program);
+    return QCoreApplication::translate("calcanvas-render", "%1 が終わりません").arg(program);
   }
   if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return {};
   const QString said = QString::fromLocal8Bit(process.readAllStandardError())
@@ -53,8 +61,10 @@ QString runCommand(const QString& program, const QStringList& args) {
                            .trimmed();
   QString why =
       process.exitStatus() == QProcess::NormalExit
-          ? QStringLiteral("%1 が終了コード %2 で終わりました").arg(program).arg(process.exitCode())
-          : QStringLiteral("%1 が異常終了しました").arg(program);
+          ? QCoreApplication::translate("calcanvas-render", "%1 が終了コード %2 で終わりました")
+                .arg(program)
+                .arg(process.exitCode())
+          : QCoreApplication::translate("calcanvas-render", "%1 が異常終了しました").arg(program);
   if (!said.isEmpty()) why += QStringLiteral(": ") + said;
   return why;
 }
@@ -83,7 +93,9 @@ WallpaperResult forPlasma(const QString& path) {
   const QDBusMessage reply =
       QDBusConnection::sessionBus().call(call, QDBus::Block, kCommandTimeoutMs);
   if (reply.type() == QDBusMessage::ErrorMessage)
-    return failed(QStringLiteral("Plasma のスクリプト: ") + reply.errorMessage(), path);
+    return failed(QCoreApplication::translate("calcanvas-render", "Plasma のスクリプト: ") +
+                      reply.errorMessage(),
+                  path);
   return done(QStringLiteral("Plasma D-Bus"), path);
 }
 
@@ -92,24 +104,31 @@ WallpaperResult forXfce(const QString& path) {
   if (!sessionBusReachable()) return noSessionBus(path);
   const QString program = QStringLiteral("xfconf-query");
   const QString found = QStandardPaths::findExecutable(program);
-  if (found.isEmpty()) return failed(QStringLiteral("%1 が見つかりません").arg(program), path);
+  if (found.isEmpty())
+    return failed(
+        QCoreApplication::translate("calcanvas-render", "%1 が見つかりません").arg(program), path);
   QProcess list;
   list.start(found, {QStringLiteral("-c"), QStringLiteral("xfce4-desktop"), QStringLiteral("-l")});
   if (!list.waitForFinished(kCommandTimeoutMs) || list.exitStatus() != QProcess::NormalExit ||
       list.exitCode() != 0)
-    return failed(QStringLiteral("xfconf-query -l が失敗しました"), path);
+    return failed(QCoreApplication::translate("calcanvas-render", "xfconf-query -l が失敗しました"),
+                  path);
   QStringList properties;
   for (const QString& line : QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n'))
     if (line.trimmed().endsWith(QLatin1String("/last-image"))) properties << line.trimmed();
   if (properties.isEmpty())
-    return failed(QStringLiteral("xfce4-desktop に last-image がありません"), path);
+    return failed(
+        QCoreApplication::translate("calcanvas-render", "xfce4-desktop に last-image がありません"),
+        path);
   for (const QString& property : properties) {
     const QString why =
         runCommand(program, {QStringLiteral("-c"), QStringLiteral("xfce4-desktop"),
                              QStringLiteral("-p"), property, QStringLiteral("-s"), path});
     if (!why.isEmpty()) return failed(why, path);
   }
-  return done(QStringLiteral("xfconf %1 か所").arg(properties.size()), path);
+  return done(
+      QCoreApplication::translate("calcanvas-render", "xfconf %1 か所").arg(properties.size()),
+      path);
 }
 
 WallpaperResult forOther(const QString& path) {
@@ -118,8 +137,10 @@ WallpaperResult forOther(const QString& path) {
   if (!QStandardPaths::findExecutable(QStringLiteral("xwallpaper")).isEmpty())
     return byCommand(QStringLiteral("xwallpaper"), {QStringLiteral("--zoom"), path}, path);
   return {kExitNoWallpaperSetter,
-          QStringLiteral("このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません。"
-                         "手で設定してください: %2")
+          QCoreApplication::translate(
+              "calcanvas-render",
+              "このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません。"
+              "手で設定してください: %2")
               .arg(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), path)};
 }
 

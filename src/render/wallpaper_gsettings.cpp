@@ -4,6 +4,7 @@
 #include "render/wallpaper.h"
 // clang-format on
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace cc {
@@ -12,14 +13,16 @@ QString setGSettingsPicture(const char* schemaId, const QString& path, bool asUr
   GSettingsSchemaSource* source = g_settings_schema_source_get_default();
   GSettingsSchema* schema =
       source ? g_settings_schema_source_lookup(source, schemaId, TRUE) : nullptr;
-  if (!schema) return QStringLiteral("GSettings のスキーマ %1 がありません").arg(schemaId);
+  if (!schema)
+    return QCoreApplication::translate("calcanvas-render", "GSettings のスキーマ %1 がありません")
+        .arg(schemaId);
 
   QByteArray value = QFile::encodeName(path);
   if (asUri) {
     gchar* uri = g_filename_to_uri(value.constData(), nullptr, nullptr);
     if (!uri) {
       g_settings_schema_unref(schema);
-      return QStringLiteral("URI にできないパスです");
+      return QCoreApplication::translate("calcanvas-render", "URI にできないパスです");
     }
     value = uri;
     g_free(uri);
@@ -36,16 +39,19 @@ QString setGSettingsPicture(const char* schemaId, const QString& path, bool asUr
     if (g_settings_set_string(settings, key, value.constData()))
       ++written;
     else
-      error = QStringLiteral("%1 の %2 が書けません").arg(schemaId, key);
+      error = QCoreApplication::translate("calcanvas-render", "%1 の %2 が書けません")
+                  .arg(schemaId, key);
   }
   if (written == 0 && error.isEmpty())
-    error = QStringLiteral("%1 に壁紙のキーがありません").arg(schemaId);
+    error = QCoreApplication::translate("calcanvas-render", "%1 に壁紙のキーがありません")
+                .arg(schemaId);
   // Zoom fills the screen without distortion; a choice of the user's own stays.
   if (error.isEmpty() && g_settings_schema_has_key(schema, "picture-options")) {
     if (GVariant* chosen = g_settings_get_user_value(settings, "picture-options"))
       g_variant_unref(chosen);
     else if (!g_settings_set_string(settings, "picture-options", "zoom"))
-      error = QStringLiteral("%1 の picture-options が書けません").arg(schemaId);
+      error = QCoreApplication::translate("calcanvas-render", "%1 の picture-options が書けません")
+                  .arg(schemaId);
   }
   g_settings_sync();
   g_object_unref(settings);

@@ -1,7 +1,8 @@
 // calcanvas-start-texts: the launcher calcanvas-start's help and messages, in English unless
 // the locale is Japanese. The launcher is a shell script; it prints what this prints.
 //
-// Usage: calcanvas-start-texts help | no-data FOLDER
+// Usage: calcanvas-start-texts help | no-data FOLDER | wallpaper on|off TIMER |
+//        wallpaper-usage
 #include <QCoreApplication>
 #include <QTranslator>
 #include <cstdio>
@@ -23,6 +24,9 @@ QString help() {
       "Z00002.BMP, Z00003.BMP, … の名前で入ります。\n"
       "\n"
       "  --prepare-only   作業フォルダを用意し、その場所を表示するだけで起動しない\n"
+      "  --monthly-wallpaper on|off|status\n"
+      "                   毎月 1 日にその月のカレンダーを壁紙にする（systemd のユーザー\n"
+      "                   タイマー calcanvas-wallpaper.timer）の入・切・状態\n"
       "  --help, -h       この説明（何も用意しない）\n"
       "\n"
       "ほかのオプションは calcanvas に渡します（calcanvas --help）。\n");
@@ -47,6 +51,22 @@ int main(int argc, char** argv) {
                  text.arg(QString::fromLocal8Bit(argv[2])).toLocal8Bit().constData());
     return 0;
   }
-  std::fputs("usage: calcanvas-start-texts help | no-data FOLDER\n", stderr);
+  if (argc == 4 && std::strcmp(argv[1], "wallpaper") == 0) {
+    const QString text = QCoreApplication::translate("calcanvas-start", "毎月の壁紙: %1 (%2)")
+                             .arg(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "wallpaper-usage") == 0) {
+    const QString text = QCoreApplication::translate(
+        "calcanvas-start",
+        "calcanvas-start: --monthly-wallpaper には on, off, status のどれかを付けてください");
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return 0;
+  }
+  std::fputs(
+      "usage: calcanvas-start-texts help | no-data FOLDER | wallpaper on|off TIMER | "
+      "wallpaper-usage\n",
+      stderr);
   return 2;
 }
