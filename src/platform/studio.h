@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/folder_owner.h"
 #include "platform/panel.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
@@ -53,6 +54,7 @@ struct Studio {
   // right after (nothing is shown in between).
   bool startingUp = false;
   FileTrouble trouble;
+  FolderOwner owner;  // the working folder's lock, once the load event has taken it
 };
 
 }  // namespace cc

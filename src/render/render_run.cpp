@@ -12,6 +12,7 @@
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
 #include "platform/pictures.h"
+#include "platform/safe_file.h"
 #include "render/headless_studio.h"
 
 namespace cc {
@@ -150,26 +151,30 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
     return fail(
         {kExitMissingFolder, QStringLiteral("出力フォルダを作れません: %1").arg(options.out)});
 
-  // Each picture is written to a sibling of its file by a worker and renamed here, in
-  // month order; a numbered picture gets its number (the counter moving on) just before.
+  // Siblings of runs that were killed go first (only ours, only of ended processes).
+  removeDeadSiblings(dir.host(QStringLiteral("BMP")));
+  if (!numbered) removeDeadSiblings(options.out);
+
+  // Each picture is written to a sibling of its file by a worker (named after this process,
+  // so runs beside each other never share one) and moved here, in month order: a numbered
+  // picture to the next number nobody holds, a month file over its name.
   std::vector<MonthJob> jobs;
   std::vector<QString> targets;
   for (std::size_t i = 0; i < choice.months.size(); ++i) {
     const YearMonth ym = choice.months[i];
     if (numbered) {
-      jobs.push_back({ym, dir.host(QStringLiteral("BMP\\.calcanvas-render-%1-%2.part")
-                                       .arg(QCoreApplication::applicationPid())
-                                       .arg(i))});
+      jobs.push_back({ym, siblingPathOf(dir.host(QStringLiteral("BMP\\render-%1").arg(i)))});
       targets.emplace_back();
     } else {
       const QString target = QDir::cleanPath(
           QDir(options.out).filePath(monthFileName(ym.year, ym.month, options.format)));
-      jobs.push_back({ym, target + QStringLiteral(".part")});
+      jobs.push_back({ym, siblingPathOf(target)});
       targets.push_back(target);
     }
   }
 
   const std::size_t count = jobs.size();
+  bool counterTold = false;
   auto renderer = std::make_unique<MonthRenderer>(scene, jobs, options.format, workers);
   // On a failure the workers stop and no sibling is left behind.
   const auto stopAt = [&](std::size_t i, const Failure& f) {
@@ -192,13 +197,25 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
                                     (why.isEmpty() ? QStringLiteral("描画が止まりました") : why)});
 
     QString target = targets[i];
-    if (numbered) {
-      std::int16_t number = 0;
-      BMPSAVEAUTO_VAL(studio, 3, number);
-      target = dir.host(numberedPictureName(number));
+    bool placed = false;
+    if (numbered && month.written) {
+      const NumberClaim claim = claimNumberedName(studio, jobs[i].siblingPath);
+      if (claim.number == 0) return stopAt(i, {kExitWriteFailed, noFreeNumberMessage()});
+      target = dir.host(numberedPictureName(claim.number));
+      placed = claim.placed;
+      if (placed && !claim.counted && !counterTold) {
+        counterTold = true;
+        console.error(
+            QStringLiteral("番号の記録 %1 に書き込めません（番号は空いているものを使います）")
+                .arg(dir.host(QStringLiteral("TMP\\BMPSAVEAUTO_VAL.TXT"))));
+      }
+    } else if (!numbered) {
+      placed = month.written && renameOver(jobs[i].siblingPath, target);
     }
-    if (!month.written || !renameOver(jobs[i].siblingPath, target))
-      return stopAt(i, {kExitWriteFailed, QStringLiteral("書き込めません: %1").arg(target)});
+    if (!placed)
+      return stopAt(i, {kExitWriteFailed,
+                        QStringLiteral("書き込めません: %1")
+                            .arg(target.isEmpty() ? dir.host(QStringLiteral("BMP")) : target)});
     if (!options.quiet) console.out(target);
     if (count > 1 && !options.quiet && console.showsProgress())
       console.progress(
