@@ -13,6 +13,7 @@
 #include "files/record_io.h"
 #include "files/settings_record.h"
 #include "files/text_split.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
 namespace cc {
@@ -32,7 +33,7 @@ constexpr qint64 kMaxPaletteBytes = 1 << 20;
 // The lines of a file without their line ends. False when unreadable or too big.
 bool readLines(const QString& hostPath, QList<QByteArray>& lines) {
   QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPaletteBytes) return false;
+  if (!openRegular(file) || file.size() > kMaxPaletteBytes) return false;
   lines = splitLines(file.readAll());
   return true;
 }

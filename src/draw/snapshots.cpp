@@ -6,6 +6,7 @@
 #include "files/messages.h"
 #include "platform/bmp_file.h"
 #include "platform/pictures.h"
+#include "platform/regular_file.h"
 
 namespace cc {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // general reader. False when the file cannot be read as a picture.
 bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
   QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!openRegular(file)) return false;
   if (readBmp24Into(file, Canvas::kWidth, Canvas::kHeight,
                     [&](int y) { return canvas.scanLine(y); })) {
     canvas.markDirty(canvas.image().rect());

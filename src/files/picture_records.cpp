@@ -7,6 +7,7 @@
 #include "files/settings_record.h"
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
+#include "platform/regular_file.h"
 
 namespace cc {
 namespace {
@@ -60,11 +61,14 @@ void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QStri
   if (background) followInSettings(studio, vanished);
   // The default name stands for no picture chosen yet: there is nothing to tell.
   if (vanished == kDefaultPicture) return;
+  const QString why =
+      isSpecialFile(studio.dir.host(vanished))
+          ? QStringLiteral("は通常のファイルではありません（FIFO・デバイス・ソケットなど）")
+          : QStringLiteral("が見つかりません（消されたか、空のファイルです）");
   studio.dialogs.message(
-      QStringLiteral("%1 %2 が見つかりません（消されたか、空のファイルです）。\n"
-                     "代わりに紺一色の %3 を使います。別の画像を選んで下さい。")
+      QStringLiteral("%1 %2 %3。\n代わりに紺一色の %4 を使います。別の画像を選んで下さい。")
           .arg(background ? QStringLiteral("背景画像") : QStringLiteral("貼り付け画像"), vanished,
-               kPlaceholderPicture));
+               why, kPlaceholderPicture));
 }
 
 std::int32_t le32(const QByteArray& bytes, int at) {
@@ -88,7 +92,7 @@ BmpSize BMP_SIZE(Studio& studio, const QString& name) {
   size.length = FILE_LEN(studio.dir, name);
   if (size.length == 0) return size;
   QFile file(studio.dir.host(name));
-  if (!file.open(QIODevice::ReadOnly)) return size;
+  if (!openRegular(file)) return size;
   const QByteArray header = file.read(26);
   if (header.size() >= 22) size.width = static_cast<float>(le32(header, 18));
   if (header.size() >= 26) size.height = static_cast<float>(le32(header, 22));

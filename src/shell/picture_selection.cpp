@@ -4,6 +4,7 @@
 #include "files/paste_record.h"
 #include "files/selector_record.h"
 #include "files/settings_record.h"
+#include "platform/regular_file.h"
 
 namespace cc {
 
@@ -15,6 +16,36 @@ void COMMAND5_CLICK(Studio& studio) {
   F_BAPA(studio, iv);
 }
 
+namespace {
+
+// Whether the chosen picture can be stored and used; tells the user why not. A record keeps
+// a path with "\" between folders and on one line, so a name holding a backslash or a line
+// break cannot be stored as it is (it would name another file, or be cut).
+bool usable(Studio& studio, const QString& folder, const QString& file) {
+  const QString chosen = folder + QLatin1Char('/') + file;
+  for (const QChar c : {QChar(u'\\'), QChar(u'\n'), QChar(u'\r')}) {
+    if (!chosen.contains(c)) continue;
+    QString shown = chosen;
+    shown.replace(QLatin1Char('\n'), QStringLiteral("↵"))
+        .replace(QLatin1Char('\r'), QStringLiteral("↵"));
+    studio.dialogs.message(
+        QStringLiteral("この名前の画像は選べません: %1\n"
+                       "「\\」や改行を含むフォルダ名・ファイル名は記録できません。"
+                       "名前を変えてから選んで下さい。")
+            .arg(shown),
+        Icon::Exclamation);
+    return false;
+  }
+  const QString host = studio.dir.host(folder + QLatin1Char('\\') + file);
+  if (isSpecialFile(host)) {
+    studio.dialogs.message(specialFileMessage(host), Icon::Exclamation);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void FILE1_PRESS(Studio& studio, const QString& folder, const QString& file) {
   std::int16_t iv = 1;
   F_BAPA_VAL(studio, 1, iv);
@@ -23,14 +54,14 @@ void FILE1_PRESS(Studio& studio, const QString& folder, const QString& file) {
     // The records are read (and so created when missing) before the selection is looked at.
     CalendarSettings s;
     VALK(studio, 1, s);
-    if (file.isEmpty()) return;
+    if (file.isEmpty() || !usable(studio, folder, file)) return;
     s.BACK_PATH = chosen;
     VALK(studio, 2, s);
     PICTURE_INFO(studio, 1);
   } else if (iv == 2) {
     PasteSettings p;
     VALK_80(studio, 1, p);
-    if (file.isEmpty()) return;
+    if (file.isEmpty() || !usable(studio, folder, file)) return;
     p.SPATH = chosen;
     VALK_80(studio, 2, p);
     PICTURE_INFO(studio, 2);
