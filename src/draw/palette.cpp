@@ -214,9 +214,12 @@ void COLOR_CHOOSER(Studio& studio, std::int16_t ib, const QString& caption, floa
   } else if (ib == 1) {
     const int row = static_cast<int>(std::floor(y / 16)) + 1;
     const int column = static_cast<int>(std::floor(x / 16));
-    // The pixel one up and to the left of the press, with whatever is drawn there.
+    // The pixel one up and to the left of the press, with whatever is drawn there; on the
+    // chooser's top pixel row (or left edge) that would lie outside the chooser (the window
+    // colour above it, or nothing), so the first row (column) inside it is read.
+    const float top = static_cast<float>((kChooserRow - 1) * 16 + 1);
     if (row == kChooserRow || (row == kChooserRow + 1 && column <= 15))
-      colour = studio.canvas.pixel(x - 1, y - 1);
+      colour = studio.canvas.pixel(std::max(x - 1, 1.0f), std::max(y - 1, top));
     else
       colour = kNoColour;
   }

@@ -97,6 +97,16 @@ for n in $(seq 41 52); do
   [ "$(stat -c %s "BMP/Z000$n.BMP" 2>/dev/null)" = 2359350 ] || fail "BMP/Z000$n.BMP missing or cut"
 done
 
+# Fonts that are not installed (a font configuration without any): said once on standard
+# error, naming them; the pictures are still made.
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$scratch/nofonts.conf"
+FONTCONFIG_FILE="$scratch/nofonts.conf" "$program" --months 1-2 --out ../fonts \
+  >"$logs/stdout" 2>"$logs/stderr" || fail "run without fonts failed: $(cat "$logs/stderr")"
+[ "$(grep -c 'フォントが見つからない' "$logs/stderr")" = 1 ] &&
+  grep -q 'ＭＳ 明朝（IPAMincho）' "$logs/stderr" ||
+  fail "missing fonts not told once: $(cat "$logs/stderr")"
+[ -f ../fonts/2000-02.bmp ] || fail "run without fonts wrote no picture"
+
 # Quiet: nothing at all on either stream.
 "$program" --quiet --months 3-4 --format png --out ../out >"$logs/stdout" 2>&1 ||
   fail "quiet run failed"
