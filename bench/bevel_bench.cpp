@@ -7,9 +7,7 @@
 namespace {
 
 struct Bench {
-  cc::ScriptedDialogs dialogs;
-  bench::NullPanel panel;
-  cc::Studio studio{dialogs, panel, cc::WorkDir(QStringLiteral("."))};
+  cc::Canvas canvas;
 };
 
 constexpr cc::ColourValue kStart = 255, kEnd = 16711680;
@@ -18,8 +16,8 @@ constexpr cc::ColourValue kStart = 255, kEnd = 16711680;
 void BM_Nijibox600(benchmark::State& state) {
   Bench b;
   const auto JSHI = static_cast<std::int16_t>(state.range(0));
-  for (auto _ : state) cc::NIJIBOX(b.studio, JSHI, 100.5f, 80, 700.5f, 680, kStart, kEnd);
-  benchmark::DoNotOptimize(b.studio.canvas.image().constBits());
+  for (auto _ : state) cc::NIJIBOX(b.canvas, JSHI, 100.5f, 80, 700.5f, 680, kStart, kEnd);
+  benchmark::DoNotOptimize(b.canvas.image().constBits());
 }
 BENCHMARK(BM_Nijibox600)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -27,8 +25,8 @@ BENCHMARK(BM_Nijibox600)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_NijiboxOverCanvas(benchmark::State& state) {
   Bench b;
   const auto JSHI = static_cast<std::int16_t>(state.range(0));
-  for (auto _ : state) cc::NIJIBOX(b.studio, JSHI, -200, -200, 1300, 1000, kStart, kEnd);
-  benchmark::DoNotOptimize(b.studio.canvas.image().constBits());
+  for (auto _ : state) cc::NIJIBOX(b.canvas, JSHI, -200, -200, 1300, 1000, kStart, kEnd);
+  benchmark::DoNotOptimize(b.canvas.image().constBits());
 }
 BENCHMARK(BM_NijiboxOverCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -36,8 +34,8 @@ BENCHMARK(BM_NijiboxOverCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_BevelNijiboxCalendar(benchmark::State& state) {
   Bench b;
   for (auto _ : state)
-    cc::BEVEL_NIJIBOX(b.studio, 16, 0, 100, 100, 100 + 580 + 32, 100 + 612 + 32, kStart, kEnd);
-  benchmark::DoNotOptimize(b.studio.canvas.image().constBits());
+    cc::BEVEL_NIJIBOX(b.canvas, 16, 0, 100, 100, 100 + 580 + 32, 100 + 612 + 32, kStart, kEnd);
+  benchmark::DoNotOptimize(b.canvas.image().constBits());
 }
 BENCHMARK(BM_BevelNijiboxCalendar)->Unit(benchmark::kMicrosecond);
 

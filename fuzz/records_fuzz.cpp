@@ -17,6 +17,7 @@
 #include "files/text_record.h"
 #include "fuzz/fuzz_studio.h"
 #include "platform/bmp_file.h"
+#include "shell/start_up.h"
 
 using namespace cc;
 
@@ -41,7 +42,7 @@ const std::vector<Reader>& readers() {
          std::int16_t rows[3] = {0, 0, 0};
          for (std::int16_t n = 1; n <= 3; ++n) F_LIST(s, 1, n, rows[n - 1]);
          for (std::int16_t n = 1; n <= 3; ++n) F_LIST(s, 2, n, rows[n - 1]);
-         F_LIST(s, 1000, 0, rows[0]);
+         restoreListRows(s);
        }},
       {QStringLiteral("TMP\\F_BAPA_VAL.TXT"),
        [](Studio& s) {

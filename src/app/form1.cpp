@@ -45,13 +45,14 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
   setAutoFillBackground(true);
   setMinimumSize(Canvas::kWidth, Canvas::kHeight);
 
-  if (!dialogs) {
-    ownDialogs_ = std::make_unique<QtDialogs>(this);
-    dialogs = ownDialogs_.get();
-  }
   // The panel's controls stand on the canvas widget; the studio owns the canvas image.
   canvasWidget_ = new CanvasWidget(this);
   canvasWidget_->move(0, 0);
+  if (!dialogs) {
+    ownDialogs_ = std::make_unique<QtDialogs>(this);
+    ownDialogs_->setBeforeShow([this] { showCanvasChanges(true); });
+    dialogs = ownDialogs_.get();
+  }
   panel_ = std::make_unique<WidgetPanel>(canvasWidget_);
   studio_ = std::make_unique<Studio>(*dialogs, *panel_, WorkDir(workDir));
   canvasWidget_->setCanvas(&studio_->canvas);
@@ -124,10 +125,20 @@ void Form1::handle(const std::function<void()>& work) {
     QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
     return;
   }
-  const QRect dirty = studio_->canvas.takeDirty();
-  if (!dirty.isEmpty()) canvasWidget_->update(dirty);
+  showCanvasChanges(false);
   // Files that could not be written are told once the event's drawing is on its way.
   tellFileTrouble(*studio_);
+}
+
+void Form1::showCanvasChanges(bool now) {
+  const QRect dirty = studio_ ? studio_->canvas.takeDirty() : QRect();
+  if (dirty.isEmpty()) return;
+  // Before a dialog the window paints at once, so the box opens over the canvas as the
+  // press has left it; after an event the repaint waits for the event loop.
+  if (now)
+    canvasWidget_->repaint(dirty);
+  else
+    canvasWidget_->update(dirty);
 }
 
 }  // namespace cc

@@ -49,6 +49,9 @@ class Form1 : public QWidget {
 
  private:
   void connectBrowser();
+  // Puts what the canvas changed since the last call on screen: at once (before a dialog
+  // opens) or at the event loop's next paint.
+  void showCanvasChanges(bool now);
 
   CanvasWidget* canvasWidget_;
   std::unique_ptr<WidgetPanel> panel_;

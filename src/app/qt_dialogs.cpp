@@ -49,6 +49,7 @@ void QtDialogs::message(const QString& prompt, Icon icon, const std::optional<QS
               : icon == Icon::Exclamation ? QMessageBox::Warning
                                           : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
+  showWhatChanged();
   box.exec();
 }
 
@@ -81,6 +82,7 @@ QString QtDialogs::input(const QString& prompt, const QString& title) {
   });
   QEventLoop loop;
   QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+  showWhatChanged();
   dialog.show();
   dialog.activateWindow();
   loop.exec();

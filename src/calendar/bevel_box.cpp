@@ -139,56 +139,69 @@ void outline(std::vector<Run>& runs, int x1, int y1, int x2, int y2, ColourValue
 
 }  // namespace
 
-void BEVEL_NIJIBOX(Studio& studio, std::int16_t IW, std::int16_t JSHI, float x1, float y1, float x2,
+void BEVEL_NIJIBOX(Canvas& canvas, std::int16_t IW, std::int16_t JSHI, float x1, float y1, float x2,
                    float y2, ColourValue LS, ColourValue LF) {
   if (IW <= 0) return;
-  NIJIBOX(studio, JSHI, x1 + IW, y1 + IW, x2 - IW, y2 - IW, LS, LF);
-  BEVEL_FRAME(studio.canvas, x1, y1, x2, y2, IW);
+  NIJIBOX(canvas, JSHI, x1 + IW, y1 + IW, x2 - IW, y2 - IW, LS, LF);
+  BEVEL_FRAME(canvas, x1, y1, x2, y2, IW);
 }
 
-void NIJIBOX(Studio& studio, std::int16_t JSHI, float x1, float y1, float x2, float y2,
+void NIJIBOX(Canvas& canvas, std::int16_t JSHI, float x1, float y1, float x2, float y2,
              ColourValue LS, ColourValue LF) {
   if (LS == kNoColour) return;
   Ramp ramp{};
   RGB_PARTS(LS, ramp.r1, ramp.g1, ramp.b1);
   RGB_PARTS(LF, ramp.r2, ramp.g2, ramp.b2);
   if (LS == LF) {
-    studio.canvas.fillBox(x1, y1, x2, y2, LS);
+    canvas.fillBox(x1, y1, x2, y2, LS);
     return;
   }
   if (JSHI == 0) {
     ramp.s = x1;
     ramp.f = x2;
     ramp.span = x2 - x1;
-    columns(studio.canvas, ramp, y1, y2);
+    columns(canvas, ramp, y1, y2);
   } else if (JSHI == 1) {
     ramp.s = y1;
     ramp.f = y2;
     ramp.span = y2 - y1;
-    rows(studio.canvas, ramp, x1, x2);
-  } else {
-    MSG_FATAL(studio.dialogs, QStringLiteral("Sub NIJIBOX ") + QString::number(JSHI));
+    rows(canvas, ramp, x1, x2);
   }
 }
 
-void BEVEL_FRAME(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t IW) {
+void requireFillDirection(Dialogs& dialogs, std::int16_t JSHI, ColourValue LS, ColourValue LF) {
+  if (LS == kNoColour || LS == LF || JSHI == 0 || JSHI == 1) return;
+  MSG_FATAL(dialogs, QStringLiteral("Sub NIJIBOX ") + QString::number(JSHI));
+}
+
+void BEVEL_FRAME(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t IW,
+                 FrameCorner topRight) {
   RECT_ORDER(x1, y1, x2, y2);
   const int l = pixelOf(x1), t = pixelOf(y1), r = pixelOf(x2), b = pixelOf(y2);
   const ColourValue light = QB_COLOR(15), dark = QB_COLOR(8);
-  // Each edge is a one-pixel box with both ends. Dark edges last, so each ring's top-right
-  // and bottom-left pixels are dark.
   std::vector<Run> rings;
-  rings.reserve(4 * std::max(0, int(IW)));
+  rings.reserve(6 * std::max(0, int(IW)));
   for (int i = 1; i <= IW; ++i) {
-    rings.push_back(run(l + i, t + i, l + i, b - i, light));
-    rings.push_back(run(l + i, t + i, r - i, t + i, light));
-    rings.push_back(run(r - i, t + i, r - i, b - i, dark));
-    rings.push_back(run(l + i, b - i, r - i, b - i, dark));
+    if (topRight == FrameCorner::Dark) {
+      // Each edge is a one-pixel box with both ends. Dark edges last, so each ring's
+      // top-right and bottom-left pixels are dark.
+      rings.push_back(run(l + i, t + i, l + i, b - i, light));
+      rings.push_back(run(l + i, t + i, r - i, t + i, light));
+      rings.push_back(run(r - i, t + i, r - i, b - i, dark));
+      rings.push_back(run(l + i, b - i, r - i, b - i, dark));
+    } else {
+      // A light outline of the ring, then the dark bottom and right as lines, each without
+      // its last pixel: the top-right pixel stays light.
+      outline(rings, l + i, t + i, r - i, b - i, light);
+      if (const Span s = lineSpan(l + i, r - i, Canvas::kWidth); s.first <= s.last)
+        rings.push_back(run(s.first, b - i, s.last, b - i, dark));
+      if (const Span s = lineSpan(b - i, t + i, Canvas::kHeight); s.first <= s.last)
+        rings.push_back(run(r - i, s.first, r - i, s.last, dark));
+    }
   }
   paintRuns(canvas, rings);
   FRAME_LINES(canvas, l, t, r, b, IW);
 }
-
 void FRAME_LINES(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t IW) {
   const ColourValue black = QB_COLOR(0);
   std::vector<Run> lines;
@@ -199,21 +212,6 @@ void FRAME_LINES(Canvas& canvas, float x1, float y1, float x2, float y2, std::in
   canvas.line(x2, y1, x2 - IW, y1 + IW, black);
   canvas.line(x2, y2, x2 - IW, y2 - IW, black);
   canvas.line(x1, y2, x1 + IW, y2 - IW, black);
-}
-
-void RGB_PARTS(ColourValue c, int& r, int& g, int& b) {
-  if (c == kNoColour) {
-    r = g = b = -1;
-    return;
-  }
-  r = c % 256;
-  b = static_cast<int>(std::floor(c / 65536.0));
-  g = static_cast<int>(std::floor((c - 65536.0 * b) / 256.0));
-}
-
-void RECT_ORDER(float& x1, float& y1, float& x2, float& y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
 }
 
 }  // namespace cc

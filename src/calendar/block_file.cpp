@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <optional>
 
 #include "calendar/bevel_box.h"
 #include "files/messages.h"
@@ -56,10 +57,9 @@ void checkBlock(Studio& studio, const QString& SFILE, const QByteArray& bytes, s
                QStringLiteral("（個数より大きい）"));
 }
 
-BlockEntry entryOf(Studio& studio, const QString& SFILE, const QByteArray& bytes,
-                   std::int16_t IBLK) {
+std::optional<BlockEntry> entryIn(const QByteArray& bytes, std::int16_t IBLK) {
   const qint64 at = kDirectoryOffset + kEntrySize * (qint64{IBLK} - 1);
-  if (!holds(bytes, at, kEntrySize)) corruptFile(studio, SFILE);
+  if (!holds(bytes, at, kEntrySize)) return std::nullopt;
   BlockEntry e;
   e.tag = int32At(bytes, at);
   e.pointCount = int32At(bytes, at + 4);
@@ -70,6 +70,47 @@ BlockEntry entryOf(Studio& studio, const QString& SFILE, const QByteArray& bytes
   e.maxY = int16At(bytes, at + 18);
   for (int i = 0; i < 4; ++i) e.spare[i] = int16At(bytes, at + 20 + 2 * i);
   return e;
+}
+
+BlockEntry entryOf(Studio& studio, const QString& SFILE, const QByteArray& bytes,
+                   std::int16_t IBLK) {
+  const std::optional<BlockEntry> e = entryIn(bytes, IBLK);
+  if (!e) corruptFile(studio, SFILE);
+  return *e;
+}
+
+// The block's whole point list lies inside the file.
+bool pointsIn(const QByteArray& bytes, const BlockEntry& e) {
+  return e.pointCount <= 0 || holds(bytes, qint64{e.position} - 1, kPointSize * e.pointCount);
+}
+
+// The entry of a block that can be drawn; a bad number or a point list outside the file is
+// fatal. Everything is checked before anything is drawn, so a corrupt file leaves the
+// canvas as it was.
+BlockEntry checkedBlock(Studio& studio, const QString& SFILE, const QByteArray& bytes,
+                        std::int16_t IBLK) {
+  checkBlock(studio, SFILE, bytes, IBLK);
+  const BlockEntry e = entryOf(studio, SFILE, bytes, IBLK);
+  if (!pointsIn(bytes, e)) corruptFile(studio, SFILE);
+  return e;
+}
+
+// Every point a filled sx by sy square, inside a bevelled box of frame width IW.
+void paintBlock(Canvas& canvas, const QByteArray& bytes, const BlockEntry& e, float x, float y,
+                std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t IW, std::int16_t JSHI,
+                ColourValue LS, ColourValue LF) {
+  const qint64 first = qint64{e.position} - 1;
+  const float x0 = x + 2 * IW;
+  const float y0 = y + 2 * IW;
+  const float x1 = x0 + sx * (e.maxX - e.minX + 1);
+  const float y1 = y0 + sy * (e.maxY - e.minY + 1);
+  BEVEL_NIJIBOX(canvas, IW, JSHI, x, y, x1 + 2 * IW, y1 + 2 * IW, LS, LF);
+  for (qint64 i = 0; i < e.pointCount; ++i) {
+    const qint64 at = first + kPointSize * i;
+    const int px = pixelOf(x0 + (int16At(bytes, at) - e.minX) * sx);
+    const int py = pixelOf(y0 + (int16At(bytes, at + 2) - e.minY) * sy);
+    canvas.fillBox(px, py, px + sx - 1, py + sy - 1, c);
+  }
 }
 
 void putInt16(QByteArray& bytes, qint64 offset, std::int16_t v) {
@@ -94,31 +135,29 @@ void BLOCK_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x
                 std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t IW, std::int16_t JSHI,
                 ColourValue LS, ColourValue LF) {
   const QByteArray bytes = readWhole(studio, SFILE);
-  checkBlock(studio, SFILE, bytes, IBLK);
-  const BlockEntry e = entryOf(studio, SFILE, bytes, IBLK);
-  // The whole point list is checked before anything is drawn, so a corrupt file leaves
-  // the canvas as it was.
-  const qint64 first = qint64{e.position} - 1;
-  if (e.pointCount > 0 && !holds(bytes, first, kPointSize * e.pointCount))
-    corruptFile(studio, SFILE);
-
-  const float x0 = x + 2 * IW;
-  const float y0 = y + 2 * IW;
-  const float x1 = x0 + sx * (e.maxX - e.minX + 1);
-  const float y1 = y0 + sy * (e.maxY - e.minY + 1);
-  BEVEL_NIJIBOX(studio, IW, JSHI, x, y, x1 + 2 * IW, y1 + 2 * IW, LS, LF);
-
-  for (qint64 i = 0; i < e.pointCount; ++i) {
-    const qint64 at = first + kPointSize * i;
-    const int px = pixelOf(x0 + (int16At(bytes, at) - e.minX) * sx);
-    const int py = pixelOf(y0 + (int16At(bytes, at + 2) - e.minY) * sy);
-    studio.canvas.fillBox(px, py, px + sx - 1, py + sy - 1, c);
-  }
+  const BlockEntry e = checkedBlock(studio, SFILE, bytes, IBLK);
+  if (IW > 0) requireFillDirection(studio.dialogs, JSHI, LS, LF);
+  paintBlock(studio.canvas, bytes, e, x, y, sx, sy, c, IW, JSHI, LS, LF);
 }
 
 void GLYPH_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x, float y,
                 ColourValue c) {
   BLOCK_DRAW(studio, SFILE, IBLK, x, y, 1, 1, c, 0, 0, 0, 0);
+}
+
+QByteArray readGlyphFile(Studio& studio, const QString& SFILE) {
+  const QByteArray bytes = readWhole(studio, SFILE);
+  for (std::int16_t i = 1; i <= 7; ++i) checkedBlock(studio, SFILE, bytes, i);
+  return bytes;
+}
+
+void drawGlyph(Canvas& canvas, const QByteArray& bytes, std::int16_t IBLK, float x, float y,
+               ColourValue c) {
+  const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
+  if (IBLK <= 0 || IBLK > count) return;
+  const std::optional<BlockEntry> e = entryIn(bytes, IBLK);
+  if (!e || !pointsIn(bytes, *e)) return;
+  paintBlock(canvas, bytes, *e, x, y, 1, 1, c, 0, 0, 0, 0);
 }
 
 QByteArray makeBlockFile(const QByteArray& header, const std::vector<BlockPicture>& blocks) {

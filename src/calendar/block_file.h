@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -45,6 +46,15 @@ void BLOCK_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x
 // BLOCK_DRAW at scale 1 without a box.
 void GLYPH_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x, float y,
                 ColourValue c);
+
+// The bytes of a glyph file whose blocks 1..7 have been checked as BLOCK_DRAW checks them
+// (a fault is fatal, naming the file), ready for drawGlyph.
+QByteArray readGlyphFile(Studio& studio, const QString& SFILE);
+
+// Block IBLK of a file's bytes at scale 1 with its top-left at (x, y), in colour c; nothing
+// when the block is not in the bytes.
+void drawGlyph(Canvas& canvas, const QByteArray& bytes, std::int16_t IBLK, float x, float y,
+               ColourValue c);
 
 // A block to be written: its directory bounds and its points in drawing order.
 struct BlockPicture {

@@ -1,12 +1,18 @@
 // Drawing one month: a bevelled gradient box, year and month label, the weekday header and
-// the day numbers, holidays in their own colour.
+// the day numbers, holidays in their own colour. The drawing works on a canvas with the
+// data it is handed; reading the data files and the checks that end the program are the
+// callers' (readMonthExtras, drawMonth).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
 
 #include "calendar/dates.h"
+#include "calendar/holiday_sets.h"
+#include "files/settings_record.h"
+#include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/studio.h"
 
@@ -14,39 +20,52 @@ namespace cc {
 
 using HolidayFlags = std::array<std::int16_t, 8>;
 
-// Everything a month needs besides its place: the fields of the calendar settings.
-struct MonthLook {
-  HolidayFlags flags{};
-  std::int16_t year = 2000;
-  std::int16_t month = 1;
-  std::int16_t weekdayStyle = 1;
-  std::int16_t monthStyle = 1;
-  std::int16_t size = 2;
-  std::int16_t frameWidth = 16;
-  std::int16_t fillDir = 1;
-  ColourValue fillStart = 255;
-  ColourValue fillEnd = 8388608;
-};
-
 struct TextColours {
   ColourValue ordinary, holiday, year, monthLabel;
 };
 
-void CALE_DRAW(Studio& studio, const MonthLook& look, float X, float Y);
+// What a month is drawn with besides its settings: the days its additional-holiday set
+// colours, and for English weekday labels the glyph file of its size (read whole; empty
+// when it is not used).
+struct MonthExtras {
+  HolidayDays holidays;
+  QByteArray weekdayGlyphs;
+};
 
-void CALE_BODY(Studio& studio, const MonthLook& look, const DayGrid& IG, const QString& label,
-               float X, float Y, const TextColours& colours);
+// The month of the settings (CAL_YEAR, CAL_MONTH, sizes, styles, flags and colours) with its
+// box's top-left at (X, Y). A month outside 1..12 draws nothing.
+void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
+               const MonthExtras& extras);
 
-// The weekday header: style 1 or 3 as text, 2 as English glyphs from DATA\YE<s>.EXZ.
-void CALE_DSP_YB(Studio& studio, const QString& names, std::int16_t weekdayStyle,
+void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, const QString& label,
+               float X, float Y, const TextColours& colours, const MonthExtras& extras);
+
+// The weekday header: style 1 or 3 as text, 2 as the English glyphs of the file's blocks
+// 1..7 (none for a size outside 1..4); another style draws no header.
+void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle,
                  const HolidayFlags& flags, ColourValue ordinary, ColourValue holiday, float gridX,
-                 float gridY, float colW, float rowH, std::int16_t s);
+                 float gridY, float colW, float rowH, std::int16_t s,
+                 const QByteArray& weekdayGlyphs);
 
-void YB_TEXT(Studio& studio, QString names, const HolidayFlags& flags, ColourValue ordinary,
+void YB_TEXT(Canvas& canvas, QString names, const HolidayFlags& flags, ColourValue ordinary,
              ColourValue holiday, float gridX, float gridY, float colW, float rowH, std::int16_t s);
 
-// One text in "ＭＳ Ｐゴシック" at 12·s points, top-left at (x, y).
-void STYLE_TEXT(Studio& studio, const QString& text, float x, float y, std::int16_t s,
+// One text in the standard face at 12·s points, top-left at (x, y).
+void STYLE_TEXT(Canvas& canvas, const QString& text, float x, float y, std::int16_t s,
                 ColourValue c);
+
+// The glyph file of the English weekday labels for size s.
+QString weekdayGlyphFile(std::int16_t s);
+
+// What drawing the month reads and checks first: a month outside 1..12 ends the program
+// ("Sub CALE_JUN "), so does a gradient direction NIJIBOX cannot take; year 2190, March,
+// English labels and frame width 16 show the program's notice; then the days of the
+// additional-holiday set and, for English labels, the glyph file (whose faults end the
+// program with the block-file messages).
+MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s);
+
+// The month as the flows draw it on the studio's canvas: readMonthExtras, CALE_DRAW, and a
+// weekday style that has no header ends the program once the rest stands ("Sub CALE_DSP_YB").
+void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y);
 
 }  // namespace cc

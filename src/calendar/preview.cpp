@@ -1,29 +1,17 @@
 #include "calendar/preview.h"
 
-namespace cc {
+#include "calendar/calendar_draw.h"
+#include "files/settings_record.h"
 
-MonthLook monthLookOf(const CalendarSettings& s) {
-  MonthLook look;
-  look.flags = s.HOLIDAY_FLAGS;
-  look.year = s.CAL_YEAR;
-  look.month = s.CAL_MONTH;
-  look.weekdayStyle = s.WEEKDAY_STYLE;
-  look.monthStyle = s.MONTH_STYLE;
-  look.size = s.CAL_SIZE;
-  look.frameWidth = s.FRAME_WIDTH;
-  look.fillDir = s.FILL_DIR;
-  look.fillStart = s.FILL_COLOR_1;
-  look.fillEnd = s.FILL_COLOR_2;
-  return look;
-}
+namespace cc {
 
 void CALE_PREVIEW(Studio& studio) {
   if (studio.startingUp) return;
-  CalendarSettings s;
-  VALK(studio, 1, s);
+  const CalendarSettings s = readSettings(studio);
   studio.canvas.fillBox(695, 380, 1024, 768, kWindowColour);
+  if (!yearAndMonthSet(s)) return;
   // A calendar larger than the box runs past the canvas edge and is cut there.
-  CALE_DRAW(studio, monthLookOf(s), 695, 380);
+  drawMonth(studio, s, 695, 380);
 }
 
 }  // namespace cc

@@ -13,13 +13,14 @@
 #include "files/record_io.h"
 #include "files/settings_record.h"
 #include "files/text_split.h"
+#include "platform/modes.h"
+#include "platform/operations.h"
 #include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
 namespace cc {
 namespace {
 
-const QString kSnapshot = QStringLiteral("TMP\\COLORA.BMP");
 const QString kSlotRecord = QStringLiteral("TMP\\COLORA_BAN.TXT");
 const QString kWorkCopy = QStringLiteral("TMP\\COLORA_TRA.TXT");
 const QString kEndTag = QStringLiteral("-3");
@@ -100,46 +101,50 @@ std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file) {
 
 void COLORA(Studio& studio, float x, float y, std::int16_t& mode) {
   switch (mode) {
-    case 0:
-      BAIGAZO_N(studio, 2, kSnapshot);
+    case kModeStart:
+      BAIGAZO_N(studio, kSave, kPaletteSnapshot);
       drawPalette(studio);
-      mode = 10;
+      mode = kModeIdle;
       break;
-    case 10: {
+    case kModeIdle: {
       std::int16_t slot = -1;
       QString name;
       COLORA_HIT(studio, kPaletteFile, x, y, slot, name);
       if (slot == -1) return;
-      COLORA_BAN(studio, 2, slot);
+      COLORA_BAN(studio, kWrite, slot);
       ColourValue unused = kNoColour;
-      COLOR_CHOOSER(studio, 0, name, x, y, unused);
-      mode = 20;
+      COLOR_CHOOSER(studio, kDrawChooser, name, x, y, unused);
+      mode = kModeColourChoice;
       break;
     }
-    case 20: {
-      CalendarSettings settings;
-      VALK(studio, 1, settings);
+    case kModeColourChoice: {
+      CalendarSettings settings = readSettings(studio);
       ColourValue colour = kNoColour;
-      COLOR_CHOOSER(studio, 1, QString(), x, y, colour);
+      COLOR_CHOOSER(studio, kPickChooser, QString(), x, y, colour);
       if (colour == kNoColour) {
-        mode = 20;
+        mode = kModeColourChoice;
         return;
       }
       std::int16_t slot = 0;
-      COLORA_BAN(studio, 1, slot);
-      if (COLORA_STORE(studio, kPaletteFile, slot, colour)) {
+      COLORA_BAN(studio, kRead, slot);
+      if (slot < 1) {
+        // Without the slot record the pick has no slot to go to; line 0 is the header.
+        studio.dialogs.message(QStringLiteral("どの色を変えるのか分からないため、色を保存しません"
+                                              "でした（%1 が読めません）。")
+                                   .arg(kSlotRecord));
+      } else if (COLORA_STORE(studio, kPaletteFile, slot, colour)) {
         if (slot == 1 || slot == 2) {
           (slot == 1 ? settings.FILL_COLOR_1 : settings.FILL_COLOR_2) = colour;
-          VALK(studio, 2, settings);
+          writeSettings(studio, settings);
         }
       } else {
         studio.dialogs.message(kPaletteFile + QStringLiteral(" に色を保存できませんでした。"));
       }
-      BAIGAZO_N(studio, 4, kSnapshot);
+      BAIGAZO_N(studio, kRestoreAndDelete, kPaletteSnapshot);
       CALE_PREVIEW(studio);
-      BAIGAZO_N(studio, 2, kSnapshot);
+      BAIGAZO_N(studio, kSave, kPaletteSnapshot);
       COLORA_DRAW(studio, kPaletteFile);
-      mode = 10;
+      mode = kModeIdle;
       break;
     }
     default:
@@ -148,12 +153,15 @@ void COLORA(Studio& studio, float x, float y, std::int16_t& mode) {
 }
 
 void COLORA_DRAW(Studio& studio, const QString& file) {
-  Canvas& canvas = studio.canvas;
-  for (const PaletteSlot& slot : paletteSlots(studio, file)) {
+  drawPaletteSlots(studio.canvas, paletteSlots(studio, file));
+}
+
+void drawPaletteSlots(Canvas& canvas, const std::vector<PaletteSlot>& found) {
+  for (const PaletteSlot& slot : found) {
     canvas.font().colour = QB_COLOR(0);
     canvas.font().size = 10;
     canvas.printText(slot.name, slot.nameX, slot.nameY);
-    BEVEL_NIJIBOX(studio, 2, 0, slot.x, slot.y, slot.x + 32, slot.y + 16, slot.colour, slot.colour);
+    BEVEL_NIJIBOX(canvas, 2, 0, slot.x, slot.y, slot.x + 32, slot.y + 16, slot.colour, slot.colour);
   }
 }
 
@@ -198,20 +206,20 @@ bool COLORA_STORE(Studio& studio, const QString& file, std::int16_t n, ColourVal
 }
 
 void COLORA_BAN(Studio& studio, std::int16_t ib, std::int16_t& n) {
-  if (ib == 1) {
+  if (ib == kRead) {
     RecordReader reader;
     std::int16_t v;
     if (reader.open(studio, kSlotRecord) && reader.readInt16(v) && v >= 1 && v <= kMaxSlots) n = v;
-  } else if (ib == 2) {
+  } else if (ib == kWrite) {
     RecordWriter().number(n).line().commit(studio, kSlotRecord);
   }
 }
 
 void COLOR_CHOOSER(Studio& studio, std::int16_t ib, const QString& caption, float x, float y,
                    ColourValue& colour) {
-  if (ib == 0) {
-    COLOR_CHOOSER_DRAW(studio, kChooserRow, caption);
-  } else if (ib == 1) {
+  if (ib == kDrawChooser) {
+    COLOR_CHOOSER_DRAW(studio.canvas, kChooserRow, caption);
+  } else if (ib == kPickChooser) {
     const int row = static_cast<int>(std::floor(y / 16)) + 1;
     const int column = static_cast<int>(std::floor(x / 16));
     // The pixel one up and to the left of the press, with whatever is drawn there; on the
@@ -225,11 +233,10 @@ void COLOR_CHOOSER(Studio& studio, std::int16_t ib, const QString& caption, floa
   }
 }
 
-void COLOR_CHOOSER_DRAW(Studio& studio, std::int16_t row, const QString& caption) {
-  Canvas& canvas = studio.canvas;
+void COLOR_CHOOSER_DRAW(Canvas& canvas, std::int16_t row, const QString& caption) {
   const float below = static_cast<float>(row * 16);
   canvas.fillBox(0, below, Canvas::kWidth, below + 16, QB_COLOR(0));
-  STRIP_TEXT_AT(studio, caption, static_cast<std::int16_t>(row + 1), 35, 15);
+  STRIP_TEXT_AT(canvas, caption, static_cast<std::int16_t>(row + 1), 35, 15);
   const float top = static_cast<float>((row - 1) * 16);
   for (int r = 1; r <= 4; ++r)
     for (int g = 1; g <= 4; ++g)
@@ -248,7 +255,7 @@ void COLOR_CHOOSER_DRAW(Studio& studio, std::int16_t row, const QString& caption
 }
 
 void COLOR_AT_MSG(Studio& studio, float x, float y, std::int16_t& mode) {
-  if (mode != 10) return;
+  if (mode != kModeIdle) return;
   if (650 <= x && x <= 683 && 298 <= y && y <= 349) return;
   const ColourValue colour = studio.canvas.pixel(x, y);
   studio.dialogs.message(QStringLiteral("X=") + singleDigits(x) + QStringLiteral("  ,  Y=") +

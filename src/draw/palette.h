@@ -11,6 +11,8 @@
 namespace cc {
 
 inline const QString kPaletteFile = QStringLiteral("DATA\\COLOR.TXT");
+// The idle screen without the palette and the chooser.
+inline const QString kPaletteSnapshot = QStringLiteral("TMP\\COLORA.BMP");
 
 // One slot line of a palette file: tag, name, name position, swatch top-left, colour.
 struct PaletteSlot {
@@ -28,11 +30,15 @@ std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file);
 void drawPalette(Studio& studio);
 
 // The palette handler: mode 0 snapshots the canvas and draws the palette; modes 10 and 20
-// handle a press on the idle screen and on the chooser.
+// handle a press on the idle screen and on the chooser. A pick for a slot number below 1
+// (the slot record missing or unreadable) stores nothing and says why: line 0 of the
+// palette is its header, which a rewrite copies unchanged.
 void COLORA(Studio& studio, float x, float y, std::int16_t& mode);
 
-// Every slot: its name, then its swatch.
+// Every slot of the file: its name, then its swatch.
 void COLORA_DRAW(Studio& studio, const QString& file);
+// The slots on the canvas.
+void drawPaletteSlots(Canvas& canvas, const std::vector<PaletteSlot>& found);
 // The first slot in file order whose swatch contains (x, y), edges included; -1 for none.
 void COLORA_HIT(Studio& studio, const QString& file, float x, float y, std::int16_t& slot,
                 QString& name);
@@ -48,7 +54,7 @@ void COLORA_BAN(Studio& studio, std::int16_t ib, std::int16_t& n);
 void COLOR_CHOOSER(Studio& studio, std::int16_t ib, const QString& caption, float x, float y,
                    ColourValue& colour);
 // The 64 mixed colours on the row, the 16 colour numbers and the caption on the row below.
-void COLOR_CHOOSER_DRAW(Studio& studio, std::int16_t row, const QString& caption);
+void COLOR_CHOOSER_DRAW(Canvas& canvas, std::int16_t row, const QString& caption);
 // Level n (1..4) of a colour component: 64 * n - 1.
 constexpr int COLOR_LEVEL(int n) {
   return 64 * n - 1;

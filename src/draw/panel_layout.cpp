@@ -7,6 +7,8 @@
 #include "draw/palette.h"
 #include "draw/picture_info.h"
 #include "files/selector_record.h"
+#include "platform/modes.h"
+#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -51,26 +53,26 @@ QString holidaySetTip(Studio& studio, std::int16_t n) {
 
 void F_PO(Studio& studio, std::int16_t ib) {
   studio.canvas.fillBox(0, 0, Canvas::kWidth, Canvas::kHeight, kWindowColour);
-  if (ib == 0) {
+  if (ib == kHidePanel) {
     for (Control c : kHidden) studio.panel.place(c, kOffCanvas, studio.panel.top(c));
-  } else if (ib == 10) {
+  } else if (ib == kShowPanel) {
     layOutIdleScreen(studio, true);
   }
 }
 
 void layOutIdleScreen(Studio& studio, bool snapshotFirst) {
   if (snapshotFirst) {
-    std::int16_t mode = 0;
+    std::int16_t mode = kModeStart;
     COLORA(studio, 0, 0, mode);
   } else {
     drawPalette(studio);
   }
-  PICTURE_INFO(studio, 1);
-  PICTURE_INFO(studio, 2);
+  PICTURE_INFO(studio, kBackgroundPicture);
+  PICTURE_INFO(studio, kPastePicture);
   CALE_PREVIEW(studio);
   for (const Position& p : kIdlePositions) studio.panel.place(p.control, p.left, p.top);
   std::int16_t iv = 1;
-  F_BAPA_VAL(studio, 1, iv);
+  F_BAPA_VAL(studio, kRead, iv);
   F_BAPA(studio, iv);
   for (int n = 1; n <= 7; ++n) studio.panel.place(checkControl(n), 48 + 30 * (n - 1), 462);
   for (std::int16_t n = 0; n <= 4; ++n) studio.panel.setOptionTip(5, n, holidaySetTip(studio, n));

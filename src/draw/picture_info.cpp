@@ -6,6 +6,7 @@
 #include "draw/menu_grid.h"
 #include "files/picture_records.h"
 #include "files/record_io.h"
+#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -39,23 +40,23 @@ void thumbnail(Studio& studio, const QString& name, float x, float y, float w, f
 
 void backgroundArea(Studio& studio) {
   QString name;
-  VALK_10_GA(studio, 1, name);
+  VALK_10_GA(studio, kRead, name);
   thumbnail(studio, name, 700, 80, 300, 225);
   BEVEL_FRAME(studio.canvas, 692, 72, 1008, 313, 8);
-  BOX_FILL_RGB(studio, 700, 320, 1700, 365, kWindowColour);
+  BOX_FILL_RGB(studio.canvas, 700, 320, 1700, 365, kWindowColour);
   const ShownSize size = shownSize(studio, name);
   QString caption = QStringLiteral("背景画像(1024X768の大きさに調整して表示)%") + name +
                     QStringLiteral("%元サイズ=") + size.text();
   if (size.usable())
     caption += QStringLiteral("  ( 横/縦=") + singleDigits(size.w / size.h) +
                QStringLiteral(") 標準:1.3333333");
-  PRINT_LINES(studio, caption, 700, 320);
+  PRINT_LINES(studio.canvas, caption, 700, 320);
 }
 
 void pasteArea(Studio& studio) {
   QString name;
-  VALK_80_GA(studio, 1, name);
-  BOX_FILL_RGB(studio, 430, 380, 690, 721, kWindowColour);
+  VALK_80_GA(studio, kRead, name);
+  BOX_FILL_RGB(studio.canvas, 430, 380, 690, 721, kWindowColour);
   const ShownSize size = shownSize(studio, name);
   // The largest factor at which the picture fits 244 x 325; without a size the frame
   // takes the canvas's shape at that width.
@@ -70,22 +71,22 @@ void pasteArea(Studio& studio) {
   QString caption = QStringLiteral("貼り付け画像(大きさは相似形で変換可能)%") + name +
                     QStringLiteral("%元サイズ=") + size.text();
   if (size.usable()) caption += QStringLiteral("   (倍率=") + singleDigits(s) + u')';
-  PRINT_LINES(studio, caption, 438, 380 + th + 16 + 10);
+  PRINT_LINES(studio.canvas, caption, 438, 380 + th + 16 + 10);
 }
 
 }  // namespace
 
 void PICTURE_INFO(Studio& studio, std::int16_t ib) {
-  if (ib == 1)
+  if (ib == kBackgroundPicture)
     backgroundArea(studio);
-  else if (ib == 2)
+  else if (ib == kPastePicture)
     pasteArea(studio);
 }
 
 void FILE_NAME_CHECK(Studio& studio) {
   QString background, paste;
-  VALK_10_GA(studio, 1, background);
-  VALK_80_GA(studio, 1, paste);
+  VALK_10_GA(studio, kRead, background);
+  VALK_80_GA(studio, kRead, paste);
   studio.dialogs.message(QStringLiteral("背景画像=") + background +
                          QStringLiteral("\n\n貼り付け画像=") + paste);
 }

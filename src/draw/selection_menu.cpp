@@ -8,6 +8,7 @@
 #include "files/file_ops.h"
 #include "files/record_io.h"
 #include "files/text_split.h"
+#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -44,7 +45,7 @@ MenuEdges menuEdges(const QString& SLIST, std::int16_t IWID, std::int16_t IGAP) 
 
 void SELA_MENU(Studio& studio, const QString& SLIST, const QString& SMSG, const QString& STITLE,
                std::int16_t IWID, std::int16_t IGAP) {
-  BAIGAZO_N(studio, 2, kMenuSnapshot);
+  BAIGAZO_N(studio, kSave, kMenuSnapshot);
   MenuEdges edges{};
   if (!SLIST.isEmpty()) {
     edges = menuEdges(SLIST, IWID, IGAP);
@@ -52,15 +53,15 @@ void SELA_MENU(Studio& studio, const QString& SLIST, const QString& SMSG, const 
     for (int i = 1; i <= edges[0]; ++i) {
       QString entry;
       SPLIT_CSV(rest, entry);
-      if (i == 1) BOX_FILL(studio, 0, kEntryTop, Canvas::kWidth, kEntryTop + 16, 4);
-      CELL_TEXT(studio, entry, i == 1 ? 0 : edges[i - 1], kEntryTop, 14);
+      if (i == 1) BOX_FILL(studio.canvas, 0, kEntryTop, Canvas::kWidth, kEntryTop + 16, 4);
+      CELL_TEXT(studio.canvas, entry, i == 1 ? 0 : edges[i - 1], kEntryTop, 14);
     }
   }
-  MENU_STRIP(studio, SMSG, kMenuRow + 1, 15, 2);
-  MENU_STRIP(studio, STITLE, kMenuRow + 2, 15, 0);
+  MENU_STRIP(studio.canvas, SMSG, kMenuRow + 1, 15, 2);
+  MENU_STRIP(studio.canvas, STITLE, kMenuRow + 2, 15, 0);
   QString path = kMenuSnapshot, list = SLIST;
   std::int16_t row = kMenuRow;
-  SELA_VAL(studio, 2, path, row, list, edges);
+  SELA_VAL(studio, kWrite, path, row, list, edges);
 }
 
 void SELA_PICK(Studio& studio, float X, float Y, std::int16_t& IPICK, QString& SPICK) {
@@ -69,7 +70,7 @@ void SELA_PICK(Studio& studio, float X, float Y, std::int16_t& IPICK, QString& S
   QString path, list;
   std::int16_t row = 0;
   MenuEdges edges{};
-  SELA_VAL(studio, 1, path, row, list, edges);
+  SELA_VAL(studio, kRead, path, row, list, edges);
   // The record names its snapshot, which is always the menu snapshot; only that file is
   // ever restored and deleted, so a record changed by hand cannot remove another file.
   if (static_cast<int>(std::floor(Y / 16)) + 1 != row) return;
@@ -79,7 +80,7 @@ void SELA_PICK(Studio& studio, float X, float Y, std::int16_t& IPICK, QString& S
     if (X < edges[i]) {
       IPICK = static_cast<std::int16_t>(i);
       SPICK = entry;
-      BAIGAZO_N(studio, 4, kMenuSnapshot);
+      BAIGAZO_N(studio, kRestoreAndDelete, kMenuSnapshot);
       return;
     }
   }
@@ -87,7 +88,7 @@ void SELA_PICK(Studio& studio, float X, float Y, std::int16_t& IPICK, QString& S
 
 void SELA_VAL(Studio& studio, std::int16_t IB, QString& SPATH, std::int16_t& IROW, QString& SLIST,
               MenuEdges& IEDGE) {
-  if (IB == 1) {
+  if (IB == kRead) {
     SPATH.clear();
     IROW = 0;
     SLIST.clear();
@@ -103,7 +104,7 @@ void SELA_VAL(Studio& studio, std::int16_t IB, QString& SPATH, std::int16_t& IRO
     int read = 0;
     while (read < std::clamp<int>(n, 0, kMaxMenuEntries) && r.readInt16(IEDGE[read + 1])) ++read;
     IEDGE[0] = static_cast<std::int16_t>(read);
-  } else if (IB == 2) {
+  } else if (IB == kWrite) {
     RecordWriter w;
     w.line(SPATH).number(IROW).line().line(SLIST).number(IEDGE[0]).line();
     for (int i = 1; i <= std::clamp<int>(IEDGE[0], 0, kMaxMenuEntries); ++i) w.number(IEDGE[i]);

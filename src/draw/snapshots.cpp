@@ -5,6 +5,7 @@
 #include "files/file_ops.h"
 #include "files/messages.h"
 #include "platform/bmp_file.h"
+#include "platform/operations.h"
 #include "platform/pictures.h"
 #include "platform/regular_file.h"
 
@@ -48,19 +49,19 @@ void restore(Studio& studio, std::int16_t ib, const QString& sfana) {
 
 void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana) {
   switch (ib) {
-    case 1:
+    case kRestore:
       restore(studio, ib, sfana);
       break;
-    case 2:
+    case kSave:
       if (writeBmp24(studio.canvas.image(), studio.dir.host(sfana)))
         studio.trouble.wrote(sfana);
       else
         studio.trouble.cannotWrite(sfana);
       break;
-    case 3:
+    case kDelete:
       FILE_DELETE(studio.dir, sfana);
       break;
-    case 4:
+    case kRestoreAndDelete:
       restore(studio, ib, sfana);
       FILE_DELETE(studio.dir, sfana);
       break;

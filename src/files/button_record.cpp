@@ -2,6 +2,7 @@
 
 #include "files/file_ops.h"
 #include "files/record_io.h"
+#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -10,7 +11,7 @@ const QString kLastText = QStringLiteral("TMP\\F_BUMO_STR_VAL.TXT");
 }  // namespace
 
 void F_BUMO_VAL(Studio& studio, std::int16_t ib, ButtonSettings& b) {
-  if (ib == 1) {
+  if (ib == kRead) {
     b = ButtonSettings();
     RecordReader r;
     if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return;
@@ -26,7 +27,7 @@ void F_BUMO_VAL(Studio& studio, std::int16_t ib, ButtonSettings& b) {
     r.update(b.LF, -1, kColourHigh);
     r.update(b.XS, kPlaceLow, kPlaceHigh);
     r.update(b.YS, kPlaceLow, kPlaceHigh);
-  } else if (ib == 2) {
+  } else if (ib == kWrite) {
     RecordWriter w;
     w.line(b.SMOJI).line(b.SFO).zoned(0);
     w.number(b.IRXY).number(b.LC).number(b.IW).number(b.JSHI).number(b.LS).number(b.LF);
@@ -37,12 +38,12 @@ void F_BUMO_VAL(Studio& studio, std::int16_t ib, ButtonSettings& b) {
 
 void STR_VAL(Studio& studio, std::int16_t ib, const QString& spath, const QString& sdef,
              QString& smoji) {
-  if (ib == 1) {
+  if (ib == kRead) {
     RecordReader r;
     if (recordPresent(studio, spath) && r.open(studio, spath) && r.readLine(smoji)) return;
     smoji = sdef;
-    STR_VAL(studio, 2, spath, sdef, smoji);
-  } else if (ib == 2) {
+    STR_VAL(studio, kWrite, spath, sdef, smoji);
+  } else if (ib == kWrite) {
     if (!smoji.isEmpty()) RecordWriter().line(smoji).commit(studio, spath);
   }
 }

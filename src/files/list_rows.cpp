@@ -3,6 +3,7 @@
 #include "files/file_ops.h"
 #include "files/messages.h"
 #include "files/record_io.h"
+#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -11,12 +12,12 @@ const QString kFile = QStringLiteral("TMP\\F_LIST.TXT");
 
 void F_LIST(Studio& studio, std::int16_t ib, std::int16_t iban, std::int16_t& ichi) {
   switch (ib) {
-    case 0:
+    case kResetRows:
       RecordWriter().number(0).line().number(0).line().number(0).line().commit(studio, kFile);
       break;
-    case 1: {
+    case kRead: {
       if (!recordPresent(studio, kFile)) {
-        F_LIST(studio, 0, iban, ichi);
+        F_LIST(studio, kResetRows, iban, ichi);
         ichi = 0;
         return;
       }
@@ -27,30 +28,21 @@ void F_LIST(Studio& studio, std::int16_t ib, std::int16_t iban, std::int16_t& ic
       for (int n = 0; ok && n < iban; ++n) ok = r.readInt16(ichi);
       if (!ok) {
         FILE_DELETE(studio.dir, kFile);
-        F_LIST(studio, 1, 1, ichi);
+        F_LIST(studio, kRead, 1, ichi);
       }
       break;
     }
-    case 2: {
+    case kWrite: {
       if (iban < 1 || iban > 3)
         MSG_FATAL(studio.dialogs, QStringLiteral("F_LIST (B)　　存在しないリスト番号を指定した"));
       std::int16_t rows[3];
-      for (std::int16_t n = 1; n <= 3; ++n) F_LIST(studio, 1, n, rows[n - 1]);
+      for (std::int16_t n = 1; n <= 3; ++n) F_LIST(studio, kRead, n, rows[n - 1]);
       rows[iban - 1] = ichi;
       RecordWriter w;
       for (std::int16_t row : rows) w.number(row).line();
       w.commit(studio, kFile);
       break;
     }
-    case 1000:
-      for (std::int16_t n = 1; n <= 3; ++n) {
-        std::int16_t row = 0;
-        F_LIST(studio, 1, n, row);
-        // A stored row that is not a row of its list selects the first row.
-        if (row < 0 || row >= studio.panel.rowCount(n)) row = 0;
-        studio.panel.selectRow(n, row);
-      }
-      break;
     default:
       break;
   }

@@ -9,6 +9,7 @@
 #include "files/messages.h"
 #include "files/record_io.h"
 #include "platform/bmp_file.h"
+#include "platform/operations.h"
 #include "platform/safe_file.h"
 
 namespace cc {
@@ -39,7 +40,7 @@ int highestSavedNumber(Studio& studio) {
 
 bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
   switch (ib) {
-    case 1: {
+    case kRead: {
       RecordReader reader;
       // A counter that could not be written holds an old number: the pictures in BMP are
       // what the count goes on from then, as the user was told.
@@ -50,19 +51,19 @@ bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
       // Without a usable counter the count goes on after the pictures already saved, so
       // none of them is replaced (1 when there are none).
       number = static_cast<std::int16_t>(std::max(1, highestSavedNumber(studio)));
-      return BMPSAVEAUTO_VAL(studio, 2, number);
+      return BMPSAVEAUTO_VAL(studio, kWrite, number);
     }
-    case 2: {
+    case kWrite: {
       const bool written = RecordWriter().number(number).line().commit(studio, kCounterFile);
       // A counter that could not be written is not kept for later reads: the pictures in
       // BMP are what the count goes on from then, as the user is told.
       studio.trouble.held.remove(kCounterFile);
       return written;
     }
-    case 3: {
-      BMPSAVEAUTO_VAL(studio, 1, number);
+    case kAdvance: {
+      BMPSAVEAUTO_VAL(studio, kRead, number);
       number = static_cast<std::int16_t>(nextNumber(number));
-      return BMPSAVEAUTO_VAL(studio, 2, number);
+      return BMPSAVEAUTO_VAL(studio, kWrite, number);
     }
     default:
       MSG_FATAL(studio.dialogs, QStringLiteral("Sub BMPSAVEAUTO_VAL  IB=") + QString::number(ib));
@@ -79,7 +80,7 @@ QString numberedPictureName(int number) {
 NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath) {
   NumberClaim claim;
   std::int16_t last = 0;
-  BMPSAVEAUTO_VAL(studio, 1, last);
+  BMPSAVEAUTO_VAL(studio, kRead, last);
   int n = nextNumber(last);
   bool taken = false;
   for (int tried = 0; tried < kLastNumber; ++tried, n = nextNumber(n)) {
@@ -90,7 +91,7 @@ NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath) {
   if (taken) return claim;
   claim.number = n;
   std::int16_t number = static_cast<std::int16_t>(n);
-  claim.counted = BMPSAVEAUTO_VAL(studio, 2, number);
+  claim.counted = BMPSAVEAUTO_VAL(studio, kWrite, number);
   return claim;
 }
 
@@ -113,7 +114,7 @@ bool BMPSAVEAUTO(Studio& studio) {
   if (!written) {
     // A failed write still uses up its number.
     std::int16_t number = 0;
-    claim.counted = BMPSAVEAUTO_VAL(studio, 3, number);
+    claim.counted = BMPSAVEAUTO_VAL(studio, kAdvance, number);
     claim.number = number;
   } else if (claim.number == 0) {
     studio.dialogs.message(noFreeNumberMessage() + QStringLiteral("\n\n"), Icon::Exclamation);

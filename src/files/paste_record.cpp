@@ -4,6 +4,7 @@
 #include "files/picture_records.h"
 #include "files/record_io.h"
 #include "files/text_split.h"
+#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -12,11 +13,11 @@ const QString kFile = QStringLiteral("TMP\\VALK_80.TXT");
 }  // namespace
 
 void VALK_80(Studio& studio, std::int16_t ib, PasteSettings& p) {
-  if (ib == 1) {
+  if (ib == kRead) {
     RecordReader r;
     if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) {
       p = PasteSettings();
-      VALK_80(studio, 2, p);
+      VALK_80(studio, kWrite, p);
       return;
     }
     p = PasteSettings();
@@ -29,14 +30,14 @@ void VALK_80(Studio& studio, std::int16_t ib, PasteSettings& p) {
     r.update(p.IW, 0, 200);
     r.update(p.IFORM, 0, 3);
     r.update(p.IMAG, 1, 1000);
-  } else if (ib == 2) {
+  } else if (ib == kWrite) {
     RecordWriter w;
     w.line(p.SPATH);
     w.number(p.XS).number(p.YS).number(p.IW).number(p.IFORM).number(p.IMAG);
     w.line();
     w.commit(studio, kFile);
     QString path = p.SPATH;
-    VALK_80_GA(studio, 2, path);
+    VALK_80_GA(studio, kWrite, path);
   }
 }
 

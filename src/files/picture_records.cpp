@@ -7,6 +7,7 @@
 #include "files/settings_record.h"
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
+#include "platform/operations.h"
 #include "platform/regular_file.h"
 
 namespace cc {
@@ -29,19 +30,18 @@ void writePlaceholder(Studio& studio) {
 // follows the picture record, so placing draws what the records name.
 void followInSettings(Studio& studio, const QString& vanished) {
   if (!recordPresent(studio, QStringLiteral("TMP\\VALK10.TXT"))) return;
-  CalendarSettings s;
-  VALK(studio, 1, s);
+  CalendarSettings s = readSettings(studio);
   if (s.BACK_PATH != trimBlanks(vanished)) return;
   s.BACK_PATH = kPlaceholderPicture;
-  VALK(studio, 2, s);
+  writeSettings(studio, s);
 }
 
 void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QString& path) {
-  if (ib == 2) {
+  if (ib == kWrite) {
     if (!path.isEmpty()) RecordWriter().line(path).commit(studio, record);
     return;
   }
-  if (ib != 1) return;
+  if (ib != kRead) return;
   RecordReader reader;
   if (!recordPresent(studio, record) || !reader.open(studio, record)) {
     path = kDefaultPicture;
@@ -61,14 +61,19 @@ void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QStri
   if (background) followInSettings(studio, vanished);
   // The default name stands for no picture chosen yet: there is nothing to tell.
   if (vanished == kDefaultPicture) return;
-  const QString why =
-      isSpecialFile(studio.dir.host(vanished))
-          ? QStringLiteral("は通常のファイルではありません（FIFO・デバイス・ソケットなど）")
-          : QStringLiteral("が見つかりません（消されたか、空のファイルです）");
+  const QString role = background ? QStringLiteral("背景画像") : QStringLiteral("貼り付け画像");
+  // A record whose line is empty names no picture: the record itself is what to name.
+  const QString missing =
+      vanished.isEmpty()
+          ? QStringLiteral("%1の記録 %2 に画像の名前がありません。").arg(role, record)
+      : isSpecialFile(studio.dir.host(vanished))
+          ? QStringLiteral("%1 %2 は通常のファイルではありません（FIFO・デバイス・ソケットなど）。")
+                .arg(role, vanished)
+          : QStringLiteral("%1 %2 が見つかりません（消されたか、空のファイルです）。")
+                .arg(role, vanished);
   studio.dialogs.message(
-      QStringLiteral("%1 %2 %3。\n代わりに紺一色の %4 を使います。別の画像を選んで下さい。")
-          .arg(background ? QStringLiteral("背景画像") : QStringLiteral("貼り付け画像"), vanished,
-               why, kPlaceholderPicture));
+      missing + QStringLiteral("\n代わりに紺一色の %1 を使います。別の画像を選んで下さい。")
+                    .arg(kPlaceholderPicture));
 }
 
 std::int32_t le32(const QByteArray& bytes, int at) {

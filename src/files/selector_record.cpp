@@ -2,6 +2,7 @@
 
 #include "files/file_ops.h"
 #include "files/record_io.h"
+#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -9,13 +10,13 @@ const QString kFile = QStringLiteral("TMP\\F_BAPA_VAL.TXT");
 }
 
 void F_BAPA_VAL(Studio& studio, std::int16_t ib, std::int16_t& iv) {
-  if (ib == 1) {
+  if (ib == kRead) {
     RecordReader reader;
     if (!recordPresent(studio, kFile) || !reader.open(studio, kFile) || !reader.readInt16(iv)) {
       iv = 1;
-      F_BAPA_VAL(studio, 2, iv);
+      F_BAPA_VAL(studio, kWrite, iv);
     }
-  } else if (ib == 2) {
+  } else if (ib == kWrite) {
     RecordWriter().number(iv).line().commit(studio, kFile);
   }
 }

@@ -5,19 +5,27 @@
 #include "files/picture_records.h"
 #include "files/record_io.h"
 #include "files/text_split.h"
+#include "platform/operations.h"
 
 namespace cc {
 namespace {
 
 const QString kFile = QStringLiteral("TMP\\VALK10.TXT");
+
+// A field whose value is 0 (not set) or lies in lo..hi; anything else keeps its default.
+void updateUnsetOrRange(RecordReader& r, std::int16_t& field, std::int16_t lo, std::int16_t hi) {
+  std::int16_t value = field;
+  r.update(value);
+  if (value == 0 || (value >= lo && value <= hi)) field = value;
+}
 }  // namespace
 
 void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
-  if (ib == 1) {
+  if (ib == kRead) {
     RecordReader r;
     if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) {
       s = CalendarSettings();
-      VALK(studio, 2, s);
+      writeSettings(studio, s);
       return;
     }
     s = CalendarSettings();
@@ -30,8 +38,9 @@ void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
     // at every start nor send the drawing far astray.
     r.update(s.CAL_X, kPlaceLow, kPlaceHigh);
     r.update(s.CAL_Y, kPlaceLow, kPlaceHigh);
-    r.update(s.CAL_YEAR, 1800, 2200);
-    r.update(s.CAL_MONTH, 1, 12);
+    // 0 is the record's "not set" for year and month: kept, so the calendar button can say so.
+    updateUnsetOrRange(r, s.CAL_YEAR, 1800, 2200);
+    updateUnsetOrRange(r, s.CAL_MONTH, 1, 12);
     r.update(s.CAL_SIZE, 1, 4);
     r.update(s.CAL_SPARE);
     r.update(s.MONTH_STYLE, 1, 4);
@@ -42,7 +51,7 @@ void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
     r.update(s.WEEKDAY_STYLE, 1, 3);
     r.update(s.HOLIDAY_FLAGS[0], 0, 4);
     for (int n = 1; n <= 7; ++n) r.update(s.HOLIDAY_FLAGS[n], 0, 1);
-  } else if (ib == 2) {
+  } else if (ib == kWrite) {
     RecordWriter w;
     w.line(s.BACK_PATH);
     w.number(s.CAL_X).number(s.CAL_Y).number(s.CAL_YEAR).number(s.CAL_MONTH);
@@ -53,10 +62,20 @@ void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
     w.line();
     w.commit(studio, kFile);
     QString path = s.BACK_PATH;
-    VALK_10_GA(studio, 2, path);
+    VALK_10_GA(studio, kWrite, path);
   } else {
     MSG_FATAL(studio.dialogs, QStringLiteral("Sub VALK"));
   }
+}
+
+CalendarSettings readSettings(Studio& studio) {
+  CalendarSettings s;
+  VALK(studio, kRead, s);
+  return s;
+}
+
+void writeSettings(Studio& studio, CalendarSettings s) {
+  VALK(studio, kWrite, s);
 }
 
 }  // namespace cc

@@ -32,8 +32,18 @@ struct CalendarSettings {
 inline constexpr std::int16_t kMaxFrameWidth = 200;
 
 // IB 1 reads the record (defaults, written at once, when it is missing or empty; a field
-// that is missing, not a number or out of its range keeps its default), IB 2 writes it and stores
-// BACK_PATH in the background picture record. Any other IB is fatal.
+// that is missing, not a number or out of its range keeps its default, but a year or month
+// of 0 stays 0: not set), IB 2 writes it and stores BACK_PATH in the background picture
+// record. Any other IB is fatal.
 void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s);
+
+// VALK with kRead and kWrite.
+CalendarSettings readSettings(Studio& studio);
+void writeSettings(Studio& studio, CalendarSettings s);
+
+// Year and month both set (neither is 0).
+inline bool yearAndMonthSet(const CalendarSettings& s) {
+  return s.CAL_YEAR != 0 && s.CAL_MONTH != 0;
+}
 
 }  // namespace cc

@@ -2,6 +2,7 @@
 
 #include "files/file_ops.h"
 #include "files/record_io.h"
+#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -15,7 +16,7 @@ QString storedFontName(const QString& name) {
 }
 
 void F_MOJI_VAL(Studio& studio, std::int16_t ib, TextSettings& t) {
-  if (ib == 1) {
+  if (ib == kRead) {
     t = TextSettings();
     RecordReader r;
     if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return;
@@ -25,7 +26,7 @@ void F_MOJI_VAL(Studio& studio, std::int16_t ib, TextSettings& t) {
     r.update(t.LC, 0, kColourHigh);
     r.update(t.XS, kPlaceLow, kPlaceHigh);
     r.update(t.YS, kPlaceLow, kPlaceHigh);
-  } else if (ib == 2) {
+  } else if (ib == kWrite) {
     RecordWriter w;
     w.line(t.SMOJI).line(storedFontName(t.SFO));
     w.number(t.IRXY).number(t.LC).number(t.XS).number(t.YS).line();

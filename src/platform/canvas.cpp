@@ -45,6 +45,11 @@ void Canvas::vspan(int x, int y1, int y2, QRgb c) {
   for (int y = y1; y <= y2; ++y) scanLine(y)[x] = c;
 }
 
+void RECT_ORDER(float& x1, float& y1, float& x2, float& y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+}
+
 void Canvas::line(double fx1, double fy1, double fx2, double fy2, ColourValue colour) {
   int x1 = pixelOf(fx1), y1 = pixelOf(fy1), x2 = pixelOf(fx2), y2 = pixelOf(fy2);
   const QRgb c = toQRgb(colour);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/colour.h"
+#include "platform/fonts.h"
 
 namespace cc {
 
@@ -22,7 +23,7 @@ struct FontState {
            underline == o.underline && strikeout == o.strikeout;
   }
 
-  QString name = QStringLiteral("ＭＳ Ｐゴシック");
+  QString name = kStandardFace;
   double size = 9;  // points, drawn at 96 dpi
   bool bold = false;
   bool italic = false;
@@ -33,6 +34,9 @@ struct FontState {
 
 // Maps a fractional canvas coordinate to its pixel: floor(v + 0.5).
 int pixelOf(double v);
+
+// Puts the corners in order: x1 <= x2, then y1 <= y2.
+void RECT_ORDER(float& x1, float& y1, float& x2, float& y2);
 
 class Canvas {
  public:

@@ -1,5 +1,7 @@
 #include "platform/colour.h"
 
+#include <cmath>
+
 namespace cc {
 
 ColourValue QB_COLOR(int n) {
@@ -7,6 +9,16 @@ ColourValue QB_COLOR(int n) {
                                              32896, 12632256, 8421504, 16711680, 65280, 16776960,
                                              255,   16711935, 65535,   16777215};
   return kTable[n & 15];
+}
+
+void RGB_PARTS(ColourValue c, int& r, int& g, int& b) {
+  if (c == kNoColour) {
+    r = g = b = -1;
+    return;
+  }
+  r = c % 256;
+  b = static_cast<int>(std::floor(c / 65536.0));
+  g = static_cast<int>(std::floor((c - 65536.0 * b) / 256.0));
 }
 
 }  // namespace cc

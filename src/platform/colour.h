@@ -43,4 +43,12 @@ inline QColor toQColor(ColourValue c) {
   return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
+// Red, green and blue of a colour value; all three are -1 for -1 (no colour).
+void RGB_PARTS(ColourValue c, int& r, int& g, int& b);
+
+// A colour component limited to 0..255.
+constexpr int CLAMP_255(int v) {
+  return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
+
 }  // namespace cc

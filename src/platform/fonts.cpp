@@ -7,7 +7,7 @@ namespace cc {
 
 const std::vector<std::pair<QString, QString>>& fontSubstitutionTable() {
   static const std::vector<std::pair<QString, QString>> table = {
-      {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")},
+      {kStandardFace, QStringLiteral("IPAPGothic")},
       {QStringLiteral("ゴシック"), QStringLiteral("IPAPGothic")},
       {QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho")},
       {QStringLiteral("明朝"), QStringLiteral("IPAMincho")},

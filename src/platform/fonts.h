@@ -8,6 +8,9 @@
 
 namespace cc {
 
+// The face of every panel, menu and calendar text, and the text tools' first choice.
+inline const QString kStandardFace = QStringLiteral("ＭＳ Ｐゴシック");
+
 // (name used by the system, installed family) pairs.
 const std::vector<std::pair<QString, QString>>& fontSubstitutionTable();
 

@@ -5,7 +5,6 @@
 #include <QImageWriter>
 
 #include "calendar/calendar_draw.h"
-#include "calendar/preview.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
 #include "render/headless_studio.h"
@@ -23,10 +22,10 @@ QImage stretchedBackground(const QImage& picture) {
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {
   // The base is canvas-sized, so this paint is the placement's paint without the scaling.
   studio.canvas.paintPicture(scene.base, 0, 0, Canvas::kWidth, Canvas::kHeight);
-  MonthLook look = monthLookOf(scene.settings);
-  look.year = static_cast<std::int16_t>(year);
-  look.month = static_cast<std::int16_t>(month);
-  CALE_DRAW(studio, look, scene.settings.CAL_X, scene.settings.CAL_Y);
+  CalendarSettings s = scene.settings;
+  s.CAL_YEAR = static_cast<std::int16_t>(year);
+  s.CAL_MONTH = static_cast<std::int16_t>(month);
+  drawMonth(studio, s, s.CAL_X, s.CAL_Y);
 }
 
 bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out) {

@@ -32,119 +32,162 @@ std::optional<int> monthNumber(const QString& text) {
   return m;
 }
 
-}  // namespace
-
-ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) {
+// What the arguments have said so far: the result, and what the checks after the last
+// argument need to know.
+struct Parse {
   ParsedCommand parsed;
-  RenderOptions& o = parsed.options;
-  const auto fail = [&](const QString& message) {
-    parsed.command = Command::BadArguments;
-    parsed.error = message;
-    return parsed;
-  };
+  QDate today;
   bool nextMonth = false;
   bool yearGiven = false;
   bool formatGiven = false;
+};
+
+QString applyYear(Parse& p, const QString& v) {
+  const std::optional<int> y = wholeNumber(v);
+  if (!y || *y < kFirstYear || *y > kLastYear) return badYear(v);
+  p.parsed.options.year = y;
+  p.yearGiven = true;
+  return {};
+}
+
+QString applyMonth(Parse& p, const QString& v) {
+  RenderOptions& o = p.parsed.options;
+  p.nextMonth = v == QLatin1String("next");
+  if (p.nextMonth) {
+    const QDate next = p.today.addMonths(1);
+    if (next.year() < kFirstYear || next.year() > kLastYear)
+      return badYear(QString::number(next.year()));
+    o.firstMonth = o.lastMonth = next.month();
+    o.year = next.year();
+    return {};
+  }
+  const std::optional<int> m = monthNumber(v);
+  if (!m) return badMonth(v);
+  o.firstMonth = o.lastMonth = m;
+  return {};
+}
+
+QString applyMonths(Parse& p, const QString& v) {
+  p.nextMonth = false;
+  const QStringList ends = v.split(QLatin1Char('-'));
+  if (ends.size() != 2)
+    return QStringLiteral("--months は 最初の月-最後の月 の形で指定してください: %1").arg(v);
+  const std::optional<int> a = monthNumber(ends[0]);
+  if (!a) return badMonth(ends[0]);
+  const std::optional<int> b = monthNumber(ends[1]);
+  if (!b) return badMonth(ends[1]);
+  if (*a > *b) return QStringLiteral("--months の最初の月が最後の月より後です: %1").arg(v);
+  p.parsed.options.firstMonth = a;
+  p.parsed.options.lastMonth = b;
+  return {};
+}
+
+QString applyFormat(Parse& p, const QString& v) {
+  const QString f = v.toLower();
+  if (f == QLatin1String("bmp")) {
+    p.parsed.options.format = PictureFormat::Bmp;
+  } else if (f == QLatin1String("png")) {
+    p.parsed.options.format = PictureFormat::Png;
+  } else {
+    return QStringLiteral("形式は bmp か png です: %1").arg(v);
+  }
+  p.formatGiven = true;
+  return {};
+}
+
+struct Option {
+  const char* name;
+  const char* alias;  // the short form, or nullptr
+  bool takesValue;
+  // Applies the option's value (empty for a flag); returns the error line, or nothing.
+  QString (*apply)(Parse&, const QString& value);
+};
+
+// Every option of the command, once. An option that sets the command (help, version) ends
+// the reading there.
+const Option kOptions[] = {
+    {"--dir", nullptr, true,
+     [](Parse& p, const QString& v) {
+       p.parsed.options.dir = v;
+       return QString();
+     }},
+    {"--year", nullptr, true, applyYear},
+    {"--month", nullptr, true, applyMonth},
+    {"--months", nullptr, true, applyMonths},
+    {"--format", nullptr, true, applyFormat},
+    {"--out", nullptr, true,
+     [](Parse& p, const QString& v) {
+       p.parsed.options.out = v;
+       return QString();
+     }},
+    {"--quiet", "-q", false,
+     [](Parse& p, const QString&) {
+       p.parsed.options.quiet = true;
+       return QString();
+     }},
+    {"--help", "-h", false,
+     [](Parse& p, const QString&) {
+       p.parsed.command = Command::Help;
+       return QString();
+     }},
+    {"--version", nullptr, false,
+     [](Parse& p, const QString&) {
+       p.parsed.command = Command::Version;
+       return QString();
+     }},
+};
+
+const Option* findOption(const QString& name) {
+  for (const Option& option : kOptions)
+    if (name == QLatin1String(option.name) || (option.alias && name == QLatin1String(option.alias)))
+      return &option;
+  return nullptr;
+}
+
+}  // namespace
+
+ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) {
+  Parse p;
+  p.today = today;
+  const auto fail = [&](const QString& message) {
+    p.parsed.command = Command::BadArguments;
+    p.parsed.error = message;
+    return p.parsed;
+  };
 
   for (qsizetype i = 0; i < args.size(); ++i) {
+    // "--opt=value" carries its value; short forms never do.
     QString name = args[i];
     std::optional<QString> value;
-    if (name.startsWith(QLatin1String("--"))) {
-      const qsizetype eq = name.indexOf(QLatin1Char('='));
-      if (eq > 0) {
-        value = name.mid(eq + 1);
-        name.truncate(eq);
-      }
+    const qsizetype eq = name.startsWith(QLatin1String("--")) ? name.indexOf(QLatin1Char('=')) : -1;
+    if (eq > 0) {
+      value = name.mid(eq + 1);
+      name.truncate(eq);
     }
-    // The value of an option that takes one: after '=' or the next argument.
-    const auto takeValue = [&]() -> std::optional<QString> {
-      if (value) return value;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    const bool flag = name == QLatin1String("--help") || name == QLatin1String("-h") ||
-                      name == QLatin1String("--version") || name == QLatin1String("--quiet") ||
-                      name == QLatin1String("-q");
-    if (flag && value) return fail(QStringLiteral("%1 は値を取りません: %2").arg(name, args[i]));
-
-    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-      parsed.command = Command::Help;
-      return parsed;
-    }
-    if (name == QLatin1String("--version")) {
-      parsed.command = Command::Version;
-      return parsed;
-    }
-    if (name == QLatin1String("--quiet") || name == QLatin1String("-q")) {
-      o.quiet = true;
-      continue;
-    }
-    const bool known = name == QLatin1String("--dir") || name == QLatin1String("--year") ||
-                       name == QLatin1String("--month") || name == QLatin1String("--months") ||
-                       name == QLatin1String("--format") || name == QLatin1String("--out");
-    if (!known) {
+    const Option* option = findOption(name);
+    if (!option) {
       if (name.startsWith(QLatin1Char('-')))
         return fail(QStringLiteral("不明なオプションです: %1").arg(name));
       return fail(QStringLiteral("余分な引数です: %1").arg(name));
     }
-    const std::optional<QString> v = takeValue();
-    if (!v || v->isEmpty()) return fail(QStringLiteral("%1 には値が要ります").arg(name));
+    if (!option->takesValue && value)
+      return fail(QStringLiteral("%1 は値を取りません: %2").arg(name, args[i]));
+    if (option->takesValue && !value && i + 1 < args.size()) value = args[++i];
+    if (option->takesValue && (!value || value->isEmpty()))
+      return fail(QStringLiteral("%1 には値が要ります").arg(name));
 
-    if (name == QLatin1String("--dir")) {
-      o.dir = *v;
-    } else if (name == QLatin1String("--out")) {
-      o.out = *v;
-    } else if (name == QLatin1String("--year")) {
-      const std::optional<int> y = wholeNumber(*v);
-      if (!y || *y < kFirstYear || *y > kLastYear) return fail(badYear(*v));
-      o.year = y;
-      yearGiven = true;
-    } else if (name == QLatin1String("--month")) {
-      nextMonth = *v == QLatin1String("next");
-      if (nextMonth) {
-        const QDate next = today.addMonths(1);
-        if (next.year() < kFirstYear || next.year() > kLastYear)
-          return fail(badYear(QString::number(next.year())));
-        o.firstMonth = o.lastMonth = next.month();
-        o.year = next.year();
-      } else {
-        const std::optional<int> m = monthNumber(*v);
-        if (!m) return fail(badMonth(*v));
-        o.firstMonth = o.lastMonth = m;
-      }
-    } else if (name == QLatin1String("--months")) {
-      nextMonth = false;
-      const QStringList ends = v->split(QLatin1Char('-'));
-      if (ends.size() != 2)
-        return fail(
-            QStringLiteral("--months は 最初の月-最後の月 の形で指定してください: %1").arg(*v));
-      const std::optional<int> a = monthNumber(ends[0]);
-      if (!a) return fail(badMonth(ends[0]));
-      const std::optional<int> b = monthNumber(ends[1]);
-      if (!b) return fail(badMonth(ends[1]));
-      if (*a > *b)
-        return fail(QStringLiteral("--months の最初の月が最後の月より後です: %1").arg(*v));
-      o.firstMonth = a;
-      o.lastMonth = b;
-    } else if (name == QLatin1String("--format")) {
-      const QString f = v->toLower();
-      if (f == QLatin1String("bmp")) {
-        o.format = PictureFormat::Bmp;
-      } else if (f == QLatin1String("png")) {
-        o.format = PictureFormat::Png;
-      } else {
-        return fail(QStringLiteral("形式は bmp か png です: %1").arg(*v));
-      }
-      formatGiven = true;
-    }
+    const QString error = option->apply(p, value.value_or(QString()));
+    if (!error.isEmpty()) return fail(error);
+    if (p.parsed.command != Command::Render) return p.parsed;
   }
 
-  if (nextMonth && yearGiven)
+  if (p.nextMonth && p.yearGiven)
     return fail(QStringLiteral("--month next は年も決めるので --year とは一緒に使えません"));
-  if (formatGiven && o.format == PictureFormat::Png && o.out.isEmpty())
+  if (p.formatGiven && p.parsed.options.format == PictureFormat::Png &&
+      p.parsed.options.out.isEmpty())
     return fail(
         QStringLiteral("png は --out と一緒に使ってください（番号付きの保存は BMP だけです）"));
-  return parsed;
+  return p.parsed;
 }
 
 QString renderUsage() {

@@ -11,6 +11,7 @@
 
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
+#include "platform/operations.h"
 #include "platform/pictures.h"
 #include "platform/safe_file.h"
 #include "render/headless_studio.h"
@@ -29,9 +30,9 @@ void writeLine(std::FILE* stream, const QString& line) {
 // The settings record as the program reads it. A missing or empty record reads as the
 // defaults, as it does for the program, but is not written: the run only writes pictures
 // and the picture counter.
-CalendarSettings readSettings(Studio& studio) {
+CalendarSettings settingsWithoutWriting(Studio& studio) {
   CalendarSettings s;
-  if (FILE_LEN(studio.dir, kSettingsFile) > 0) VALK(studio, 1, s);
+  if (FILE_LEN(studio.dir, kSettingsFile) > 0) VALK(studio, kRead, s);
   return s;
 }
 
@@ -139,7 +140,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   NoPanel panel;
   CollectingDialogs dialogs;
   Studio studio(dialogs, panel, dir);
-  RenderScene scene{dir, readSettings(studio), {}};
+  RenderScene scene{dir, settingsWithoutWriting(studio), {}};
   const MonthChoice choice = chooseMonths(options, scene.settings);
   if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
 

@@ -6,6 +6,7 @@
 #include "files/list_rows.h"
 #include "files/settings_record.h"
 #include "files/text_split.h"
+#include "platform/operations.h"
 
 namespace cc {
 
@@ -25,16 +26,14 @@ std::pair<int, int> optionRange(int group) {
 }
 
 void CHECK_CLICK(Studio& studio, int n) {
-  CalendarSettings s;
-  VALK(studio, 1, s);
+  CalendarSettings s = readSettings(studio);
   s.HOLIDAY_FLAGS[n] = static_cast<std::int16_t>(studio.panel.check(n));
-  VALK(studio, 2, s);
+  writeSettings(studio, s);
   CALE_PREVIEW(studio);
 }
 
 void OPTION_CLICK(Studio& studio, int group) {
-  CalendarSettings s;
-  VALK(studio, 1, s);
+  CalendarSettings s = readSettings(studio);
   // The value comes from the states of the group's buttons, not from the clicked one.
   const auto [first, last] = optionRange(group);
   std::int16_t on = 0;
@@ -59,13 +58,12 @@ void OPTION_CLICK(Studio& studio, int group) {
     default:
       return;
   }
-  VALK(studio, 2, s);
+  writeSettings(studio, s);
   CALE_PREVIEW(studio);
 }
 
 void LIST_CLICK(Studio& studio, int list) {
-  CalendarSettings s;
-  VALK(studio, 1, s);
+  CalendarSettings s = readSettings(studio);
   std::int16_t row = static_cast<std::int16_t>(studio.panel.selectedRow(list));
   const auto value =
       static_cast<std::int16_t>(std::lround(LEADING_NUMBER(studio.panel.rowText(list, row))));
@@ -75,8 +73,8 @@ void LIST_CLICK(Studio& studio, int list) {
     s.CAL_MONTH = value;
   else
     s.FRAME_WIDTH = value;
-  VALK(studio, 2, s);
-  F_LIST(studio, 2, static_cast<std::int16_t>(list), row);
+  writeSettings(studio, s);
+  F_LIST(studio, kWrite, static_cast<std::int16_t>(list), row);
   CALE_PREVIEW(studio);
 }
 

@@ -4,20 +4,20 @@
 #include "draw/panel_layout.h"
 #include "files/list_rows.h"
 #include "files/settings_record.h"
+#include "platform/modes.h"
+#include "platform/operations.h"
 #include "platform/safe_file.h"
 #include "shell/panel_handlers.h"
 
 namespace cc {
 
 void F_CHE(Studio& studio) {
-  CalendarSettings s;
-  VALK(studio, 1, s);
+  CalendarSettings s = readSettings(studio);
   for (int n = 1; n <= 7; ++n) studio.panel.setCheck(n, s.HOLIDAY_FLAGS[n]);
 }
 
 void F_OPTION(Studio& studio) {
-  CalendarSettings s;
-  VALK(studio, 1, s);
+  CalendarSettings s = readSettings(studio);
   const int stored[6] = {
       0, s.FILL_DIR, s.CAL_SIZE, s.MONTH_STYLE, s.WEEKDAY_STYLE, s.HOLIDAY_FLAGS[0]};
   for (int group = 1; group <= 5; ++group) {
@@ -35,6 +35,16 @@ void removeStaleSiblings(Studio& studio) {
   // Those of a renderer still running stay, and so does every file of another name.
   for (const char* folder : {"TMP", "BMP", "DATA"})
     removeDeadSiblings(studio.dir.host(QString::fromLatin1(folder)));
+}
+
+void restoreListRows(Studio& studio) {
+  for (std::int16_t n = 1; n <= 3; ++n) {
+    std::int16_t row = 0;
+    F_LIST(studio, kRead, n, row);
+    // A stored row that is not a row of its list selects the first row.
+    if (row < 0 || row >= studio.panel.rowCount(n)) row = 0;
+    studio.panel.selectRow(n, row);
+  }
 }
 
 bool FORM_LOAD(Studio& studio) {
@@ -65,15 +75,14 @@ bool FORM_LOAD(Studio& studio) {
   // the palette snapshot of a cleared canvas are covered by what follows before anything is
   // shown, so they are left out.
   studio.startingUp = true;
-  std::int16_t row = 0;
-  F_LIST(studio, 1000, 0, row);
+  restoreListRows(studio);
   F_CHE(studio);
   F_OPTION(studio);
   studio.startingUp = false;
-  F_PO(studio, 0);
+  F_PO(studio, kHidePanel);
   layOutIdleScreen(studio, false);
-  studio.ICADAN = 10;
-  std::int16_t mode = 0;
+  studio.ICADAN = kModeIdle;
+  std::int16_t mode = kModeStart;
   COLORA(studio, 0, 0, mode);
   return true;
 }

@@ -3,34 +3,44 @@
 #include <cstdint>
 
 #include "draw/panel_layout.h"
-#include "tools/button_text_tool.h"
-#include "tools/paste_tool.h"
-#include "tools/text_tool.h"
+#include "shell/activities.h"
+#include "tools/calendar_placement.h"
 
 namespace cc {
 namespace {
 
-using PressHandler = void (*)(Studio&, float, float, std::int16_t&);
-
-void startTool(Studio& studio, PressHandler handler, std::int16_t firstMode) {
-  F_P0A8(studio);
-  std::int16_t ISHI = 10;
-  handler(studio, 0, 0, ISHI);
-  studio.ICADAN = firstMode;
+// A tool: the title, the copyright line and the notice button leave for good; the tool's
+// first step runs with 10; the mode becomes the tool's first, whatever that step left.
+void startTool(Studio& studio, Mode first) {
+  const Activity* activity = activityOf(first);
+  switch (activity->start) {
+    case Start::FirstStep: {
+      F_P0A8(studio);
+      std::int16_t ISHI = kModeIdle;
+      activity->handler(studio, 0, 0, ISHI);
+      studio.ICADAN = activity->first;
+      break;
+    }
+    case Start::CalendarButton:
+      CALE_BUTTON(studio);
+      break;
+    case Start::None:
+      break;
+  }
 }
 
 }  // namespace
 
 void F_MOJI_START(Studio& studio) {
-  startTool(studio, F_MOJI, 51);
+  startTool(studio, kModeTextFont);
 }
 
 void F_BUMO_START(Studio& studio) {
-  startTool(studio, F_BUMO, 61);
+  startTool(studio, kModeButtonFont);
 }
 
 void F_BMPPA_START(Studio& studio) {
-  startTool(studio, F_BMPPA, 80);
+  startTool(studio, kModePasteMenu);
 }
 
 }  // namespace cc

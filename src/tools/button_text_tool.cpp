@@ -11,18 +11,18 @@
 #include "files/numbered_save.h"
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
+#include "platform/operations.h"
 #include "tools/text_tool.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
 namespace {
 
-const QString kTitle = QStringLiteral("文字を書く");
 const QString kProbeFile = QStringLiteral("TMP\\GUDANITMP.BMP");
 
 ButtonSettings record(Studio& studio) {
   ButtonSettings b;
-  F_BUMO_VAL(studio, 1, b);
+  F_BUMO_VAL(studio, kRead, b);
   return b;
 }
 
@@ -37,167 +37,132 @@ QString chooserCaption(const QString& what, const QString& sizeLead, const Butto
          QStringLiteral(" ]");
 }
 
-void showChooser(Studio& studio, const QString& caption) {
-  ColourValue unused = kNoColour;
-  COLOR_CHOOSER(studio, 0, caption, 0, 0, unused);
+// The record read, one field changed by `change`, written back.
+template <class Change>
+ButtonSettings changeRecord(Studio& studio, Change change) {
+  ButtonSettings b = record(studio);
+  change(b);
+  F_BUMO_VAL(studio, kWrite, b);
+  return b;
 }
 
-void showPlacingStatus(Studio& studio) {
-  drawSaveCell(studio);
-  SELA_MENU(studio, QString(), QStringLiteral("表示位置（左上:保存）"), kTitle, 0, 0);
-}
-
-// The entry picked by the press, or false with the step unchanged.
-bool picked(Studio& studio, float X, float Y, std::int16_t& index, QString& entry) {
-  SELA_PICK(studio, X, Y, index, entry);
-  return index != -1;
-}
-
-void start(Studio& studio, std::int16_t& ISHI) {
-  if (!startOnBackground(studio)) return;
-  SELA_MENU(studio,
-            QStringLiteral("ＭＳ Ｐゴシック,ＭＳ 明朝,TT-仙草M,ＤＦまるもじ体W3,ＤＨＰ行書体,"
-                           "ＤＦＰブラッシュＲＤW12"),
-            QStringLiteral("フォントを指定　　｛[ＭＳ Ｐゴシック]　[ＭＳ 明朝]　は無難｝ "
-                           "(システムに存在するフォントのみ利用可能)"),
-            kTitle, 16, 1);
-  ISHI = 61;
+void start(Studio& studio, float, float, std::int16_t& ISHI) {
+  startWithFontMenu(
+      studio, ISHI, kModeButtonFont,
+      QStringLiteral("ＭＳ Ｐゴシック,ＭＳ 明朝,TT-仙草M,ＤＦまるもじ体W3,ＤＨＰ行書体,"
+                     "ＤＦＰブラッシュＲＤW12"),
+      QStringLiteral("フォントを指定　　｛[ＭＳ Ｐゴシック]　[ＭＳ 明朝]　は無難｝ "
+                     "(システムに存在するフォントのみ利用可能)"));
 }
 
 void pickFont(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  std::int16_t index;
-  QString font;
-  if (!picked(studio, X, Y, index, font)) return;
-  ButtonSettings b;
-  b.SFO = font;
-  F_BUMO_VAL(studio, 2, b);
-  SELA_MENU(studio, NUM_LIST(1, 32, 1), QStringLiteral("文字の大きさを指定"), kTitle, 8, 2);
-  ISHI = 62;
+  menuStep(studio, X, Y, ISHI, kModeButtonSizeAndText, [&](std::int16_t, const QString& font) {
+    ButtonSettings b;  // a fresh record: every number 0
+    b.SFO = font;
+    F_BUMO_VAL(studio, kWrite, b);
+    showSizeMenu(studio);
+  });
 }
 
 void pickSizeAndText(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  std::int16_t index;
-  QString entry;
-  if (!picked(studio, X, Y, index, entry)) return;
-  ButtonSettings b = record(studio);
-  b.IRXY = entryNumber(entry);
-  // Asked once: an empty or cancelled answer takes the last text ("SAMPLE" at first).
-  QString text = studio.dialogs.input(
-      QStringLiteral("表示ボタン文字 を指定下さい。 (ヌル：前回値)  (  大きさ=") +
-          QString::number(b.IRXY) + QStringLiteral("  )"),
-      QStringLiteral("表示ボタン文字"));
-  if (text.isEmpty()) F_BUMO_STR_VAL(studio, 1, text);
-  F_BUMO_STR_VAL(studio, 2, text);
-  b.SMOJI = text;
-  F_BUMO_VAL(studio, 2, b);
-  FIXEDTMP(studio, 1);
-  SELA_MENU(studio, NUM_LIST(0, 80, 4),
-            QStringLiteral("枠幅を指定     (0:文字のみ表示　　＜ボタンは表示されない＞　　)"),
-            kTitle, 8, 2);
-  ISHI = 63;
+  menuStep(studio, X, Y, ISHI, kModeButtonFrame, [&](std::int16_t, const QString& entry) {
+    ButtonSettings b = record(studio);
+    b.IRXY = entryNumber(entry);
+    // Asked once: an empty or cancelled answer takes the last text ("SAMPLE" at first).
+    QString text = studio.dialogs.input(
+        QStringLiteral("表示ボタン文字 を指定下さい。 (ヌル：前回値)  (  大きさ=") +
+            QString::number(b.IRXY) + QStringLiteral("  )"),
+        QStringLiteral("表示ボタン文字"));
+    if (text.isEmpty()) F_BUMO_STR_VAL(studio, kRead, text);
+    F_BUMO_STR_VAL(studio, kWrite, text);
+    b.SMOJI = text;
+    F_BUMO_VAL(studio, kWrite, b);
+    FIXEDTMP(studio, kRestore);
+    SELA_MENU(studio, NUM_LIST(0, 80, 4),
+              QStringLiteral("枠幅を指定     (0:文字のみ表示　　＜ボタンは表示されない＞　　)"),
+              kTextToolTitle, 8, 2);
+  });
 }
 
 void pickFrameWidth(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  std::int16_t index;
-  QString entry;
-  if (!picked(studio, X, Y, index, entry)) return;
-  ButtonSettings b = record(studio);
-  b.IW = entryNumber(entry);
-  F_BUMO_VAL(studio, 2, b);
-  SELA_MENU(studio, QStringLiteral("→,↓"), QStringLiteral("背景（後ろ）の塗り方向"), kTitle, 16, 2);
-  ISHI = 64;
+  menuStep(studio, X, Y, ISHI, kModeButtonDirection, [&](std::int16_t, const QString& entry) {
+    changeRecord(studio, [&](ButtonSettings& b) { b.IW = entryNumber(entry); });
+    SELA_MENU(studio, QStringLiteral("→,↓"), QStringLiteral("背景（後ろ）の塗り方向"),
+              kTextToolTitle, 16, 2);
+  });
 }
 
 void pickDirection(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  std::int16_t index;
-  QString entry;
-  if (!picked(studio, X, Y, index, entry)) return;
-  ButtonSettings b = record(studio);
-  b.JSHI = static_cast<std::int16_t>(index - 1);
-  F_BUMO_VAL(studio, 2, b);
-  showChooser(studio,
-              chooserCaption(QStringLiteral("文字色を指定。"), QStringLiteral("  ( 大きさ＝"), b));
-  ISHI = 65;
+  menuStep(studio, X, Y, ISHI, kModeButtonTextColour, [&](std::int16_t index, const QString&) {
+    const ButtonSettings b = changeRecord(
+        studio, [&](ButtonSettings& b) { b.JSHI = static_cast<std::int16_t>(index - 1); });
+    showChooser(studio, chooserCaption(QStringLiteral("文字色を指定。"),
+                                       QStringLiteral("  ( 大きさ＝"), b));
+  });
 }
 
-// Steps 65..67: one colour each into the field; the next caption, or none after the last.
-void pickColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  ColourValue colour = kNoColour;
-  COLOR_CHOOSER(studio, 1, QString(), X, Y, colour);
-  if (colour == kNoColour) return;
-  ButtonSettings b = record(studio);
-  const QString sizeLead = QStringLiteral(" ( 大きさ＝");
-  if (ISHI == 65) {
-    b.LC = colour;
-    F_BUMO_VAL(studio, 2, b);
-    showChooser(studio, chooserCaption(QStringLiteral("開始色（背景）を指定。"), sizeLead, b));
-    ISHI = 66;
-  } else if (ISHI == 66) {
-    b.LS = colour;
-    F_BUMO_VAL(studio, 2, b);
-    showChooser(studio, chooserCaption(QStringLiteral("背景の終了色を指定。"), sizeLead, b));
-    ISHI = 67;
-  } else {
-    b.LF = colour;
-    F_BUMO_VAL(studio, 2, b);
-    FIXEDTMP(studio, 1);
-    showPlacingStatus(studio);
-    ISHI = 68;
-  }
+const QString kFillSizeLead = QStringLiteral(" ( 大きさ＝");
+
+void pickTextColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+  colourStep(studio, X, Y, ISHI, kModeButtonStartColour, [&](ColourValue colour) {
+    const ButtonSettings b = changeRecord(studio, [&](ButtonSettings& b) { b.LC = colour; });
+    showChooser(studio, chooserCaption(QStringLiteral("開始色（背景）を指定。"), kFillSizeLead, b));
+  });
+}
+
+void pickStartColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+  colourStep(studio, X, Y, ISHI, kModeButtonEndColour, [&](ColourValue colour) {
+    const ButtonSettings b = changeRecord(studio, [&](ButtonSettings& b) { b.LS = colour; });
+    showChooser(studio, chooserCaption(QStringLiteral("背景の終了色を指定。"), kFillSizeLead, b));
+  });
+}
+
+void pickEndColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+  colourStep(studio, X, Y, ISHI, kModeButtonPlace, [&](ColourValue colour) {
+    changeRecord(studio, [&](ButtonSettings& b) { b.LF = colour; });
+    FIXEDTMP(studio, kRestore);
+    showPlacingStatus(studio, kTextToolTitle);
+  });
 }
 
 void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   ButtonSettings b = record(studio);
-  FIXEDTMP(studio, 1);
-  if (onCornerCell(X, Y)) {
-    BUMO_DRAW(studio, b.SMOJI, b.XS, b.YS, b.SFO, b.IRXY, b.IW, b.LC, b.LS, b.LF, b.JSHI);
-    if (!BMPSAVEAUTO(studio)) {
-      // Not saved (the user has been told): placing goes on, ready to save again.
-      showPlacingStatus(studio);
-      return;
-    }
-    FIXEDTMP(studio, 3);
-    SELA_DSP_DEL(studio);
-    ISHI = 10;
-    return;
-  }
-  BUMO_DRAW(studio, b.SMOJI, X, Y, b.SFO, b.IRXY, b.IW, b.LC, b.LS, b.LF, b.JSHI);
-  b.XS = X;
-  b.YS = Y;
-  F_BUMO_VAL(studio, 2, b);
-  showPlacingStatus(studio);
+  FIXEDTMP(studio, kRestore);
+  placeOrSave(studio, X, Y, ISHI,
+              {.recorded = {b.XS, b.YS},
+               .draw =
+                   [&](CanvasPoint at) {
+                     BUMO_DRAW(studio, b.SMOJI, at.x, at.y, b.SFO, b.IRXY, b.IW, b.LC, b.LS, b.LF,
+                               b.JSHI);
+                     return true;
+                   },
+               .record =
+                   [&](CanvasPoint at) {
+                     b.XS = at.x;
+                     b.YS = at.y;
+                     F_BUMO_VAL(studio, kWrite, b);
+                   },
+               .status = [&] { showPlacingStatus(studio, kTextToolTitle); },
+               .saved =
+                   [&] {
+                     FIXEDTMP(studio, kDelete);
+                     SELA_DSP_DEL(studio);
+                   }});
 }
 
 }  // namespace
 
 void F_BUMO(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  switch (ISHI) {
-    case 10:
-      start(studio, ISHI);
-      break;
-    case 61:
-      pickFont(studio, X, Y, ISHI);
-      break;
-    case 62:
-      pickSizeAndText(studio, X, Y, ISHI);
-      break;
-    case 63:
-      pickFrameWidth(studio, X, Y, ISHI);
-      break;
-    case 64:
-      pickDirection(studio, X, Y, ISHI);
-      break;
-    case 65:
-    case 66:
-    case 67:
-      pickColour(studio, X, Y, ISHI);
-      break;
-    case 68:
-      place(studio, X, Y, ISHI);
-      break;
-    default:
-      break;
-  }
+  runStep({{kModeIdle, start},
+           {kModeButtonFont, pickFont},
+           {kModeButtonSizeAndText, pickSizeAndText},
+           {kModeButtonFrame, pickFrameWidth},
+           {kModeButtonDirection, pickDirection},
+           {kModeButtonTextColour, pickTextColour},
+           {kModeButtonStartColour, pickStartColour},
+           {kModeButtonEndColour, pickEndColour},
+           {kModeButtonPlace, place}},
+          studio, X, Y, ISHI);
 }
 
 float rightmostWhite(const Canvas& canvas, float XS, float YS, qint64 width, qint64 height) {
@@ -228,19 +193,20 @@ void BUMO_DRAW(Studio& studio, const QString& SMOJI, float XS, float YS, const Q
   // The probe file stands for the canvas while the text is measured; the measuring itself
   // runs on the canvas and a copy in memory puts it back, which is what reading the file
   // back would give.
-  BAIGAZO_N(studio, 2, kProbeFile);
+  if (IW > 0) requireFillDirection(studio.dialogs, JSHI, LS, LF);
+  BAIGAZO_N(studio, kSave, kProbeFile);
   const QImage kept = canvas.image().copy();
   const int n = static_cast<int>(SMOJI.toUcs4().size());
   const qint64 width = (qint64(n) * 16 + 16) * IRXY, height = qint64(IRXY) * 16;
   canvas.fillBox(XS, YS, double(XS) + width, double(YS) + height, QB_COLOR(1));
-  MOJI_DRAW(studio, SMOJI, XS, YS, SFO, IRXY, QB_COLOR(15));
+  MOJI_DRAW(canvas, SMOJI, XS, YS, SFO, IRXY, QB_COLOR(15));
   const float XR = rightmostWhite(canvas, XS, YS, width, height);
   canvas.setPicture(kept);
   FILE_DELETE(studio.dir, kProbeFile);
 
   const float W = IW * 4 + (XR - XS + 1), H = IW * 4 + IRXY * 16;
-  BEVEL_NIJIBOX(studio, IW, JSHI, XS, YS, XS + W, YS + H, LS, LF);
-  MOJI_DRAW(studio, SMOJI, XS + 2 * IW, YS + 2 * IW, SFO, IRXY, LC);
+  BEVEL_NIJIBOX(canvas, IW, JSHI, XS, YS, XS + W, YS + H, LS, LF);
+  MOJI_DRAW(canvas, SMOJI, XS + 2 * IW, YS + 2 * IW, SFO, IRXY, LC);
 }
 
 }  // namespace cc

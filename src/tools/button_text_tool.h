@@ -12,8 +12,10 @@
 namespace cc {
 
 // Press handler of modes 61..68, and the tool's first step with ISHI 10: does one step for
-// the press at (X, Y) and leaves the next mode in ISHI (10 when the picture is saved, or
-// when the tool cannot start for want of a background picture).
+// the press at (X, Y) and leaves the next mode in ISHI (61 after the first step, 10 when the
+// picture is saved). When the tool cannot start for want of a background picture the first
+// step leaves ISHI at 10 and the panel stands; the tool start sets the mode to 61 all the
+// same.
 void F_BUMO(Studio& studio, float X, float Y, std::int16_t& ISHI);
 
 // The rightmost column, as XS + k, holding a pixel exactly equal to white in the probe area
@@ -24,7 +26,8 @@ float rightmostWhite(const Canvas& canvas, float XS, float YS, qint64 width, qin
 // The button with its top-left at (XS, YS): the text is drawn white on a dark-blue probe
 // box (the canvas meanwhile kept in TMP\GUDANITMP.BMP) to find its right end, the canvas is
 // put back, then the bevelled box of frame width IW (none for IW <= 0) sized to the text
-// and the text inside it, 2 * IW in from the box's top-left.
+// and the text inside it, 2 * IW in from the box's top-left. A fill direction the box cannot
+// take ends the program ("Sub NIJIBOX <n>") before anything is drawn.
 void BUMO_DRAW(Studio& studio, const QString& SMOJI, float XS, float YS, const QString& SFO,
                std::int16_t IRXY, std::int16_t IW, ColourValue LC, ColourValue LS, ColourValue LF,
                std::int16_t JSHI);

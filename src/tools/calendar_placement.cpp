@@ -1,12 +1,11 @@
 #include "tools/calendar_placement.h"
 
 #include "calendar/calendar_draw.h"
-#include "calendar/preview.h"
 #include "draw/menu_grid.h"
 #include "draw/panel_layout.h"
-#include "files/numbered_save.h"
 #include "files/picture_records.h"
 #include "files/settings_record.h"
+#include "platform/operations.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -25,65 +24,59 @@ bool settingsComplete(Studio& studio, const CalendarSettings& s) {
   return complete;
 }
 
+// The save cell and the status line of placing.
+void showPlacing(Canvas& canvas) {
+  drawSaveCell(canvas);
+  STATUS_LINE(canvas, kPlacementStatus);
+}
+
 // Background stretched over the whole canvas with the calendar at (x, y) on it.
 void paintBackgroundAndCalendar(Studio& studio, const QImage& background, const CalendarSettings& s,
                                 float x, float y) {
   studio.canvas.paintPicture(background, 0, 0, Canvas::kWidth, Canvas::kHeight);
-  CALE_DRAW(studio, monthLookOf(s), x, y);
+  drawMonth(studio, s, x, y);
 }
 
 }  // namespace
 
 void CALE_BUTTON(Studio& studio) {
-  CalendarSettings s;
-  VALK(studio, 1, s);
-  VALK_10_GA(studio, 1, s.BACK_PATH);
+  CalendarSettings s = readSettings(studio);
+  VALK_10_GA(studio, kRead, s.BACK_PATH);
   if (settingsComplete(studio, s)) {
     // Read before the panel goes, so a picture that cannot be read leaves everything.
     const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
     if (!background.ok()) return;
-    F_PO(studio, 0);
+    F_PO(studio, kHidePanel);
     F_P0A8(studio);
     paintBackgroundAndCalendar(studio, background.image, s, s.CAL_X, s.CAL_Y);
-    drawSaveCell(studio);
-    STATUS_LINE(studio, kPlacementStatus);
+    showPlacing(studio.canvas);
   }
-  studio.ICADAN = 30;
+  studio.ICADAN = kModePlacing;
 }
 
 void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  CalendarSettings s;
-  VALK(studio, 1, s);
-  // The background is the picture record's, as for the calendar button: a picture that
-  // vanished meanwhile gives way to the placeholder instead of stopping every press.
-  VALK_10_GA(studio, 1, s.BACK_PATH);
-  if (onCornerCell(X, Y)) {
-    // Rebuilt from the record, so the saved picture has neither save cell nor status line.
-    const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
-    if (!background.ok()) return;
-    paintBackgroundAndCalendar(studio, background.image, s, s.CAL_X, s.CAL_Y);
-    if (BMPSAVEAUTO(studio)) {
-      ISHI = 10;
-      return;
-    }
-    // Not saved (the user has been told): placing goes on, ready to save again.
-    drawSaveCell(studio);
-    STATUS_LINE(studio, kPlacementStatus);
-    ISHI = 30;
-    return;
-  }
-  if (settingsComplete(studio, s)) {
-    const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
-    if (background.ok()) {
-      paintBackgroundAndCalendar(studio, background.image, s, X, Y);
-      s.CAL_X = X;
-      s.CAL_Y = Y;
-      VALK(studio, 2, s);
-      drawSaveCell(studio);
-      STATUS_LINE(studio, kPlacementStatus);
-    }
-  }
-  ISHI = 30;
+  CalendarSettings s = readSettings(studio);
+  ISHI = kModePlacing;
+  placeOrSave(studio, X, Y, ISHI,
+              {.recorded = {s.CAL_X, s.CAL_Y},
+               // Every press repaints the background, so only one calendar is ever on the
+               // canvas, and the saved picture is rebuilt from the record, without the save
+               // cell and the status line. Year and month must be set for either.
+               .draw =
+                   [&](CanvasPoint at) {
+                     if (!settingsComplete(studio, s)) return false;
+                     const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
+                     if (!background.ok()) return false;
+                     paintBackgroundAndCalendar(studio, background.image, s, at.x, at.y);
+                     return true;
+                   },
+               .record =
+                   [&](CanvasPoint at) {
+                     s.CAL_X = at.x;
+                     s.CAL_Y = at.y;
+                     writeSettings(studio, s);
+                   },
+               .status = [&] { showPlacing(studio.canvas); }});
 }
 
 }  // namespace cc

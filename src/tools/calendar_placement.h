@@ -21,11 +21,13 @@ inline const QString kPlacementStatus = QStringLiteral("表示位置の指定（
 void CALE_BUTTON(Studio& studio);
 
 // Press handler of mode 30. A press on the save cell (X <= 16 and Y <= 16) rebuilds the
-// background (the picture record's) and the calendar from the settings record, without save
-// cell and status line, saves the canvas as the next numbered picture and leaves 10 (30
-// when the picture could not be saved). Any other press moves the
-// calendar to (X, Y), stores that place in the record and leaves 30. A background that
-// cannot be read is told and the canvas, the record and the mode stay as they were.
+// background (BACK_PATH of the settings record) and the calendar from the settings record,
+// without save cell and status line, saves the canvas as the next numbered picture and
+// leaves 10 (30 when the picture could not be saved). Any other press moves the calendar to
+// (X, Y), stores that place in the record and leaves 30. Either press first checks the
+// background path, the year and the month as the calendar button does ("年が未設定", ...);
+// a failed check, like a background that cannot be read, is told and the canvas, the
+// record and the mode stay as they were.
 void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI);
 
 }  // namespace cc

@@ -11,6 +11,7 @@
 #include "files/paste_record.h"
 #include "files/picture_records.h"
 #include "files/text_split.h"
+#include "platform/operations.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -20,14 +21,14 @@ const QString kTitle = QStringLiteral("ＢＭＰファイルの貼り付け（�
 
 PasteSettings record(Studio& studio) {
   PasteSettings p;
-  VALK_80(studio, 1, p);
+  VALK_80(studio, kRead, p);
   return p;
 }
 
 // The end cell "終", a blank red row 43 over the step menu's entries, and the status menu.
 void showPositionDisplay(Studio& studio) {
-  MENU_CELL(studio, QStringLiteral("終"), 1, 1, 0, 14);
-  MENU_STRIP(studio, QStringLiteral(" "), kMenuRow, 15, 4);
+  MENU_CELL(studio.canvas, QStringLiteral("終"), 1, 1, 0, 14);
+  MENU_STRIP(studio.canvas, QStringLiteral(" "), kMenuRow, 15, 4);
   SELA_MENU(studio, QString(), QStringLiteral("表示位置を指定して下さい。(左上:終了)"), kTitle, 0,
             0);
 }
@@ -41,16 +42,16 @@ void stepMenu(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   switch (index) {
     case 1:
       showPositionDisplay(studio);
-      ISHI = 82;
+      ISHI = kModePastePlace;
       break;
     case 2:
       SELA_MENU(studio, NUM_LIST(4, 80, 4), QStringLiteral("枠幅を指定して下さい。"), kTitle, 8, 2);
-      ISHI = 83;
+      ISHI = kModePasteFrame;
       break;
     case 3:
       SELA_MENU(studio, QStringLiteral("通常,左右逆,上下逆,左右上下（両方）逆"),
                 QStringLiteral("表示形態を指定して下さい。"), kTitle, 16, 2);
-      ISHI = 84;
+      ISHI = kModePasteForm;
       break;
     case 4:
       SELA_MENU(studio,
@@ -58,7 +59,7 @@ void stepMenu(Studio& studio, float X, float Y, std::int16_t& ISHI) {
                                "350,400,450,500,600,700,800,900"),
                 QStringLiteral("貼り付けＢＭＰファイルの表示倍率(%)を指定して下さい。"), kTitle, 8,
                 2);
-      ISHI = 85;
+      ISHI = kModePasteScale;
       break;
     default:  // "[保存]": the composition alone, saved, then the panel again
       F_BMPPA_JUN(studio, 0);
@@ -67,8 +68,8 @@ void stepMenu(Studio& studio, float X, float Y, std::int16_t& ISHI) {
         F_BMPPA_JUN(studio, 1);
         break;
       }
-      F_PO(studio, 10);
-      ISHI = 10;
+      F_PO(studio, kShowPanel);
+      ISHI = kModeIdle;
       break;
   }
 }
@@ -76,64 +77,55 @@ void stepMenu(Studio& studio, float X, float Y, std::int16_t& ISHI) {
 void position(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   if (onCornerCell(X, Y)) {
     F_BMPPA_JUN(studio, 1);
-    ISHI = 80;
+    ISHI = kModePasteMenu;
     return;
   }
   PasteSettings p = record(studio);
   p.XS = X;
   p.YS = Y;
-  VALK_80(studio, 2, p);
+  VALK_80(studio, kWrite, p);
   F_BMPPA_JUN(studio, 0);
   showPositionDisplay(studio);
 }
 
 // Steps 83, 84 and 85: the frame width, the display form or the magnification.
 void pickSetting(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  std::int16_t index = -1;
-  QString entry;
-  SELA_PICK(studio, X, Y, index, entry);
-  if (index == -1) return;
-  PasteSettings p = record(studio);
-  const auto number = static_cast<std::int16_t>(LEADING_NUMBER(entry));
-  if (ISHI == 83)
-    p.IW = number;
-  else if (ISHI == 84)
-    p.IFORM = static_cast<std::int16_t>(index - 1);
-  else
-    p.IMAG = number;
-  VALK_80(studio, 2, p);
+  const std::int16_t step = ISHI;
+  menuStep(studio, X, Y, ISHI, kModePasteMenu, [&](std::int16_t index, const QString& entry) {
+    PasteSettings p = record(studio);
+    const auto number = static_cast<std::int16_t>(LEADING_NUMBER(entry));
+    if (step == kModePasteFrame)
+      p.IW = number;
+    else if (step == kModePasteForm)
+      p.IFORM = static_cast<std::int16_t>(index - 1);
+    else
+      p.IMAG = number;
+    VALK_80(studio, kWrite, p);
+    F_BMPPA_JUN(studio, 1);
+  });
+}
+
+void start(Studio& studio, float, float, std::int16_t& ISHI) {
+  F_PO(studio, kHidePanel);
   F_BMPPA_JUN(studio, 1);
-  ISHI = 80;
+  ISHI = kModePasteMenu;
 }
 
 }  // namespace
 
 void F_BMPPA(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  switch (ISHI) {
-    case 10:
-      F_PO(studio, 0);
-      F_BMPPA_JUN(studio, 1);
-      ISHI = 80;
-      break;
-    case 80:
-      stepMenu(studio, X, Y, ISHI);
-      break;
-    case 82:
-      position(studio, X, Y, ISHI);
-      break;
-    case 83:
-    case 84:
-    case 85:
-      pickSetting(studio, X, Y, ISHI);
-      break;
-    default:
-      break;
-  }
+  runStep({{kModeIdle, start},
+           {kModePasteMenu, stepMenu},
+           {kModePastePlace, position},
+           {kModePasteFrame, pickSetting},
+           {kModePasteForm, pickSetting},
+           {kModePasteScale, pickSetting}},
+          studio, X, Y, ISHI);
 }
 
 void F_BMPPA_JUN(Studio& studio, std::int16_t IB) {
   QString background;
-  VALK_10_GA(studio, 1, background);
+  VALK_10_GA(studio, kRead, background);
   PAINT_FILE(studio, background);
   const PasteSettings p = record(studio);
   // One code for both axes keeps the proportions; computed in single precision, so 10 %
@@ -182,15 +174,7 @@ void BMP_PAINT(Studio& studio, const QString& SPATH, float X, float Y, float W, 
 }
 
 void FRAME_BOX(Canvas& canvas, float X1, float Y1, float X2, float Y2, std::int16_t IW) {
-  const double x1 = pixelOf(X1), y1 = pixelOf(Y1), x2 = pixelOf(X2), y2 = pixelOf(Y2);
-  const ColourValue light = QB_COLOR(15), shade = QB_COLOR(8);
-  for (int i = 1; i <= IW; ++i) {
-    canvas.box(x1 + i, y1 + i, x2 - i, y2 - i, light);
-    canvas.line(x1 + i, y2 - i, x2 - i, y2 - i, shade);
-    canvas.line(x2 - i, y2 - i, x2 - i, y1 + i, shade);
-  }
-  FRAME_LINES(canvas, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-              static_cast<float>(y2), IW);
+  BEVEL_FRAME(canvas, X1, Y1, X2, Y2, IW, FrameCorner::Light);
 }
 
 }  // namespace cc

@@ -12,15 +12,17 @@
 namespace cc {
 
 // Press handler of modes 51..54, and the tool's first step with ISHI 10: does one step for
-// the press at (X, Y) and leaves the next mode in ISHI (10 when the picture is saved, or
-// when the tool cannot start for want of a background picture).
+// the press at (X, Y) and leaves the next mode in ISHI (51 after the first step, 10 when the
+// picture is saved). When the tool cannot start for want of a background picture the first
+// step leaves ISHI at 10 and the panel stands; the tool start then sets the mode to 51
+// all the same, so the next press on the canvas goes to the font step.
 void F_MOJI(Studio& studio, float X, float Y, std::int16_t& ISHI);
 
 // Draws the text with its top-left at (XS, YS) in font SFO at IRXY * 12 points and colour
-// value LC, then sets the canvas font back to "ＭＳ Ｐゴシック". Every name of the tools'
+// value LC, then sets the canvas font back to the standard face. Every name of the tools'
 // font menus resolves to an installed font; any other name is drawn in the toolkit's
 // fallback face rather than not at all.
-void MOJI_DRAW(Studio& studio, const QString& SMOJI, float XS, float YS, const QString& SFO,
+void MOJI_DRAW(Canvas& canvas, const QString& SMOJI, float XS, float YS, const QString& SFO,
                std::int16_t IRXY, ColourValue LC);
 
 }  // namespace cc

@@ -1,15 +1,35 @@
-// Steps that the press-driven flows share: reading the background picture, starting a
-// text tool on it, and the corner cell that finishes a flow.
+// The vocabulary of steps that the press-driven flows share: starting on the background
+// picture, a step of a menu or of the colour chooser, the font, size and text picks of the
+// two text tools, the placing status, and "place, or save on the corner cell" that ends
+// the calendar placement and the two text tools.
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 
+#include "platform/colour.h"
+#include "platform/modes.h"
 #include "platform/pictures.h"
 #include "platform/studio.h"
 
 namespace cc {
 
 inline const QString kNoPictureMessage = QStringLiteral("画像が選択されていません。");
+
+// One step of a flow: does the work of the press at (X, Y) and leaves the next mode in ISHI.
+using PressStep = void (*)(Studio& studio, float X, float Y, std::int16_t& ISHI);
+
+// A flow's steps by the mode they handle.
+struct StepRow {
+  Mode mode;
+  PressStep step;
+};
+
+// Runs the step of the row whose mode is ISHI; a mode without a row changes nothing.
+void runStep(std::initializer_list<StepRow> steps, Studio& studio, float X, float Y,
+             std::int16_t& ISHI);
 
 // The background picture stretched over the canvas, made once and then taken from the cache.
 // One that cannot be read (gone, not a picture, cut short) is told in a plain message naming
@@ -30,6 +50,55 @@ constexpr bool onCornerCell(float X, float Y) {
 }
 
 // The save cell "保": white on light red in row 1, column 1.
-void drawSaveCell(Studio& studio);
+void drawSaveCell(Canvas& canvas);
+
+// A menu step: the press picks an entry of the menu shown (when it picks none the step
+// stays as it is); `take` stores the pick and shows what comes next, and the step becomes
+// `next`.
+void menuStep(Studio& studio, float X, float Y, std::int16_t& ISHI, Mode next,
+              const std::function<void(std::int16_t index, const QString& entry)>& take);
+
+// A colour step: the press picks a colour of the chooser shown (a press beside it leaves
+// the step as it is); `take` stores it and shows what comes next, and the step becomes
+// `next`.
+void colourStep(Studio& studio, float X, float Y, std::int16_t& ISHI, Mode next,
+                const std::function<void(ColourValue colour)>& take);
+
+// The colour chooser with its caption on rows 43 and 44.
+void showChooser(Studio& studio, const QString& caption);
+
+// The first step of a text tool: the background as startOnBackground lays it down, then the
+// font menu; the step becomes `fontMode`. Nothing else when the tool cannot start.
+void startWithFontMenu(Studio& studio, std::int16_t& ISHI, Mode fontMode, const QString& fonts,
+                       const QString& prompt);
+
+// The size menu of the text tools: 1..32, digits 8 pixels wide, two blanks apart.
+void showSizeMenu(Studio& studio);
+
+// The save cell, then a menu without entries that says where to press.
+void showPlacingStatus(Studio& studio, const QString& title);
+
+// The title of the text tools' menus.
+inline const QString kTextToolTitle = QStringLiteral("文字を書く");
+
+// Where something stands on the canvas.
+struct CanvasPoint {
+  float x = 0, y = 0;
+};
+
+// One press of a placing step. On the save cell the element is drawn at its recorded place
+// and the canvas is saved as the next numbered picture: the step becomes 10 after `saved`,
+// or, when the picture could not be saved (the user has been told), placing goes on with
+// the status shown again. Any other press draws the element at the press, records that
+// place and shows the status. `draw` returns false when it told why it could not draw;
+// then nothing else happens.
+struct PlacingStep {
+  CanvasPoint recorded;
+  std::function<bool(CanvasPoint)> draw;
+  std::function<void(CanvasPoint)> record;
+  std::function<void()> status;
+  std::function<void()> saved = [] {};
+};
+void placeOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, const PlacingStep& step);
 
 }  // namespace cc

@@ -43,12 +43,12 @@ TEST_F(BevelBox, GradientColoursPerComponentRoundHalfUp) {
     canvas = Canvas();
     const Canvas& c = canvas;
     if (k.JSHI == 0) {
-      NIJIBOX(studio, 0, 0, 10, 100, 20, k.LS, k.LF);
+      NIJIBOX(studio.canvas, 0, 0, 10, 100, 20, k.LS, k.LF);
       EXPECT_EQ(c.pixel(k.at, 10), k.expected) << k.at;
       EXPECT_EQ(c.pixel(k.at, 19), k.expected) << k.at;
       EXPECT_EQ(c.pixel(k.at, 20), kWindowColour) << "a column line leaves out its end pixel";
     } else {
-      NIJIBOX(studio, 1, 10, 0, 20, 100, k.LS, k.LF);
+      NIJIBOX(studio.canvas, 1, 10, 0, 20, 100, k.LS, k.LF);
       EXPECT_EQ(c.pixel(10, k.at), k.expected) << k.at;
       EXPECT_EQ(c.pixel(19, k.at), k.expected) << k.at;
       EXPECT_EQ(c.pixel(20, k.at), kWindowColour) << "a row line leaves out its end pixel";
@@ -95,7 +95,7 @@ TEST_F(BevelBox, GradientEqualsOneCanvasLinePerColumnOrRow) {
   const ColourValue LS = RGB_VALUE(250, 3, 40), LF = RGB_VALUE(7, 200, 129);
   for (const Case& k : cases) {
     canvas = Canvas();
-    NIJIBOX(studio, k.JSHI, k.x1, k.y1, k.x2, k.y2, LS, LF);
+    NIJIBOX(studio.canvas, k.JSHI, k.x1, k.y1, k.x2, k.y2, LS, LF);
     EXPECT_TRUE(canvas.image() == reference(k.JSHI, k.x1, k.y1, k.x2, k.y2, LS, LF))
         << k.JSHI << " " << k.x1 << "," << k.y1 << " " << k.x2 << "," << k.y2;
   }
@@ -103,31 +103,31 @@ TEST_F(BevelBox, GradientEqualsOneCanvasLinePerColumnOrRow) {
 
 TEST_F(BevelBox, GradientClipsAtTheCanvasEdges) {
   canvas.takeDirty();
-  NIJIBOX(studio, 0, -100, -20, 1100, 800, kRed, kBlue);  // span 1200
+  NIJIBOX(studio.canvas, 0, -100, -20, 1100, 800, kRed, kBlue);  // span 1200
   EXPECT_EQ(canvas.pixel(0, 0), RGB_VALUE(234, 0, 21));
   EXPECT_EQ(canvas.pixel(1023, 767), RGB_VALUE(16, 0, 239));
   EXPECT_EQ(canvas.takeDirty(), canvas.image().rect());
 
   canvas = Canvas();
   canvas.takeDirty();
-  NIJIBOX(studio, 1, -20, -100, 1100, 1100, kRed, kBlue);
+  NIJIBOX(studio.canvas, 1, -20, -100, 1100, 1100, kRed, kBlue);
   EXPECT_EQ(canvas.pixel(0, 0), RGB_VALUE(234, 0, 21));
   EXPECT_EQ(canvas.pixel(1023, 767), RGB_VALUE(71, 0, 184));
   EXPECT_EQ(canvas.takeDirty(), canvas.image().rect());
 
   // Inside the canvas only what was painted is marked for repainting.
-  NIJIBOX(studio, 0, 10, 10, 100, 20, kRed, kBlue);
+  NIJIBOX(studio.canvas, 0, 10, 10, 100, 20, kRed, kBlue);
   EXPECT_EQ(canvas.takeDirty(), QRect(QPoint(10, 10), QPoint(100, 19)));
-  NIJIBOX(studio, 1, 10, 10, 100, 20, kRed, kBlue);
+  NIJIBOX(studio.canvas, 1, 10, 10, 100, 20, kRed, kBlue);
   EXPECT_EQ(canvas.takeDirty(), QRect(QPoint(10, 10), QPoint(99, 20)));
 }
 
 TEST_F(BevelBox, ZeroSpanDrawsTheStartColour) {
-  NIJIBOX(studio, 0, 50, 10, 50, 20, kRed, kBlue);
+  NIJIBOX(studio.canvas, 0, 50, 10, 50, 20, kRed, kBlue);
   EXPECT_EQ(canvas.pixel(50, 10), kRed);
   EXPECT_EQ(canvas.pixel(50, 19), kRed);
   EXPECT_EQ(canvas.pixel(51, 10), kWindowColour);
-  NIJIBOX(studio, 1, 10, 80, 20, 80, kGreen, kBlue);
+  NIJIBOX(studio.canvas, 1, 10, 80, 20, 80, kGreen, kBlue);
   EXPECT_EQ(canvas.pixel(10, 80), kGreen);
   EXPECT_EQ(canvas.pixel(19, 80), kGreen);
   EXPECT_EQ(canvas.pixel(10, 81), kWindowColour);
@@ -135,19 +135,26 @@ TEST_F(BevelBox, ZeroSpanDrawsTheStartColour) {
 }
 
 TEST_F(BevelBox, EqualColoursOrNoStartColourNeverCheckTheDirection) {
-  NIJIBOX(studio, 7, 10, 10, 20, 20, kGreen, kGreen);
+  requireFillDirection(scratch.dialogs, 7, kGreen, kGreen);
+  NIJIBOX(studio.canvas, 7, 10, 10, 20, 20, kGreen, kGreen);
   EXPECT_EQ(canvas.pixel(10, 10), kGreen);
   EXPECT_EQ(canvas.pixel(20, 20), kGreen);  // filled box: both corners
   EXPECT_EQ(canvas.pixel(21, 20), kWindowColour);
 
   canvas = Canvas();
-  NIJIBOX(studio, 7, 10, 10, 20, 20, kNoColour, kGreen);
+  requireFillDirection(scratch.dialogs, 7, kNoColour, kGreen);
+  NIJIBOX(studio.canvas, 7, 10, 10, 20, 20, kNoColour, kGreen);
   EXPECT_TRUE(canvas.image() == fresh);
   EXPECT_TRUE(scratch.dialogs.shown().empty());
 }
 
 TEST_F(BevelBox, BadDirectionIsFatalBeforeDrawing) {
-  EXPECT_THROW(NIJIBOX(studio, 2, 10, 10, 20, 20, kRed, kBlue), ProgramEnd);
+  EXPECT_THROW(
+      {
+        requireFillDirection(scratch.dialogs, 2, kRed, kBlue);
+        NIJIBOX(studio.canvas, 2, 10, 10, 20, 20, kRed, kBlue);
+      },
+      ProgramEnd);
   ASSERT_EQ(scratch.dialogs.shown().size(), 1u);
   const auto& shown = scratch.dialogs.shown()[0];
   EXPECT_EQ(shown.prompt, QStringLiteral("Sub NIJIBOX 2"));
@@ -219,7 +226,7 @@ TEST_F(BevelBox, FrameOrdersAndRoundsItsCorners) {
 TEST_F(BevelBox, GradientStartsInsideTheUnroundedOuterCorner) {
   // The frame rounds 100.5 to 101; the gradient runs from 101.5 to 104 (span 2.5), so the
   // one column left visible between the inner black lines (103) is at 102.5.
-  BEVEL_NIJIBOX(studio, 1, 0, 100.5f, 100, 105, 110, kRed, kBlue);
+  BEVEL_NIJIBOX(studio.canvas, 1, 0, 100.5f, 100, 105, 110, kRed, kBlue);
   EXPECT_EQ(canvas.pixel(100, 105), kWindowColour);
   EXPECT_EQ(canvas.pixel(101, 105), kBlack);
   EXPECT_EQ(canvas.pixel(102, 105), kBlack);
@@ -229,7 +236,7 @@ TEST_F(BevelBox, GradientStartsInsideTheUnroundedOuterCorner) {
 }
 
 TEST_F(BevelBox, BevelBoxIsGradientUnderFrame) {
-  BEVEL_NIJIBOX(studio, 16, 1, 100, 100, 422, 438, kRed, kBlue);
+  BEVEL_NIJIBOX(studio.canvas, 16, 1, 100, 100, 422, 438, kRed, kBlue);
   for (int y = 95; y <= 443; y += 7)
     for (int x = 95; x <= 427; ++x) {
       const ColourValue frame = frameAt(100, 100, 422, 438, 16, x, y);
@@ -241,11 +248,12 @@ TEST_F(BevelBox, BevelBoxIsGradientUnderFrame) {
 }
 
 TEST_F(BevelBox, WidthZeroOrLessDrawsNothingAndNoStartColourKeepsTheFrame) {
-  for (std::int16_t IW : {0, -3}) BEVEL_NIJIBOX(studio, IW, 9, 100, 100, 150, 150, kRed, kBlue);
+  for (std::int16_t IW : {0, -3})
+    BEVEL_NIJIBOX(studio.canvas, IW, 9, 100, 100, 150, 150, kRed, kBlue);
   EXPECT_TRUE(canvas.image() == fresh);
   EXPECT_TRUE(scratch.dialogs.shown().empty());
 
-  BEVEL_NIJIBOX(studio, 4, 0, 100, 100, 150, 150, kNoColour, kRed);
+  BEVEL_NIJIBOX(studio.canvas, 4, 0, 100, 100, 150, 150, kNoColour, kRed);
   EXPECT_EQ(canvas.pixel(100, 125), kBlack);
   EXPECT_EQ(canvas.pixel(101, 125), kWhite);
   EXPECT_EQ(canvas.pixel(125, 125), kWindowColour);
@@ -262,13 +270,13 @@ TEST_F(BevelBox, ExtremeColourValuesBlendAsTheirClampedParts) {
   RGB_PARTS(kHighest, r, g, b);
   EXPECT_EQ(std::tuple(r, g, b), std::tuple(255, 255, 32767));
   // The ends of the gradient, left and right (direction 0) or top and bottom (1).
-  NIJIBOX(studio, 0, 10, 10, 300, 300, kLowest, kHighest);
+  NIJIBOX(studio.canvas, 0, 10, 10, 300, 300, kLowest, kHighest);
   EXPECT_EQ(canvas.pixel(10, 100), kBlack);
   EXPECT_EQ(canvas.pixel(300, 100), kWhite);
-  NIJIBOX(studio, 1, 10, 10, 300, 300, kHighest, kLowest);
+  NIJIBOX(studio.canvas, 1, 10, 10, 300, 300, kHighest, kLowest);
   EXPECT_EQ(canvas.pixel(100, 10), kWhite);
   EXPECT_EQ(canvas.pixel(100, 300), kBlack);
-  BEVEL_NIJIBOX(studio, 2, 0, 400, 10, 432, 26, kLowest, kLowest);
+  BEVEL_NIJIBOX(studio.canvas, 2, 0, 400, 10, 432, 26, kLowest, kLowest);
   EXPECT_EQ(canvas.pixel(410, 15), kBlack);
   EXPECT_TRUE(scratch.dialogs.shown().empty());
 }

@@ -32,7 +32,8 @@ int whiteEdge(const Canvas& c, QRect r) {
 int probedRightEnd(const QString& text, std::int16_t size) {
   test::Scratch s;
   s.studio->canvas.fillBox(0, 0, 1023, 767, QB_COLOR(1));
-  MOJI_DRAW(*s.studio, text, 100, 100, QStringLiteral("ＭＳ Ｐゴシック"), size, QB_COLOR(15));
+  MOJI_DRAW(s.studio->canvas, text, 100, 100, QStringLiteral("ＭＳ Ｐゴシック"), size,
+            QB_COLOR(15));
   return whiteEdge(s.studio->canvas, QRect(100, 100, 924, size * 16 + 1));
 }
 
@@ -82,7 +83,8 @@ TEST(ButtonText, FrameWidthZeroDrawsTheTextAloneAtThePoint) {
   for (test::Scratch* x : {&s, &expected}) x->studio->canvas.fillBox(0, 0, 1023, 767, kBack);
   BUMO_DRAW(*s.studio, "Ok", 300.5f, 200, QStringLiteral("ＭＳ 明朝"), 2, 0, QB_COLOR(4),
             QB_COLOR(14), QB_COLOR(9), 1);
-  MOJI_DRAW(*expected.studio, "Ok", 300.5f, 200, QStringLiteral("ＭＳ 明朝"), 2, QB_COLOR(4));
+  MOJI_DRAW(expected.studio->canvas, "Ok", 300.5f, 200, QStringLiteral("ＭＳ 明朝"), 2,
+            QB_COLOR(4));
   EXPECT_EQ(s.studio->canvas.image(), expected.studio->canvas.image());
 }
 
@@ -134,7 +136,7 @@ TEST(ButtonText, TheRecordAndTheThreeColourCaptions) {
   s.upToColours("押す,ここ");
   const auto chooserShows = [&](const QString& caption) {
     test::Scratch ref;
-    COLOR_CHOOSER_DRAW(*ref.studio, 43, caption);
+    COLOR_CHOOSER_DRAW(ref.studio->canvas, 43, caption);
     return s.studio->canvas.image().copy(0, 672, 1024, 33) ==
            ref.studio->canvas.image().copy(0, 672, 1024, 33);
   };

@@ -14,11 +14,11 @@ namespace {
 constexpr ColourValue kWhite = 16777215, kLightRed = 255, kGround = RGB_VALUE(0, 64, 0);
 
 // A one-colour box keeps the text colours apart from the gradient.
-MonthLook plainLook(int year, int month) {
-  MonthLook look;
-  look.year = static_cast<std::int16_t>(year);
-  look.month = static_cast<std::int16_t>(month);
-  look.fillStart = look.fillEnd = kGround;
+CalendarSettings plainLook(int year, int month) {
+  CalendarSettings look;
+  look.CAL_YEAR = static_cast<std::int16_t>(year);
+  look.CAL_MONTH = static_cast<std::int16_t>(month);
+  look.FILL_COLOR_1 = look.FILL_COLOR_2 = kGround;
   return look;
 }
 
@@ -43,13 +43,13 @@ struct CalendarDraw : ::testing::Test {
   // Draws the month with additional set n and no weekday flags; every day number is in the
   // holiday colour when it is one of the days, white otherwise.
   void expectHolidays(int n, int year, int month, const std::set<int>& days) {
-    MonthLook look = plainLook(year, month);
-    look.flags = {static_cast<std::int16_t>(n), 0, 0, 0, 0, 0, 0, 0};
+    CalendarSettings look = plainLook(year, month);
+    look.HOLIDAY_FLAGS = {static_cast<std::int16_t>(n), 0, 0, 0, 0, 0, 0, 0};
     canvas().fillBox(0, 0, 1023, 767, kWindowColour);
-    CALE_DRAW(*s.studio, look, 50, 50);
-    const int first = DAY_OF_WEEK(look.year, look.month, 1);
-    const int length = CALE_JUN(s.dialogs, look.year, look.month) +
-                       (month == 2 && LEAP_YEAR(look.year) == 1 ? 1 : 0);
+    drawMonth(*s.studio, look, 50, 50);
+    const int first = DAY_OF_WEEK(look.CAL_YEAR, look.CAL_MONTH, 1);
+    const int length = CALE_JUN(s.dialogs, look.CAL_YEAR, look.CAL_MONTH) +
+                       (month == 2 && LEAP_YEAR(look.CAL_YEAR) == 1 ? 1 : 0);
     for (int d = 1; d <= length; ++d) {
       const QRect box = cell(50, 50, 2, 16, (first + d - 1) % 7 + 1, (first + d - 1) / 7 + 1);
       const bool holiday = days.count(d) != 0;
@@ -62,8 +62,8 @@ struct CalendarDraw : ::testing::Test {
 };
 
 TEST_F(CalendarDraw, DefaultSettingsBoxAndFirstDay) {
-  MonthLook look;  // size 2, frame 16, red to dark blue, January 2000
-  CALE_DRAW(*s.studio, look, 100, 100);
+  CalendarSettings look;  // size 2, frame 16, red to dark blue, January 2000
+  drawMonth(*s.studio, look, 100, 100);
   for (auto [x, y] : {std::pair{100, 100}, {422, 100}, {100, 438}, {422, 438}})
     EXPECT_NE(canvas().pixel(x, y), kWindowColour) << x << "," << y;
   for (auto [x, y] : {std::pair{99, 100}, {423, 100}, {100, 99}, {100, 439}})
@@ -71,7 +71,7 @@ TEST_F(CalendarDraw, DefaultSettingsBoxAndFirstDay) {
 
   // January 2000 starts on Saturday: day 1 at (374, 206), shifted 4·s right as one digit.
   s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);
-  CALE_DRAW(*s.studio, plainLook(2000, 1), 100, 100);
+  drawMonth(*s.studio, plainLook(2000, 1), 100, 100);
   EXPECT_GT(count(canvas(), QRect(374, 206, 40, 36), kWhite), 20);
   EXPECT_EQ(count(canvas(), QRect(366, 200, 8, 42), kWhite), 0);
   // Monday the 10th (column 2, row 3) leaves a gap before the 11th: numbers never run
@@ -81,9 +81,9 @@ TEST_F(CalendarDraw, DefaultSettingsBoxAndFirstDay) {
 }
 
 TEST_F(CalendarDraw, HolidayColoursFromWeekdayFlagsAndTheAdditionalSet) {
-  MonthLook look = plainLook(2024, 5);    // May 2024: Wednesday the 1st, five rows
-  look.flags = {1, 1, 0, 0, 0, 0, 0, 1};  // set 1, Sunday and Saturday
-  CALE_DRAW(*s.studio, look, 50, 50);
+  CalendarSettings look = plainLook(2024, 5);     // May 2024: Wednesday the 1st, five rows
+  look.HOLIDAY_FLAGS = {1, 1, 0, 0, 0, 0, 0, 1};  // set 1, Sunday and Saturday
+  drawMonth(*s.studio, look, 50, 50);
   const int IW = 16, sz = 2;
   for (int r = 1; r <= 5; ++r) {
     for (int c : {1, 7}) {
@@ -120,7 +120,7 @@ TEST_F(CalendarDraw, NationalHolidaysOfSetFour) {
 TEST_F(CalendarDraw, BoxHeightFollowsTheRowsOfTheMonth) {
   const auto bottomOf = [&](int year, int month) {
     s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);
-    CALE_DRAW(*s.studio, plainLook(year, month), 10, 10);
+    drawMonth(*s.studio, plainLook(year, month), 10, 10);
     int y = 10;
     while (canvas().pixel(10, y + 1) != kWindowColour) ++y;
     return y;
@@ -132,11 +132,11 @@ TEST_F(CalendarDraw, BoxHeightFollowsTheRowsOfTheMonth) {
 
 TEST_F(CalendarDraw, EnglishGlyphHeaderAtItsOriginForEverySize) {
   for (std::int16_t size = 1; size <= 4; ++size) {
-    MonthLook look = plainLook(2020, 8);
-    look.size = size;
-    look.weekdayStyle = 2;
+    CalendarSettings look = plainLook(2020, 8);
+    look.CAL_SIZE = size;
+    look.WEEKDAY_STYLE = 2;
     s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);
-    CALE_DRAW(*s.studio, look, 0, 0);
+    drawMonth(*s.studio, look, 0, 0);
     const float gridX = 5.0f * size + 16, gridY = 45.0f * size + 16;
     const QPoint origin = weekdayHeaderOrigin(size);
     // Every pixel of the glyphs drawn alone at the origin is white in the calendar too.
@@ -158,10 +158,10 @@ TEST_F(CalendarDraw, EnglishGlyphHeaderAtItsOriginForEverySize) {
 }
 
 TEST_F(CalendarDraw, TextHeaderAndLabelsStandWhereTheyShould) {
-  MonthLook look = plainLook(2000, 1);
-  look.size = 1;
-  look.frameWidth = 4;
-  CALE_DRAW(*s.studio, look, 0, 0);
+  CalendarSettings look = plainLook(2000, 1);
+  look.CAL_SIZE = 1;
+  look.FRAME_WIDTH = 4;
+  drawMonth(*s.studio, look, 0, 0);
   // Weekday names one row above the days, year in yellow and month label in green above.
   const int gridX = 9, gridY = 49;
   EXPECT_GT(count(canvas(), QRect(gridX, gridY - 18, 20, 18), kWhite), 10);
@@ -171,30 +171,30 @@ TEST_F(CalendarDraw, TextHeaderAndLabelsStandWhereTheyShould) {
 }
 
 TEST_F(CalendarDraw, FaultsAndTheNotice) {
-  MonthLook bad = plainLook(2000, 13);
-  EXPECT_THROW(CALE_DRAW(*s.studio, bad, 0, 0), ProgramEnd);
+  CalendarSettings bad = plainLook(2000, 13);
+  EXPECT_THROW(drawMonth(*s.studio, bad, 0, 0), ProgramEnd);
   EXPECT_EQ(s.dialogs.shown().back().prompt, QStringLiteral("Sub CALE_JUN "));
   EXPECT_EQ(count(canvas(), QRect(0, 0, 300, 300), kGround), 0) << "nothing drawn";
 
-  MonthLook style = plainLook(2000, 1);
-  style.weekdayStyle = 4;
-  EXPECT_THROW(CALE_DRAW(*s.studio, style, 0, 0), ProgramEnd);
+  CalendarSettings style = plainLook(2000, 1);
+  style.WEEKDAY_STYLE = 4;
+  EXPECT_THROW(drawMonth(*s.studio, style, 0, 0), ProgramEnd);
   EXPECT_EQ(s.dialogs.shown().back().prompt, QStringLiteral("Sub CALE_DSP_YB"));
   EXPECT_GT(count(canvas(), QRect(0, 0, 300, 300), kGround), 1000) << "box drawn first";
 
   s.dialogs.clear();
-  MonthLook notice = plainLook(2190, 3);
-  notice.weekdayStyle = 2;
-  CALE_DRAW(*s.studio, notice, 500, 100);
+  CalendarSettings notice = plainLook(2190, 3);
+  notice.WEEKDAY_STYLE = 2;
+  drawMonth(*s.studio, notice, 500, 100);
   ASSERT_EQ(s.dialogs.shown().size(), 1u);
   EXPECT_EQ(s.dialogs.shown()[0].title, QStringLiteral(" "));
   EXPECT_GT(count(canvas(), QRect(500, 100, 323, 300), kWhite), 100) << "drawn after it";
 }
 
 TEST_F(CalendarDraw, NoFrameWidthDrawsTextsOnly) {
-  MonthLook look = plainLook(2000, 1);
-  look.frameWidth = 0;
-  CALE_DRAW(*s.studio, look, 100, 100);
+  CalendarSettings look = plainLook(2000, 1);
+  look.FRAME_WIDTH = 0;
+  drawMonth(*s.studio, look, 100, 100);
   EXPECT_EQ(count(canvas(), QRect(100, 100, 300, 300), kGround), 0);
   EXPECT_GT(count(canvas(), QRect(358, 190, 40, 36), kWhite), 20) << "day 1 at x = 358";
 }
@@ -204,15 +204,15 @@ TEST_F(CalendarDraw, ReviewSheetOfEverySize) {
   Canvas& c = canvas();
   const std::pair<int, int> at[4] = {{10, 10}, {180, 10}, {480, 10}, {10, 330}};
   for (std::int16_t size = 1; size <= 4; ++size) {
-    MonthLook look;
-    look.year = 2026;
-    look.month = static_cast<std::int16_t>(size * 3);
-    look.size = size;
-    look.monthStyle = size;
-    look.weekdayStyle = size % 2 ? 1 : 2;
-    look.flags = {3, 1, 0, 0, 0, 0, 0, 1};
-    look.fillDir = size % 2;
-    CALE_DRAW(*s.studio, look, at[size - 1].first, at[size - 1].second);
+    CalendarSettings look;
+    look.CAL_YEAR = 2026;
+    look.CAL_MONTH = static_cast<std::int16_t>(size * 3);
+    look.CAL_SIZE = size;
+    look.MONTH_STYLE = size;
+    look.WEEKDAY_STYLE = size % 2 ? 1 : 2;
+    look.HOLIDAY_FLAGS = {3, 1, 0, 0, 0, 0, 0, 1};
+    look.FILL_DIR = size % 2;
+    drawMonth(*s.studio, look, at[size - 1].first, at[size - 1].second);
   }
   c.image().save(QStringLiteral("/tmp/calendar_sizes.png"));
   EXPECT_GT(count(c, QRect(0, 0, 1024, 768), kWhite), 1000);

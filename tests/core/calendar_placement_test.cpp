@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "calendar/preview.h"
 #include "platform/safe_file.h"
 #include "shell/dispatch.h"
 #include "shell/start_up.h"
@@ -37,10 +38,10 @@ TEST(CalendarButton, PaintsBackgroundCalendarSaveCellAndStatusLineOverAHiddenPan
 // A year or month of 0 (or any value outside the panel's lists) written into the record
 // behind the panel's back reads as the record's default: placing goes on with it, where the
 // month drawing would otherwise stop the program.
-TEST(CalendarButton, AYearOrMonthTheListsCannotShowReadsAsTheDefault) {
+TEST(CalendarButton, AYearOrMonthOutsideTheListsReadsAsTheDefault) {
   struct Case {
     std::int16_t year, month;
-  } cases[] = {{0, 5}, {2024, 0}, {0, 0}, {-100, 13}, {32767, -5}};
+  } cases[] = {{-100, 13}, {32767, -5}, {1799, 5}, {2024, 13}};
   for (const Case& c : cases) {
     PlacementScene s;
     ASSERT_TRUE(FORM_LOAD(*s.studio));
@@ -56,6 +57,48 @@ TEST(CalendarButton, AYearOrMonthTheListsCannotShowReadsAsTheDefault) {
     const CalendarSettings read = s.settings();
     EXPECT_EQ(read.CAL_YEAR, c.year >= 1800 && c.year <= 2200 ? c.year : 2000);
     EXPECT_EQ(read.CAL_MONTH, c.month >= 1 && c.month <= 12 ? c.month : 1);
+  }
+}
+
+// 0 is the record's "not set": the calendar button, a placing press and the save cell each
+// say which is missing, and none of them draws, saves or ends the program.
+TEST(CalendarButton, AnUnsetYearOrMonthIsToldAtEveryStepAndNothingIsDrawnOrSaved) {
+  const QString noYear = QStringLiteral("年が未設定"), noMonth = QStringLiteral("月が未設定");
+  struct Case {
+    std::int16_t year, month;
+    QStringList told;
+  } cases[] = {{0, 5, {noYear}}, {2024, 0, {noMonth}}, {0, 0, {noYear, noMonth}}};
+  for (const Case& c : cases) {
+    PlacementScene s;
+    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    CalendarSettings rec = s.settings();
+    rec.CAL_YEAR = c.year;
+    rec.CAL_MONTH = c.month;
+    VALK(*s.studio, 2, rec);
+    EXPECT_EQ(s.settings().CAL_YEAR, c.year) << "0 is kept";
+    EXPECT_EQ(s.settings().CAL_MONTH, c.month) << "0 is kept";
+    const QByteArray record = s.read("TMP\\VALK10.TXT");
+    s.dialogs.clear();
+    CALE_PREVIEW(*s.studio);
+    EXPECT_TRUE(s.dialogs.shown().empty()) << "the preview says nothing";
+    const QImage preview = s.studio->canvas.image().copy(695, 380, 329, 388);
+    QImage empty(preview.size(), preview.format());
+    empty.fill(toQRgb(kWindowColour));
+    EXPECT_EQ(preview, empty) << "and draws nothing";
+    const QImage idle = s.studio->canvas.image().copy();
+    for (const QPointF press : {QPointF(-1, -1), QPointF(400, 300), QPointF(8, 8)}) {
+      s.dialogs.clear();
+      if (press.x() < 0)
+        CALE_BUTTON(*s.studio);
+      else
+        F_MZEN(*s.studio, press.x(), press.y());
+      EXPECT_EQ(s.dialogs.prompts(), c.told) << c.year << "/" << c.month << " " << press.x();
+      EXPECT_EQ(s.studio->ICADAN, 30);
+      EXPECT_EQ(s.studio->canvas.image(), idle) << "nothing drawn";
+      EXPECT_EQ(s.panel.left(Control::Command2), 290) << "the panel stays";
+    }
+    EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << "nothing moved";
+    EXPECT_FALSE(QFile::exists(s.host("BMP\\Z00002.BMP"))) << "nothing saved";
   }
 }
 
@@ -132,24 +175,46 @@ TEST(CalendarPlacing, AnUnreadableBackgroundIsToldAndNothingChanges) {
 
 // A background deleted while placing is told once and gives way to the placeholder, in both
 // records, and placing goes on over it: the calendar can still be moved and saved.
-TEST(CalendarPlacing, ADeletedBackgroundGivesWayToThePlaceholderAndPlacingGoesOn) {
-  PlacementScene s;
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
-  CALE_BUTTON(*s.studio);
-  QFile::remove(s.host(PlacementScene::kBackgroundName));
-  s.dialogs.clear();
-  F_MZEN(*s.studio, 400, 300);
-  ASSERT_EQ(s.dialogs.prompts().size(), 1);
-  EXPECT_TRUE(s.dialogs.prompts()[0].contains(PlacementScene::kBackgroundName));
-  EXPECT_EQ(s.studio->canvas.pixel(400, 300), 0) << "moved";
-  EXPECT_EQ(s.studio->canvas.pixel(900, 100), QB_COLOR(1)) << "over the placeholder";
-  EXPECT_EQ(s.settings().BACK_PATH, QStringLiteral("BMP\\Z99999.BMP"));
-  EXPECT_EQ(s.read("TMP\\VALK_10_GA.TXT"), QByteArray("BMP\\Z99999.BMP\r\n"));
-  F_MZEN(*s.studio, 420, 320);
-  F_MZEN(*s.studio, 8, 8);
-  EXPECT_EQ(s.studio->ICADAN, 10);
-  EXPECT_EQ(s.dialogs.prompts().size(), 2) << "told once, then the save";
-  EXPECT_EQ(fromQRgb(decodeBmp24Fast(s.read("BMP\\Z00002.BMP")).pixel(420, 320)), 0);
+// Placing draws the background the settings record names. The picture record is the
+// calendar button's; losing it afterwards changes nothing, and a background file that is
+// gone is told, with the calendar and the record left where they were.
+TEST(CalendarPlacing, PlacingTakesTheBackgroundOfTheSettingsRecord) {
+  {
+    PlacementScene s;
+    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    CALE_BUTTON(*s.studio);
+    QFile::remove(s.host("TMP\\VALK_10_GA.TXT"));
+    s.dialogs.clear();
+    F_MZEN(*s.studio, 400, 300);
+    EXPECT_TRUE(s.dialogs.shown().empty());
+    EXPECT_EQ(s.studio->canvas.pixel(400, 300), 0) << "moved";
+    EXPECT_EQ(s.studio->canvas.pixel(900, 100), PlacementScene::kBackground);
+    EXPECT_EQ(s.settings().BACK_PATH, PlacementScene::kBackgroundName);
+    F_MZEN(*s.studio, 8, 8);
+    EXPECT_EQ(s.studio->ICADAN, 10);
+    const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
+    EXPECT_EQ(fromQRgb(saved.pixel(400, 300)), 0);
+    EXPECT_EQ(fromQRgb(saved.pixel(900, 100)), PlacementScene::kBackground);
+  }
+  {
+    PlacementScene s;
+    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    CALE_BUTTON(*s.studio);
+    QFile::remove(s.host(PlacementScene::kBackgroundName));
+    const QImage before = s.studio->canvas.image().copy();
+    for (const QPointF press : {QPointF(400, 300), QPointF(8, 8)}) {
+      s.dialogs.clear();
+      F_MZEN(*s.studio, press.x(), press.y());
+      ASSERT_EQ(s.dialogs.prompts().size(), 1);
+      EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(PlacementScene::kBackgroundName)))
+          << s.dialogs.prompts()[0].toStdString();
+      EXPECT_EQ(s.studio->canvas.image(), before);
+      EXPECT_EQ(s.studio->ICADAN, 30);
+    }
+    EXPECT_EQ(s.settings().BACK_PATH, PlacementScene::kBackgroundName) << "the choice is kept";
+    EXPECT_EQ(s.settings().CAL_X, 300);
+    EXPECT_FALSE(QFile::exists(s.host("BMP\\Z00002.BMP")));
+  }
 }
 
 // The button reads the background record, which puts a placeholder in for a deleted file;

@@ -114,7 +114,7 @@ TEST(Palette, ColoursAtAndPastTheIntegerEndsAreDrawn) {
 
 TEST(ColourChooser, DrawsMixedColoursNumbersAndCaption) {
   Scratch s;
-  COLOR_CHOOSER_DRAW(*s.studio, 43, QStringLiteral("赤い色"));
+  COLOR_CHOOSER_DRAW(s.studio->canvas, 43, QStringLiteral("赤い色"));
   const Canvas& c = s.studio->canvas;
   for (int r = 1; r <= 4; ++r)
     for (int g = 1; g <= 4; ++g)
@@ -212,6 +212,34 @@ TEST(Palette, ChoosingAColourRewritesOnlyTheSlotLineAndSlotsOneAndTwoTheSettings
     EXPECT_EQ(settings.FILL_COLOR_2, k.slot == 2 ? picked : 8388608);
     if (k.slot == 3) EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settingsBefore);
     EXPECT_TRUE(s.dialogs.shown().empty());
+  }
+}
+
+// The slot being chosen lives only in its record: when that is gone (or holds no slot) by
+// the time a colour is picked, nothing is stored, the header line least of all, and the
+// user is told why; the chooser closes as after any pick.
+TEST(Palette, APickWithoutTheSlotRecordStoresNothing) {
+  for (const char* record : {static_cast<const char*>(nullptr), " 0 \r\n", "x\r\n"}) {
+    Scratch s;
+    s.write("DATA\\COLOR.TXT", kPalette);
+    CalendarSettings settings;
+    VALK(*s.studio, 1, settings);
+    const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
+    std::int16_t mode = 0;
+    COLORA(*s.studio, 0, 0, mode);
+    COLORA(*s.studio, 110, 203, mode);  // slot 1
+    ASSERT_EQ(mode, 20);
+    if (record)
+      s.write("TMP\\COLORA_BAN.TXT", record);
+    else
+      QFile::remove(s.host("TMP\\COLORA_BAN.TXT"));
+    COLORA(*s.studio, 27 * 16 + 8, 680, mode);
+    EXPECT_EQ(mode, 10);
+    EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette) << "header and slots untouched";
+    EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settingsBefore);
+    ASSERT_EQ(s.dialogs.prompts().size(), 1);
+    EXPECT_TRUE(s.dialogs.prompts()[0].contains("TMP\\COLORA_BAN.TXT"));
+    EXPECT_EQ(s.studio->canvas.pixel(8, 680), kWindowColour) << "chooser gone";
   }
 }
 

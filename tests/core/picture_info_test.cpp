@@ -31,7 +31,7 @@ void writePicture(Scratch& s, const QString& name, int width, int height) {
 void expectCaption(Scratch& s, const QString& caption, float x, float y,
                    QPoint bottomRight = {Canvas::kWidth - 1, Canvas::kHeight - 1}) {
   Studio reference(s.dialogs, s.panel, s.studio->dir);
-  PRINT_LINES(reference, caption, x, y);
+  PRINT_LINES(reference.canvas, caption, x, y);
   const QRect rows(QPoint(int(x), int(y)), bottomRight);
   EXPECT_EQ(s.studio->canvas.image().copy(rows), reference.canvas.image().copy(rows))
       << caption.toStdString();

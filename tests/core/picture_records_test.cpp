@@ -88,6 +88,21 @@ TEST(PictureRecords, AVanishedOrEmptyPictureIsReplacedByTheDarkBluePlaceholder) 
   }
 }
 
+// A record whose first line is empty names no picture: the message names the record.
+TEST(PictureRecords, AnEmptyFirstLineIsToldByTheRecordsName) {
+  for (const Record& r : kRecords) {
+    test::Scratch s;
+    s.write(r.file, "\r\nBMP\\A.BMP\r\n");
+    QString path;
+    r.proc(*s.studio, 1, path);
+    EXPECT_EQ(path, "BMP\\Z99999.BMP");
+    ASSERT_EQ(s.dialogs.prompts().size(), 1);
+    EXPECT_TRUE(s.dialogs.prompts()[0].contains(r.file + " に画像の名前がありません"))
+        << s.dialogs.prompts()[0].toStdString();
+    EXPECT_FALSE(s.dialogs.prompts()[0].contains("  が見つかりません"));
+  }
+}
+
 QByteArray bmpWithSize(int width, int height) {
   QByteArray b = encodeBmp24(QImage(width, std::abs(height), QImage::Format_RGB32));
   for (int i = 0; i < 4; ++i) b[22 + i] = static_cast<char>((quint32(height) >> (8 * i)) & 0xFF);

@@ -131,7 +131,7 @@ TEST(TextTool, EveryFontOfTheMenuDrawsRealGlyphsFromItsInstalledFont) {
     PlacementScene s;
     Canvas& c = s.studio->canvas;
     c.fillBox(0, 0, 1023, 767, QB_COLOR(15));
-    MOJI_DRAW(*s.studio, QStringLiteral("永和"), 100, 100, QString::fromUtf8(name), 4, 0);
+    MOJI_DRAW(s.studio->canvas, QStringLiteral("永和"), 100, 100, QString::fromUtf8(name), 4, 0);
     EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(name))).family(), QString::fromUtf8(family));
     EXPECT_TRUE(holds(c.image(), QRect(100, 100, 140, 70), 0)) << name;
     EXPECT_FALSE(holds(c.image(), QRect(0, 0, 100, 768), 0)) << "nothing left of the text";

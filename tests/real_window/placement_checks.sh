@@ -61,6 +61,11 @@ check "the first window still places" $?
 xdotool mousemove --sync 8 8 click 1
 wait_for_window '^calcanvas$' present
 check "a message box tells the saved name" $?
+screen_shows 2 14 "$(background_at 2 14)"
+check "behind the message the save cell is gone" $?
+screen_shows 1000 695 "$(background_at 1000 695)"
+check "behind the message the status line is gone" $?
+shot placement-saved-message
 key_in '^calcanvas$' Return
 wait_for_window '^calcanvas$' absent
 check "Return closes it" $?
@@ -88,5 +93,33 @@ if [ -x "$renderer" ]; then
   cmp -s "$saved" "$work/rendered"/*.bmp
   check "the renderer's picture is byte for byte the saved one" $?
 fi
+
+# A month that is not set (0 in the record, as another program may leave it while this one
+# runs): the button, a placing press and the save cell each say so, and nothing is placed
+# or saved.
+sed -i '2s/^\( [-0-9.]*  [-0-9.]*  [-0-9]*  \)[0-9]* /\10 /' "$work/run/TMP/VALK10.TXT"
+grep -q '^ 420  280  [0-9]*  0  ' "$work/run/TMP/VALK10.TXT"
+check "the record's month is set to 0" $?
+xdotool mousemove --sync 346 382 click 1
+wait_for_window '^calcanvas$' present
+check "the calendar button tells the month is not set" $?
+key_in '^calcanvas$' Return
+wait_for_window '^calcanvas$' absent
+screen_shows 600 620 "255,192,192"
+check "the idle screen stays" $?
+for point in "600 620" "8 8"; do
+  set -- $point
+  xdotool mousemove --sync "$1" "$2" click 1
+  wait_for_window '^calcanvas$' present
+  check "a press at ($1, $2) tells it again" $?
+  key_in '^calcanvas$' Return
+  wait_for_window '^calcanvas$' absent
+done
+screen_shows 600 620 "255,192,192"
+check "nothing was placed" $?
+[ ! -e "$work/run/BMP/Z00003.BMP" ]
+check "nothing was saved" $?
+kill -0 "$pid" 2>/dev/null
+check "the program goes on" $?
 
 finish

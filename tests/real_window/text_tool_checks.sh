@@ -29,6 +29,9 @@ shot text-size-menu
 xdotool mousemove --sync 50 680 click 1  # size 3
 wait_for_window '^表示文字$' present
 check "the input box asks for the text" $?
+screen_shows 1020 680 "$(background_at 1020 680)"
+check "behind the input box the size menu is gone" $?
+shot text-input-box
 key_in '^表示文字$' Return  # an empty answer asks again
 sleep 0.5
 wait_for_window '^表示文字$' present

@@ -85,5 +85,32 @@ TEST(RenderOptions, BadCommandLinesSayWhatIsWrong) {
   }
 }
 
+// Arguments are read one at a time, left to right: the first fault is the one reported, a
+// value is whatever argument follows, and only short forms never carry "=value".
+TEST(RenderOptions, ArgumentsAreReadInTurn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--year 1799 --bogus", "年は 1800〜2200 で指定してください: 1799"},
+      {"--bogus --help", "不明なオプションです: --bogus"},
+      {"--year --help", "年は 1800〜2200 で指定してください: --help"},
+      {"--year=", "--year には値が要ります"},
+      {"--help=1", "--help は値を取りません: --help=1"},
+      {"-q=1", "不明なオプションです: -q=1"},
+      {"-qh", "不明なオプションです: -qh"},
+      {"--", "不明なオプションです: --"},
+      {"--format png --format bmp", ""},  // only the last format has to go with --out
+      {"--year 2027 --month next --month 5", ""},
+  };
+  for (const auto& [args, message] : cases) {
+    SCOPED_TRACE(args);
+    const ParsedCommand p = parseRenderArguments(words(args), kToday);
+    EXPECT_EQ(p.command, *message ? Command::BadArguments : Command::Render);
+    EXPECT_EQ(p.error, QString::fromUtf8(message));
+  }
+  const RenderOptions o = parseRenderArguments(words("--dir=a=b --out --quiet"), kToday).options;
+  EXPECT_EQ(o.dir, QStringLiteral("a=b"));
+  EXPECT_EQ(o.out, QStringLiteral("--quiet"));
+  EXPECT_FALSE(o.quiet);
+}
+
 }  // namespace
 }  // namespace cc

@@ -123,13 +123,35 @@ TEST(RenderRun, YearAndMonthComeFromTheRecordAndAMissingRecordIsReadAsDefaultsWi
 
 // A year the record cannot hold (0 or out of 1800..2200) reads as the record's default,
 // as it does for the program.
-TEST(RenderRun, AYearOutOfRangeInTheRecordReadsAsTheDefault) {
-  RenderScratch w;
-  CalendarSettings s = w.settings();
-  s.CAL_YEAR = 0;
-  VALK(*w.studio, 2, s);
-  EXPECT_EQ(w.run("--month 3 --out out"), 0);
-  EXPECT_TRUE(QFile::exists(w.host("out/2000-03.bmp")));
+// A year or month the record cannot hold reads as the record's default, as it does for the
+// program; 0, the record's "not set", is told.
+TEST(RenderRun, AYearOrMonthOutOfRangeReadsAsTheDefaultAndAnUnsetOneIsTold) {
+  struct Case {
+    std::int16_t year, month;
+    const char* args;
+    int code;
+    const char* made;     // the picture written, if any
+    const char* message;  // the error told, if any
+  } cases[] = {
+      {1799, 5, "--month 3 --out out", kExitOk, "out/2000-03.bmp", nullptr},
+      {2024, 13, "--out out", kExitOk, "out/2024-01.bmp", nullptr},
+      {0, 5, "--month 3 --out out", kExitBadSettings, nullptr, "年が未設定です（TMP\\VALK10.TXT）"},
+      {2024, 0, "--out out", kExitBadSettings, nullptr, "月が未設定です（TMP\\VALK10.TXT）"},
+  };
+  for (const Case& c : cases) {
+    RenderScratch w;
+    CalendarSettings s = w.settings();
+    s.CAL_YEAR = c.year;
+    s.CAL_MONTH = c.month;
+    VALK(*w.studio, 2, s);
+    EXPECT_EQ(w.run(c.args), c.code) << c.year << "/" << c.month;
+    if (c.made) EXPECT_TRUE(QFile::exists(w.host(c.made))) << c.made;
+    if (c.message) {
+      ASSERT_FALSE(w.console.errors.isEmpty());
+      EXPECT_TRUE(w.console.errors.last().contains(QString::fromUtf8(c.message)))
+          << w.console.errors.last().toStdString();
+    }
+  }
 }
 
 TEST(RenderRun, FailuresLeaveNoFileBehind) {

@@ -73,7 +73,9 @@ TEST(PlacementFlow, ButtonThreePressesAndTheSaveCellGiveOneSavedCalendarPicture)
 
 // A month the list cannot show, written behind the panel's back, reads as January: the
 // calendar button places the calendar instead of the program stopping.
-TEST(PlacementFlow, AMonthTheListCannotShowReadsAsJanuary) {
+// The record's 0 is "not set": the button says so, the panel stays and the mode is 30; a
+// press then says it again and draws nothing.
+TEST(PlacementFlow, AnUnsetMonthIsToldAndNothingIsPlaced) {
   PlacementWindow w;
   Studio& studio = w.form->studio();
   CalendarSettings rec = w.scene.settings();
@@ -81,10 +83,10 @@ TEST(PlacementFlow, AMonthTheListCannotShowReadsAsJanuary) {
   VALK(*w.scene.studio, 2, rec);
 
   w.clickCalendarButton();
-  EXPECT_TRUE(w.scene.dialogs.shown().empty());
+  EXPECT_EQ(w.scene.dialogs.prompts(), QStringList{QStringLiteral("月が未設定")});
   EXPECT_EQ(studio.ICADAN, 30);
-  EXPECT_EQ(w.shown(300, 200), 0) << "placing now";
-  EXPECT_EQ(w.scene.settings().CAL_MONTH, 1);
+  EXPECT_NE(w.shown(300, 200), 0) << "nothing placed";
+  EXPECT_EQ(w.scene.settings().CAL_MONTH, 0);
 }
 
 }  // namespace

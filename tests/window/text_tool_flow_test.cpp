@@ -70,7 +70,7 @@ TEST(TextToolFlow, FontSizeTextColourTwoPlacesAndTheSaveCellGiveOneSavedTextPict
   // chooser, the save cell or the first place.
   test::Scratch expected;
   expected.studio->canvas.fillBox(0, 0, 1023, 767, kBack);
-  MOJI_DRAW(*expected.studio, "ABC", 520, 380, QStringLiteral("ＭＳ 明朝"), 3, QB_COLOR(9));
+  MOJI_DRAW(expected.studio->canvas, "ABC", 520, 380, QStringLiteral("ＭＳ 明朝"), 3, QB_COLOR(9));
   const QImage saved = decodeBmp24Fast(scene.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(saved, expected.studio->canvas.image());
