@@ -36,6 +36,11 @@ bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
 }
 
 void restore(Studio& studio, std::int16_t ib, const QString& sfana) {
+  if (const auto held = studio.trouble.heldSnapshots.constFind(sfana);
+      held != studio.trouble.heldSnapshots.cend()) {
+    studio.canvas.setPicture(*held);
+    return;
+  }
   if (FILE_LEN(studio.dir, sfana) == 0) {
     MSG_NOTICE(studio.dialogs,
                sfana + QStringLiteral(" なし  BAIGAZO_N  (") + QString::number(ib) + u')');
@@ -53,16 +58,23 @@ void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana) {
       restore(studio, ib, sfana);
       break;
     case kSave:
-      if (writeBmp24(studio.canvas.image(), studio.dir.host(sfana)))
+      if (writeBmp24(studio.canvas.image(), studio.dir.host(sfana))) {
         studio.trouble.wrote(sfana);
-      else
+        studio.trouble.heldSnapshots.remove(sfana);
+      } else {
+        // Kept in memory for the run instead (the user is told the file could not be
+        // written), as records are.
         studio.trouble.cannotWrite(sfana);
+        studio.trouble.heldSnapshots.insert(sfana, studio.canvas.image().copy());
+      }
       break;
     case kDelete:
+      studio.trouble.heldSnapshots.remove(sfana);
       FILE_DELETE(studio.dir, sfana);
       break;
     case kRestoreAndDelete:
       restore(studio, ib, sfana);
+      studio.trouble.heldSnapshots.remove(sfana);
       FILE_DELETE(studio.dir, sfana);
       break;
     default:

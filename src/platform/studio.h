@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 #include <cstdint>
 
@@ -28,6 +29,12 @@ struct FileTrouble {
   // take this content until it is written, so what the program uses stays what the user
   // last chose (and the screen shows), though the file still holds the older content.
   QHash<QString, QByteArray> held;
+  // Snapshots that could not be written, with the canvas they were to hold: a restore
+  // takes the canvas from here, so the temporary drawing (a menu, the chooser, a text being
+  // placed) still goes and never stays in a saved picture.
+  QHash<QString, QImage> heldSnapshots;
+  // Data files found missing (a glyph file, a holiday set): each is told once a run.
+  QStringList toldMissing;
 
   void cannotWrite(const QString& name) { note(unwritable, name); }
   void tooBig(const QString& name) { note(oversized, name); }

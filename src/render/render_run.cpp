@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "calendar/calendar_draw.h"
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
 #include "platform/operations.h"
@@ -143,6 +144,12 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   RenderScene scene{dir, settingsWithoutWriting(studio), {}};
   const MonthChoice choice = chooseMonths(options, scene.settings);
   if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
+
+  // A glyph file or holiday set the settings need that is missing: the window draws without
+  // it and says so; a run says so too and makes nothing.
+  if (const std::vector<MissingData> missing = missingMonthData(dir, scene.settings);
+      !missing.empty())
+    return fail({kExitBadSettings, missing.front().message});
 
   const LoadedPicture background = studio.pictures.load(dir.host(scene.settings.BACK_PATH));
   if (!background.ok()) return fail({kExitBadBackground, background.error});

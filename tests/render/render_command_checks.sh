@@ -77,7 +77,7 @@ rm BMP/CUT.BMP TMP/VALK10.TXT
 # Settings that cannot be drawn: 5 (English weekdays without their glyph file).
 printf 'BMP\\A.BMP\r\n 100  100  2027  6  2  0  1  16  1  255  8388608  2 \r\n' >TMP/VALK10.TXT
 mv DATA/YE2.EXZ "$scratch/YE2.EXZ"
-expect 5 "2027-06: " --out ../out
+expect 5 "英語の曜日名のファイル DATA\\YE2.EXZ がありません" --out ../out
 mv "$scratch/YE2.EXZ" DATA/YE2.EXZ
 rm TMP/VALK10.TXT
 

@@ -171,7 +171,7 @@ TEST(RenderRun, FailuresLeaveNoFileBehind) {
        "--months 1-2", kExitWriteFailed, "書き込めません: "},
       {"weekday glyph file missing",
        [](RenderScratch& w) { QFile::remove(w.host("DATA\\YE3.EXZ")); }, "--months 1-3 --out out",
-       kExitBadSettings, "2024-01: "},
+       kExitBadSettings, "英語の曜日名のファイル DATA\\YE3.EXZ がありません"},
       {"background not a picture",
        [](RenderScratch& w) { w.write(test::PlacementScene::kBackgroundName, "BM not really"); },
        "--out out", kExitBadBackground, "画像として読み込めません: "},
