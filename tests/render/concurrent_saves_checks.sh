@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Many savers in one working folder at once: several calcanvas-render runs numbering their
 # months and a program saving as the window does. Every number is claimed by one saver only,
-# every picture that was there before stays as it was, and no sibling is left.
+# every picture that was there before stays as it was, and no sibling is left. Two renders
+# into one --out folder never fail each other.
 # Usage: concurrent_saves_checks.sh RENDER SAVE_LOOP DATA_DIR
 set -uo pipefail
 render=$(realpath "$1")
@@ -52,5 +53,21 @@ run_round() {  # COUNTER: what TMP/BMPSAVEAUTO_VAL.TXT holds before (empty: no f
 
 run_round ""
 run_round 31990
+
+# Two renders into one --out folder at once: neither fails the other, every file is whole.
+rm -rf "$work/w" "$work/out"
+cp -r "$data" "$work/w"
+cd "$work/w" || exit 1
+"$render" --months 1-12 --out "$work/out" >/dev/null 2>"$work/a.err" &
+a=$!
+"$render" --months 1-12 --out "$work/out" >/dev/null 2>"$work/b.err" &
+b=$!
+wait "$a" || fail "--out: the first render failed: $(cat "$work/a.err")"
+wait "$b" || fail "--out: the second render failed: $(cat "$work/b.err")"
+[ "$(ls -A "$work/out" | wc -l)" -eq 12 ] || fail "--out: $(ls -A "$work/out" | tr '\n' ' ')"
+for f in "$work"/out/*.bmp; do
+  [ "$(stat -c %s "$f")" -eq 2359350 ] || fail "--out: $f is not whole"
+done
+cd "$work" || exit 1
 echo "concurrent saves: $failures failures"
 [ "$failures" -eq 0 ]
