@@ -5,14 +5,15 @@
 #   cd build && cpack                      a Debian package (prefix /usr)
 #
 # Installed layout:
-#   bin/calcanvas, bin/calcanvas-render, bin/calcanvas-start (the launcher the menu runs)
+#   bin/calcanvas, bin/calcanvas-render, bin/calcanvas-holidays,
+#   bin/calcanvas-start (the launcher the menu runs)
 #   share/calcanvas/data/                  a fresh working folder, copied by the launcher
 #   share/applications/, share/metainfo/, share/icons/hicolor/scalable/apps/
 include(GNUInstallDirs)
 
 set(CALCANVAS_ID org.calcanvas.calcanvas)
 
-install(TARGETS calcanvas calcanvas-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS calcanvas calcanvas-render calcanvas-holidays RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The launcher finds the data relative to itself, so the installed tree can be moved.
 file(RELATIVE_PATH CALCANVAS_DATA_FROM_BIN /root/${CMAKE_INSTALL_BINDIR}
@@ -32,9 +33,10 @@ install(FILES ${CMAKE_BINARY_DIR}/${CALCANVAS_ID}.metainfo.xml
 install(FILES README.md ARCHITECTURE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)  # the guide's screenshots
 
-# The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt and C++ libraries the two
-# programs link; the fonts the font menus name, Qt's Japanese texts and the X platform
-# plugin (in libqt6gui6 on Debian 12) are named here.
+# The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt, libical and C++ libraries the
+# programs link; libical3 is named here as well, and tzdata, whose zones calcanvas-holidays
+# reads through libical for a TZID the file does not define; the fonts the font menus name,
+# Qt's Japanese texts and the X platform plugin (in libqt6gui6 on Debian 12) too.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME calcanvas)
 set(CPACK_PACKAGE_VENDOR "calcanvas developers")
@@ -44,7 +46,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "calcanvas puts a one-month calendar over a background picture and saves it as a\n"
     "numbered BMP file. Free text, button text and a second picture can be composed on\n"
     "the same background. Japanese user interface. calcanvas-render makes the same\n"
-    "calendar pictures from the command line, without a window.")
+    "calendar pictures from the command line, without a window; calcanvas-holidays brings\n"
+    "the days of iCalendar and holiday CSV files into the holiday sets.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -52,6 +55,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-motoya-l-cedar, fonts-motoya-l-maruberi, fonts-kouzan-mouhitsu, fonts-aoyagi-kouzan-t, qt6-translations-l10n")
+    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-motoya-l-cedar, fonts-motoya-l-maruberi, fonts-kouzan-mouhitsu, fonts-aoyagi-kouzan-t, qt6-translations-l10n, libical3, tzdata")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "ibus-mozc | fcitx5-mozc, fcitx5-frontend-qt6")
 include(CPack)

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   QTranslator qtJapanese;
   cc::installQtJapanese(app, qtJapanese);
   cc::installFontSubstitutions();
-  QFont appFont(QStringLiteral("ＭＳ Ｐゴシック"));
+  QFont appFont(cc::kStandardFace);
   appFont.setPixelSize(12);
   QApplication::setFont(appFont);
 

@@ -5,6 +5,7 @@
 #include "files/program_texts.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
+#include "platform/fonts.h"
 
 namespace cc {
 namespace {
@@ -15,7 +16,7 @@ constexpr ColourValue kToolGreen = 65280;
 constexpr ColourValue kCalendarOlive = 49344;
 constexpr ColourValue kHolidayPink = 16761087;
 
-const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kGothic = kStandardFace;
 
 // A font at 96 dpi: pixel size = round(points * 4 / 3).
 QFont panelFont(double points, bool bold = false, bool italic = false) {
@@ -140,6 +141,28 @@ WidgetPanel::WidgetPanel(QWidget* canvas) {
     c->setFont(normal);
     paint(c, kWindowColour);
     add(checkControl(n), c, off, 0, 33, 33);
+    checks_[n - 1] = c;
+    QObject::connect(c, &QCheckBox::clicked, [this, n] {
+      if (checkClicked) checkClicked(n);
+    });
+  }
+  // The calendar conventions: Monday first, Saturdays in blue, the Japanese era.
+  const struct {
+    const char* text;
+    int width;
+    const char* tip;
+  } conventions[] = {
+      {"月曜始まり", 92, "週を月曜から日曜の順に並べます"},
+      {"土曜を青", 80, "休日でない土曜の数字と曜日を青で書きます"},
+      {"和暦", 52, "年を和暦（令和9年など）で書きます"},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const int n = kHolidayChecks + 1 + i;
+    auto* c = new QCheckBox(QString::fromUtf8(conventions[i].text), canvas);
+    c->setFont(normal);
+    c->setToolTip(QString::fromUtf8(conventions[i].tip));
+    paint(c, kWindowColour);
+    add(checkControl(n), c, off, 0, conventions[i].width, 25);
     checks_[n - 1] = c;
     QObject::connect(c, &QCheckBox::clicked, [this, n] {
       if (checkClicked) checkClicked(n);

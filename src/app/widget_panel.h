@@ -52,7 +52,7 @@ class WidgetPanel : public Panel {
   void add(Control control, QWidget* w, int left, int top, int width, int height);
 
   std::array<QWidget*, kControlCount> widgets_{};
-  std::array<QCheckBox*, 7> checks_{};
+  std::array<QCheckBox*, kCheckCount> checks_{};
   std::array<QListWidget*, 3> lists_{};
   std::map<std::pair<int, int>, QRadioButton*> options_;
   PictureBrowser* browser_ = nullptr;

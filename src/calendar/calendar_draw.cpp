@@ -1,6 +1,7 @@
 #include "calendar/calendar_draw.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "calendar/bevel_box.h"
@@ -28,6 +29,53 @@ bool digitsOnly(const QString& text) {
 bool knownWeekdayStyle(std::int16_t style) {
   return style >= 1 && style <= 3;
 }
+
+// The colour of a weekday's label and days when it is no holiday: Saturday's own colour
+// where the conventions give one.
+ColourValue weekdayColour(int weekday, ColourValue ordinary, const CalendarLook& look) {
+  return weekday == 6 && look.SAT_COLOUR != kNoColour ? look.SAT_COLOUR : ordinary;
+}
+
+// Sets the canvas font as STYLE_TEXT draws the text at `points`.
+void styleFont(Canvas& canvas, const QString& text, double points, ColourValue c) {
+  FontState& font = canvas.font();
+  font.name = digitsOnly(text) ? kNumberFace : kStandardFace;
+  font.bold = font.italic = font.underline = font.strikeout = false;
+  font.size = points;
+  font.colour = c;
+}
+
+int styleTextWidth(Canvas& canvas, const QString& text, double points) {
+  styleFont(canvas, text, points, 0);
+  const int width = canvas.textSize(text).width();
+  canvas.font().name = kStandardFace;
+  return width;
+}
+
+// The year in the era and the month label on the header line. The month label keeps its
+// place unless the era would reach it; then it follows the era, and an era too long for
+// the box beside the label (two eras in one month) is drawn smaller, so neither touches
+// the other nor leaves the box.
+void drawEraHeader(Canvas& canvas, const QString& era, const QString& label, float gridX,
+                   float gridY, float colW, std::int16_t size, const TextColours& colours) {
+  const double points = std::floor(12.0 * size + 0.5);
+  const float y = gridY - 40.0f * size;
+  const float yearX = gridX + 10.0f * size, gap = 6.0f * size;
+  const float limit = gridX + 7 * colW - 2.0f * size;
+  const int labelWidth = styleTextWidth(canvas, label, points);
+  double eraPoints = points;
+  int eraWidth = styleTextWidth(canvas, era, eraPoints);
+  while (eraPoints > 4 && yearX + eraWidth + gap + labelWidth > limit) {
+    eraPoints -= 1;
+    eraWidth = styleTextWidth(canvas, era, eraPoints);
+  }
+  const float labelX = std::max(gridX + 64.0f * size, yearX + eraWidth + gap);
+  STYLE_TEXT(canvas, label, labelX, y, size, colours.monthLabel);
+  // A smaller era stands in the middle of the line's height.
+  styleFont(canvas, era, eraPoints, colours.year);
+  canvas.printText(era, yearX, y + static_cast<float>((points - eraPoints) * 4.0 / 3.0 / 2.0));
+  canvas.font().name = kStandardFace;
+}
 }  // namespace
 
 void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
@@ -38,7 +86,7 @@ void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
   const std::int16_t days = static_cast<std::int16_t>(
       MONTH_TABLE()[s.CAL_MONTH][1] + (s.CAL_MONTH == 2 && LEAP_YEAR(s.CAL_YEAR) == 1 ? 1 : 0));
   const std::int16_t firstWeekday = DAY_OF_WEEK(s.CAL_YEAR, s.CAL_MONTH, 1);
-  const DayGrid IG = CALE_GRID(firstWeekday, days);
+  const DayGrid IG = weekGrid(firstWeekday, days, extras.look.WEEK_START);
   CALE_BODY(canvas, s, IG, label, X, Y, colours, extras);
 }
 
@@ -58,7 +106,7 @@ void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, con
                 s.FILL_COLOR_2);
 
   CALE_DSP_YB(canvas, kWeekdayNames, s.WEEKDAY_STYLE, s.HOLIDAY_FLAGS, colours.ordinary,
-              colours.holiday, gridX, gridY, colW, rowH, size, extras.weekdayGlyphs);
+              colours.holiday, gridX, gridY, colW, rowH, size, extras.weekdayGlyphs, extras.look);
 
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 7; ++c) {
@@ -67,10 +115,20 @@ void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, con
       float x = gridX + (c - 1) * colW;
       const float y = gridY + (r - 1) * rowH;
       if (d < 10) x += 4.0f * size;  // one-digit numbers sit under the units of two-digit ones
-      ColourValue colour = s.HOLIDAY_FLAGS[c] == 1 ? colours.holiday : colours.ordinary;
+      // The holiday flags belong to weekdays, whichever column a weekday stands in.
+      const int weekday = weekdayOfColumn(c, extras.look.WEEK_START);
+      ColourValue colour = s.HOLIDAY_FLAGS[weekday + 1] == 1
+                               ? colours.holiday
+                               : weekdayColour(weekday, colours.ordinary, extras.look);
       if (extras.holidays.test(static_cast<std::size_t>(d))) colour = colours.holiday;
       STYLE_TEXT(canvas, QString::number(d), x, y, size, colour);
     }
+  }
+  const QString era =
+      extras.look.YEAR_STYLE == 1 ? eraYearLabel(s.CAL_YEAR, s.CAL_MONTH) : QString();
+  if (!era.isEmpty()) {
+    drawEraHeader(canvas, era, label, gridX, gridY, colW, size, colours);
+    return;
   }
   STYLE_TEXT(canvas, label, gridX + 64.0f * size, gridY - 40.0f * size, size, colours.monthLabel);
   STYLE_TEXT(canvas, QString::number(s.CAL_YEAR), gridX + 10.0f * size, gridY - 40.0f * size, size,
@@ -80,26 +138,34 @@ void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, con
 void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle,
                  const HolidayFlags& flags, ColourValue ordinary, ColourValue holiday, float gridX,
                  float gridY, float colW, float rowH, std::int16_t s,
-                 const QByteArray& weekdayGlyphs) {
+                 const QByteArray& weekdayGlyphs, const CalendarLook& look) {
   if (weekdayStyle == 1 || weekdayStyle == 3) {
-    YB_TEXT(canvas, names, flags, ordinary, holiday, gridX, gridY, colW, rowH, s);
+    YB_TEXT(canvas, names, flags, ordinary, holiday, gridX, gridY, colW, rowH, s, look);
   } else if (weekdayStyle == 2) {
     if (s < 1 || s > 4) return;  // no glyph file for other sizes
     const QPoint origin = weekdayHeaderOrigin(s);
     const float originX = gridX + origin.x(), originY = gridY + origin.y();
-    for (std::int16_t i = 1; i <= 7; ++i)
-      drawGlyph(canvas, weekdayGlyphs, i, originX, originY, flags[i] != 0 ? holiday : ordinary);
+    // Block i sits over the Sunday-first column i; another first weekday moves it by whole
+    // columns to where its weekday stands.
+    for (int c = 1; c <= 7; ++c) {
+      const int weekday = weekdayOfColumn(c, look.WEEK_START);
+      const auto block = static_cast<std::int16_t>(weekday + 1);
+      drawGlyph(canvas, weekdayGlyphs, block, originX + (c - 1 - weekday) * colW, originY,
+                flags[block] != 0 ? holiday : weekdayColour(weekday, ordinary, look));
+    }
   }
 }
 
 void YB_TEXT(Canvas& canvas, QString names, const HolidayFlags& flags, ColourValue ordinary,
-             ColourValue holiday, float gridX, float gridY, float colW, float rowH,
-             std::int16_t s) {
-  for (int i = 1; i <= 7; ++i) {
-    QString name;
-    SPLIT_CSV(names, name);
-    STYLE_TEXT(canvas, name, gridX + (i - 1) * colW, gridY - rowH, s,
-               flags[i] == 1 ? holiday : ordinary);
+             ColourValue holiday, float gridX, float gridY, float colW, float rowH, std::int16_t s,
+             const CalendarLook& look) {
+  // The names, Sunday first, taken off field by field; each stands over its weekday's column.
+  std::array<QString, 7> name;
+  for (QString& field : name) SPLIT_CSV(names, field);
+  for (int c = 1; c <= 7; ++c) {
+    const int weekday = weekdayOfColumn(c, look.WEEK_START);
+    STYLE_TEXT(canvas, name[weekday], gridX + (c - 1) * colW, gridY - rowH, s,
+               flags[weekday + 1] == 1 ? holiday : weekdayColour(weekday, ordinary, look));
   }
 }
 
@@ -119,7 +185,7 @@ QString weekdayGlyphFile(std::int16_t s) {
   return QStringLiteral("DATA\\YE%1.EXZ").arg(s);
 }
 
-MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s) {
+MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s, const CalendarLook& look) {
   // The month is checked before any weekday is worked out.
   CALE_JUN(studio.dialogs, s.CAL_YEAR, s.CAL_MONTH);
   if (s.CAL_YEAR == 2190 && s.CAL_MONTH == 3 && s.WEEKDAY_STYLE == 2 && s.FRAME_WIDTH == 16)
@@ -134,6 +200,7 @@ MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s) {
     studio.dialogs.message(m.message, Icon::Exclamation);
   }
   MonthExtras extras;
+  extras.look = look;
   if (s.WEEKDAY_STYLE == 2 && s.CAL_SIZE >= 1 && s.CAL_SIZE <= 4) {
     const QString file = weekdayGlyphFile(s.CAL_SIZE);
     if (!missing.contains(file)) extras.weekdayGlyphs = readGlyphFile(studio, file);
@@ -169,7 +236,12 @@ std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSett
 }
 
 void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y) {
-  const MonthExtras extras = readMonthExtras(studio, s);
+  drawMonth(studio, s, X, Y, readCalendarLook(studio));
+}
+
+void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y,
+               const CalendarLook& look) {
+  const MonthExtras extras = readMonthExtras(studio, s, look);
   CALE_DRAW(studio.canvas, s, X, Y, extras);
   if (!knownWeekdayStyle(s.WEEKDAY_STYLE))
     MSG_FATAL(studio.dialogs, QStringLiteral("Sub CALE_DSP_YB"));

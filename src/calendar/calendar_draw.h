@@ -12,6 +12,7 @@
 
 #include "calendar/dates.h"
 #include "calendar/holiday_sets.h"
+#include "files/calendar_look_record.h"
 #include "files/settings_record.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -26,11 +27,13 @@ struct TextColours {
 };
 
 // What a month is drawn with besides its settings: the days its additional-holiday set
-// colours, and for English weekday labels the glyph file of its size (read whole; empty
-// when it is not used).
+// colours, for English weekday labels the glyph file of its size (read whole; empty when it
+// is not used), and the conventions of TMP\CALE_EX_VAL.TXT (first weekday, Saturday colour,
+// year style), whose defaults draw the calendar as it always was.
 struct MonthExtras {
   HolidayDays holidays;
   QByteArray weekdayGlyphs;
+  CalendarLook look;
 };
 
 // The month of the settings (CAL_YEAR, CAL_MONTH, sizes, styles, flags and colours) with its
@@ -42,14 +45,17 @@ void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, con
                float X, float Y, const TextColours& colours, const MonthExtras& extras);
 
 // The weekday header: style 1 or 3 as text, 2 as the English glyphs of the file's blocks
-// 1..7 (none for a size outside 1..4); another style draws no header.
+// 1..7 (none for a size outside 1..4); another style draws no header. The weekdays stand
+// in the columns the first weekday of `look` gives them, Saturday's label in its own colour
+// when it is no holiday.
 void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle,
                  const HolidayFlags& flags, ColourValue ordinary, ColourValue holiday, float gridX,
                  float gridY, float colW, float rowH, std::int16_t s,
-                 const QByteArray& weekdayGlyphs);
+                 const QByteArray& weekdayGlyphs, const CalendarLook& look = {});
 
 void YB_TEXT(Canvas& canvas, QString names, const HolidayFlags& flags, ColourValue ordinary,
-             ColourValue holiday, float gridX, float gridY, float colW, float rowH, std::int16_t s);
+             ColourValue holiday, float gridX, float gridY, float colW, float rowH, std::int16_t s,
+             const CalendarLook& look = {});
 
 // One text in the standard face at 12·s points, top-left at (x, y).
 void STYLE_TEXT(Canvas& canvas, const QString& text, float x, float y, std::int16_t s,
@@ -62,11 +68,11 @@ QString weekdayGlyphFile(std::int16_t s);
 // ("Sub CALE_JUN "), so does a gradient direction NIJIBOX cannot take; year 2190, March,
 // English labels and frame width 16 show the program's notice; then the days of the
 // additional-holiday set and, for English labels, the glyph file (whose faults end the
-// program with the block-file messages).
-// A missing or unreadable glyph file, or chosen holiday set (1..4), is no reason to stop:
-// it is told once a run by name as missing, and the month is drawn without those labels or
-// without additional holidays.
-MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s);
+// program with the block-file messages). The conventions are `look`. A missing or
+// unreadable glyph file, or chosen holiday set (1..4), is no reason to stop: it is told once
+// a run by name as missing, and the month is drawn without those labels or without
+// additional holidays.
+MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s, const CalendarLook& look);
 
 // A data file the month needs that is missing, empty or cannot be read (a FIFO, a device),
 // with the message that tells it.
@@ -81,6 +87,9 @@ std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSett
 
 // The month as the flows draw it on the studio's canvas: readMonthExtras, CALE_DRAW, and a
 // weekday style that has no header ends the program once the rest stands ("Sub CALE_DSP_YB").
+// Without `look` the conventions are those of TMP\CALE_EX_VAL.TXT.
 void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y);
+void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y,
+               const CalendarLook& look);
 
 }  // namespace cc

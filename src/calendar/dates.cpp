@@ -77,4 +77,8 @@ DayGrid CALE_GRID(std::int16_t IWK, std::int16_t IDAYS) {
   return ig;
 }
 
+DayGrid weekGrid(std::int16_t IWK, std::int16_t IDAYS, std::int16_t weekStart) {
+  return CALE_GRID(static_cast<std::int16_t>((IWK - weekStart % 7 + 7) % 7), IDAYS);
+}
+
 }  // namespace cc

@@ -37,4 +37,14 @@ std::int16_t DAY_OF_WEEK(std::int16_t IY, std::int16_t IM, std::int16_t ID);
 // days; weeks start on Sunday.
 DayGrid CALE_GRID(std::int16_t IWK, std::int16_t IDAYS);
 
+// The grid of weeks that start on weekday weekStart (0 Sunday, 1 Monday): column c holds
+// weekday (c - 1 + weekStart) mod 7, and the month takes the rows that start needs.
+DayGrid weekGrid(std::int16_t IWK, std::int16_t IDAYS, std::int16_t weekStart);
+
+// The weekday (0 Sunday .. 6 Saturday) of grid column c (1..7) for weeks starting on
+// weekday weekStart.
+constexpr int weekdayOfColumn(int c, int weekStart) {
+  return (c - 1 + weekStart) % 7;
+}
+
 }  // namespace cc

@@ -13,7 +13,41 @@ const char16_t* const kMonthNames[3][12] = {
      u"霜月", u"師走"},
 };
 
+struct Era {
+  const char16_t* name;
+  int year, month, day;  // its first day
+};
+// From the adoption of the solar calendar, which is where era years are drawn from.
+constexpr Era kEras[] = {
+    {u"明治", 1868, 1, 1},  // its year 6 is 1873, the first year drawn in it
+    {u"大正", 1912, 7, 30}, {u"昭和", 1926, 12, 25}, {u"平成", 1989, 1, 8}, {u"令和", 2019, 5, 1},
+};
+
+// "令和9年", or "令和元年" for the first year.
+QString eraYear(const Era& era, int year) {
+  const int n = year - era.year + 1;
+  return QString::fromUtf16(era.name) + (n == 1 ? QStringLiteral("元") : QString::number(n)) +
+         QStringLiteral("年");
+}
+
 }  // namespace
+
+QString eraYearLabel(int IY, int IM) {
+  if (IY < 1873) return QString();
+  // The era in force on the month's first day, and one that begins later in the month.
+  const Era* current = &kEras[0];
+  const Era* starting = nullptr;
+  for (const Era& era : kEras) {
+    if (era.year < IY || (era.year == IY && era.month < IM) ||
+        (era.year == IY && era.month == IM && era.day == 1))
+      current = &era;
+    else if (era.year == IY && era.month == IM)
+      starting = &era;
+  }
+  QString label = eraYear(*current, IY);
+  if (starting) label += QStringLiteral("・") + eraYear(*starting, IY);
+  return label;
+}
 
 QString MONTH_LABEL(std::int16_t IM, std::int16_t ISTYLE) {
   if (ISTYLE == 1) return QString::number(IM) + QStringLiteral("月");

@@ -20,14 +20,34 @@ struct Position {
 };
 
 constexpr Position kIdlePositions[] = {
-    {Control::Drive1, 210, 16},    {Control::Dir1, 268, 16},      {Control::File1, 500, 16},
-    {Control::Label1, 8, 470},     {Control::Label2, 8, 72},      {Control::Label3, 88, 72},
-    {Control::Label4, 144, 72},    {Control::Label5, 208, 0},     {Control::Label6, 272, 0},
-    {Control::Label7, 500, 0},     {Control::Command5, 8, 16},    {Control::Command6, 290, 460},
-    {Control::List1, 24, 72},      {Control::List2, 104, 72},     {Control::List3, 176, 72},
-    {Control::Frame1, 112, 248},   {Control::Frame2, 112, 330},   {Control::Frame3, 8, 240},
-    {Control::Frame4, 112, 390},   {Control::Frame5, 8, 500},     {Control::Command2, 290, 370},
-    {Control::Command3, 290, 400}, {Control::Command4, 290, 430}, {Control::Command7, 290, 490},
+    {Control::Drive1, 210, 16},
+    {Control::Dir1, 268, 16},
+    {Control::File1, 500, 16},
+    {Control::Label1, 8, 470},
+    {Control::Label2, 8, 72},
+    {Control::Label3, 88, 72},
+    {Control::Label4, 144, 72},
+    {Control::Label5, 208, 0},
+    {Control::Label6, 272, 0},
+    {Control::Label7, 500, 0},
+    {Control::Command5, 8, 16},
+    {Control::Command6, 290, 460},
+    {Control::List1, 24, 72},
+    {Control::List2, 104, 72},
+    {Control::List3, 176, 72},
+    {Control::Frame1, 112, 248},
+    {Control::Frame2, 112, 330},
+    {Control::Frame3, 8, 240},
+    {Control::Frame4, 112, 390},
+    {Control::Frame5, 8, 500},
+    {Control::Command2, 290, 370},
+    {Control::Command3, 290, 400},
+    {Control::Command4, 290, 430},
+    {Control::Command7, 290, 490},
+    // The calendar conventions, on the free row under the holiday options.
+    {Control::Check8, 112, 566},
+    {Control::Check9, 206, 566},
+    {Control::Check10, 290, 566},
 };
 
 constexpr Control kHidden[] = {
@@ -37,7 +57,7 @@ constexpr Control kHidden[] = {
     Control::Frame3,   Control::Frame4,   Control::Frame5,   Control::Command2, Control::Command3,
     Control::Command4, Control::Command5, Control::Command6, Control::Command7, Control::Check1,
     Control::Check2,   Control::Check3,   Control::Check4,   Control::Check5,   Control::Check6,
-    Control::Check7,
+    Control::Check7,   Control::Check8,   Control::Check9,   Control::Check10,
 };
 
 // What an option of "追加休日" tells of its set: the heading line of the set file.

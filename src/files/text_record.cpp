@@ -2,6 +2,7 @@
 
 #include "files/file_ops.h"
 #include "files/record_io.h"
+#include "platform/fonts.h"
 #include "platform/operations.h"
 
 namespace cc {
@@ -10,7 +11,7 @@ const QString kFile = QStringLiteral("TMP\\F_MOJI_VAL.TXT");
 }  // namespace
 
 QString storedFontName(const QString& name) {
-  if (name == QStringLiteral("ゴシック")) return QStringLiteral("ＭＳ Ｐゴシック");
+  if (name == QStringLiteral("ゴシック")) return kStandardFace;
   if (name == QStringLiteral("明朝")) return QStringLiteral("ＭＳ 明朝");
   return name;
 }

@@ -26,6 +26,9 @@ enum class Control {
   Check5,
   Check6,
   Check7,
+  Check8,   // 月曜始まり: weeks start on Monday
+  Check9,   // 土曜を青: Saturdays in blue
+  Check10,  // 和暦: the year in the Japanese era
   List1,
   List2,
   List3,
@@ -49,6 +52,10 @@ inline constexpr int kControlCount = static_cast<int>(Control::Count);
 // Left edge that takes a control off the canvas.
 inline constexpr int kOffCanvas = -1000;
 
+// The holiday weekdays are Check1..Check7; Check8..Check10 are the calendar conventions.
+inline constexpr int kHolidayChecks = 7;
+inline constexpr int kCheckCount = 10;
+
 inline Control checkControl(int n) {
   return static_cast<Control>(static_cast<int>(Control::Check1) + n - 1);
 }
@@ -66,7 +73,7 @@ class Panel {
 
   // Setting a check box, an option button or a list row from code runs that control's
   // click handler, as a user's click would.
-  virtual void setCheck(int n, int value) = 0;  // Check1..Check7
+  virtual void setCheck(int n, int value) = 0;  // Check1..Check10
   virtual int check(int n) const = 0;
   virtual void setOption(int group, int index, bool on) = 0;  // Option1..Option5
   virtual bool option(int group, int index) const = 0;

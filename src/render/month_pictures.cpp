@@ -25,7 +25,7 @@ void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int mo
   CalendarSettings s = scene.settings;
   s.CAL_YEAR = static_cast<std::int16_t>(year);
   s.CAL_MONTH = static_cast<std::int16_t>(month);
-  drawMonth(studio, s, s.CAL_X, s.CAL_Y);
+  drawMonth(studio, s, s.CAL_X, s.CAL_Y, scene.look);
 }
 
 bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/calendar_look_record.h"
 #include "files/settings_record.h"
 #include "platform/paths.h"
 #include "render/headless_studio.h"
@@ -23,7 +24,8 @@ namespace cc {
 struct RenderScene {
   WorkDir dir;
   CalendarSettings settings;
-  QImage base;  // 1024x768
+  CalendarLook look;  // TMP\CALE_EX_VAL.TXT with the run's overrides
+  QImage base;        // 1024x768
 };
 
 // The recorded background stretched over the canvas, exactly as the placement paints it.

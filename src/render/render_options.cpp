@@ -95,6 +95,31 @@ QString applyFormat(Parse& p, const QString& v) {
   return {};
 }
 
+QString applyWeekStart(Parse& p, const QString& v) {
+  const QString day = v.toLower();
+  if (day == QLatin1String("sunday"))
+    p.parsed.options.weekStart = 0;
+  else if (day == QLatin1String("monday"))
+    p.parsed.options.weekStart = 1;
+  else
+    return QStringLiteral("週の始まりは sunday か monday です: %1").arg(v);
+  return {};
+}
+
+QString applySaturday(Parse& p, const QString& v) {
+  if (v.toLower() == QLatin1String("none")) {
+    p.parsed.options.saturdayColour = -1;
+    return {};
+  }
+  bool digits = !v.isEmpty() && v.size() <= 8;
+  for (QChar ch : v) digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+  const int colour = digits ? v.toInt() : -1;
+  if (colour < 0 || colour > 0xFFFFFF)
+    return QStringLiteral("土曜の色は 0〜16777215 の色値か none です: %1").arg(v);
+  p.parsed.options.saturdayColour = colour;
+  return {};
+}
+
 struct Option {
   const char* name;
   const char* alias;  // the short form, or nullptr
@@ -118,6 +143,18 @@ const Option kOptions[] = {
     {"--out", nullptr, true,
      [](Parse& p, const QString& v) {
        p.parsed.options.out = v;
+       return QString();
+     }},
+    {"--week-start", nullptr, true, applyWeekStart},
+    {"--saturday", nullptr, true, applySaturday},
+    {"--era", nullptr, false,
+     [](Parse& p, const QString&) {
+       p.parsed.options.yearStyle = 1;
+       return QString();
+     }},
+    {"--western", nullptr, false,
+     [](Parse& p, const QString&) {
+       p.parsed.options.yearStyle = 0;
        return QString();
      }},
     {"--quiet", "-q", false,
@@ -207,6 +244,9 @@ QString renderUsage() {
              "  --format bmp|png   画像の形式（既定: bmp; png は --out と一緒に）\n"
              "  --out FOLDER       FOLDER/YYYY-MM.bmp か .png に書く（なければ作る）\n"
              "                     指定しないと BMP\\Z00001.BMP からの番号付きで保存\n"
+             "  --week-start sunday|monday  週の始まり（既定: TMP\\CALE_EX_VAL.TXT の設定）\n"
+             "  --saturday COLOUR|none     土曜の数字と曜日の色（色値、例: 16711680 は青）\n"
+             "  --era, --western   年を和暦（令和9年）か西暦で書く\n"
              "  --quiet, -q        書いたファイル名を出さない\n"
              "  --help, -h         この説明\n"
              "  --version          版\n"

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace cc {
@@ -20,6 +21,10 @@ struct RenderOptions {
   PictureFormat format = PictureFormat::Bmp;
   QString out;  // folder for YYYY-MM files; empty for the numbered save
   bool quiet = false;
+  // The calendar conventions for this run; TMP\CALE_EX_VAL.TXT's where not given.
+  std::optional<int> weekStart;                // 0 Sunday first, 1 Monday first
+  std::optional<std::int32_t> saturdayColour;  // a colour value, or -1 for none
+  std::optional<int> yearStyle;                // 0 Western, 1 the Japanese era
 };
 
 enum class Command { Render, Help, Version, BadArguments };

@@ -141,7 +141,10 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   NoPanel panel;
   CollectingDialogs dialogs;
   Studio studio(dialogs, panel, dir);
-  RenderScene scene{dir, settingsWithoutWriting(studio), {}};
+  RenderScene scene{dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}};
+  if (options.weekStart) scene.look.WEEK_START = static_cast<std::int16_t>(*options.weekStart);
+  if (options.saturdayColour) scene.look.SAT_COLOUR = *options.saturdayColour;
+  if (options.yearStyle) scene.look.YEAR_STYLE = static_cast<std::int16_t>(*options.yearStyle);
   const MonthChoice choice = chooseMonths(options, scene.settings);
   if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
 

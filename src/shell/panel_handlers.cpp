@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calendar/preview.h"
+#include "files/calendar_look_record.h"
 #include "files/list_rows.h"
 #include "files/settings_record.h"
 #include "files/text_split.h"
@@ -26,9 +27,31 @@ std::pair<int, int> optionRange(int group) {
 }
 
 void CHECK_CLICK(Studio& studio, int n) {
+  if (n > kHolidayChecks) {
+    LOOK_CLICK(studio, n);
+    return;
+  }
   CalendarSettings s = readSettings(studio);
   s.HOLIDAY_FLAGS[n] = static_cast<std::int16_t>(studio.panel.check(n));
   writeSettings(studio, s);
+  CALE_PREVIEW(studio);
+}
+
+void LOOK_CLICK(Studio& studio, int n) {
+  CalendarLook look = readCalendarLook(studio);
+  const bool on = studio.panel.check(n) != 0;
+  if (n == kHolidayChecks + 1) {
+    look.WEEK_START = on ? 1 : 0;
+  } else if (n == kHolidayChecks + 2) {
+    // A colour of the record's own stays; the check gives the blue.
+    if (!on)
+      look.SAT_COLOUR = kNoColour;
+    else if (look.SAT_COLOUR == kNoColour)
+      look.SAT_COLOUR = kSaturdayBlue;
+  } else {
+    look.YEAR_STYLE = on ? 1 : 0;
+  }
+  CALE_EX_VAL(studio, kWrite, look);
   CALE_PREVIEW(studio);
 }
 

@@ -6,7 +6,10 @@
 
 namespace cc {
 
-void CHECK_CLICK(Studio& studio, int n);       // Check1..Check7
+void CHECK_CLICK(Studio& studio, int n);  // Check1..Check10 (8..10: LOOK_CLICK)
+// Check8..Check10 keep the calendar conventions of TMP\CALE_EX_VAL.TXT: Monday first,
+// Saturdays in blue (a colour of the record's own stays while the check is on), the era.
+void LOOK_CLICK(Studio& studio, int n);
 void OPTION_CLICK(Studio& studio, int group);  // Option1..Option5
 void LIST_CLICK(Studio& studio, int list);     // List1..List3
 

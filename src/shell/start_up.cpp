@@ -2,6 +2,7 @@
 
 #include "draw/palette.h"
 #include "draw/panel_layout.h"
+#include "files/calendar_look_record.h"
 #include "files/list_rows.h"
 #include "files/settings_record.h"
 #include "platform/modes.h"
@@ -14,6 +15,10 @@ namespace cc {
 void F_CHE(Studio& studio) {
   CalendarSettings s = readSettings(studio);
   for (int n = 1; n <= 7; ++n) studio.panel.setCheck(n, s.HOLIDAY_FLAGS[n]);
+  // The conventions' checks follow their own record, which only a click writes.
+  const CalendarLook look = readCalendarLook(studio);
+  const int conventions[] = {look.WEEK_START, look.SAT_COLOUR != kNoColour, look.YEAR_STYLE};
+  for (int i = 0; i < 3; ++i) studio.panel.setCheck(kHolidayChecks + 1 + i, conventions[i]);
 }
 
 void F_OPTION(Studio& studio) {

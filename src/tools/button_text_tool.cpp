@@ -127,27 +127,17 @@ void pickEndColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
 
 void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   ButtonSettings b = record(studio);
-  FIXEDTMP(studio, kRestore);
-  placeOrSave(studio, X, Y, ISHI,
-              {.recorded = {b.XS, b.YS},
-               .draw =
-                   [&](CanvasPoint at) {
-                     BUMO_DRAW(studio, b.SMOJI, at.x, at.y, b.SFO, b.IRXY, b.IW, b.LC, b.LS, b.LF,
-                               b.JSHI);
-                     return true;
-                   },
-               .record =
-                   [&](CanvasPoint at) {
-                     b.XS = at.x;
-                     b.YS = at.y;
-                     F_BUMO_VAL(studio, kWrite, b);
-                   },
-               .status = [&] { showPlacingStatus(studio, kTextToolTitle); },
-               .saved =
-                   [&] {
-                     FIXEDTMP(studio, kDelete);
-                     SELA_DSP_DEL(studio);
-                   }});
+  placeTextOrSave(
+      studio, X, Y, ISHI, {b.XS, b.YS},
+      [&](CanvasPoint at) {
+        BUMO_DRAW(studio, b.SMOJI, at.x, at.y, b.SFO, b.IRXY, b.IW, b.LC, b.LS, b.LF, b.JSHI);
+      },
+      [&](CanvasPoint at) {
+        b.XS = at.x;
+        b.YS = at.y;
+        F_BUMO_VAL(studio, kWrite, b);
+      },
+      kTextToolTitle);
 }
 
 }  // namespace

@@ -63,27 +63,15 @@ void pickColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
 
 void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   TextSettings t = record(studio);
-  // Every placement starts from the background alone, so the last one is the only one.
-  FIXEDTMP(studio, kRestore);
-  placeOrSave(studio, X, Y, ISHI,
-              {.recorded = {t.XS, t.YS},
-               .draw =
-                   [&](CanvasPoint at) {
-                     MOJI_DRAW(studio.canvas, t.SMOJI, at.x, at.y, t.SFO, t.IRXY, t.LC);
-                     return true;
-                   },
-               .record =
-                   [&](CanvasPoint at) {
-                     t.XS = at.x;
-                     t.YS = at.y;
-                     F_MOJI_VAL(studio, kWrite, t);
-                   },
-               .status = [&] { showPlacingStatus(studio, kPlacingTitle); },
-               .saved =
-                   [&] {
-                     FIXEDTMP(studio, kDelete);
-                     SELA_DSP_DEL(studio);
-                   }});
+  placeTextOrSave(
+      studio, X, Y, ISHI, {t.XS, t.YS},
+      [&](CanvasPoint at) { MOJI_DRAW(studio.canvas, t.SMOJI, at.x, at.y, t.SFO, t.IRXY, t.LC); },
+      [&](CanvasPoint at) {
+        t.XS = at.x;
+        t.YS = at.y;
+        F_MOJI_VAL(studio, kWrite, t);
+      },
+      kPlacingTitle);
 }
 
 }  // namespace

@@ -105,4 +105,25 @@ void placeOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, const Pla
   ISHI = kModeIdle;
 }
 
+void placeTextOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, CanvasPoint recorded,
+                     const std::function<void(CanvasPoint)>& draw,
+                     const std::function<void(CanvasPoint)>& record, const QString& title) {
+  // Every placement starts from the background alone, so the last one is the only one.
+  FIXEDTMP(studio, kRestore);
+  placeOrSave(studio, X, Y, ISHI,
+              {.recorded = recorded,
+               .draw =
+                   [&](CanvasPoint at) {
+                     draw(at);
+                     return true;
+                   },
+               .record = record,
+               .status = [&] { showPlacingStatus(studio, title); },
+               .saved =
+                   [&] {
+                     FIXEDTMP(studio, kDelete);
+                     SELA_DSP_DEL(studio);
+                   }});
+}
+
 }  // namespace cc

@@ -101,4 +101,11 @@ struct PlacingStep {
 };
 void placeOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, const PlacingStep& step);
 
+// The placing step of the two text tools: the canvas back to the background snapshot, then
+// placeOrSave with `draw` at the place, the status menu under `title`, and after the save
+// the background and menu snapshots deleted.
+void placeTextOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, CanvasPoint recorded,
+                     const std::function<void(CanvasPoint)>& draw,
+                     const std::function<void(CanvasPoint)>& record, const QString& title);
+
 }  // namespace cc

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "calendar/block_file.h"
@@ -216,6 +217,132 @@ TEST_F(CalendarDraw, ReviewSheetOfEverySize) {
   }
   c.image().save(QStringLiteral("/tmp/calendar_sizes.png"));
   EXPECT_GT(count(c, QRect(0, 0, 1024, 768), kWhite), 1000);
+}
+
+// The conventions at their defaults, written or not, draw the calendar as it always was.
+TEST_F(CalendarDraw, DefaultConventionsDrawTheSamePicture) {
+  const auto draw = [&] {
+    canvas().fillBox(0, 0, 1023, 767, kWindowColour);
+    CalendarSettings look = plainLook(2027, 5);
+    look.WEEKDAY_STYLE = 2;
+    look.HOLIDAY_FLAGS = {4, 1, 0, 0, 0, 0, 0, 1};
+    drawMonth(*s.studio, look, 40, 30);
+    return canvas().image().copy();
+  };
+  const QImage without = draw();
+  for (const char* record : {" 0 -1  0 \r\n", " 7  99999999  3 \r\n", "x\r\n", ""}) {
+    s.write("TMP\\CALE_EX_VAL.TXT", record);
+    EXPECT_EQ(draw(), without) << record;
+  }
+}
+
+// Monday first: the weekdays keep their holiday flags and colours in their new columns; a
+// Saturday that is no holiday takes the Saturday colour, a holiday Saturday stays red.
+TEST_F(CalendarDraw, MondayFirstAndSaturdayColour) {
+  constexpr ColourValue kBlue = 16711680;
+  struct Case {
+    std::int16_t weekStart;
+    std::array<std::int16_t, 8> flags;
+    int extraSet;  // additional-holiday set
+    int sundayColumn, saturdayColumn;
+    ColourValue sunday, saturday;
+  } cases[] = {
+      {1, {0, 1, 0, 0, 0, 0, 0, 0}, 0, 7, 6, kLightRed, kBlue},
+      {0, {0, 1, 0, 0, 0, 0, 0, 0}, 0, 1, 7, kLightRed, kBlue},
+      {1, {0, 0, 0, 0, 0, 0, 0, 1}, 0, 7, 6, kWhite, kLightRed},
+  };
+  for (const Case& c : cases) {
+    canvas().fillBox(0, 0, 1023, 767, kWindowColour);
+    CalendarSettings look = plainLook(2027, 2);  // Monday the 1st
+    look.HOLIDAY_FLAGS = c.flags;
+    CalendarLook conventions;
+    conventions.WEEK_START = c.weekStart;
+    conventions.SAT_COLOUR = kBlue;
+    drawMonth(*s.studio, look, 50, 50, conventions);
+    const DayGrid grid = weekGrid(DAY_OF_WEEK(2027, 2, 1), 28, c.weekStart);
+    for (int r = 1; r <= grid[0][0]; ++r) {
+      for (auto [column, colour] :
+           {std::pair{c.sundayColumn, c.sunday}, {c.saturdayColumn, c.saturday}}) {
+        if (grid[column][r] == 0) continue;  // no day in that cell
+        const QRect box = cell(50, 50, 2, 16, column, r);
+        EXPECT_GT(count(canvas(), box, colour), 20)
+            << c.weekStart << " column " << column << " row " << r;
+      }
+    }
+    // The header: Saturday's label in the Saturday's colour over its column.
+    const QRect label = cell(50, 50, 2, 16, c.saturdayColumn, 1).translated(0, -36);
+    EXPECT_GT(count(canvas(), label, c.saturday), 10) << c.weekStart;
+  }
+
+  // English labels move with their weekdays: Sunday's red label stands over column 7.
+  canvas().fillBox(0, 0, 1023, 767, kWindowColour);
+  CalendarSettings english = plainLook(2027, 2);
+  english.WEEKDAY_STYLE = 2;
+  english.HOLIDAY_FLAGS = {0, 1, 0, 0, 0, 0, 0, 0};
+  drawMonth(*s.studio, english, 50, 50, CalendarLook{1, kBlue, 0});
+  const QRect header7 = cell(50, 50, 2, 16, 7, 1).translated(0, -36);
+  const QRect header6 = cell(50, 50, 2, 16, 6, 1).translated(0, -36);
+  const QRect header1 = cell(50, 50, 2, 16, 1, 1).translated(0, -36);
+  EXPECT_GT(count(canvas(), header7, kLightRed), 5);
+  EXPECT_GT(count(canvas(), header6, kBlue), 5);
+  EXPECT_EQ(count(canvas(), header1, kLightRed), 0);
+
+  // An additional holiday on a Saturday stays red: set 4 holds 2028/4/29 (昭和の日).
+  canvas().fillBox(0, 0, 1023, 767, kWindowColour);
+  CalendarSettings april = plainLook(2028, 4);
+  april.HOLIDAY_FLAGS = {4, 0, 0, 0, 0, 0, 0, 0};
+  drawMonth(*s.studio, april, 50, 50, CalendarLook{0, kBlue, 0});
+  const int first = DAY_OF_WEEK(2028, 4, 1);
+  ASSERT_EQ((first + 28) % 7, 6) << "a Saturday";
+  const QRect day29 = cell(50, 50, 2, 16, (first + 28) % 7 + 1, (first + 28) / 7 + 1);
+  EXPECT_GT(count(canvas(), day29, kLightRed), 20);
+  EXPECT_EQ(count(canvas(), day29, kBlue), 0);
+  const QRect day22 = cell(50, 50, 2, 16, (first + 21) % 7 + 1, (first + 21) / 7 + 1);
+  EXPECT_GT(count(canvas(), day22, kBlue), 20) << "an ordinary Saturday";
+}
+
+// The era stands where the year stands and never touches the month label or leaves the
+// box, at every size and month style, also with two eras in one month.
+TEST_F(CalendarDraw, EraYearFitsBesideTheMonthLabel) {
+  const ColourValue kYellow = QB_COLOR(14), kGreen = QB_COLOR(10);
+  // Where a text of the colour stands: pixels near it, so that the anti-aliased strokes of
+  // a small era count too.
+  const auto inkOf = [&](ColourValue colour, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const ColourValue p = canvas().pixel(x, y);
+        if (std::abs(redOf(p) - redOf(colour)) + std::abs(greenOf(p) - greenOf(colour)) +
+                std::abs(blueOf(p) - blueOf(colour)) <
+            90)
+          ink |= QRect(x, y, 1, 1);
+      }
+    return ink;
+  };
+  for (std::int16_t size = 1; size <= 4; ++size) {
+    for (std::int16_t style = 1; style <= 4; ++style) {
+      for (auto [y, m] : {std::pair{1989, 1}, {2027, 9}, {1912, 7}}) {
+        canvas().fillBox(0, 0, 1023, 767, kWindowColour);
+        CalendarSettings look = plainLook(y, m);
+        look.CAL_SIZE = size;
+        look.MONTH_STYLE = style;
+        drawMonth(*s.studio, look, 0, 0, CalendarLook{});
+        const QRect line(0, 0, 1024, 45 * size);
+        const int westernLabelRight = inkOf(kGreen, line).right();
+        canvas().fillBox(0, 0, 1023, 767, kWindowColour);
+        drawMonth(*s.studio, look, 0, 0, CalendarLook{0, -1, 1});
+        const int boxRight = 145 * size + 32;
+        const QRect year = inkOf(kYellow, line), label = inkOf(kGreen, line);
+        SCOPED_TRACE(testing::Message() << y << "-" << m << " size " << size << " style " << style);
+        ASSERT_FALSE(year.isNull());
+        ASSERT_FALSE(label.isNull());
+        EXPECT_LT(year.right() + 2, label.left()) << "a gap between era and label";
+        // Inside the frame, unless the label is as long as the Western layout runs it.
+        EXPECT_LE(label.right(), std::max(boxRight - 16, westernLabelRight));
+        EXPECT_GE(year.left(), 16 + 5 * size);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -107,6 +107,47 @@ TEST(Dates, EveryMonthGridFrom1800To2200MatchesTheGregorianCalendar) {
   }
 }
 
+// Weeks that start on Monday: every month against the calendar library, the week's first
+// column a Monday and a new row after every Sunday.
+TEST(Dates, EveryMondayFirstGridFrom1800To2200MatchesTheGregorianCalendar) {
+  ScriptedDialogs dialogs;
+  for (int y = 1800; y <= 2200; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      const chr::year_month ym = chr::year(y) / m;
+      const int days = int(unsigned((ym / chr::last).day()));
+      DayGrid want{};
+      int row = 1;
+      for (int d = 1; d <= days; ++d) {
+        const chr::weekday wd{chr::sys_days(ym / d)};
+        if (d > 1 && wd == chr::Monday) ++row;
+        want[wd.iso_encoding()][row] = d;  // Monday 1 .. Sunday 7
+      }
+      want[0][0] = row;
+      ASSERT_EQ(weekGrid(DAY_OF_WEEK(y, m, 1), days, 1), want) << y << "-" << m;
+      ASSERT_EQ(weekGrid(DAY_OF_WEEK(y, m, 1), days, 0), CALE_GRID(DAY_OF_WEEK(y, m, 1), days));
+    }
+  }
+  EXPECT_EQ(weekdayOfColumn(1, 1), 1) << "Monday first";
+  EXPECT_EQ(weekdayOfColumn(7, 1), 0) << "Sunday last";
+}
+
+// Rows follow the first column: February 2027 starts on a Monday (4 rows Monday first, 5
+// Sunday first); August 2021 starts on a Sunday (5 rows Sunday first, 6 Monday first).
+TEST(Dates, MondayFirstTakesTheRowsItsFirstColumnNeeds) {
+  struct Case {
+    int y, m, sundayRows, mondayRows;
+  } cases[] = {
+      {2027, 2, 5, 4}, {2021, 8, 5, 6}, {1800, 1, 5, 5}, {2200, 12, 5, 5}, {2015, 2, 4, 5}};
+  ScriptedDialogs dialogs;
+  for (const Case& c : cases) {
+    int days = CALE_JUN(dialogs, c.y, c.m);
+    if (c.m == 2 && LEAP_YEAR(c.y) == 1) ++days;
+    const auto first = DAY_OF_WEEK(c.y, c.m, 1);
+    EXPECT_EQ(weekGrid(first, days, 0)[0][0], c.sundayRows) << c.y << "-" << c.m;
+    EXPECT_EQ(weekGrid(first, days, 1)[0][0], c.mondayRows) << c.y << "-" << c.m;
+  }
+}
+
 TEST(Dates, GridsOfFourFiveAndSixRows) {
   struct Case {
     int wk1, days;

@@ -54,5 +54,31 @@ TEST(Labels, WeekdayNamesTakenFieldByFieldSundayFirst) {
   EXPECT_TRUE(names.isEmpty());
 }
 
+// The era of every boundary month: the first year is 元年, and a month in which an era
+// begins after its first day shows both, the old one first.
+TEST(Labels, EraYearsAtEveryBoundary) {
+  struct Case {
+    int y, m;
+    const char* label;
+  } cases[] = {
+      {1872, 12, ""},  // before the solar calendar: the Western year stands
+      {1873, 1, "明治6年"},
+      {1912, 6, "明治45年"},
+      {1912, 7, "明治45年・大正元年"},
+      {1912, 8, "大正元年"},
+      {1926, 12, "大正15年・昭和元年"},
+      {1927, 1, "昭和2年"},
+      {1988, 12, "昭和63年"},
+      {1989, 1, "昭和64年・平成元年"},
+      {1989, 2, "平成元年"},
+      {2019, 4, "平成31年"},
+      {2019, 5, "令和元年"},
+      {2027, 1, "令和9年"},
+      {2200, 12, "令和182年"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(eraYearLabel(c.y, c.m), QString::fromUtf8(c.label)) << c.y << "-" << c.m;
+}
+
 }  // namespace
 }  // namespace cc

@@ -21,7 +21,7 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1
 check "cmake --install" $?
 
 id=org.calcanvas.calcanvas
-for f in bin/calcanvas bin/calcanvas-render bin/calcanvas-start; do
+for f in bin/calcanvas bin/calcanvas-render bin/calcanvas-holidays bin/calcanvas-start; do
   [ -x "$prefix/$f" ]
   check "$f installed and executable" $?
 done

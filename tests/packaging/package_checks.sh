@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package cpack makes: its files (the program, the renderer, the launcher, the
-# data and the desktop files under /usr) and its dependencies (the Qt libraries, the fonts
-# and Qt's Japanese texts). Usage: package_checks.sh BUILD_DIR
+# The Debian package cpack makes: its files (the program, the renderer, the holiday command,
+# the launcher, the data and the desktop files under /usr) and its dependencies (the Qt
+# libraries, libical and the time zones, the fonts and Qt's Japanese texts).
+# Usage: package_checks.sh BUILD_DIR
 set -uo pipefail
 build=$1
 tmp=$(mktemp -d)
@@ -23,7 +24,8 @@ check "a .deb file ($(basename "${deb:-none}"))" $?
 [ -n "$deb" ] || { echo "$passes passed, $failures failed"; exit 1; }
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$tmp/files"
-for f in /usr/bin/calcanvas /usr/bin/calcanvas-render /usr/bin/calcanvas-start \
+for f in /usr/bin/calcanvas /usr/bin/calcanvas-render /usr/bin/calcanvas-holidays \
+  /usr/bin/calcanvas-start \
   /usr/share/calcanvas/data/DATA/COLOR.TXT /usr/share/calcanvas/data/DATA/YE4.EXZ \
   /usr/share/calcanvas/data/DATA/ADDITION_HOLIDAY_04.TXT /usr/share/calcanvas/data/BMP/A.BMP \
   /usr/share/calcanvas/data/BMP_01/A.BMP /usr/share/calcanvas/data/TMP/VALK_80_GA.TXT \
@@ -40,7 +42,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for p in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic fonts-ipafont-mincho \
   fonts-motoya-l-cedar fonts-motoya-l-maruberi fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t \
-  qt6-translations-l10n; do
+  qt6-translations-l10n libical3 tzdata; do
   echo "$depends" | tr ',' '\n' | grep -q "^ *$p\b"
   check "depends on $p" $?
 done

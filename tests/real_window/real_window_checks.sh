@@ -32,6 +32,22 @@ check "notice box opened by Command1" $?
 key_in '^ $' Return
 wait_for_window '^ $' absent
 check "notice box closed by Return" $?
+
+# The calendar conventions: 月曜始まり (112, 566) writes its record and the preview follows.
+import -window root -crop 329x388+695+380 +repage "$work/preview-before.png"
+xdotool mousemove --sync 120 578 click 1
+wait_for_file "$work/run/TMP/CALE_EX_VAL.TXT"
+check "月曜始まり writes TMP/CALE_EX_VAL.TXT" \
+  "$([ "$(od -An -c "$work/run/TMP/CALE_EX_VAL.TXT" | tr -s ' ')" = " 1 - 1 0 \r \n" ]; echo $?)"
+changed=1
+for _ in $(seq 1 20); do
+  import -window root -crop 329x388+695+380 +repage "$work/preview-after.png"
+  differing=$(compare -metric AE "$work/preview-before.png" "$work/preview-after.png" null: 2>&1)
+  [ "${differing%% *}" -gt 100 ] 2>/dev/null && { changed=0; break; }
+  sleep 0.25
+done
+check "the preview follows at once" $changed
+shot monday-first
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 
 # A working directory without DATA: the program says so and ends.

@@ -45,6 +45,40 @@ TEST(RenderOptions, GoodCommandLines) {
   EXPECT_EQ(parseRenderArguments(words("--month next"), QDate(2027, 3, 31)).options.firstMonth, 4);
 }
 
+// The calendar conventions for one run: each overrides the record only when given.
+TEST(RenderOptions, CalendarConventions) {
+  struct Case {
+    const char* args;
+    std::optional<int> weekStart;
+    std::optional<std::int32_t> saturday;
+    std::optional<int> yearStyle;
+  } const cases[] = {
+      {"", {}, {}, {}},
+      {"--week-start monday --saturday 16711680 --era", 1, 16711680, 1},
+      {"--week-start=Sunday --saturday none --western", 0, -1, 0},
+      {"--era --western --saturday 0", {}, 0, 0},  // the later wins
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ParsedCommand p = parseRenderArguments(words(c.args), kToday);
+    ASSERT_EQ(p.command, Command::Render) << p.error.toStdString();
+    EXPECT_EQ(p.options.weekStart, c.weekStart);
+    EXPECT_EQ(p.options.saturdayColour, c.saturday);
+    EXPECT_EQ(p.options.yearStyle, c.yearStyle);
+  }
+  const std::pair<const char*, const char*> bad[] = {
+      {"--week-start tuesday", "週の始まりは sunday か monday です: tuesday"},
+      {"--saturday blue", "土曜の色は 0〜16777215 の色値か none です: blue"},
+      {"--saturday 16777216", "土曜の色は 0〜16777215 の色値か none です: 16777216"},
+      {"--era=1", "--era は値を取りません: --era=1"},
+  };
+  for (const auto& [args, message] : bad) {
+    const ParsedCommand p = parseRenderArguments(words(args), kToday);
+    EXPECT_EQ(p.command, Command::BadArguments) << args;
+    EXPECT_EQ(p.error, QString::fromUtf8(message)) << args;
+  }
+}
+
 TEST(RenderOptions, HelpAndVersionWinOverWhatFollows) {
   EXPECT_EQ(parseRenderArguments(words("--help --year 1"), kToday).command, Command::Help);
   EXPECT_EQ(parseRenderArguments(words("--year 2027 -h"), kToday).command, Command::Help);

@@ -154,6 +154,23 @@ TEST(RenderRun, AYearOrMonthOutOfRangeReadsAsTheDefaultAndAnUnsetOneIsTold) {
   }
 }
 
+// The calendar conventions come from TMP\CALE_EX_VAL.TXT; the options override them for
+// the run, and the defaults, written or given, draw what a folder without the record does.
+TEST(RenderRun, CalendarConventionsFromTheRecordAndTheOptions) {
+  RenderScratch w;
+  ASSERT_EQ(w.run("--month 2 --out plain"), 0);
+  const QByteArray plain = w.read("plain\\2024-02.bmp");
+  w.write("TMP\\CALE_EX_VAL.TXT", " 1  16711680  1 \r\n");
+  ASSERT_EQ(w.run("--month 2 --out record"), 0);
+  EXPECT_NE(w.read("record\\2024-02.bmp"), plain);
+  ASSERT_EQ(w.run("--month 2 --week-start sunday --saturday none --western --out overridden"), 0);
+  EXPECT_EQ(w.read("overridden\\2024-02.bmp"), plain);
+  QFile::remove(w.host("TMP\\CALE_EX_VAL.TXT"));
+  ASSERT_EQ(w.run("--month 2 --week-start monday --out monday"), 0);
+  EXPECT_NE(w.read("monday\\2024-02.bmp"), plain);
+  EXPECT_FALSE(QFile::exists(w.host("TMP\\CALE_EX_VAL.TXT"))) << "the run writes no record";
+}
+
 TEST(RenderRun, FailuresLeaveNoFileBehind) {
   struct Case {
     const char* what;

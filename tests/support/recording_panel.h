@@ -42,7 +42,7 @@ class RecordingPanel : public Panel {
  private:
   std::array<std::pair<int, int>, kControlCount> pos_{};
   std::array<QString, kControlCount> captions_{};
-  std::array<int, 7> checks_{};
+  std::array<int, kCheckCount> checks_{};
   std::map<std::pair<int, int>, bool> options_;
   std::map<std::pair<int, int>, QString> tips_;
   std::array<int, 3> rows_{-1, -1, -1};

@@ -129,6 +129,39 @@ TEST(Form1, PanelClicksChangeTheRecordAndThePreview) {
   EXPECT_NE(preview(), before);
 }
 
+// The calendar conventions: each check writes its field of TMP\CALE_EX_VAL.TXT and the
+// preview follows; a restart sets the checks from the record again.
+TEST(Form1, ConventionChecksWriteTheirRecordAndThePreviewFollows) {
+  const QString record = QStringLiteral("TMP/CALE_EX_VAL.TXT");
+  {
+    Window w;
+    WidgetPanel& p = w.form->panel();
+    const auto preview = [&] { return w.form->studio().canvas.image().copy(695, 380, 329, 388); };
+    EXPECT_FALSE(QFile::exists(w.dir.filePath(record))) << "only a click writes it";
+    p.selectRow(1, 2027 - 1800);  // a year the era can name
+    const struct {
+      int check;
+      const char* stored;
+    } clicks[] = {{8, " 1 -1  0 \r\n"}, {9, " 1  16711680  0 \r\n"}, {10, " 1  16711680  1 \r\n"}};
+    for (const auto& c : clicks) {
+      const QImage before = preview();
+      QCheckBox* box = p.checkBox(c.check);
+      ASSERT_NE(box->x(), kOffCanvas);
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+      EXPECT_TRUE(box->isChecked()) << c.check;
+      EXPECT_EQ(readFile(w.dir.filePath(record)), QByteArray(c.stored)) << c.check;
+      EXPECT_NE(preview(), before) << c.check;
+    }
+    // The window again on the same folder.
+    w.form.reset();
+    w.form = std::make_unique<Form1>(w.dir.path(), &w.dialogs);
+    w.form->show();
+    ASSERT_TRUE(w.form->load());
+    for (int n : {8, 9, 10}) EXPECT_TRUE(w.form->panel().checkBox(n)->isChecked()) << n;
+    EXPECT_EQ(readFile(w.dir.filePath(record)), QByteArray(" 1  16711680  1 \r\n"));
+  }
+}
+
 TEST(Form1, AFatalStopEndsTheEventLoopCleanly) {
   Window w;
   bool after = false;

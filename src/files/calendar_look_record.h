@@ -1,0 +1,30 @@
+// The calendar conventions beyond the settings record: TMP\CALE_EX_VAL.TXT holds, on one
+// line, the first day of the week, the colour of Saturdays and the style of the year.
+// Without the record (or with a value out of its range) the calendar is drawn as it always
+// was: Sunday first, Saturdays like other days, the Western year.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/colour.h"
+#include "platform/studio.h"
+
+namespace cc {
+
+struct CalendarLook {
+  std::int16_t WEEK_START = 0;         // 0 Sunday first, 1 Monday first
+  ColourValue SAT_COLOUR = kNoColour;  // day numbers and label of Saturdays that are no holiday
+  std::int16_t YEAR_STYLE = 0;         // 0 the Western year, 1 the Japanese era
+};
+
+// The blue the panel's "土曜を青" gives Saturdays.
+inline constexpr ColourValue kSaturdayBlue = 16711680;
+
+// IB 1 reads the record: a missing or unreadable record, or a value outside its range, reads
+// as the default of that field (nothing is written). IB 2 writes it. Others do nothing.
+void CALE_EX_VAL(Studio& studio, std::int16_t ib, CalendarLook& look);
+
+// CALE_EX_VAL with kRead.
+CalendarLook readCalendarLook(Studio& studio);
+
+}  // namespace cc

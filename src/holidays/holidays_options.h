@@ -1,0 +1,51 @@
+// The command line of calcanvas-holidays: which command, which holiday set, which file and
+// years; and the exit codes the program ends with.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace cc {
+
+enum class HolidaysCommand { Import, Show, Help, Version, BadArguments };
+
+struct HolidaysOptions {
+  QString dir;   // working directory; empty for the current one
+  QString file;  // import: the calendar file
+  int set = 0;   // 1..4
+  // import: the years whose days are taken; show: fromYear is the year shown.
+  int fromYear = 0;
+  int toYear = 0;
+};
+
+struct ParsedHolidays {
+  HolidaysCommand command = HolidaysCommand::BadArguments;
+  HolidaysOptions options;
+  QString error;  // one line, for BadArguments
+};
+
+inline constexpr int kHolidayFirstYear = 1800;
+inline constexpr int kHolidayLastYear = 2200;
+
+// Reads the arguments after the program name: the command word ("import FILE" or "show")
+// and its options, "--opt value" or "--opt=value"; a later option of the same kind wins.
+// --help and --version answer whatever else is there. An import without --from/--to takes
+// 1800..2200, so the file's own span within those years.
+ParsedHolidays parseHolidaysArguments(const QStringList& args);
+
+// How the program ends.
+enum HolidaysExit : int {
+  kHolidaysOk = 0,
+  kHolidaysWriteFailed = 1,    // the set file could not be written; the old one is whole
+  kHolidaysBadArguments = 2,   // unknown option or command, a set outside 1..4, a bad year
+  kHolidaysMissingFolder = 3,  // the working directory or its DATA, or (show) the set file
+  kHolidaysUnreadable = 4,     // the calendar file is missing or cannot be read
+  kHolidaysNotCalendar = 5,    // neither iCalendar nor the holiday CSV form
+  kHolidaysNoDate = 6,         // an event or a row without a date
+  kHolidaysNoDays = 7,         // no day in the years asked for; nothing written
+};
+
+QString holidaysUsage();
+QString holidaysVersion();
+
+}  // namespace cc

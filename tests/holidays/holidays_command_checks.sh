@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs the built calcanvas-holidays as a command: help, version, each exit code with its
+# one-line message, an import and a show, and no file left half written.
+# Usage: holidays_command_checks.sh PROGRAM DATA_DIR NATIONAL_CSV
+set -uo pipefail
+program=$(realpath "$1")
+data=$(realpath "$2")
+csv=$(realpath "$3")
+scratch=$(mktemp -d)
+trap 'chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+cp -r "$data" "$scratch/w"
+cd "$scratch/w" || exit 1
+set3=DATA/ADDITION_HOLIDAY_03.TXT
+
+# expect CODE MESSAGE ARGS...: the exit code, one line on standard error holding MESSAGE,
+# nothing on standard output, set 3 untouched.
+expect() {
+  local code=$1 message=$2
+  shift 2
+  local before got
+  before=$(md5sum <"$set3")
+  "$program" "$@" >"$scratch/out" 2>"$scratch/err"
+  got=$?
+  local what="calcanvas-holidays $*"
+  [ "$got" -eq "$code" ] || fail "$what: exit $got, expected $code"
+  [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "$what: not one line on stderr: $(cat "$scratch/err")"
+  grep -qF -- "$message" "$scratch/err" || fail "$what: no '$message' in: $(cat "$scratch/err")"
+  [ -s "$scratch/out" ] && fail "$what: wrote to stdout: $(cat "$scratch/out")"
+  [ "$before" = "$(md5sum <"$set3")" ] || fail "$what: $set3 changed"
+}
+
+"$program" --help >"$scratch/out" && grep -q -- 'import FILE --set N' "$scratch/out" &&
+  grep -q '終了コード' "$scratch/out" || fail "--help"
+"$program" --version | grep -qE '^calcanvas-holidays [0-9]' || fail "--version"
+
+printf 'Dear all,\nthe shop is closed\non Mondays.\n' >../notes.txt
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:u1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >../undated.ics
+expect 2 "組は 1〜4 で指定してください: 5" import "$csv" --set 5
+expect 2 "不明なオプションです: --sets" import "$csv" --sets 3
+expect 3 "作業フォルダがありません" import "$csv" --set 3 --dir ../none
+mkdir ../bare
+expect 3 "DATA がありません" import "$csv" --set 3 --dir ../bare
+expect 4 "ファイルがありません: ../missing.ics" import ../missing.ics --set 3
+expect 5 "iCalendar でも祝日 CSV" import ../notes.txt --set 3
+expect 6 "日付（DTSTART）がありません" import ../undated.ics --set 3
+expect 7 "1800〜1900 年の日がありません" import "$csv" --set 3 --to 1900
+# A write that fails (the file-size limit fails it as a full disk does): set 3 stays.
+(
+  failures=0
+  trap '' XFSZ
+  ulimit -f 1
+  expect 1 "前のファイルはそのままです" import "$csv" --set 3
+  exit "$failures"
+)
+failures=$((failures + $?))
+
+"$program" import "$csv" --set 3 >"$scratch/out" 2>"$scratch/err" || fail "import: $(cat "$scratch/err")"
+grep -qF '1955/1/1〜2027/' "$scratch/out" || fail "import said: $(cat "$scratch/out")"
+head -1 "$set3" | grep -qF 'national_holidays_1955_2027.csv' || fail "heading: $(head -1 "$set3")"
+"$program" show --set 3 --year 2027 >"$scratch/out" 2>"$scratch/err" || fail "show: $(cat "$scratch/err")"
+[ "$(wc -l <"$scratch/out")" -eq 12 ] || fail "show: not 12 lines: $(cat "$scratch/out")"
+grep -qx '2027/1,1,2,3,11' "$scratch/out" || fail "show January: $(head -1 "$scratch/out")"
+[ -z "$(find "$scratch" -name '*.part')" ] || fail "sibling files left"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all holidays command checks passed"

@@ -1,0 +1,381 @@
+// calcanvas-holidays in-process: reading iCalendar and CSV files, the options, and runs
+// that import into and show the holiday sets of a scratch working directory.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+
+#include "calendar/holiday_sets.h"
+#include "files/file_ops.h"
+#include "holidays/calendar_file.h"
+#include "holidays/holidays_options.h"
+#include "holidays/holidays_run.h"
+#include "platform/safe_file.h"
+#include "support/scratch_dir.h"
+
+namespace cc {
+namespace {
+
+const QString kNationalCsv =
+    QStringLiteral(CALCANVAS_SOURCE_DIR "/tests/data/national_holidays_1955_2027.csv");
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// "d,d,d" of a month's days.
+std::string daysText(const HolidayDays& days) {
+  std::string text;
+  for (int d = 1; d <= 31; ++d)
+    if (days.test(static_cast<std::size_t>(d)))
+      text += (text.empty() ? "" : ",") + std::to_string(d);
+  return text;
+}
+
+// Every month with days, "YYYY/M:d,d" in date order.
+std::vector<std::string> monthsOf(const DaysByMonth& days) {
+  std::vector<std::string> months;
+  days.forEach([&](int y, int m, const HolidayDays& d) {
+    months.push_back(std::to_string(y) + "/" + std::to_string(m) + ":" + daysText(d));
+  });
+  return months;
+}
+
+std::string ics(const char* events) {
+  return std::string(
+             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//calcanvas tests//EN\r\n"
+             "BEGIN:VTIMEZONE\r\nTZID:Asia/Tokyo\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+             "TZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\nTZNAME:JST\r\nEND:STANDARD\r\n"
+             "END:VTIMEZONE\r\n") +
+         events + "END:VCALENDAR\r\n";
+}
+
+// One event of each kind the reader must get right.
+const std::string kFixture = ics(
+    // Every Wednesday in January 2027 but the 20th.
+    "BEGIN:VEVENT\r\nUID:weekly@test\r\nSUMMARY:定休日\r\nDTSTART;VALUE=DATE:20270106\r\n"
+    "RRULE:FREQ=WEEKLY;UNTIL=20270127\r\nEXDATE;VALUE=DATE:20270120\r\nEND:VEVENT\r\n"
+    // 30 March to 1 April: the end date is the day after the last.
+    "BEGIN:VEVENT\r\nUID:trip@test\r\nSUMMARY:旅行\r\nDTSTART;VALUE=DATE:20270330\r\n"
+    "DTEND;VALUE=DATE:20270402\r\nEND:VEVENT\r\n"
+    // 00:30 on 1 May in Tokyo is 30 April in UTC.
+    "BEGIN:VEVENT\r\nUID:midnight@test\r\nSUMMARY:深夜\r\n"
+    "DTSTART;TZID=Asia/Tokyo:20270501T003000\r\nDTEND;TZID=Asia/Tokyo:20270501T013000\r\n"
+    "END:VEVENT\r\n"
+    // Weekly at 00:30 Tokyo time; the exception is written in UTC, on the day before.
+    "BEGIN:VEVENT\r\nUID:tzweekly@test\r\nSUMMARY:朝会\r\n"
+    "DTSTART;TZID=Asia/Tokyo:20270607T003000\r\nDURATION:PT1H\r\n"
+    "RRULE:FREQ=WEEKLY;COUNT=3\r\nEXDATE:20270613T153000Z\r\nEND:VEVENT\r\n"
+    // A timed event across midnight (two dates), once more on an RDATE.
+    "BEGIN:VEVENT\r\nUID:late@test\r\nSUMMARY:夜\r\nDTSTART;TZID=Asia/Tokyo:20270810T230000\r\n"
+    "DTEND;TZID=Asia/Tokyo:20270811T010000\r\nRDATE;TZID=Asia/Tokyo:20270901T230000\r\n"
+    "END:VEVENT\r\n"
+    // One all-day event, no DTEND.
+    "BEGIN:VEVENT\r\nUID:allday@test\r\nSUMMARY:創立記念日\r\nDTSTART;VALUE=DATE:20271015\r\n"
+    "END:VEVENT\r\n"
+    // A cancelled event counts for nothing.
+    "BEGIN:VEVENT\r\nUID:off@test\r\nSTATUS:CANCELLED\r\nDTSTART;VALUE=DATE:20271201\r\n"
+    "END:VEVENT\r\n");
+
+TEST(CalendarFile, ICalendarEventsCountOnTheirOwnDates) {
+  const CalendarDays read = readCalendarDays(QByteArray::fromStdString(kFixture), 1800, 2200);
+  ASSERT_EQ(read.error, CalendarError::None) << read.message.toStdString();
+  EXPECT_EQ(read.kind, CalendarKind::ICalendar);
+  EXPECT_EQ(monthsOf(read.days),
+            (std::vector<std::string>{"2027/1:6,13,27", "2027/3:30,31", "2027/4:1", "2027/5:1",
+                                      "2027/6:7,21", "2027/8:10,11", "2027/9:1,2", "2027/10:15"}));
+}
+
+TEST(CalendarFile, RulesAreExpandedWithinTheYearsAsked) {
+  // A yearly rule without end, a daily one moved on one day by an event of the same UID.
+  const QByteArray bytes = QByteArray::fromStdString(
+      ics("BEGIN:VEVENT\r\nUID:y@test\r\nDTSTART;VALUE=DATE:20200704\r\nRRULE:FREQ=YEARLY\r\n"
+          "END:VEVENT\r\n"
+          "BEGIN:VEVENT\r\nUID:d@test\r\nDTSTART;TZID=Asia/Tokyo:20300301T090000\r\n"
+          "RRULE:FREQ=DAILY;COUNT=3\r\nEND:VEVENT\r\n"
+          "BEGIN:VEVENT\r\nUID:d@test\r\nRECURRENCE-ID;TZID=Asia/Tokyo:20300302T090000\r\n"
+          "DTSTART;TZID=Asia/Tokyo:20300310T090000\r\nEND:VEVENT\r\n"
+          // A zone the file does not define. Each exception is written on the date after the one
+          // it takes away in New York: 01:30 UTC on the 7th, 01:30 London time on the 8th.
+          "BEGIN:VEVENT\r\nUID:ny@test\r\nDTSTART;TZID=America/New_York:20301105T203000\r\n"
+          "RRULE:FREQ=DAILY;COUNT=3\r\nEXDATE:20301107T013000Z\r\n"
+          "EXDATE;TZID=Europe/London:20301108T013000\r\nEND:VEVENT\r\n"));
+  const CalendarDays narrow = readCalendarDays(bytes, 2030, 2031);
+  ASSERT_EQ(narrow.error, CalendarError::None) << narrow.message.toStdString();
+  EXPECT_EQ(monthsOf(narrow.days),
+            (std::vector<std::string>{"2030/3:1,3,10", "2030/7:4", "2030/11:5", "2031/7:4"}));
+  const CalendarDays whole = readCalendarDays(bytes, 1800, 2200);
+  EXPECT_EQ(whole.days.first(), QDate(2020, 7, 4));
+  EXPECT_EQ(whole.days.last(), QDate(2200, 7, 4));
+  EXPECT_EQ(whole.days.dayCount(), 181 + 3 + 1);
+}
+
+TEST(CalendarFile, CsvReadsTheSameInUtf8AndShiftJis) {
+  const QByteArray utf8 = readAll(kNationalCsv);
+  ASSERT_FALSE(utf8.isEmpty());
+  const CalendarDays fromUtf8 = readCalendarDays(utf8, 1800, 2200);
+  ASSERT_EQ(fromUtf8.error, CalendarError::None) << fromUtf8.message.toStdString();
+  EXPECT_EQ(fromUtf8.kind, CalendarKind::Csv);
+  EXPECT_EQ(fromUtf8.days.dayCount(), static_cast<int>(utf8.count('\n')) - 1);  // the comment
+  EXPECT_EQ(fromUtf8.days.first(), QDate(1955, 1, 1));
+
+  // As published: Shift_JIS, CR LF, a heading line instead of the comment.
+  QString text = QString::fromUtf8(utf8);
+  text = QStringLiteral("国民の祝日・休日月日,国民の祝日・休日名称\r\n") +
+         text.section(QLatin1Char('\n'), 1).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  QStringEncoder toSjis("Shift_JIS");
+  ASSERT_TRUE(toSjis.isValid());
+  const QByteArray sjis = toSjis.encode(text);
+  ASSERT_FALSE(toSjis.hasError());
+  ASSERT_NE(sjis, text.toUtf8());
+  const CalendarDays fromSjis = readCalendarDays(sjis, 1800, 2200);
+  ASSERT_EQ(fromSjis.error, CalendarError::None) << fromSjis.message.toStdString();
+  EXPECT_EQ(monthsOf(fromSjis.days), monthsOf(fromUtf8.days));
+  EXPECT_EQ(monthsOf(readCalendarDays(sjis, 2027, 2027).days).size(),
+            10u);  // none in June, December
+}
+
+TEST(CalendarFile, FilesThatAreNoCalendarOrLackADate) {
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    CalendarError error;
+  } cases[] = {
+      {"empty", "", CalendarError::NotCalendar},
+      {"a picture", QByteArray("BM\x36\x00\x24\x00\x00\x00\xff\xfe", 10),
+       CalendarError::NotCalendar},
+      {"text", "Dear all,\nthe shop is closed\non Mondays.\n", CalendarError::NotCalendar},
+      {"neither UTF-8 nor Shift_JIS", "2027/1/1,\xff\xff\n", CalendarError::NotCalendar},
+      {"a calendar cut short", "BEGIN:VCALENDAR", CalendarError::NotCalendar},
+      {"CSV row with no day", "2027/1/1,a\n2027/2/30,b\n", CalendarError::NoDate},
+      {"CSV row without a date", "2027/1/1,a\nclosed,b\n", CalendarError::NoDate},
+      {"event without DTSTART",
+       QByteArray::fromStdString(ics("BEGIN:VEVENT\r\nUID:x\r\nSUMMARY:いつか\r\nEND:VEVENT\r\n")),
+       CalendarError::NoDate},
+      {"event with a broken DTSTART",
+       QByteArray::fromStdString(
+           ics("BEGIN:VEVENT\r\nUID:x\r\nDTSTART:2027-13-45\r\nEND:VEVENT\r\n")),
+       CalendarError::NoDate},
+  };
+  for (const auto& c : cases) {
+    const CalendarDays read = readCalendarDays(c.bytes, 1800, 2200);
+    EXPECT_EQ(read.error, c.error) << c.what << ": " << read.message.toStdString();
+    EXPECT_TRUE(read.days.empty()) << c.what;
+    EXPECT_FALSE(read.message.isEmpty()) << c.what;
+    EXPECT_FALSE(read.message.contains(QLatin1Char('\n'))) << c.what;
+  }
+}
+
+TEST(HolidaysOptions, CommandsOptionsAndMistakes) {
+  const struct {
+    const char* args;
+    HolidaysCommand command;
+    const char* error;  // part of the message
+  } cases[] = {
+      {"import a.ics --set 3", HolidaysCommand::Import, ""},
+      {"--set=2 import --dir w a.csv --from 1955 --to 2027", HolidaysCommand::Import, ""},
+      {"show --set 4 --year 2027", HolidaysCommand::Show, ""},
+      {"import --help", HolidaysCommand::Help, ""},
+      {"show --set 9 --version", HolidaysCommand::Version, ""},
+      {"import a.ics --set 5", HolidaysCommand::BadArguments, "組は 1〜4 で指定してください: 5"},
+      {"import a.ics --set 0", HolidaysCommand::BadArguments, "組は 1〜4"},
+      {"import a.ics", HolidaysCommand::BadArguments, "--set で組"},
+      {"import --set 1", HolidaysCommand::BadArguments, "取り込むファイルがありません"},
+      {"import a.ics b.ics --set 1", HolidaysCommand::BadArguments, "余分な引数です: b.ics"},
+      {"export a.ics --set 1", HolidaysCommand::BadArguments, "コマンドは import か show"},
+      {"--set 1", HolidaysCommand::BadArguments, "コマンド（import か show）がありません"},
+      {"import a.ics --set 1 --from 2030 --to 2020", HolidaysCommand::BadArguments, "--from の年"},
+      {"import a.ics --set 1 --from 1799", HolidaysCommand::BadArguments, "1800〜2200"},
+      {"import a.ics --set 1 --year 2027", HolidaysCommand::BadArguments, "--year は show"},
+      {"show --set 1", HolidaysCommand::BadArguments, "--year で年"},
+      {"show --set 1 --year 2027 --to 2028", HolidaysCommand::BadArguments, "import のオプション"},
+      {"show --set 1 --year", HolidaysCommand::BadArguments, "--year には値が要ります"},
+      {"show --set 1 --year 2027 --colour red", HolidaysCommand::BadArguments, "不明なオプション"},
+  };
+  for (const auto& c : cases) {
+    const ParsedHolidays p = parseHolidaysArguments(
+        QString::fromUtf8(c.args).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    EXPECT_EQ(p.command, c.command) << c.args << ": " << p.error.toStdString();
+    EXPECT_TRUE(p.error.contains(QString::fromUtf8(c.error)))
+        << c.args << ": " << p.error.toStdString();
+  }
+  const ParsedHolidays p = parseHolidaysArguments(
+      QStringList{"--set=2", "import", "--dir", "w", "a.csv", "--from", "1955"});
+  EXPECT_EQ(p.options.set, 2);
+  EXPECT_EQ(p.options.dir, QStringLiteral("w"));
+  EXPECT_EQ(p.options.file, QStringLiteral("a.csv"));
+  EXPECT_EQ(p.options.fromYear, 1955);
+  EXPECT_EQ(p.options.toYear, 2200);
+}
+
+class RecordingConsole : public HolidaysConsole {
+ public:
+  void out(const QString& line) override { outs << line; }
+  void error(const QString& line) override { errors << line; }
+  QStringList outs, errors;
+};
+
+// A scratch working directory with the shipped data and a calendar file beside it.
+struct HolidaysScratch : test::Scratch {
+  HolidaysScratch() { copyShippedData(); }
+
+  int run(const QStringList& args) {
+    console = RecordingConsole();
+    const ParsedHolidays p = parseHolidaysArguments(args);
+    EXPECT_NE(p.command, HolidaysCommand::BadArguments) << p.error.toStdString();
+    HolidaysOptions options = p.options;
+    options.dir = dir.path();
+    return runHolidays(p.command, options, console);
+  }
+  QString calendar(const QByteArray& bytes) {
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("closing days.ics"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  }
+
+  RecordingConsole console;
+};
+
+TEST(HolidaysRun, ImportKeepsTheMonthLinesAndReplacesTheDatedOnes) {
+  HolidaysScratch s;
+  const QString set3 = QStringLiteral("DATA\\ADDITION_HOLIDAY_03.TXT");
+  const QList<QByteArray> before = splitLines(s.read(set3));
+  s.write(set3, s.read(set3) + "2019/5,6\r\n; a note\r\n");
+  const QString file = s.calendar(QByteArray::fromStdString(kFixture));
+  ASSERT_EQ(s.run({"import", file, "--set", "3"}), kHolidaysOk)
+      << s.console.errors.join('\n').toStdString();
+  EXPECT_TRUE(s.console.errors.isEmpty());
+  EXPECT_EQ(s.console.outs,
+            QStringList{QStringLiteral(
+                "DATA\\ADDITION_HOLIDAY_03.TXT に 14 日を書きました（2027/1/6〜2027/10/15）")});
+
+  const QByteArray bytes = s.read(set3);
+  const QList<QByteArray> after = splitLines(bytes);
+  EXPECT_EQ(QString::fromUtf8(after[0]),
+            QStringLiteral(
+                "追加休日3：closing days.ics から取り込んだ日（2027/1/6〜2027/10/15、14 日）"));
+  EXPECT_EQ(holidaySetHeading(*s.studio, 3), QString::fromUtf8(after[0]));
+  EXPECT_EQ(after.mid(1, 12), before.mid(1, 12));
+  EXPECT_EQ(after.mid(13),
+            (QList<QByteArray>{"; a note", "2027/1,6,13,27", "2027/3,30,31", "2027/4,1", "2027/5,1",
+                               "2027/6,7,21", "2027/8,10,11", "2027/9,1,2", "2027/10,15"}));
+  EXPECT_EQ(bytes.count("\r\n"), after.size());
+  EXPECT_FALSE(QFile::exists(siblingPathOf(s.host(set3))));
+
+  // What the calendar draws: the month line's days and the imported ones; 2019 lost its line.
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 3, 2027, 5)), "1,2,3,4,5");
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 3, 2019, 5)), "1,2,3,4,5");
+  ASSERT_EQ(s.run({"show", "--set", "3", "--year", "2027"}), kHolidaysOk);
+  EXPECT_EQ(s.console.outs,
+            (QStringList{"2027/1,1,2,3,6,13,27", "2027/2,11,23", "2027/3,30,31", "2027/4,1,29",
+                         "2027/5,1,2,3,4,5", "2027/6,7,21", "2027/7", "2027/8,10,11,13,14,15,16",
+                         "2027/9,1,2", "2027/10,15", "2027/11,3,23", "2027/12,29,30,31"}));
+
+  // A missing set file is made, with bare month tags.
+  QFile::remove(s.host(QStringLiteral("DATA\\ADDITION_HOLIDAY_01.TXT")));
+  ASSERT_EQ(s.run({"import", file, "--set", "1", "--from", "2027", "--to", "2027"}), kHolidaysOk);
+  const QList<QByteArray> made =
+      splitLines(s.read(QStringLiteral("DATA\\ADDITION_HOLIDAY_01.TXT")));
+  ASSERT_EQ(made.size(), 13 + 8);
+  EXPECT_EQ(made[1], QByteArray("1月"));
+  EXPECT_EQ(made[12], QByteArray("12月"));
+}
+
+TEST(HolidaysRun, FailuresSayWhyAndLeaveTheSetWhole) {
+  HolidaysScratch s;
+  const QString set2 = QStringLiteral("DATA\\ADDITION_HOLIDAY_02.TXT");
+  const QByteArray before = s.read(set2);
+  const QString good = s.calendar(QByteArray::fromStdString(kFixture));
+  const QString bad = QDir(s.dir.path()).filePath(QStringLiteral("notes.txt"));
+  {
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Dear all,\nthe shop is closed\non Mondays.\n");
+  }
+  const QString undated = QDir(s.dir.path()).filePath(QStringLiteral("undated.ics"));
+  {
+    QFile f(undated);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(ics("BEGIN:VEVENT\r\nSUMMARY:いつか\r\nEND:VEVENT\r\n")));
+  }
+  const struct {
+    QStringList args;
+    int code;
+    const char* message;
+  } cases[] = {
+      {{"import", bad, "--set", "2"}, kHolidaysNotCalendar, "iCalendar でも祝日 CSV"},
+      {{"import", undated, "--set", "2"},
+       kHolidaysNoDate,
+       "予定「いつか」に日付（DTSTART）がありません"},
+      {{"import", good + "x", "--set", "2"}, kHolidaysUnreadable, "ファイルがありません"},
+      {{"import", good, "--set", "2", "--from", "1990", "--to", "1999"},
+       kHolidaysNoDays,
+       "1990〜1999 年の日がありません"},
+      {{"show", "--set", "1", "--year", "2027"},
+       kHolidaysMissingFolder,
+       "組 1 のファイルがありません"},
+  };
+  QFile::remove(s.host(QStringLiteral("DATA\\ADDITION_HOLIDAY_01.TXT")));
+  for (const auto& c : cases) {
+    EXPECT_EQ(s.run(c.args), c.code) << c.args.join(' ').toStdString();
+    ASSERT_EQ(s.console.errors.size(), 1);
+    EXPECT_TRUE(s.console.errors[0].contains(QString::fromUtf8(c.message)))
+        << s.console.errors[0].toStdString();
+    EXPECT_TRUE(s.console.outs.isEmpty());
+    EXPECT_EQ(s.read(set2), before);
+  }
+
+  // The sibling cannot be made (a folder stands in its place): nothing changes.
+  ASSERT_TRUE(QDir().mkpath(siblingPathOf(s.host(set2))));
+  EXPECT_EQ(s.run({"import", good, "--set", "2"}), kHolidaysWriteFailed);
+  EXPECT_TRUE(s.console.errors.value(0).contains(QStringLiteral("前のファイルはそのままです")));
+  EXPECT_EQ(s.read(set2), before);
+
+  // No working folder, or no DATA in it.
+  for (const char* sub : {"none", "empty"}) {
+    const QString root = QDir(s.dir.path()).filePath(QString::fromLatin1(sub));
+    if (QByteArray(sub) == "empty") QDir().mkpath(root);
+    RecordingConsole console;
+    HolidaysOptions options;
+    options.dir = root;
+    options.file = good;
+    options.set = 2;
+    options.fromYear = 1800;
+    options.toYear = 2200;
+    EXPECT_EQ(runHolidays(HolidaysCommand::Import, options, console), kHolidaysMissingFolder)
+        << sub;
+    EXPECT_EQ(console.errors.size(), 1) << sub;
+  }
+}
+
+// The Cabinet Office's list of 1955-2027 brings into set 3 exactly the days that set 4
+// works out from the holiday act for those years.
+TEST(HolidaysRun, NationalHolidaysCsvMatchesSetFour) {
+  HolidaysScratch s;
+  ASSERT_EQ(s.run({"import", kNationalCsv, "--set", "3"}), kHolidaysOk)
+      << s.console.errors.join('\n').toStdString();
+  const CalendarDays csv = readCalendarDays(readAll(kNationalCsv), 1800, 2200);
+  int checked = 0;
+  for (int y = 1955; y <= 2027; ++y) {
+    for (std::int16_t m = 1; m <= 12; ++m) {
+      const HolidayDays set4 = holidayDaysOf(*s.studio, 4, y, m);
+      // The imported days alone, and the set as the calendar reads it: those days and the
+      // days of set 3's own month line, which the import keeps.
+      EXPECT_EQ(daysText(csv.days.of(y, m)), daysText(set4)) << y << "/" << m;
+      const HolidayDays monthLine = holidayDaysOfLine(HOLIDAY_LINE(*s.studio, 3, m));
+      EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 3, y, m)), daysText(set4 | monthLine))
+          << y << "/" << m;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 73 * 12);
+  EXPECT_EQ(csv.days.first(), QDate(1955, 1, 1));
+  EXPECT_EQ(csv.days.last().year(), 2027);
+}
+
+}  // namespace
+}  // namespace cc
