@@ -13,7 +13,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libica
 # manual pages and librsvg2-bin draws the PNG icons; xdg-utils opens the picture folder
 # from the save message, and xdg-user-dirs names the pictures folder the launcher links to.
 if [ "$purpose" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick libx11-dev)
   # Installing and packaging: the desktop-entry and metainfo validators, what cpack's
   # Debian generator calls (dpkg-shlibdeps, file) and Debian's package checker.
   packages+=(desktop-file-utils appstream dpkg-dev file lintian)

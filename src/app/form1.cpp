@@ -16,6 +16,7 @@
 #include "draw/picture_info.h"
 #include "files/messages.h"
 #include "files/program_texts.h"
+#include "platform/fonts.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
 #include "shell/picture_selection.h"
@@ -108,6 +109,11 @@ void Form1::connectBrowser() {
 bool Form1::load() {
   bool ok = false;
   handle([this, &ok] { ok = FORM_LOAD(*studio_); });
+  // Texts in a font that is not installed are drawn in another one: said once, at start.
+  if (ok) {
+    const QString notice = fontFallbackNotice(missingFonts());
+    if (!notice.isEmpty()) studio_->dialogs.message(notice, Icon::Exclamation);
+  }
   return ok;
 }
 

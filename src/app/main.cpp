@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/form1.h"
@@ -51,7 +52,25 @@ int main(int argc, char** argv) {
   }
 
   cc::reservePictureMemory();
+  // Without a display Qt ends in a fatal message about its platform plugin ("Reinstalling
+  // may fix..."), which sends the user the wrong way: say what is missing instead.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+      std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+      return;
+    }
+    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr,
+                 "calcanvas: 画面（ディスプレイ）に接続できないため起動できません"
+                 "（DISPLAY=%s, WAYLAND_DISPLAY=%s）。\n"
+                 "デスクトップの中で起動して下さい。画面なしで画像を作るには calcanvas-render "
+                 "を使います。\n",
+                 display.isEmpty() ? "なし" : display.constData(),
+                 wayland.isEmpty() ? "なし" : wayland.constData());
+    std::_Exit(1);
+  });
   QApplication app(argc, argv);
+  qInstallMessageHandler(nullptr);
   QApplication::setApplicationName(cc::kProgramTitle);
   QApplication::setApplicationVersion(QStringLiteral(CALCANVAS_VERSION));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

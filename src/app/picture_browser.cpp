@@ -158,8 +158,11 @@ void FolderList::fill() {
   }
   QTreeWidgetItem* current = item;
   const QString prefix = path_ == QStringLiteral("/") ? QString() : path_;
-  for (const QString& name :
-       QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+  // A link to a FIFO, device or socket passes QDir's folder filter; only folders are shown.
+  for (const QFileInfo& info : QDir(path_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                         QDir::Name | QDir::IgnoreCase)) {
+    if (!info.isDir()) continue;
+    const QString name = info.fileName();
     auto* sub = new QTreeWidgetItem(current, {name});
     sub->setIcon(0, closed);
     sub->setData(0, kPathRole, prefix + QLatin1Char('/') + name);

@@ -1,17 +1,49 @@
 #include "app/qt_dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <functional>
 
 #include "files/program_texts.h"
 
 namespace cc {
+namespace {
+
+// Calls `closed` when the window is asked to close, and keeps the window open: the program
+// ends once the event that asked for the text has unwound.
+class WindowCloseWatch : public QObject {
+ public:
+  WindowCloseWatch(QWidget* window, std::function<void()> closed)
+      : window_(window), closed_(std::move(closed)) {
+    if (window_) window_->installEventFilter(this);
+  }
+  ~WindowCloseWatch() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_ || event->type() != QEvent::Close) return false;
+    event->ignore();
+    closed_();
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  std::function<void()> closed_;
+};
+
+}  // namespace
 
 void QtDialogs::message(const QString& prompt, Icon icon, const std::optional<QString>& title) {
   QMessageBox box(parent_);
@@ -51,8 +83,33 @@ QString QtDialogs::input(const QString& prompt, const QString& title) {
   const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
   const int left = screen ? screen->geometry().left() : 0;
   dialog.move(left, (screen ? screen->geometry().top() : 0) + 567);
+
+  // Qt drops a request to close a window that a modal box blocks, and this box asks again
+  // until it gets a text: the user could neither close the window nor leave the box. So the
+  // box leaves the window unblocked and the window's contents are disabled instead; closing
+  // the window while the box is open ends the program (the records as they are).
+  QList<QPointer<QWidget>> disabled;
+  if (parent_)
+    for (QWidget* w : parent_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (!w->isWindow() && w->isEnabled()) {
+        w->setEnabled(false);
+        disabled << w;
+      }
+  bool windowClosed = false;
+  WindowCloseWatch watch(parent_, [&] {
+    windowClosed = true;
+    dialog.reject();
+  });
+  QEventLoop loop;
+  QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
   showWhatChanged();
-  if (dialog.exec() != QDialog::Accepted) return QString();
+  dialog.show();
+  dialog.activateWindow();
+  loop.exec();
+  for (const QPointer<QWidget>& w : disabled)
+    if (w) w->setEnabled(true);
+  if (windowClosed) throw ProgramEnd{};
+  if (dialog.result() != QDialog::Accepted) return QString();
   return dialog.textValue();
 }
 

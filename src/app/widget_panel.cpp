@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "files/program_texts.h"
+#include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
 
@@ -52,6 +53,15 @@ void WidgetPanel::add(Control control, QWidget* w, int left, int top, int width,
   // A press on a control belongs to the control; it never falls through to the canvas.
   w->setAttribute(Qt::WA_NoMousePropagation);
   widgets_[static_cast<int>(control)] = w;
+  enableWhereSeen(w);
+}
+
+void WidgetPanel::enableWhereSeen(QWidget* w) {
+  // A control moved off the canvas is out of sight, not out of reach: the keyboard could
+  // still focus and press it (Tab, space) while a tool works. Disabled, it takes no focus
+  // and no key until it is placed on the canvas again.
+  const bool seen = w->geometry().intersects(QRect(0, 0, Canvas::kWidth, Canvas::kHeight));
+  if (w->isEnabled() != seen) w->setEnabled(seen);
 }
 
 WidgetPanel::WidgetPanel(QWidget* canvas) {
@@ -223,7 +233,9 @@ QRadioButton* WidgetPanel::optionButton(int group, int index) const {
 }
 
 void WidgetPanel::place(Control control, int left, int top) {
-  widget(control)->move(left, top);
+  QWidget* w = widget(control);
+  w->move(left, top);
+  enableWhereSeen(w);
 }
 int WidgetPanel::left(Control control) const {
   return widget(control)->x();

@@ -48,6 +48,7 @@ class WidgetPanel : public Panel {
   std::function<void(int list)> listClicked;
 
  private:
+  void enableWhereSeen(QWidget* w);
   void add(Control control, QWidget* w, int left, int top, int width, int height);
 
   std::array<QWidget*, kControlCount> widgets_{};

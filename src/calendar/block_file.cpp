@@ -7,6 +7,7 @@
 
 #include "calendar/bevel_box.h"
 #include "files/messages.h"
+#include "platform/regular_file.h"
 
 namespace cc {
 namespace {
@@ -18,7 +19,7 @@ constexpr qint64 kPointSize = 4;
 
 QByteArray readWhole(Studio& studio, const QString& SFILE) {
   QFile file(studio.dir.host(SFILE));
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (!openRegular(file)) return {};
   return file.readAll();
 }
 

@@ -1,5 +1,6 @@
 #include "calendar/calendar_draw.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -191,15 +192,47 @@ MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s, const Cal
     SHOW_NOTICE(studio.dialogs);
   if (s.FRAME_WIDTH > 0)
     requireFillDirection(studio.dialogs, s.FILL_DIR, s.FILL_COLOR_1, s.FILL_COLOR_2);
+  QStringList missing;
+  for (const MissingData& m : missingMonthData(studio.dir, s)) {
+    missing << m.file;
+    if (studio.trouble.toldMissing.contains(m.file)) continue;
+    studio.trouble.toldMissing << m.file;
+    studio.dialogs.message(m.message, Icon::Exclamation);
+  }
   MonthExtras extras;
   extras.look = look;
   if (s.WEEKDAY_STYLE == 2 && s.CAL_SIZE >= 1 && s.CAL_SIZE <= 4) {
     const QString file = weekdayGlyphFile(s.CAL_SIZE);
-    extras.weekdayGlyphs = readGlyphFile(studio, file);
+    if (!missing.contains(file)) extras.weekdayGlyphs = readGlyphFile(studio, file);
   }
   // The set's month line (HOLIDAY_LINE, IS_HOLIDAY_DAY) and its dated lines for this year.
-  extras.holidays = holidayDaysOf(studio, s.HOLIDAY_FLAGS[0], s.CAL_YEAR, s.CAL_MONTH);
+  if (!missing.contains(holidaySetFile(s.HOLIDAY_FLAGS[0])))
+    extras.holidays = holidayDaysOf(studio, s.HOLIDAY_FLAGS[0], s.CAL_YEAR, s.CAL_MONTH);
   return extras;
+}
+
+std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSettings& s) {
+  const auto absent = [&](const QString& name) {
+    const QFileInfo info(dir.host(name));
+    return !info.isFile() || !info.isReadable() || info.size() == 0;
+  };
+  std::vector<MissingData> found;
+  if (s.WEEKDAY_STYLE == 2 && s.CAL_SIZE >= 1 && s.CAL_SIZE <= 4) {
+    const QString file = weekdayGlyphFile(s.CAL_SIZE);
+    if (absent(file))
+      found.push_back(
+          {file, QStringLiteral("英語の曜日名のファイル %1 がありません（または読めません）。"
+                                "曜日名を描かずに続けます。")
+                     .arg(file)});
+  }
+  const std::int16_t set = s.HOLIDAY_FLAGS[0];
+  if (set >= 1 && set <= 4 && absent(holidaySetFile(set)))
+    found.push_back({holidaySetFile(set),
+                     QStringLiteral("追加休日 %1 のファイル %2 がありません（または読めません）。"
+                                    "追加休日なしで描きます。")
+                         .arg(set)
+                         .arg(holidaySetFile(set))});
+  return found;
 }
 
 void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "calendar/dates.h"
 #include "calendar/holiday_sets.h"
@@ -67,8 +68,22 @@ QString weekdayGlyphFile(std::int16_t s);
 // ("Sub CALE_JUN "), so does a gradient direction NIJIBOX cannot take; year 2190, March,
 // English labels and frame width 16 show the program's notice; then the days of the
 // additional-holiday set and, for English labels, the glyph file (whose faults end the
-// program with the block-file messages). The conventions are `look`.
+// program with the block-file messages). The conventions are `look`. A missing or
+// unreadable glyph file, or chosen holiday set (1..4), is no reason to stop: it is told once
+// a run by name as missing, and the month is drawn without those labels or without
+// additional holidays.
 MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s, const CalendarLook& look);
+
+// A data file the month needs that is missing, empty or cannot be read (a FIFO, a device),
+// with the message that tells it.
+struct MissingData {
+  QString file;
+  QString message;
+};
+
+// The data files of the settings that are missing: the glyph file of English weekday labels
+// (style 2, sizes 1..4) and the chosen additional-holiday set (1..4).
+std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSettings& s);
 
 // The month as the flows draw it on the studio's canvas: readMonthExtras, CALE_DRAW, and a
 // weekday style that has no header ends the program once the rest stands ("Sub CALE_DSP_YB").

@@ -6,6 +6,7 @@
 
 #include "files/file_ops.h"
 #include "files/text_split.h"
+#include "platform/regular_file.h"
 
 namespace cc {
 namespace {
@@ -17,7 +18,7 @@ constexpr qint64 kMaxSetBytes = 1 << 20;
 
 QByteArray setBytes(Studio& studio, std::int16_t n) {
   QFile file(studio.dir.host(holidaySetFile(n)));
-  if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+  if (!openRegular(file)) return QByteArray();
   // Asked for the whole cap, the read would set aside a megabyte for a file of a few KB.
   const qint64 size = file.size();
   return file.read(size > 0 ? std::min(size, kMaxSetBytes) : kMaxSetBytes);

@@ -15,6 +15,7 @@
 #include "files/text_split.h"
 #include "platform/modes.h"
 #include "platform/operations.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
 namespace cc {
@@ -33,7 +34,7 @@ constexpr qint64 kMaxPaletteBytes = 1 << 20;
 // The lines of a file without their line ends. False when unreadable or too big.
 bool readLines(const QString& hostPath, QList<QByteArray>& lines) {
   QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPaletteBytes) return false;
+  if (!openRegular(file) || file.size() > kMaxPaletteBytes) return false;
   lines = splitLines(file.readAll());
   return true;
 }
@@ -221,9 +222,12 @@ void COLOR_CHOOSER(Studio& studio, std::int16_t ib, const QString& caption, floa
   } else if (ib == kPickChooser) {
     const int row = static_cast<int>(std::floor(y / 16)) + 1;
     const int column = static_cast<int>(std::floor(x / 16));
-    // The pixel one up and to the left of the press, with whatever is drawn there.
+    // The pixel one up and to the left of the press, with whatever is drawn there; on the
+    // chooser's top pixel row (or left edge) that would lie outside the chooser (the window
+    // colour above it, or nothing), so the first row (column) inside it is read.
+    const float top = static_cast<float>((kChooserRow - 1) * 16 + 1);
     if (row == kChooserRow || (row == kChooserRow + 1 && column <= 15))
-      colour = studio.canvas.pixel(x - 1, y - 1);
+      colour = studio.canvas.pixel(std::max(x - 1, 1.0f), std::max(y - 1, top));
     else
       colour = kNoColour;
   }

@@ -7,6 +7,7 @@
 #include "platform/bmp_file.h"
 #include "platform/operations.h"
 #include "platform/pictures.h"
+#include "platform/regular_file.h"
 
 namespace cc {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // general reader. False when the file cannot be read as a picture.
 bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
   QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!openRegular(file)) return false;
   if (readBmp24Into(file, Canvas::kWidth, Canvas::kHeight,
                     [&](int y) { return canvas.scanLine(y); })) {
     canvas.markDirty(canvas.image().rect());
@@ -35,6 +36,11 @@ bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
 }
 
 void restore(Studio& studio, std::int16_t ib, const QString& sfana) {
+  if (const auto held = studio.trouble.heldSnapshots.constFind(sfana);
+      held != studio.trouble.heldSnapshots.cend()) {
+    studio.canvas.setPicture(*held);
+    return;
+  }
   if (FILE_LEN(studio.dir, sfana) == 0) {
     MSG_NOTICE(studio.dialogs,
                sfana + QStringLiteral(" なし  BAIGAZO_N  (") + QString::number(ib) + u')');
@@ -52,16 +58,23 @@ void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana) {
       restore(studio, ib, sfana);
       break;
     case kSave:
-      if (writeBmp24(studio.canvas.image(), studio.dir.host(sfana)))
+      if (writeBmp24(studio.canvas.image(), studio.dir.host(sfana))) {
         studio.trouble.wrote(sfana);
-      else
+        studio.trouble.heldSnapshots.remove(sfana);
+      } else {
+        // Kept in memory for the run instead (the user is told the file could not be
+        // written), as records are.
         studio.trouble.cannotWrite(sfana);
+        studio.trouble.heldSnapshots.insert(sfana, studio.canvas.image().copy());
+      }
       break;
     case kDelete:
+      studio.trouble.heldSnapshots.remove(sfana);
       FILE_DELETE(studio.dir, sfana);
       break;
     case kRestoreAndDelete:
       restore(studio, ib, sfana);
+      studio.trouble.heldSnapshots.remove(sfana);
       FILE_DELETE(studio.dir, sfana);
       break;
     default:

@@ -9,8 +9,10 @@
 namespace cc {
 
 // IB 1 restores the canvas from the file, 2 saves the canvas to it, 3 deletes it, 4
-// restores then deletes. Restoring a missing or empty file shows a notice and leaves the
-// canvas as it is; any other IB is reported in a plain message and changes nothing.
+// restores then deletes. A snapshot that cannot be written is kept in memory for the run
+// (the user told once) and restored from there, so a flow never goes on over a canvas it
+// cannot put back. Restoring a missing or empty file shows a notice and leaves the canvas
+// as it is; any other IB is reported in a plain message and changes nothing.
 void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana);
 // BAIGAZO_N on the text tools' snapshot TMP\FIXEDTMP.BMP.
 void FIXEDTMP(Studio& studio, std::int16_t ib);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
 namespace cc {
@@ -33,7 +34,7 @@ void FILE_DELETE(const WorkDir& dir, const QString& name) {
 
 bool FILE_COPY(const WorkDir& dir, const QString& source, const QString& target) {
   QFile in(dir.host(source));
-  if (!in.open(QIODevice::ReadOnly)) return false;
+  if (!openRegular(in)) return false;
   QByteArray out;
   for (const QByteArray& line : splitLines(in.readAll())) out += line + "\r\n";
   return replaceFile(dir.host(target), out, true);

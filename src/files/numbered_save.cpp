@@ -3,17 +3,23 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 
 #include "files/file_ops.h"
 #include "files/messages.h"
 #include "files/record_io.h"
 #include "platform/bmp_file.h"
 #include "platform/operations.h"
+#include "platform/safe_file.h"
 
 namespace cc {
 namespace {
 const QString kCounterFile = QStringLiteral("TMP\\BMPSAVEAUTO_VAL.TXT");
 constexpr int kLastNumber = 32000;
+
+int nextNumber(int n) {
+  return n >= kLastNumber ? 1 : n + 1;
+}
 }  // namespace
 
 int highestSavedNumber(Studio& studio) {
@@ -36,7 +42,10 @@ bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
   switch (ib) {
     case kRead: {
       RecordReader reader;
-      if (recordPresent(studio, kCounterFile) && reader.open(studio, kCounterFile) &&
+      // A counter that could not be written holds an old number: the pictures in BMP are
+      // what the count goes on from then, as the user was told.
+      const bool stale = studio.trouble.told.contains(kCounterFile);
+      if (!stale && recordPresent(studio, kCounterFile) && reader.open(studio, kCounterFile) &&
           reader.readInt16(number) && number >= 1 && number <= kLastNumber)
         return true;
       // Without a usable counter the count goes on after the pictures already saved, so
@@ -53,8 +62,7 @@ bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
     }
     case kAdvance: {
       BMPSAVEAUTO_VAL(studio, kRead, number);
-      const int next = number + 1;
-      number = static_cast<std::int16_t>(next > kLastNumber ? 1 : next);
+      number = static_cast<std::int16_t>(nextNumber(number));
       return BMPSAVEAUTO_VAL(studio, kWrite, number);
     }
     default:
@@ -69,11 +77,51 @@ QString numberedPictureName(int number) {
   return QStringLiteral("BMP\\Z") + digits + QStringLiteral(".BMP");
 }
 
+NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath) {
+  NumberClaim claim;
+  std::int16_t last = 0;
+  BMPSAVEAUTO_VAL(studio, kRead, last);
+  int n = nextNumber(last);
+  bool taken = false;
+  for (int tried = 0; tried < kLastNumber; ++tried, n = nextNumber(n)) {
+    claim.placed = moveNoReplace(fileHostPath, studio.dir.host(numberedPictureName(n)));
+    taken = !claim.placed && errno == EEXIST;
+    if (!taken) break;
+  }
+  if (taken) return claim;
+  claim.number = n;
+  std::int16_t number = static_cast<std::int16_t>(n);
+  claim.counted = BMPSAVEAUTO_VAL(studio, kWrite, number);
+  return claim;
+}
+
+QString noFreeNumberMessage() {
+  return QStringLiteral(
+      "保存できませんでした。BMP フォルダの Z00001.BMP から Z32000.BMP までの番号がすべて"
+      "使われています。古い画像を別のフォルダに移してから保存して下さい。");
+}
+
 bool BMPSAVEAUTO(Studio& studio) {
-  std::int16_t number = 0;
-  const bool counted = BMPSAVEAUTO_VAL(studio, kAdvance, number);
-  const QString name = numberedPictureName(number);
-  const bool saved = writeBmp24(studio.canvas.image(), studio.dir.host(name));
+  NumberClaim claim;
+  // The picture is written whole under a name of this process's own, then moved to its
+  // number.
+  SiblingWriter file(studio.dir.host(QStringLiteral("BMP\\numbered")));
+  const bool written = writeBmp24To(studio.canvas.image(), file);
+  const bool saved = written && file.commitWith(false, [&](const QString& sibling) {
+    claim = claimNumberedName(studio, sibling);
+    return claim.placed;
+  });
+  if (!written) {
+    // A failed write still uses up its number.
+    std::int16_t number = 0;
+    claim.counted = BMPSAVEAUTO_VAL(studio, kAdvance, number);
+    claim.number = number;
+  } else if (claim.number == 0) {
+    studio.dialogs.message(noFreeNumberMessage() + QStringLiteral("\n\n"), Icon::Exclamation);
+    return false;
+  }
+  const bool counted = claim.counted;
+  const QString name = numberedPictureName(claim.number);
   QString text = name + (saved ? QStringLiteral("の　名前で保存されました。")
                                : QStringLiteral("の　名前で保存できませんでした。"
                                                 "BMP フォルダがあるか、空き容量と書き込みの"

@@ -9,11 +9,11 @@
 
 namespace cc {
 
-// IB 1 reads the number; when the record is missing, empty, unreadable or out of 1..32000
-// it goes on from the highest number already saved in BMP (1 when there is none), written
-// so. IB 2 writes it, 3 reads, adds one (32000 wraps to 1) and writes. The result is false
-// when the record could not be written. Any other IB ends the program with a fatal message
-// naming the procedure and the number.
+// IB 1 reads the number; when the record is missing, empty, unreadable or out of 1..32000,
+// or could not be written before, it goes on from the highest number already saved in BMP
+// (1 when there is none), written so. IB 2 writes it, 3 reads, adds one (32000 wraps to 1) and
+// writes. The result is false when the record could not be written. Any other IB ends the program
+// with a fatal message naming the procedure and the number.
 bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number);
 
 // The highest number of a picture saved as BMP\Z?????.BMP, 0 when there is none.
@@ -22,9 +22,27 @@ int highestSavedNumber(Studio& studio);
 // "BMP\Z" + the number in five digits + ".BMP" for 1..9999; larger numbers as they are.
 QString numberedPictureName(int number);
 
-// Advances the counter, saves the whole canvas under the new name and tells the user the
-// name, or that saving under it failed (the number is used up either way), and when the
-// counter could not be written, that too. True when the picture was saved.
+// Where a finished picture went: its number (0 when none was free), whether it got there and
+// whether the counter could be written.
+struct NumberClaim {
+  int number = 0;
+  bool placed = false;
+  bool counted = true;
+};
+
+// Moves a finished picture file to the first numbered name after the counter that no file
+// holds, in one step that fails when the name is taken (another saver may be claiming
+// numbers in the same folder), so no picture is ever replaced; at 32000 the count goes on
+// from 1. The counter then holds the number. With every number taken the file stays where
+// it is and the counter as it was.
+NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath);
+
+// Tells why a picture could not be saved under a number: none free.
+QString noFreeNumberMessage();
+
+// Saves the whole canvas under the next free number and tells the user the name, or that
+// saving failed (a failed write still uses up its number), and when the counter could not be
+// written, that too. True when the picture was saved.
 bool BMPSAVEAUTO(Studio& studio);
 
 }  // namespace cc

@@ -8,6 +8,7 @@
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
 #include "platform/operations.h"
+#include "platform/regular_file.h"
 
 namespace cc {
 namespace {
@@ -65,6 +66,9 @@ void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QStri
   const QString missing =
       vanished.isEmpty()
           ? QStringLiteral("%1の記録 %2 に画像の名前がありません。").arg(role, record)
+      : isSpecialFile(studio.dir.host(vanished))
+          ? QStringLiteral("%1 %2 は通常のファイルではありません（FIFO・デバイス・ソケットなど）。")
+                .arg(role, vanished)
           : QStringLiteral("%1 %2 が見つかりません（消されたか、空のファイルです）。")
                 .arg(role, vanished);
   studio.dialogs.message(
@@ -93,7 +97,7 @@ BmpSize BMP_SIZE(Studio& studio, const QString& name) {
   size.length = FILE_LEN(studio.dir, name);
   if (size.length == 0) return size;
   QFile file(studio.dir.host(name));
-  if (!file.open(QIODevice::ReadOnly)) return size;
+  if (!openRegular(file)) return size;
   const QByteArray header = file.read(26);
   if (header.size() >= 22) size.width = static_cast<float>(le32(header, 18));
   if (header.size() >= 26) size.height = static_cast<float>(le32(header, 22));

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "files/file_ops.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
 namespace cc {
@@ -86,8 +87,7 @@ bool RecordWriter::commit(const QString& hostPath) const {
   // make durable, and start-up and the panel rewrite unchanged records often.
   {
     QFile current(hostPath);
-    if (current.open(QIODevice::ReadOnly) && current.size() == bytes_.size() &&
-        current.readAll() == bytes_)
+    if (openRegular(current) && current.size() == bytes_.size() && current.readAll() == bytes_)
       return true;
   }
   return replaceFile(hostPath, bytes_, true);
@@ -107,7 +107,7 @@ bool RecordWriter::commit(Studio& studio, const QString& name) const {
 
 bool RecordReader::open(const QString& hostPath) {
   QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!openRegular(file)) return false;
   bytes_ = file.readAll();
   pos_ = 0;
   return true;

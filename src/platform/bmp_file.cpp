@@ -162,16 +162,21 @@ void encodeBmp24(const QImage& source, QByteArray& out) {
   }
 }
 
-bool writeBmp24(const QImage& source, const QString& hostPath) {
+bool writeBmp24(const QImage& image, const QString& hostPath) {
+  // No flush to disk: snapshots are rewritten many times a second and only ever read back
+  // by us, and a picture is as safe as the cp of it.
+  SiblingWriter file(hostPath);
+  return writeBmp24To(image, file) && file.commit(false);
+}
+
+bool writeBmp24To(const QImage& source, SiblingWriter& file) {
   const QImage image = source.format() == QImage::Format_RGB32
                            ? source
                            : source.convertToFormat(QImage::Format_RGB32);
   const int w = image.width(), h = image.height(), stride = rowBytes(w);
   // Rows are packed into a small buffer used over and over rather than one as big as the
   // file: every fresh page of a big buffer costs a fault, which adds up to more than the
-  // packing itself. No flush to disk: snapshots are rewritten many times a second and
-  // only ever read back by us, and a picture is as safe as the cp of it.
-  SiblingWriter file(hostPath);
+  // packing itself.
   std::vector<uchar> chunk(std::max<std::size_t>(64 * 1024, std::size_t(stride)));
   putHeader(reinterpret_cast<char*>(chunk.data()), w, h);
   std::size_t used = kHeaderBytes;
@@ -185,8 +190,7 @@ bool writeBmp24(const QImage& source, const QString& hostPath) {
     std::memset(row + 3 * w, 0, stride - 3 * w);
     used += stride;
   }
-  return file.write(reinterpret_cast<const char*>(chunk.data()), qint64(used)) &&
-         file.commit(false);
+  return file.write(reinterpret_cast<const char*>(chunk.data()), qint64(used));
 }
 
 namespace {

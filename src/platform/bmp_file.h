@@ -26,9 +26,15 @@ QByteArray encodeBmp24(const QImage& image);
 // picture after picture touches no fresh pages.
 void encodeBmp24(const QImage& image, QByteArray& out);
 
+class SiblingWriter;
+
 // Writes the encoded image to a sibling file and renames it over the target, so the
 // target is never left half-written. False when the file cannot be written.
 bool writeBmp24(const QImage& image, const QString& hostPath);
+
+// The encoded image into a sibling writer, which the caller commits. False when a write
+// failed.
+bool writeBmp24To(const QImage& image, SiblingWriter& file);
 
 // Decodes exactly the layout encodeBmp24 writes, of exactly the given size, straight into
 // the rows that row(y) hands out (y = 0 is the top). False, with nothing written, for

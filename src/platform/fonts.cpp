@@ -34,4 +34,13 @@ QStringList missingFonts() {
   return missing;
 }
 
+QString fontFallbackNotice(const QStringList& missing) {
+  if (missing.isEmpty()) return QString();
+  QStringList named;
+  for (const auto& [name, family] : fontSubstitutionTable())
+    if (missing.contains(name)) named << QStringLiteral("%1（%2）").arg(name, family);
+  return QStringLiteral("次のフォントが見つからないため、代わりのフォントで描きます: %1")
+      .arg(named.join(QStringLiteral("、")));
+}
+
 }  // namespace cc

@@ -20,4 +20,8 @@ void installFontSubstitutions();
 // The names in the table whose installed family is missing on this machine.
 QStringList missingFonts();
 
+// One line telling which of those names fall back to another font, with the family each
+// needs; "" when none is missing.
+QString fontFallbackNotice(const QStringList& missing);
+
 }  // namespace cc

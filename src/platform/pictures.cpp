@@ -13,6 +13,7 @@
 #include "platform/area_shrink.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
+#include "platform/regular_file.h"
 
 namespace cc {
 namespace {
@@ -53,6 +54,11 @@ constexpr qint64 kStripBytes = 256LL << 10;
 QString notFound(const QString& hostPath) {
   return QCoreApplication::translate("calcanvas", "ファイルが見つかりません: %1").arg(hostPath);
 }
+// A folder, a FIFO, a device or a socket where a picture is named.
+QString notAFile(const QString& hostPath) {
+  return isSpecialFile(hostPath) ? specialFileMessage(hostPath)
+                                 : QStringLiteral("ファイルではありません: %1").arg(hostPath);
+}
 QString cannotOpen(const QString& hostPath) {
   return QCoreApplication::translate("calcanvas", "ファイルを開けません: %1").arg(hostPath);
 }
@@ -60,7 +66,7 @@ QString notAPicture(const QString& hostPath) {
   // A header claiming a size beyond the limits is told as such, so the user knows why.
   QSize claimed = Pictures::naturalSize(hostPath);
   QFile file(hostPath);
-  if (file.open(QIODevice::ReadOnly)) {
+  if (openRegular(file)) {
     // Qt's reader gives no size for a BMP it will not read; the header says what it claims.
     const QByteArray header = file.read(26);
     if (header.size() == 26 && header.startsWith("BM") && le(header, 14, 4) >= 40) {
@@ -172,11 +178,12 @@ void Pictures::keep(const QString& key, qint64 size, const QDateTime& modified,
 
 LoadedPicture Pictures::load(const QString& hostPath) {
   const QFileInfo info(hostPath);
-  if (!info.exists() || !info.isFile()) return {QImage(), notFound(hostPath)};
+  if (!info.exists()) return {QImage(), notFound(hostPath)};
+  if (!info.isFile()) return {QImage(), notAFile(hostPath)};
   const LoadedPicture hit = cached(hostPath, info.size(), info.lastModified());
   if (hit.ok()) return hit;
   QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly)) return {QImage(), cannotOpen(hostPath)};
+  if (!openRegular(file)) return {QImage(), cannotOpen(hostPath)};
   const QImage image = decodeFile(file);
   if (image.isNull()) return {QImage(), notAPicture(hostPath)};
   keep(hostPath, info.size(), info.lastModified(), image);
@@ -186,7 +193,8 @@ LoadedPicture Pictures::load(const QString& hostPath) {
 LoadedPicture Pictures::scaled(const QString& hostPath, QSize size) {
   if (size.isEmpty()) return load(hostPath);
   const QFileInfo info(hostPath);
-  if (!info.exists() || !info.isFile()) return {QImage(), notFound(hostPath)};
+  if (!info.exists()) return {QImage(), notFound(hostPath)};
+  if (!info.isFile()) return {QImage(), notAFile(hostPath)};
   const QString key = hostPath + QStringLiteral("|%1x%2").arg(size.width()).arg(size.height());
   const LoadedPicture hit = cached(key, info.size(), info.lastModified());
   if (hit.ok()) return hit;
@@ -196,14 +204,16 @@ LoadedPicture Pictures::scaled(const QString& hostPath, QSize size) {
 }
 
 QSize Pictures::naturalSize(const QString& hostPath) {
-  QImageReader reader(hostPath);
+  QFile file(hostPath);
+  if (!openRegular(file)) return {};
+  QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   return reader.size();
 }
 
 LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
   QFile file(hostPath);
-  if (!file.open(QIODevice::ReadOnly)) return {QImage(), cannotOpen(hostPath)};
+  if (!openRegular(file)) return {QImage(), cannotOpen(hostPath)};
   const std::optional<PlainBmpLayout> layout = plainBmpLayout(file.peek(64), file.size());
   const bool shrinks = layout && size.width() <= layout->width && size.height() <= layout->height &&
                        size != QSize(layout->width, layout->height);

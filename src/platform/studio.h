@@ -4,11 +4,13 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 #include <cstdint>
 
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/folder_owner.h"
 #include "platform/panel.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
@@ -27,6 +29,12 @@ struct FileTrouble {
   // take this content until it is written, so what the program uses stays what the user
   // last chose (and the screen shows), though the file still holds the older content.
   QHash<QString, QByteArray> held;
+  // Snapshots that could not be written, with the canvas they were to hold: a restore
+  // takes the canvas from here, so the temporary drawing (a menu, the chooser, a text being
+  // placed) still goes and never stays in a saved picture.
+  QHash<QString, QImage> heldSnapshots;
+  // Data files found missing (a glyph file, a holiday set): each is told once a run.
+  QStringList toldMissing;
 
   void cannotWrite(const QString& name) { note(unwritable, name); }
   void tooBig(const QString& name) { note(oversized, name); }
@@ -53,6 +61,7 @@ struct Studio {
   // right after (nothing is shown in between).
   bool startingUp = false;
   FileTrouble trouble;
+  FolderOwner owner;  // the working folder's lock, once the load event has taken it
 };
 
 }  // namespace cc

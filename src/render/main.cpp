@@ -61,5 +61,7 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(qtHandler);
   cc::installFontSubstitutions();
   cc::StdConsole console;
+  const QString fonts = cc::fontFallbackNotice(cc::missingFonts());
+  if (!fonts.isEmpty() && !parsed.options.quiet) console.error(fonts);
   return cc::runRender(parsed.options, console, QThread::idealThreadCount());
 }

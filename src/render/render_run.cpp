@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "calendar/calendar_draw.h"
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
 #include "platform/operations.h"
 #include "platform/pictures.h"
+#include "platform/safe_file.h"
 #include "render/headless_studio.h"
 #include "render/wallpaper.h"
 #include "render/wallpaper_folder.h"
@@ -172,6 +174,12 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   const MonthChoice choice = chooseMonths(options, scene.settings);
   if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
 
+  // A glyph file or holiday set the settings need that is missing: the window draws without
+  // it and says so; a run says so too and makes nothing.
+  if (const std::vector<MissingData> missing = missingMonthData(dir, scene.settings);
+      !missing.empty())
+    return fail({kExitBadSettings, missing.front().message});
+
   const LoadedPicture background = studio.pictures.load(dir.host(scene.settings.BACK_PATH));
   if (!background.ok()) return fail({kExitBadBackground, background.error});
   scene.base = stretchedBackground(background.image);
@@ -186,32 +194,34 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
               : QCoreApplication::translate("calcanvas-render", "出力フォルダを作れません: %1"))
              .arg(outFolder)});
 
-  // Each picture is written to a sibling of its file by a worker and renamed here, in
-  // month order; a numbered picture gets its number (the counter moving on) just before.
+  // Siblings of runs that were killed go first (only ours, only of ended processes).
+  removeDeadSiblings(dir.host(QStringLiteral("BMP")));
+  if (!numbered) removeDeadSiblings(outFolder);
+
+  // Each picture is written to a sibling of its file by a worker (named after this process,
+  // so runs beside each other never share one) and moved here, in month order: a numbered
+  // picture to the next number nobody holds, a month file over its name.
   std::vector<MonthJob> jobs;
   std::vector<QString> targets;
   for (std::size_t i = 0; i < choice.months.size(); ++i) {
     const YearMonth ym = choice.months[i];
     if (numbered) {
-      jobs.push_back({ym, dir.host(QStringLiteral("BMP\\.calcanvas-render-%1-%2.part")
-                                       .arg(QCoreApplication::applicationPid())
-                                       .arg(i))});
+      jobs.push_back({ym, siblingPathOf(dir.host(QStringLiteral("BMP\\render-%1").arg(i)))});
       targets.emplace_back();
     } else if (wallpaper) {
       // The name is claimed when the picture is whole, so it gets the next free number.
-      jobs.push_back({ym, QDir(outFolder).filePath(QStringLiteral(".calcanvas-render-%1-%2.part")
-                                                       .arg(QCoreApplication::applicationPid())
-                                                       .arg(i))});
+      jobs.push_back({ym, siblingPathOf(QDir(outFolder).filePath(QStringLiteral("render-%1").arg(i)))});
       targets.emplace_back();
     } else {
       const QString target = QDir::cleanPath(
           QDir(outFolder).filePath(monthFileName(ym.year, ym.month, options.format)));
-      jobs.push_back({ym, target + QStringLiteral(".part")});
+      jobs.push_back({ym, siblingPathOf(target)});
       targets.push_back(target);
     }
   }
 
   const std::size_t count = jobs.size();
+  bool counterTold = false;
   auto renderer = std::make_unique<MonthRenderer>(scene, jobs, options.format, workers);
   // On a failure the workers stop and no sibling is left behind.
   const auto stopAt = [&](std::size_t i, const Failure& f) {
@@ -236,25 +246,36 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
                                                    : why)});
 
     QString target = targets[i];
-    if (numbered) {
-      std::int16_t number = 0;
-      BMPSAVEAUTO_VAL(studio, kAdvance, number);
-      target = dir.host(numberedPictureName(number));
+    bool placed = false;
+    if (numbered && month.written) {
+      const NumberClaim claim = claimNumberedName(studio, jobs[i].siblingPath);
+      if (claim.number == 0) return stopAt(i, {kExitWriteFailed, noFreeNumberMessage()});
+      target = dir.host(numberedPictureName(claim.number));
+      placed = claim.placed;
+      if (placed && !claim.counted && !counterTold) {
+        counterTold = true;
+        console.error(
+            QCoreApplication::translate(
+                "calcanvas-render",
+                "番号の記録 %1 に書き込めません（番号は空いているものを使います）")
+                .arg(dir.host(QStringLiteral("TMP\\BMPSAVEAUTO_VAL.TXT"))));
+      }
+    } else if (!numbered && !wallpaper) {
+      placed = month.written && renameOver(jobs[i].siblingPath, target);
     }
     if (wallpaper && month.written) {
+      // The wallpaper's name is claimed now that the picture is whole.
       target =
           claimWallpaperName(outFolder, jobs[i].siblingPath, ym.year, ym.month, options.outputSize);
-      if (target.isEmpty())
-        return stopAt(
-            i,
-            {kExitWriteFailed,
-             QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(outFolder)});
+      placed = !target.isEmpty();
       targets[i] = target;
-    } else if (!month.written || !renameOver(jobs[i].siblingPath, target)) {
-      return stopAt(
-          i, {kExitWriteFailed,
-              QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(target)});
     }
+    if (!placed)
+      return stopAt(i, {kExitWriteFailed,
+                        QCoreApplication::translate("calcanvas-render", "書き込めません: %1")
+                            .arg(!target.isEmpty() ? target
+                                 : wallpaper       ? outFolder
+                                                   : dir.host(QStringLiteral("BMP")))});
     // A wallpaper run says one line at the end: the file it set, or why not.
     if (!options.quiet && !wallpaper) console.out(target);
     if (count > 1 && !options.quiet && console.showsProgress())

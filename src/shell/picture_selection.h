@@ -13,7 +13,9 @@ void COMMAND5_CLICK(Studio& studio);
 
 // A press on File1. folder: the folder list's path; file: the file selected in the file
 // list ("" when none). Stores folder + "\" + file as the picture the selector names and
-// refreshes that picture's information; with no file selected nothing is stored.
+// refreshes that picture's information; with no file selected nothing is stored. A name the
+// record cannot hold (a backslash or a line break in it) or a FIFO, device or socket is
+// refused with a message and nothing is stored.
 void FILE1_PRESS(Studio& studio, const QString& folder, const QString& file);
 
 }  // namespace cc

@@ -1,7 +1,5 @@
 #include "shell/start_up.h"
 
-#include <QDir>
-
 #include "draw/palette.h"
 #include "draw/panel_layout.h"
 #include "files/calendar_look_record.h"
@@ -38,12 +36,10 @@ void F_OPTION(Studio& studio) {
 
 void removeStaleSiblings(Studio& studio) {
   // Siblings are renamed over their files or removed before an event ends; one still there
-  // at start was left by a program that was killed between its write and its rename.
-  for (const char* folder : {"TMP", "BMP", "DATA"}) {
-    QDir dir(studio.dir.host(QString::fromLatin1(folder)));
-    for (const QString& name : dir.entryList({QStringLiteral("*") + kSiblingSuffix}, QDir::Files))
-      dir.remove(name);
-  }
+  // whose process is gone was left by a program killed between its write and its rename.
+  // Those of a renderer still running stay, and so does every file of another name.
+  for (const char* folder : {"TMP", "BMP", "DATA"})
+    removeDeadSiblings(studio.dir.host(QString::fromLatin1(folder)));
 }
 
 void restoreListRows(Studio& studio) {
@@ -63,6 +59,20 @@ bool FORM_LOAD(Studio& studio) {
                                           "フォルダを用意してから起動して下さい。")
                                .arg(studio.dir.root(), missing.join(QStringLiteral(", "))),
                            Icon::Stop);
+    return false;
+  }
+  // A second window on the folder would share its records, snapshots and siblings: it
+  // leaves everything as it is. Where TMP is write-protected no lock can be made, and
+  // nothing there can be written to share either.
+  if (studio.owner.claim(studio.dir.host(QStringLiteral("TMP"))) == FolderOwner::Claim::InUse) {
+    const QString who = studio.owner.holder() > 0
+                            ? QStringLiteral("（プロセス %1）").arg(studio.owner.holder())
+                            : QString();
+    studio.dialogs.message(
+        QStringLiteral("作業フォルダ %1 は、別に起動している calcanvas%2 が使っています。\n"
+                       "同じフォルダで二つ同時には使えません。先に起動した方を使って下さい。")
+            .arg(studio.dir.root(), who),
+        Icon::Stop);
     return false;
   }
   removeStaleSiblings(studio);

@@ -9,16 +9,17 @@ namespace cc {
 void F_CHE(Studio& studio);
 void F_OPTION(Studio& studio);
 
-// Removes the sibling files ("*.part") that a program killed between a write and its rename
-// left in TMP, BMP and DATA.
+// Removes the sibling files that a program killed between a write and its rename left in
+// TMP, BMP and DATA (only ours, only of processes that are gone).
 void removeStaleSiblings(Studio& studio);
 
 // Selects the stored rows of the year, month and frame-width lists (TMP\F_LIST.TXT); each
 // selection runs the list's click handler, which stores its value in the settings record.
 void restoreListRows(Studio& studio);
 
-// The window's load event (stale siblings removed first). False when the working directory lacks
-// TMP, DATA or BMP: the user has been told which, and the program is to end.
+// The window's load event (the folder's lock taken and stale siblings removed first). False
+// when the working directory lacks TMP, DATA or BMP or another window owns it: the user has
+// been told, nothing was touched, and the program is to end.
 bool FORM_LOAD(Studio& studio);
 
 }  // namespace cc

@@ -323,7 +323,7 @@ QMap<QString, QByteArray> filesOf(const PlacementScene& s) {
   QMap<QString, QByteArray> files;
   for (const char* folder : {"TMP", "DATA", "BMP"}) {
     const QDir dir(s.host(folder));
-    for (const QString& name : dir.entryList(QDir::Files))
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
       files[QString::fromLatin1(folder) + QLatin1Char('\\') + name] =
           s.read(QString::fromLatin1(folder) + QLatin1Char('\\') + name);
   }
@@ -361,7 +361,7 @@ TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
   }
   const QMap<QString, QByteArray> after = filesOf(s);
   for (auto it = after.begin(); it != after.end(); ++it) {
-    EXPECT_FALSE(it.key().endsWith(kSiblingSuffix)) << it.key().toStdString();
+    EXPECT_FALSE(it.key().endsWith(".part")) << it.key().toStdString();
     if (before.contains(it.key()) && !it.key().endsWith(".BMP"))
       EXPECT_EQ(it.value(), before[it.key()]) << it.key().toStdString();
   }

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "calendar/preview.h"
+#include "platform/safe_file.h"
 #include "shell/dispatch.h"
 #include "shell/start_up.h"
 #include "support/placement_scene.h"
@@ -248,9 +249,12 @@ TEST(CalendarPlacing, AFailedSaveKeepsThePlacement) {
   ASSERT_TRUE(FORM_LOAD(*s.studio));
   CALE_BUTTON(*s.studio);
   F_MZEN(*s.studio, 400, 300);
-  QDir().mkpath(s.host("BMP\\Z00002.BMP"));
+  // A folder where the picture is written: the write fails.
+  const QString sibling = siblingPathOf(s.host("BMP\\numbered"));
+  ASSERT_TRUE(QDir().mkpath(sibling));
   s.dialogs.clear();
   F_MZEN(*s.studio, 8, 8);
+  QDir().rmdir(sibling);
   EXPECT_EQ(s.studio->ICADAN, 30);
   ASSERT_EQ(s.dialogs.prompts().size(), 1);
   EXPECT_TRUE(s.dialogs.prompts()[0].contains("保存できませんでした"));

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "files/messages.h"
 #include "platform/bmp_file.h"
+#include "platform/safe_file.h"
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -49,12 +51,63 @@ TEST(NumberedSave, SavesTheCanvasUnderTheNextNumberAndSaysSo) {
   }
 }
 
-TEST(NumberedSave, AnExistingPictureIsReplaced) {
+// A number is claimed only where no file holds it, also at the wrap after 32000: another
+// saver's picture (or any file of that name) stays as it was.
+TEST(NumberedSave, NoPictureIsEverReplaced) {
+  struct Case {
+    QByteArray counter;
+    QStringList there;
+    QString saved;
+    QByteArray after;
+  } cases[] = {
+      {" 4 \r\n", {"BMP\\Z00005.BMP"}, "BMP\\Z00006.BMP", " 6 \r\n"},
+      {" 4 \r\n", {"BMP\\Z00005.BMP", "BMP\\Z00006.BMP"}, "BMP\\Z00007.BMP", " 7 \r\n"},
+      {" 32000 \r\n", {"BMP\\Z00001.BMP", "BMP\\Z00002.BMP"}, "BMP\\Z00003.BMP", " 3 \r\n"},
+      {" 31999 \r\n", {"BMP\\Z32000.BMP"}, "BMP\\Z00001.BMP", " 1 \r\n"},
+  };
+  for (const Case& k : cases) {
+    test::Scratch s;
+    s.write(kCounter, k.counter);
+    for (const QString& name : k.there) s.write(name, "earlier");
+    EXPECT_TRUE(BMPSAVEAUTO(*s.studio));
+    for (const QString& name : k.there) EXPECT_EQ(s.read(name), "earlier") << name.toStdString();
+    EXPECT_EQ(decodeBmp24Fast(s.read(k.saved)), s.studio->canvas.image()) << k.saved.toStdString();
+    EXPECT_EQ(s.read(kCounter), k.after);
+    EXPECT_EQ(s.dialogs.prompts(), QStringList{k.saved + "の　名前で保存されました。\n\n"});
+    EXPECT_EQ(QDir(s.host("BMP")).entryList(QDir::Files | QDir::Hidden).size(), k.there.size() + 1)
+        << "no sibling left";
+  }
+}
+
+TEST(NumberedSave, WithEveryNumberTakenNothingIsSavedAndTheUserIsTold) {
   test::Scratch s;
-  s.write(kCounter, " 4 \r\n");
-  s.write("BMP\\Z00005.BMP", "old");
-  BMPSAVEAUTO(*s.studio);
+  s.write(kCounter, " 17 \r\n");
+  for (int n = 1; n <= 32000; ++n) QFile(s.host(numberedPictureName(n))).open(QIODevice::WriteOnly);
+  EXPECT_FALSE(BMPSAVEAUTO(*s.studio));
+  ASSERT_EQ(s.dialogs.prompts().size(), 1);
+  EXPECT_TRUE(s.dialogs.prompts()[0].contains("Z32000.BMP までの番号がすべて使われています"));
+  EXPECT_EQ(s.read(kCounter), " 17 \r\n");
+  EXPECT_EQ(QFileInfo(s.host("BMP\\Z00018.BMP")).size(), 0);
+  EXPECT_EQ(QDir(s.host("BMP")).entryList(QDir::Files | QDir::Hidden).size(), 32000);
+}
+
+// A counter that cannot be written (its sibling's name taken by a folder) is not read again:
+// the next number comes from the pictures there, and no save replaces another.
+TEST(NumberedSave, ACounterThatCannotBeWrittenIsNotReadAgain) {
+  test::Scratch s;
+  s.write(kCounter, " 3 \r\n");
+  QDir().mkpath(siblingPathOf(s.host(kCounter)));
+  s.write("BMP\\Z00002.BMP", "earlier");
+  ASSERT_TRUE(BMPSAVEAUTO(*s.studio));
+  const QImage first = s.studio->canvas.image().copy();
+  s.studio->canvas.fillBox(0, 0, 30, 30, 255);
+  ASSERT_TRUE(BMPSAVEAUTO(*s.studio));
+  ASSERT_EQ(s.dialogs.prompts().size(), 2);
+  EXPECT_TRUE(s.dialogs.prompts()[0].startsWith("BMP\\Z00004.BMPの　名前で保存されました。"));
+  EXPECT_TRUE(s.dialogs.prompts()[1].startsWith("BMP\\Z00005.BMPの　名前で保存されました。"));
+  EXPECT_EQ(decodeBmp24Fast(s.read("BMP\\Z00004.BMP")), first);
   EXPECT_EQ(decodeBmp24Fast(s.read("BMP\\Z00005.BMP")), s.studio->canvas.image());
+  EXPECT_EQ(s.read("BMP\\Z00002.BMP"), "earlier");
 }
 
 TEST(NumberedSave, AFailedWriteSaysSoAndStillUsesUpItsNumber) {

@@ -135,7 +135,7 @@ TEST(ColourChooser, DrawsMixedColoursNumbersAndCaption) {
   EXPECT_EQ(COLOR_LEVEL(4), 255);
 }
 
-TEST(ColourChooser, PicksThePixelOneUpLeftInsideRowsFortyThreeAndFortyFour) {
+TEST(ColourChooser, PicksThePixelOneUpLeftKeptInsideRowsFortyThreeAndFortyFour) {
   Scratch s;
   s.studio->canvas.fillBox(0, 656, 1023, 671, 4210752);  // whatever lies above the chooser
   ColourValue unused;
@@ -145,8 +145,9 @@ TEST(ColourChooser, PicksThePixelOneUpLeftInsideRowsFortyThreeAndFortyFour) {
     ColourValue colour;
   } cases[] = {
       {9, 681, RGB_VALUE(63, 63, 63)},
-      {17, 673, 0},              // one up-left of the press lies on the outline
-      {100, 672, 4210752},       // the top row picks the pixel above the chooser
+      {17, 673, 0},                         // one up-left of the press lies on the outline
+      {100, 672, RGB_VALUE(63, 127, 191)},  // the top row: inside, never from above
+      {0, 672, RGB_VALUE(63, 63, 63)},
       {250, 697, QB_COLOR(15)},  // row 44, column 15
       {256, 697, kNoColour},     // row 44, column 16: the caption area
       {600, 697, kNoColour},     //

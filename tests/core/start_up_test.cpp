@@ -1,7 +1,10 @@
 #include "shell/start_up.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include "draw/panel_layout.h"
@@ -12,6 +15,13 @@ namespace cc {
 namespace {
 
 using test::Scratch;
+
+// A process number no process has now.
+pid_t deadPid() {
+  pid_t pid = 4000000;
+  while (::kill(pid, 0) == 0 || errno != ESRCH) --pid;
+  return pid;
+}
 
 TEST(StartUp, LaysOutTheIdleScreenAndEntersModeTen) {
   Scratch s;
@@ -36,19 +46,63 @@ TEST(StartUp, AMissingBackgroundIsToldOnceAndTheIdleScreenStaysWhole) {
 }
 
 // A program killed between a write and its rename leaves its sibling behind; the next start
-// removes it and keeps the file it was meant to replace.
-TEST(StartUp, RemovesSiblingsLeftByAKilledProgram) {
+// removes it and keeps the file it was meant to replace. Only our own siblings whose process
+// has ended go: a user's "*.part" files and a running renderer's siblings stay.
+TEST(StartUp, RemovesOnlySiblingsOfEndedProcesses) {
   Scratch s;
   writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\A.BMP"));
-  s.write("TMP\\VALK10.TXT.part", "");
-  s.write("BMP\\Z00003.BMP.part", "half");
-  s.write("DATA\\COLOR.TXT.part", "x");
-  s.write("BMP\\NOTES.TXT", "kept");
+  const QString dead = QString::number(deadPid());
+  const QString alive = QString::number(::getppid());
+  const QStringList gone = {"TMP\\.VALK10.TXT.calcanvas-" + dead + ".part",
+                            "BMP\\.Z00003.BMP.calcanvas-" + dead + ".part",
+                            "DATA\\.COLOR.TXT.calcanvas-" + dead + ".part",
+                            "BMP\\.calcanvas-render-" + dead + "-4.part"};
+  const QStringList kept = {
+      "BMP\\family photos.part",     "TMP\\VALK10.TXT.part",
+      "DATA\\download.part",         "BMP\\.render-0.calcanvas-" + alive + ".part",
+      "BMP\\.x.calcanvas-12ab.part", "BMP\\NOTES.TXT"};
+  for (const QString& name : gone + kept) s.write(name, "x");
   ASSERT_TRUE(FORM_LOAD(*s.studio));
-  for (const char* name : {"TMP\\VALK10.TXT.part", "BMP\\Z00003.BMP.part", "DATA\\COLOR.TXT.part"})
-    EXPECT_FALSE(QFileInfo::exists(s.host(name))) << name;
-  EXPECT_TRUE(QFileInfo::exists(s.host("BMP\\NOTES.TXT")));
+  for (const QString& name : gone)
+    EXPECT_FALSE(QFileInfo::exists(s.host(name))) << name.toStdString();
+  for (const QString& name : kept) EXPECT_EQ(s.read(name), "x") << name.toStdString();
   EXPECT_TRUE(QFileInfo::exists(s.host("BMP\\A.BMP")));
+}
+
+// One window owns a working folder: a second start on it is told which folder is in use and
+// ends without touching anything; once the first has gone, the folder can be used again.
+TEST(StartUp, ASecondWindowOnTheFolderIsRefused) {
+  Scratch s;
+  writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\A.BMP"));
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  s.write("BMP\\.Z00003.BMP.calcanvas-" + QString::number(deadPid()) + ".part", "x");
+  const auto listing = [&] {
+    QStringList all;
+    QDirIterator it(s.dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      QFile f(path);
+      f.open(QIODevice::ReadOnly);
+      all << path + QString::number(qHash(f.readAll()));
+    }
+    all.sort();
+    return all;
+  };
+  const QStringList before = listing();
+  ScriptedDialogs dialogs;
+  test::RecordingPanel panel;
+  {
+    Studio second(dialogs, panel, WorkDir(s.dir.path()));
+    EXPECT_FALSE(FORM_LOAD(second));
+    ASSERT_EQ(dialogs.prompts().size(), 1);
+    EXPECT_TRUE(dialogs.prompts()[0].contains(s.dir.path())) << dialogs.prompts()[0].toStdString();
+    EXPECT_TRUE(dialogs.prompts()[0].contains("使っています"));
+    EXPECT_EQ(dialogs.shown()[0].icon, Icon::Stop);
+    EXPECT_EQ(listing(), before);
+  }
+  s.studio.reset();
+  Studio third(dialogs, panel, WorkDir(s.dir.path()));
+  EXPECT_TRUE(FORM_LOAD(third));
 }
 
 TEST(StartUp, NamesTheMissingFoldersAndStops) {

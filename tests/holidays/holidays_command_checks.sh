@@ -49,9 +49,15 @@ expect 4 "ファイルがありません: ../missing.ics" import ../missing.ics 
 expect 5 "iCalendar でも祝日 CSV" import ../notes.txt --set 3
 expect 6 "日付（DTSTART）がありません" import ../undated.ics --set 3
 expect 7 "1800〜1900 年の日がありません" import "$csv" --set 3 --to 1900
-mkdir "$set3.part"
-expect 1 "前のファイルはそのままです" import "$csv" --set 3
-rmdir "$set3.part"
+# A write that fails (the file-size limit fails it as a full disk does): set 3 stays.
+(
+  failures=0
+  trap '' XFSZ
+  ulimit -f 1
+  expect 1 "前のファイルはそのままです" import "$csv" --set 3
+  exit "$failures"
+)
+failures=$((failures + $?))
 
 "$program" import "$csv" --set 3 >"$scratch/out" 2>"$scratch/err" || fail "import: $(cat "$scratch/err")"
 grep -qF '1955/1/1〜2027/' "$scratch/out" || fail "import said: $(cat "$scratch/out")"

@@ -11,6 +11,7 @@
 #include "holidays/calendar_file.h"
 #include "holidays/holidays_options.h"
 #include "holidays/holidays_run.h"
+#include "platform/safe_file.h"
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -263,7 +264,7 @@ TEST(HolidaysRun, ImportKeepsTheMonthLinesAndReplacesTheDatedOnes) {
             (QList<QByteArray>{"; a note", "2027/1,6,13,27", "2027/3,30,31", "2027/4,1", "2027/5,1",
                                "2027/6,7,21", "2027/8,10,11", "2027/9,1,2", "2027/10,15"}));
   EXPECT_EQ(bytes.count("\r\n"), after.size());
-  EXPECT_FALSE(QFile::exists(s.host(set3) + QStringLiteral(".part")));
+  EXPECT_FALSE(QFile::exists(siblingPathOf(s.host(set3))));
 
   // What the calendar draws: the month line's days and the imported ones; 2019 lost its line.
   EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 3, 2027, 5)), "1,2,3,4,5");
@@ -329,7 +330,7 @@ TEST(HolidaysRun, FailuresSayWhyAndLeaveTheSetWhole) {
   }
 
   // The sibling cannot be made (a folder stands in its place): nothing changes.
-  ASSERT_TRUE(QDir().mkpath(s.host(set2) + QStringLiteral(".part")));
+  ASSERT_TRUE(QDir().mkpath(siblingPathOf(s.host(set2))));
   EXPECT_EQ(s.run({"import", good, "--set", "2"}), kHolidaysWriteFailed);
   EXPECT_TRUE(s.console.errors.value(0).contains(QStringLiteral("前のファイルはそのままです")));
   EXPECT_EQ(s.read(set2), before);

@@ -5,6 +5,8 @@
 //                         round after round until it is killed
 //   save_loop check DIR   every record and picture the loop writes is one of the whole
 //                         contents the loop can write (or not there yet); exit 1 otherwise
+//   save_loop saves DIR N saves N pictures as the window does (each a different canvas) and
+//                         prints the name each was saved under
 //   save_loop whole DIR   for a directory the real program wrote: every record reads back
 //                         as what the program writes for what it read, and every saved
 //                         picture is a whole canvas-sized 24-bit BMP
@@ -16,6 +18,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -36,7 +39,7 @@ using namespace cc;
 namespace {
 
 constexpr int kRounds = 16;
-constexpr int kPictures = 4;  // the counter goes round Z00001..Z00004, replacing them
+constexpr int kPictures = 4;  // the counter goes round Z00001..Z00004
 constexpr qint64 kPictureBytes = 54 + qint64{Canvas::kWidth} * 3 * Canvas::kHeight;
 
 struct Headless {
@@ -117,6 +120,10 @@ std::map<QString, std::set<QByteArray>> wholeContents() {
   return contents;
 }
 
+QStringList saved(const QString& root) {
+  return QDir(root + QStringLiteral("/BMP")).entryList({QStringLiteral("Z*.BMP")}, QDir::Files);
+}
+
 int loop(const QString& root) {
   Headless h(root);
   removeStaleSiblings(h.studio);
@@ -127,12 +134,32 @@ int loop(const QString& root) {
     h.studio.canvas.fillBox(0, 0, Canvas::kWidth - 1, Canvas::kHeight - 1, colourOf(k));
     BMPSAVEAUTO_VAL(h.studio, 1, number);
     if (number >= kPictures) {
+      // A save never replaces a picture: the folder is emptied for the count to start again.
+      for (const QString& name : saved(root)) QFile::remove(root + QStringLiteral("/BMP/") + name);
       number = 32000;  // the next save wraps to 1
       BMPSAVEAUTO_VAL(h.studio, 2, number);
     }
     BMPSAVEAUTO(h.studio);
     h.dialogs.clear();
   }
+}
+
+int saves(const QString& root, int count) {
+  Headless h(root);
+  for (int i = 0; i < count; ++i) {
+    h.studio.canvas.fillBox(0, 0, Canvas::kWidth - 1, Canvas::kHeight - 1, colourOf(i % kRounds));
+    h.studio.canvas.fillBox(0, 0, i, 0, 0);
+    const bool ok = BMPSAVEAUTO(h.studio);
+    const QString told = h.dialogs.prompts().value(0);
+    h.dialogs.clear();
+    if (!ok) {
+      std::fprintf(stderr, "%s\n", qPrintable(told));
+      return 1;
+    }
+    std::printf("%s\n", qPrintable(told.section(QStringLiteral("の"), 0, 0)));
+    std::fflush(stdout);
+  }
+  return 0;
 }
 
 int failures = 0;
@@ -156,10 +183,6 @@ bool pictureWhole(const QString& path, const std::set<ColourValue>& colours) {
       if (line[x] != first) return false;
   }
   return colours.count(fromQRgb(first)) > 0;
-}
-
-QStringList saved(const QString& root) {
-  return QDir(root + QStringLiteral("/BMP")).entryList({QStringLiteral("Z*.BMP")}, QDir::Files);
 }
 
 int check(const QString& root) {
@@ -253,8 +276,8 @@ int whole(const QString& root) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: save_loop loop|check|whole DIR\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: save_loop loop|check|whole DIR, save_loop saves DIR N\n");
     return 2;
   }
   const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -262,5 +285,6 @@ int main(int argc, char** argv) {
   if (mode == QLatin1String("loop")) return loop(root);
   if (mode == QLatin1String("check")) return check(root);
   if (mode == QLatin1String("whole")) return whole(root);
+  if (mode == QLatin1String("saves") && argc == 4) return saves(root, std::atoi(argv[3]));
   return 2;
 }

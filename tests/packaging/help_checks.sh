@@ -22,5 +22,15 @@ check "--version exits 0" $?
 [ "$out" = "calcanvas $version" ]
 check "--version prints 'calcanvas $version' ($out)" $?
 
+# Without a display the window cannot start: it says so, not Qt's advice to reinstall.
+out=$(nodisplay timeout 20 "$program" 2>&1)
+code=$?
+check "without a display the program ends with 1 ($code)" "$([ "$code" = 1 ]; echo $?)"
+echo "$out" | grep -q 'ディスプレイ）に接続できない' && ! echo "$out" | grep -qi 'reinstall'
+check "without a display it says a display is needed: $out" $?
+out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 timeout 20 "$program" 2>&1)
+echo "$out" | grep -q 'DISPLAY=:97' && ! echo "$out" | grep -qi 'reinstall'
+check "an unreachable display is named" $?
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

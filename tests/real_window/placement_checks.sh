@@ -31,6 +31,32 @@ screen_shows 150 120 "$(background_at 150 120)"
 check "only one calendar on the canvas" $?
 shot placement
 
+# The panel is off the canvas while placing: the keyboard reaches none of its controls
+# (Tab and space would otherwise start a tool or change a setting).
+settings_before=$(md5sum <"$work/run/TMP/VALK10.TXT")
+xdotool key --delay 30 Tab space Tab space Tab Tab space Tab Tab Tab space Up Down space Return
+sleep 0.5
+screen_shows 0 0 "255,0,0"
+check "keyboard on the hidden panel leaves the placement" $?
+check "keyboard on the hidden panel changes no setting" \
+  "$([ "$(md5sum <"$work/run/TMP/VALK10.TXT")" = "$settings_before" ]; echo $?)"
+check "keyboard on the hidden panel starts no tool" \
+  "$([ ! -e "$work/run/TMP/F_MOJI_VAL.TXT" ] && [ ! -e "$work/run/TMP/F_BUMO_VAL.TXT" ]; echo $?)"
+
+# A second window on the same working folder is refused with the folder named, and the
+# first goes on.
+(cd "$work/run" && exec "$program") >"$work/second.log" 2>&1 &
+second=$!
+wait_for_window '^calcanvas$' present
+check "a second window is told the folder is in use" $?
+key_in '^calcanvas$' Return
+for _ in $(seq 1 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+check "the second program ends" "$(kill -0 "$second" 2>/dev/null; [ $? -ne 0 ]; echo $?)"
+wait "$second"
+check "the second program ends with a failure code" "$([ $? -ne 0 ]; echo $?)"
+screen_shows 0 0 "255,0,0"
+check "the first window still places" $?
+
 # The save cell "保", then the message box with the saved name.
 xdotool mousemove --sync 8 8 click 1
 wait_for_window '^calcanvas$' present

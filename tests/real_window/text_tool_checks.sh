@@ -81,4 +81,31 @@ check "the record holds the typed text, the font, size, colour and place" $?
 [ ! -e "$work/run/TMP/FIXEDTMP.BMP" ] && [ ! -e "$work/run/TMP/SELA_DSP.BMP" ]
 check "the snapshots are gone" $?
 
+# Closing the window while the input box asks for the text ends the program (the box would
+# otherwise ask again for ever, and a blocked window ignores the close). The first program
+# is killed first: its lock on the folder is taken over.
+kill "$pid"
+wait "$pid" 2>/dev/null
+wait_for_window '^Form1$' absent
+(cd "$work/run" && exec "$program") >"$work/program2.log" 2>&1 &
+pid=$!
+wait_for_window '^Form1$' present
+screen_shows 400 655 "255,192,192"
+xdotool mousemove --sync 334 412 click 1
+screen_shows 1020 680 "128,0,0"
+xdotool mousemove --sync 100 680 click 1
+screen_shows 1020 680 "128,0,0"
+xdotool mousemove --sync 50 680 click 1
+wait_for_window '^表示文字$' present
+check "the input box is open again" $?
+for window in $(xdotool search --onlyvisible --name '^Form1$'); do "$WM_CLOSE" "$window"; done
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null
+check "closing the window while the input box is open ends the program" "$([ $? -ne 0 ]; echo $?)"
+wait "$pid"
+check "it ends without a failure" $?
+pid=
+wait_for_window '^表示文字$' absent
+check "the input box is gone with it" $?
+
 finish

@@ -77,7 +77,7 @@ rm BMP/CUT.BMP TMP/VALK10.TXT
 # Settings that cannot be drawn: 5 (English weekdays without their glyph file).
 printf 'BMP\\A.BMP\r\n 100  100  2027  6  2  0  1  16  1  255  8388608  2 \r\n' >TMP/VALK10.TXT
 mv DATA/YE2.EXZ "$scratch/YE2.EXZ"
-expect 5 "2027-06: " --out ../out
+expect 5 "英語の曜日名のファイル DATA\\YE2.EXZ がありません" --out ../out
 mv "$scratch/YE2.EXZ" DATA/YE2.EXZ
 rm TMP/VALK10.TXT
 
@@ -96,6 +96,16 @@ code=$?
 for n in $(seq 41 52); do
   [ "$(stat -c %s "BMP/Z000$n.BMP" 2>/dev/null)" = 2359350 ] || fail "BMP/Z000$n.BMP missing or cut"
 done
+
+# Fonts that are not installed (a font configuration without any): said once on standard
+# error, naming them; the pictures are still made.
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$scratch/nofonts.conf"
+FONTCONFIG_FILE="$scratch/nofonts.conf" "$program" --months 1-2 --out ../fonts \
+  >"$logs/stdout" 2>"$logs/stderr" || fail "run without fonts failed: $(cat "$logs/stderr")"
+[ "$(grep -c 'フォントが見つからない' "$logs/stderr")" = 1 ] &&
+  grep -q 'ＭＳ 明朝（IPAMincho）' "$logs/stderr" ||
+  fail "missing fonts not told once: $(cat "$logs/stderr")"
+[ -f ../fonts/2000-02.bmp ] || fail "run without fonts wrote no picture"
 
 # Quiet: nothing at all on either stream.
 "$program" --quiet --months 3-4 --format png --out ../out >"$logs/stdout" 2>&1 ||

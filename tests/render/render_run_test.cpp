@@ -8,6 +8,7 @@
 #include "files/numbered_save.h"
 #include "platform/bmp_file.h"
 #include "platform/pictures.h"
+#include "platform/safe_file.h"
 #include "support/placement_scene.h"
 
 namespace cc {
@@ -99,11 +100,12 @@ TEST(RenderRun, NumberedSaveAdvancesTheCounterBeforeEachPictureAndWrapsAfter3200
   BMPSAVEAUTO_VAL(*w.studio, 2, number);
   w.console.outs.clear();
   ASSERT_EQ(w.run("--year 2030 --months 1-3"), kExitOk);
+  // Z00002 is there from the first run: the count goes on at the next free number.
   EXPECT_EQ(w.console.outs, (QStringList{w.host(QStringLiteral("BMP\\Z32000.BMP")),
                                          w.host(QStringLiteral("BMP\\Z00001.BMP")),
-                                         w.host(QStringLiteral("BMP\\Z00002.BMP"))}));
+                                         w.host(QStringLiteral("BMP\\Z00014.BMP"))}));
   BMPSAVEAUTO_VAL(*w.studio, 1, number);
-  EXPECT_EQ(number, 2);
+  EXPECT_EQ(number, 14);
 }
 
 TEST(RenderRun, YearAndMonthComeFromTheRecordAndAMissingRecordIsReadAsDefaultsWithoutWritingIt) {
@@ -181,12 +183,12 @@ TEST(RenderRun, FailuresLeaveNoFileBehind) {
       {"a picture in the way of its file",
        [](RenderScratch& w) { QDir(w.dir.path()).mkpath("out/2027-02.bmp"); },
        "--year 2027 --months 1-3 --out out", kExitWriteFailed, "書き込めません: "},
-      {"a numbered picture in the way of its file",
-       [](RenderScratch& w) { QDir(w.dir.path()).mkpath("BMP/Z00002.BMP"); }, "--months 1-2",
-       kExitWriteFailed, "書き込めません: "},
+      {"a numbered picture that cannot be written",
+       [](RenderScratch& w) { QDir().mkpath(siblingPathOf(w.host("BMP\\render-0"))); },
+       "--months 1-2", kExitWriteFailed, "書き込めません: "},
       {"weekday glyph file missing",
        [](RenderScratch& w) { QFile::remove(w.host("DATA\\YE3.EXZ")); }, "--months 1-3 --out out",
-       kExitBadSettings, "2024-01: "},
+       kExitBadSettings, "英語の曜日名のファイル DATA\\YE3.EXZ がありません"},
       {"background not a picture",
        [](RenderScratch& w) { w.write(test::PlacementScene::kBackgroundName, "BM not really"); },
        "--out out", kExitBadBackground, "画像として読み込めません: "},
