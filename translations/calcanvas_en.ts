@@ -43,6 +43,18 @@
         <source>（個数より大きい）</source>
         <translation>(greater than the count)</translation>
     </message>
+    <message>
+        <source>英語の曜日名のファイル %1 がありません（または読めません）。曜日名を描かずに続けます。</source>
+        <translation>the English weekday file %1 is missing (or cannot be read); the weekday names are left out</translation>
+    </message>
+    <message>
+        <source>追加休日 %1 のファイル %2 がありません（または読めません）。追加休日なしで描きます。</source>
+        <translation>the file %2 of holiday set %1 is missing (or cannot be read); drawn without its holidays</translation>
+    </message>
+    <message>
+        <source>次のフォントが見つからないため、代わりのフォントで描きます: %1</source>
+        <translation>these fonts are missing and others are drawn instead: %1</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-render</name>
@@ -286,6 +298,10 @@ Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
         <source>%1 の picture-options が書けません</source>
         <translation>cannot write picture-options of %1</translation>
     </message>
+    <message>
+        <source>番号の記録 %1 に書き込めません（番号は空いているものを使います）</source>
+        <translation>cannot write the number record %1 (free numbers are used)</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-start</name>
@@ -314,14 +330,14 @@ Z00002.BMP, Z00003.BMP, … の名前で入ります。
 
 Prepares the working folder $XDG_DATA_HOME/calcanvas (by default ~/.local/share/calcanvas)
 and starts calcanvas in it. The first time, it copies the installed data there, sets the
-calendar to the coming month and puts a link calcanvas to the saved pictures' folder into
+calendar to the coming month and puts a link calcanvas to the saved pictures&apos; folder into
 your pictures folder. Nothing that is there is replaced. Saved pictures go into the BMP
 folder as Z00002.BMP, Z00003.BMP, ...
 
   --prepare-only   prepare the working folder and print its path; do not start
   --monthly-wallpaper on|off|status
                    switch on, off or report the monthly wallpaper (the systemd user
-                   timer calcanvas-wallpaper.timer makes the month's calendar the
+                   timer calcanvas-wallpaper.timer makes the month&apos;s calendar the
                    wallpaper on the 1st of every month)
   --help, -h       this help (prepares nothing)
 

@@ -1,5 +1,6 @@
 #include "calendar/calendar_draw.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -220,16 +221,18 @@ std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSett
   if (s.WEEKDAY_STYLE == 2 && s.CAL_SIZE >= 1 && s.CAL_SIZE <= 4) {
     const QString file = weekdayGlyphFile(s.CAL_SIZE);
     if (absent(file))
-      found.push_back(
-          {file, QStringLiteral("英語の曜日名のファイル %1 がありません（または読めません）。"
-                                "曜日名を描かずに続けます。")
-                     .arg(file)});
+      found.push_back({file, QCoreApplication::translate(
+                                 "calcanvas",
+                                 "英語の曜日名のファイル %1 がありません（または読めませ"
+                                 "ん）。曜日名を描かずに続けます。")
+                                 .arg(file)});
   }
   const std::int16_t set = s.HOLIDAY_FLAGS[0];
   if (set >= 1 && set <= 4 && absent(holidaySetFile(set)))
     found.push_back({holidaySetFile(set),
-                     QStringLiteral("追加休日 %1 のファイル %2 がありません（または読めません）。"
-                                    "追加休日なしで描きます。")
+                     QCoreApplication::translate("calcanvas",
+                                                 "追加休日 %1 のファイル %2 がありません（または"
+                                                 "読めません）。追加休日なしで描きます。")
                          .arg(set)
                          .arg(holidaySetFile(set))});
   return found;

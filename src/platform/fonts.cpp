@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 
@@ -39,7 +40,8 @@ QString fontFallbackNotice(const QStringList& missing) {
   QStringList named;
   for (const auto& [name, family] : fontSubstitutionTable())
     if (missing.contains(name)) named << QStringLiteral("%1（%2）").arg(name, family);
-  return QStringLiteral("次のフォントが見つからないため、代わりのフォントで描きます: %1")
+  return QCoreApplication::translate(
+             "calcanvas", "次のフォントが見つからないため、代わりのフォントで描きます: %1")
       .arg(named.join(QStringLiteral("、")));
 }
 

@@ -15,35 +15,6 @@
 int main(int argc, char** argv) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  // Help and messages in English unless the locale is Japanese.
-  QTranslator english;
-  const bool translated = cc::loadCommandLineTexts(english);
-  // The arguments are read before the picture machinery starts, so help and mistakes cost
-  // no start-up (a bare core application carries the translation).
-  cc::ParsedCommand parsed;
-  {
-    int coreArgc = 1;
-    QCoreApplication texts(coreArgc, argv);
-    if (translated) QCoreApplication::installTranslator(&english);
-    parsed = cc::parseRenderArguments(args, QDate::currentDate());
-    switch (parsed.command) {
-      case cc::Command::Help:
-        std::fputs(cc::renderUsage().toLocal8Bit().constData(), stdout);
-        return cc::kExitOk;
-      case cc::Command::Version:
-        std::puts(cc::renderVersion().toLocal8Bit().constData());
-        return cc::kExitOk;
-      case cc::Command::BadArguments: {
-        cc::StdConsole console;
-        console.error(parsed.error +
-                      QCoreApplication::translate("calcanvas-render", "（使い方: --help）"));
-        return cc::kExitBadArguments;
-      }
-      case cc::Command::Render:
-        break;
-    }
-  }
-
   cc::reservePictureMemory();
   // No display needed: the offscreen platform unless one is named.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -55,10 +26,33 @@ int main(int argc, char** argv) {
           std::fprintf(stderr, "%s\n",
                        qFormatLogMessage(type, context, message).toLocal8Bit().constData());
       });
+  // One application object for the whole run: the font database it starts is what the
+  // drawing and the check of the installed fonts use.
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
-  if (translated) QCoreApplication::installTranslator(&english);
   qInstallMessageHandler(qtHandler);
+  // Help and messages in English unless the locale is Japanese.
+  QTranslator english;
+  if (cc::loadCommandLineTexts(english)) QCoreApplication::installTranslator(&english);
+
+  const cc::ParsedCommand parsed = cc::parseRenderArguments(args, QDate::currentDate());
+  switch (parsed.command) {
+    case cc::Command::Help:
+      std::fputs(cc::renderUsage().toLocal8Bit().constData(), stdout);
+      return cc::kExitOk;
+    case cc::Command::Version:
+      std::puts(cc::renderVersion().toLocal8Bit().constData());
+      return cc::kExitOk;
+    case cc::Command::BadArguments: {
+      cc::StdConsole console;
+      console.error(parsed.error +
+                    QCoreApplication::translate("calcanvas-render", "（使い方: --help）"));
+      return cc::kExitBadArguments;
+    }
+    case cc::Command::Render:
+      break;
+  }
+
   cc::installFontSubstitutions();
   cc::StdConsole console;
   const QString fonts = cc::fontFallbackNotice(cc::missingFonts());

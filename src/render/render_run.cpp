@@ -210,7 +210,8 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
       targets.emplace_back();
     } else if (wallpaper) {
       // The name is claimed when the picture is whole, so it gets the next free number.
-      jobs.push_back({ym, siblingPathOf(QDir(outFolder).filePath(QStringLiteral("render-%1").arg(i)))});
+      jobs.push_back(
+          {ym, siblingPathOf(QDir(outFolder).filePath(QStringLiteral("render-%1").arg(i)))});
       targets.emplace_back();
     } else {
       const QString target = QDir::cleanPath(
@@ -254,11 +255,10 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
       placed = claim.placed;
       if (placed && !claim.counted && !counterTold) {
         counterTold = true;
-        console.error(
-            QCoreApplication::translate(
-                "calcanvas-render",
-                "番号の記録 %1 に書き込めません（番号は空いているものを使います）")
-                .arg(dir.host(QStringLiteral("TMP\\BMPSAVEAUTO_VAL.TXT"))));
+        console.error(QCoreApplication::translate(
+                          "calcanvas-render",
+                          "番号の記録 %1 に書き込めません（番号は空いているものを使います）")
+                          .arg(dir.host(QStringLiteral("TMP\\BMPSAVEAUTO_VAL.TXT"))));
       }
     } else if (!numbered && !wallpaper) {
       placed = month.written && renameOver(jobs[i].siblingPath, target);

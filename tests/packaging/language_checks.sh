@@ -62,9 +62,9 @@ printf 'BMP\\A.BMP\r\n 100  100  2027  6  2  0  1  16  1  255  8388608  2 \r\n' 
 rm "$tmp/d/DATA/YE2.EXZ"
 out=$(in_locale C.UTF-8 "$bin/calcanvas-render" --dir "$tmp/d" --out "$tmp/o")
 check "a fault in the data is told in English ($out)" \
-  "$(echo "$out" | grep -qF 'YE2.EXZ holds a wrong block count (0 or less)'; echo $?)"
+  "$(echo "$out" | grep -qF 'YE2.EXZ is missing (or cannot be read)'; echo $?)"
 out=$(in_locale ja_JP.UTF-8 "$bin/calcanvas-render" --dir "$tmp/d" --out "$tmp/o")
-check "and in Japanese ($out)" "$(echo "$out" | grep -qF 'YE2.EXZ のブロック個数が不正'; echo $?)"
+check "and in Japanese ($out)" "$(echo "$out" | grep -qF 'YE2.EXZ がありません（または読めません）'; echo $?)"
 
 # The launcher's message when the installed data is gone, in both languages.
 mv "$prefix/share/calcanvas/data" "$tmp/data"

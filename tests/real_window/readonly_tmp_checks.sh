@@ -38,8 +38,8 @@ answer_boxes() {
 
 (cd "$run" && exec "$program") >"$work/program.log" 2>&1 &
 pid=$!
-wait_for_window '^Form1$' present
-check "window Form1 appears over a read-only TMP" $?
+wait_for_window "$main_window" present
+check "the window appears over a read-only TMP" $?
 boxes=$(answer_boxes)
 check "the files that cannot be written are told ($boxes box)" "$([ "$boxes" -ge 1 ]; echo $?)"
 screen_shows 400 655 "255,192,192"

@@ -86,10 +86,10 @@ check "the snapshots are gone" $?
 # is killed first: its lock on the folder is taken over.
 kill "$pid"
 wait "$pid" 2>/dev/null
-wait_for_window '^Form1$' absent
+wait_for_window "$main_window" absent
 (cd "$work/run" && exec "$program") >"$work/program2.log" 2>&1 &
 pid=$!
-wait_for_window '^Form1$' present
+wait_for_window "$main_window" present
 screen_shows 400 655 "255,192,192"
 xdotool mousemove --sync 334 412 click 1
 screen_shows 1020 680 "128,0,0"
@@ -98,7 +98,7 @@ screen_shows 1020 680 "128,0,0"
 xdotool mousemove --sync 50 680 click 1
 wait_for_window '^表示文字$' present
 check "the input box is open again" $?
-for window in $(xdotool search --onlyvisible --name '^Form1$'); do "$WM_CLOSE" "$window"; done
+for window in $(xdotool search --onlyvisible --name "$main_window"); do "$WM_CLOSE" "$window"; done
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null
 check "closing the window while the input box is open ends the program" "$([ $? -ne 0 ]; echo $?)"
