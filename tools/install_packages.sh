@@ -8,7 +8,7 @@ packages=(cmake g++ make qt6-base-dev libgl-dev fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
   fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n)
 if [ "$purpose" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick poppler-utils)
   # Installing and packaging: the desktop-entry and metainfo validators, the icon's
   # renderer, and what cpack's Debian generator calls (dpkg-shlibdeps, file).
   packages+=(desktop-file-utils appstream librsvg2-bin dpkg-dev file)

@@ -1,6 +1,7 @@
 // calcanvas-render: calendar pictures from the command line, without a window.
 #include <QDate>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <cstdio>
 
@@ -31,8 +32,14 @@ int main(int argc, char** argv) {
   }
 
   cc::reservePictureMemory();
-  // No display needed: the offscreen platform unless one is named.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No display needed: the offscreen platform unless one is named. For the screen's size the
+  // display is tried first, and offscreen is what Qt falls back to without one.
+  const bool wantsScreen = parsed.options.size == cc::SizeKind::Screen;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const bool display =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    qputenv("QT_QPA_PLATFORM", wantsScreen && display ? "wayland;xcb;offscreen" : "offscreen");
+  }
   // Qt's start-up chatter about the session (no runtime folder under cron, and the like)
   // has no place in the output; critical and fatal messages still come through.
   const QtMessageHandler qtHandler = qInstallMessageHandler(
@@ -46,5 +53,16 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(qtHandler);
   cc::installFontSubstitutions();
   cc::StdConsole console;
-  return cc::runRender(parsed.options, console, QThread::idealThreadCount());
+  QSize screen = cc::kScreenWithoutDisplay;
+  if (wantsScreen) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") && primary) {
+      screen = (QSizeF(primary->size()) * primary->devicePixelRatio()).toSize();
+    } else {
+      console.error(QStringLiteral("画面が見つからないので %1x%2 で作ります")
+                        .arg(screen.width())
+                        .arg(screen.height()));
+    }
+  }
+  return cc::runRender(parsed.options, console, QThread::idealThreadCount(), screen);
 }
