@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calendar/block_file.h"
 #include "calendar/calendar_draw.h"
 #include "draw/composition.h"
 #include "support/scratch_dir.h"
@@ -176,6 +177,24 @@ TEST_F(OutputSize, TextAndWeekdayLabelsAreSmoothAtThreeTimes) {
   EXPECT_GT(levels(QRect(gridX + 60, gridY + 5 * 54, 60, 54)), 8);
   for (int i = 0; i < 7; ++i)
     EXPECT_GT(levels(QRect(gridX + i * 60, gridY - 54, 60, 54)), 8) << "label " << i;
+}
+
+TEST_F(OutputSize, WithoutTheFontAGlyphIsItsFilesPixelsGrownWithoutGapsOrOverlaps) {
+  const QByteArray file = scratch.read(QStringLiteral("DATA\\YE2.EXZ"));
+  ASSERT_FALSE(file.isEmpty());
+  const auto inkOf = [&](float k) {
+    Canvas canvas(QSize(800, 300));
+    canvas.fillBox(0, 0, 799, 299, kBlack);
+    drawGlyphScaled(canvas, file, 3, 10, 10, k, QB_COLOR(15));
+    int ink = 0;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 800; ++x) ink += canvas.pixel(x, y) == QB_COLOR(15);
+    return ink;
+  };
+  const int one = inkOf(1.0f);
+  ASSERT_GT(one, 20);
+  EXPECT_EQ(inkOf(3.0f), 9 * one);
+  EXPECT_NEAR(inkOf(2.5f), 6.25 * one, 0.1 * one);
 }
 
 TEST_F(OutputSize, BackgroundIsAreaAveragedFromTheFullPicture) {
