@@ -105,6 +105,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --months 5-5 --s
 grep -qF "画面が見つからないので 1920x1080 で作ります" "$logs/stderr" ||
   fail "--size screen without a display said: $(cat "$logs/stderr")"
 file ../screen/2000-05.png | grep -qF "1920 x 1080" || fail "--size screen: $(file ../screen/*)"
+# With a display: its screen's size, and nothing said.
+if command -v xvfb-run >/dev/null; then
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$program" --months 5-5 \
+    --size screen --format png --out ../screen-x >"$logs/stdout" 2>"$logs/stderr" ||
+    fail "--size screen on a display failed: $(cat "$logs/stderr")"
+  [ -s "$logs/stderr" ] && fail "--size screen on a display said: $(cat "$logs/stderr")"
+  file ../screen-x/2000-05.png | grep -qF "1280 x 1024" || fail "--size screen: $(file ../screen-x/*)"
+fi
 
 # Quiet: nothing at all on either stream.
 "$program" --quiet --months 3-4 --format png --out ../out >"$logs/stdout" 2>&1 ||
