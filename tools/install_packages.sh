@@ -4,7 +4,7 @@
 set -euo pipefail
 purpose=${1:-run}
 
-packages=(cmake g++ make qt6-base-dev libgl-dev fontconfig
+packages=(cmake g++ make qt6-base-dev libgl-dev libdeflate-dev pkg-config fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
   fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n)
 if [ "$purpose" = test ]; then

@@ -9,6 +9,7 @@
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
 #include "render/headless_studio.h"
+#include "render/png_encoder.h"
 
 namespace cc {
 
@@ -32,6 +33,9 @@ bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out, i
     encodeBmp24(image, out);
     return true;
   }
+  // PNG through a fast deflate of sub-filtered rows: at large sizes encoding is most of the
+  // work, and it is several times what drawing a month costs.
+  if (format == PictureFormat::Png) return encodePngFast(image, dpi, out);
   out.resize(0);  // keeps the memory
   QBuffer buffer(&out);
   buffer.open(QIODevice::WriteOnly);
@@ -41,15 +45,9 @@ bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out, i
     picture.setDotsPerMeterX(perMetre);
     picture.setDotsPerMeterY(perMetre);
   }
-  if (format == PictureFormat::Jpg) {
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(92);
-    return writer.write(picture);
-  }
-  QImageWriter writer(&buffer, "png");
-  // zlib's fastest level: under half the default's time, for files about a quarter larger.
-  writer.setQuality(80);
-  return writer.write(picture);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(92);
+  return format == PictureFormat::Jpg && writer.write(picture);
 }
 
 namespace {

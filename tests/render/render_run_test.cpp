@@ -101,6 +101,11 @@ TEST(RenderRun, OutputSizesJpegAndTheCanvasSizeUnchanged) {
   EXPECT_LT(qGray(hd.pixel(225, 127 + 50)), 40);
   EXPECT_GT(qGray(hd.pixel(221, 127 + 50)), 60);
   EXPECT_EQ(QImage::fromData(w.read("own\\2027-03.png")).size(), QSize(64, 48));
+  // A paper size at a resolution: the PNG says its dots per metre.
+  ASSERT_EQ(w.run("--year 2027 --months 3-3 --size a4 --dpi 50 --format png --out paper"), kExitOk);
+  const QImage paper = QImage::fromData(w.read("paper\\2027-03.png"));
+  EXPECT_EQ(paper.size(), QSize(585, 413));
+  EXPECT_EQ(paper.dotsPerMeterX(), 1969);
 }
 
 TEST(RenderRun, AYearAsOnePdfOfTwelvePagesWithBleedAndMarks) {
