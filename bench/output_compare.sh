@@ -3,8 +3,8 @@
 # jobs taking turns run after run:
 #   - twelve months at 3840x2160 as PNG, against Qt alone encoding twelve pictures of that
 #     size (render_plain_encode png), and against ImageMagick doing the comparable job
-#     (stretch the background to 4K, draw a gradient box and 40 labels, write a PNG; one
-#     process per picture, as many at once as there are cores);
+#     (stretch the background to 4K, draw a gradient box and 40 labels, write a PNG with
+#     its default settings; one process per picture, as many at once as there are cores);
 #   - a year as one A4 PDF at 300 dpi, against QPdfWriter alone writing twelve page
 #     pictures (render_plain_encode pdf);
 #   - the peak memory of the 4K year (GNU time's maximum resident set size).
@@ -46,7 +46,7 @@ labels+=(-annotate "+\$((x0 + 56))+\$((y0 - 225))" 2027 -annotate "+\$((x0 + 365
 exec "$convert" "$background" -resize '3840x2160!' \\
   \\( -size 925x950 gradient:'#ff0000-#000080' \\) -geometry +375+281 -composite \\
   -font "$font" -pointsize 68 -fill white "\${labels[@]}" \\
-  -define png:compression-level=1 "PNG24:$out/2027-\$(printf %02d "\$m").png"
+  "PNG24:$out/2027-\$(printf %02d "\$m").png"
 EOS
 chmod +x "$scratch/im_month.sh"
 
