@@ -4,8 +4,10 @@
 set -euo pipefail
 purpose=${1:-run}
 
-# GIO (libglib2.0-dev, found through pkg-config) sets GNOME-like wallpapers.
-packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libical-dev tzdata fontconfig
+# GIO (libglib2.0-dev, found through pkg-config) sets GNOME-like wallpapers; libdeflate
+# writes large PNG outputs.
+packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libical-dev tzdata
+  libdeflate-dev fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
   fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n
   qt6-l10n-tools help2man librsvg2-bin xdg-utils xdg-user-dirs)
@@ -13,7 +15,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libica
 # manual pages and librsvg2-bin draws the PNG icons; xdg-utils opens the picture folder
 # from the save message, and xdg-user-dirs names the pictures folder the launcher links to.
 if [ "$purpose" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick libx11-dev)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick libx11-dev poppler-utils)
   # Installing and packaging: the desktop-entry and metainfo validators, what cpack's
   # Debian generator calls (dpkg-shlibdeps, file) and Debian's package checker.
   packages+=(desktop-file-utils appstream dpkg-dev file lintian)

@@ -83,10 +83,6 @@
         <translation>the first month of --months comes after the last: %1</translation>
     </message>
     <message>
-        <source>形式は bmp か png です: %1</source>
-        <translation>the format is bmp or png: %1</translation>
-    </message>
-    <message>
         <source>不明なオプションです: %1</source>
         <translation>unknown option: %1</translation>
     </message>
@@ -105,10 +101,6 @@
     <message>
         <source>--month next は年も決めるので --year とは一緒に使えません</source>
         <translation>--month next sets the year as well and cannot go with --year</translation>
-    </message>
-    <message>
-        <source>png は --out と一緒に使ってください（番号付きの保存は BMP だけです）</source>
-        <translation>png needs --out (numbered pictures are BMP only)</translation>
     </message>
     <message>
         <source>作業フォルダがありません: %1</source>
@@ -157,70 +149,6 @@
     <message>
         <source>--wallpaper は自分のフォルダに png で書くので --out や --format とは一緒に使えません</source>
         <translation>--wallpaper writes PNG pictures into its own folder and cannot go with --out or --format</translation>
-    </message>
-    <message>
-        <source>使い方: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
-                         [--format bmp|png] [--out FOLDER] [--wallpaper] [--quiet]
-
-作業フォルダ（TMP, DATA, BMP のあるフォルダ）のカレンダー設定で、月ごとの画像を
-ウィンドウの保存と同じバイト列で作ります。画面は要りません。
-
-  --dir DIR          作業フォルダ（既定: 今のフォルダ）
-  --year Y           年 %1〜%2（既定: 設定の年）
-  --months A-B       A 月から B 月まで（例: 1-12）
-  --month M          M 月だけ（既定: 設定の月）
-  --month next       今日の翌月（年も翌月の年）
-  --format bmp|png   画像の形式（既定: bmp; png は --out と一緒に）
-  --out FOLDER       FOLDER/YYYY-MM.bmp か .png に書く（なければ作る）
-                     指定しないと BMP\Z?????.BMP に番号付きで保存
-                     （新しい作業フォルダでは Z00002.BMP から）
-  --week-start sunday|monday  週の始まり（既定: TMP\CALE_EX_VAL.TXT の設定）
-  --saturday COLOUR|none     土曜の数字と曜日の色（色値、例: 16711680 は青）
-  --era, --western   年を和暦（令和9年）か西暦で書く
-  --wallpaper        $XDG_DATA_HOME/calcanvas/wallpaper/ に
-                     YYYY-MM_幅x高さ_番号.png を書き（既定: 今月）、最後の一枚を
-                     今のデスクトップ（XDG_CURRENT_DESKTOP）の壁紙にする。
-                     このフォルダの自分の画像は新しい３枚だけ残す
-  --quiet, -q        書いたファイル名を出さない
-  --help, -h         この説明
-  --version          版
-
-終了コード: 0 成功, 1 書き込めない, 2 引数の誤り, 3 フォルダがない,
-            4 背景画が読めない, 5 設定やデータが描けない,
-            6 壁紙を設定する手段がない, 7 セッションバスがない,
-            8 デスクトップが壁紙の設定を断った（6〜8 でも画像は残る）
-</source>
-        <translation>Usage: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
-                        [--format bmp|png] [--out FOLDER] [--wallpaper] [--quiet]
-
-Makes one picture per month from the calendar settings of a working folder (the folder
-holding TMP, DATA and BMP), byte for byte as the window saves them. No display needed.
-
-  --dir DIR          working folder (default: the current folder)
-  --year Y           year %1 to %2 (default: the year of the settings)
-  --months A-B       months A to B (for example 1-12)
-  --month M          month M only (default: the month of the settings)
-  --month next       the month after today (and its year)
-  --format bmp|png   picture format (default: bmp; png only with --out)
-  --out FOLDER       write FOLDER/YYYY-MM.bmp or .png (the folder is made if missing)
-                     without it: numbered pictures BMP\Z?????.BMP
-                     (Z00002.BMP first in a new working folder)
-  --week-start sunday|monday  the first day of the week (default: TMP\CALE_EX_VAL.TXT)
-  --saturday COLOUR|none     colour of Saturdays&apos; numbers and label (16711680 is blue)
-  --era, --western   the year in the Japanese era (令和9年) or the Western year
-  --wallpaper        write YYYY-MM_WxH_N.png into $XDG_DATA_HOME/calcanvas/wallpaper/
-                     (default: this month) and make the last one the wallpaper of the
-                     running desktop (XDG_CURRENT_DESKTOP); only the newest three of
-                     its own pictures stay in that folder
-  --quiet, -q        do not print the names of the files written
-  --help, -h         this help
-  --version          version
-
-Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
-            4 background picture unreadable, 5 settings or data cannot be drawn,
-            6 no way to set the wallpaper, 7 no session bus,
-            8 the desktop refused the wallpaper (the picture stays with 6 to 8)
-</translation>
     </message>
     <message>
         <source>壁紙フォルダを作れません: %1</source>
@@ -301,6 +229,136 @@ Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
     <message>
         <source>番号の記録 %1 に書き込めません（番号は空いているものを使います）</source>
         <translation>cannot write the number record %1 (free numbers are used)</translation>
+    </message>
+    <message>
+        <source>画面が見つからないので %1x%2 で作ります</source>
+        <translation>no screen found, so the pictures are %1x%2</translation>
+    </message>
+    <message>
+        <source>形式は bmp, png, jpg, pdf のどれかです: %1</source>
+        <translation>the format is bmp, png, jpg or pdf: %1</translation>
+    </message>
+    <message>
+        <source>大きさの幅と高さは %1〜%2 ピクセルです: %3</source>
+        <translation>the size&apos;s width and height must be %1 to %2 pixels: %3</translation>
+    </message>
+    <message>
+        <source>解像度（dpi）は %1〜%2 です: %3</source>
+        <translation>the resolution (dpi) must be %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>裁ち落としは 0〜%1 mm です: %2</source>
+        <translation>the bleed must be 0 to %1 mm: %2</translation>
+    </message>
+    <message>
+        <source>%1 は --out と一緒に使ってください（番号付きの保存は BMP だけです）</source>
+        <translation>%1 needs --out (numbered pictures are BMP only)</translation>
+    </message>
+    <message>
+        <source>--bleed は --format pdf と一緒に使ってください</source>
+        <translation>--bleed needs --format pdf</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>the screen&apos;s</translation>
+    </message>
+    <message>
+        <source>背景画</source>
+        <translation>the background picture&apos;s</translation>
+    </message>
+    <message>
+        <source>の大きさ %1x%2 は使えません（幅と高さは %3〜%4 ピクセル）</source>
+        <translation> size %1x%2 cannot be used (width and height must be %3 to %4 pixels)</translation>
+    </message>
+    <message>
+        <source>カレンダー %1</source>
+        <translation>Calendar %1</translation>
+    </message>
+    <message>
+        <source>使い方: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
+                         [--format FORMAT] [--out FOLDER] [--size SIZE] [--dpi N]
+                         [--bleed MM] [--wallpaper] [--quiet]
+
+作業フォルダ（TMP, DATA, BMP のあるフォルダ）のカレンダー設定で、月ごとの画像を
+ウィンドウの保存と同じバイト列で作ります。画面は要りません。
+
+  --dir DIR          作業フォルダ（既定: 今のフォルダ）
+  --year Y           年 %1〜%2（既定: 設定の年）
+  --months A-B       A 月から B 月まで（例: 1-12）
+  --month M          M 月だけ（既定: 設定の月）
+  --month next       今日の翌月（年も翌月の年）
+  --format bmp|png|jpg|pdf
+                     画像の形式（既定: bmp; ほかは --out と一緒に）
+                     pdf は全部の月を 1 ファイル（1 月 1 ページ）に
+  --out FOLDER       FOLDER/YYYY-MM.bmp（.png, .jpg）か
+                     FOLDER/最初の月_最後の月.pdf に書く（なければ作る）
+                     指定しないと BMP\Z?????.BMP に番号付きで保存
+                     （新しい作業フォルダでは Z00002.BMP から）
+  --size SIZE        出力の大きさ（既定: 1024x768）: 幅x高さ（%3〜%4）,
+                     screen（画面の大きさ; 画面がなければ 1920x1080）,
+                     picture（背景画の大きさ）, a4, a3, letter（横長の用紙）
+  --dpi N            用紙と PDF の解像度 %5〜%6（既定: %7）
+  --bleed MM         PDF の裁ち落とし 0〜%8 mm とトンボ
+  --week-start sunday|monday  週の始まり（既定: TMP\CALE_EX_VAL.TXT の設定）
+  --saturday COLOUR|none     土曜の数字と曜日の色（色値、例: 16711680 は青）
+  --era, --western   年を和暦（令和9年）か西暦で書く
+  --wallpaper        $XDG_DATA_HOME/calcanvas/wallpaper/ に
+                     YYYY-MM_幅x高さ_番号.png を書き（既定: 今月、画面の大きさ）、
+                     最後の一枚を今のデスクトップ（XDG_CURRENT_DESKTOP）の壁紙に
+                     する。このフォルダの自分の画像は新しい３枚だけ残す
+  --quiet, -q        書いたファイル名を出さない
+  --help, -h         この説明
+  --version          版
+
+終了コード: 0 成功, 1 書き込めない, 2 引数の誤り, 3 フォルダがない,
+            4 背景画が読めない, 5 設定やデータが描けない,
+            6 壁紙を設定する手段がない, 7 セッションバスがない,
+            8 デスクトップが壁紙の設定を断った（6〜8 でも画像は残る）
+</source>
+        <translation>Usage: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
+                        [--format FORMAT] [--out FOLDER] [--size SIZE] [--dpi N]
+                        [--bleed MM] [--wallpaper] [--quiet]
+
+Makes one picture per month from the calendar settings of a working folder (the folder
+holding TMP, DATA and BMP), byte for byte as the window saves them. No display needed.
+
+  --dir DIR          working folder (default: the current folder)
+  --year Y           year %1 to %2 (default: the year of the settings)
+  --months A-B       months A to B (for example 1-12)
+  --month M          month M only (default: the month of the settings)
+  --month next       the month after today (and its year)
+  --format bmp|png|jpg|pdf
+                     picture format (default: bmp; the others only with --out);
+                     pdf puts every month into one file, a page per month
+  --out FOLDER       write FOLDER/YYYY-MM.bmp (.png, .jpg) or
+                     FOLDER/FIRST_LAST.pdf (the folder is made if missing)
+                     without it: numbered pictures BMP\Z?????.BMP
+                     (Z00002.BMP first in a new working folder)
+  --size SIZE        output size (default: 1024x768): WxH (%3 to %4),
+                     screen (the screen&apos;s size; 1920x1080 without a display),
+                     picture (the background&apos;s size), a4, a3, letter (landscape paper)
+  --dpi N            resolution of paper sizes and PDF, %5 to %6 (default: %7)
+  --bleed MM         PDF bleed of 0 to %8 mm, with crop marks
+  --week-start sunday|monday  the first day of the week (default: TMP\CALE_EX_VAL.TXT)
+  --saturday COLOUR|none     colour of Saturdays&apos; numbers and label (16711680 is blue)
+  --era, --western   the year in the Japanese era or the Western year
+  --wallpaper        write YYYY-MM_WxH_N.png into $XDG_DATA_HOME/calcanvas/wallpaper/
+                     (default: this month, at the screen&apos;s size) and make the last one
+                     the wallpaper of the running desktop (XDG_CURRENT_DESKTOP); only
+                     the newest three of its own pictures stay in that folder
+  --quiet, -q        do not print the names of the files written
+  --help, -h         this help
+  --version          version
+
+Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
+            4 background picture unreadable, 5 settings or data cannot be drawn,
+            6 no way to set the wallpaper, 7 no session bus,
+            8 the desktop refused the wallpaper (the picture stays with 6 to 8)
+</translation>
+    </message>
+    <message>
+        <source>大きさは 幅x高さ（例: 1920x1080）か screen, picture, a4, a3, letter です: %1</source>
+        <translation>the size is WxH (for example 1920x1080) or screen, picture, a4, a3, letter: %1</translation>
     </message>
 </context>
 <context>

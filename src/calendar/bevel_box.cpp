@@ -53,15 +53,16 @@ float firstOnCanvas(float s) {
 // Left to right: one colour per column, built once as a row, then copied into every
 // scanline the columns cover.
 void columns(Canvas& canvas, const Ramp& ramp, float y1, float y2) {
-  const Span rows = lineSpan(y1, y2, Canvas::kHeight);
-  std::array<QRgb, Canvas::kWidth> row;
-  std::array<bool, Canvas::kWidth> used{};
-  int left = Canvas::kWidth, right = -1;
+  const int width = canvas.width();
+  const Span rows = lineSpan(y1, y2, canvas.height());
+  std::vector<QRgb> row(static_cast<std::size_t>(width));
+  std::vector<char> used(static_cast<std::size_t>(width), 0);
+  int left = width, right = -1;
   // The position steps by 1 in single precision from the start; each column lands where
   // that position rounds to.
   for (float x = firstOnCanvas(ramp.s); x <= ramp.f; x += 1.0f) {
     const int px = pixelOf(x);
-    if (px >= Canvas::kWidth) break;
+    if (px >= width) break;
     if (px < 0) continue;
     row[px] = ramp.at(x);
     used[px] = true;
@@ -85,12 +86,13 @@ void columns(Canvas& canvas, const Ramp& ramp, float y1, float y2) {
 
 // Top to bottom: one colour per row, filled straight into its scanline.
 void rows(Canvas& canvas, const Ramp& ramp, float x1, float x2) {
-  const Span cols = lineSpan(x1, x2, Canvas::kWidth);
+  const int height = canvas.height();
+  const Span cols = lineSpan(x1, x2, canvas.width());
   if (cols.first > cols.last) return;
-  int top = Canvas::kHeight, bottom = -1;
+  int top = height, bottom = -1;
   for (float y = firstOnCanvas(ramp.s); y <= ramp.f; y += 1.0f) {
     const int py = pixelOf(y);
-    if (py >= Canvas::kHeight) break;
+    if (py >= height) break;
     if (py < 0) continue;
     QRgb* line = canvas.scanLine(py);
     std::fill(line + cols.first, line + cols.last + 1, ramp.at(y));
@@ -116,13 +118,13 @@ void paintRuns(Canvas& canvas, const std::vector<Run>& runs) {
   if (runs.empty()) return;
   QRect bounds;
   for (const Run& r : runs) bounds |= QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2));
-  bounds &= QRect(0, 0, Canvas::kWidth, Canvas::kHeight);
+  bounds &= QRect(0, 0, canvas.width(), canvas.height());
   if (bounds.isEmpty()) return;
   for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
     QRgb* line = canvas.scanLine(y);
     for (const Run& r : runs) {
       if (y < r.y1 || y > r.y2) continue;
-      const int x1 = std::max(r.x1, 0), x2 = std::min(r.x2, Canvas::kWidth - 1);
+      const int x1 = std::max(r.x1, 0), x2 = std::min(r.x2, canvas.width() - 1);
       if (x1 <= x2) std::fill(line + x1, line + x2 + 1, r.c);
     }
   }
@@ -193,9 +195,9 @@ void BEVEL_FRAME(Canvas& canvas, float x1, float y1, float x2, float y2, std::in
       // A light outline of the ring, then the dark bottom and right as lines, each without
       // its last pixel: the top-right pixel stays light.
       outline(rings, l + i, t + i, r - i, b - i, light);
-      if (const Span s = lineSpan(l + i, r - i, Canvas::kWidth); s.first <= s.last)
+      if (const Span s = lineSpan(l + i, r - i, canvas.width()); s.first <= s.last)
         rings.push_back(run(s.first, b - i, s.last, b - i, dark));
-      if (const Span s = lineSpan(b - i, t + i, Canvas::kHeight); s.first <= s.last)
+      if (const Span s = lineSpan(b - i, t + i, canvas.height()); s.first <= s.last)
         rings.push_back(run(r - i, s.first, r - i, s.last, dark));
     }
   }

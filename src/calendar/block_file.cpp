@@ -165,6 +165,21 @@ void drawGlyph(Canvas& canvas, const QByteArray& bytes, std::int16_t IBLK, float
   paintBlock(canvas, bytes, *e, x, y, 1, 1, c, 0, 0, 0, 0);
 }
 
+void drawGlyphScaled(Canvas& canvas, const QByteArray& bytes, std::int16_t IBLK, float x, float y,
+                     float k, ColourValue c) {
+  const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
+  if (IBLK <= 0 || IBLK > count) return;
+  const std::optional<BlockEntry> e = entryIn(bytes, IBLK);
+  if (!e || !pointsIn(bytes, *e)) return;
+  const qint64 first = qint64{e->position} - 1;
+  for (qint64 i = 0; i < e->pointCount; ++i) {
+    const qint64 at = first + kPointSize * i;
+    const int px = int16At(bytes, at) - e->minX, py = int16At(bytes, at + 2) - e->minY;
+    canvas.fillBox(pixelOf(x + px * k), pixelOf(y + py * k), pixelOf(x + (px + 1) * k) - 1,
+                   pixelOf(y + (py + 1) * k) - 1, c);
+  }
+}
+
 QByteArray makeBlockFile(const QByteArray& header, const std::vector<BlockPicture>& blocks) {
   const qint64 count = static_cast<qint64>(blocks.size());
   qint64 size = kDirectoryOffset + kEntrySize * count;

@@ -56,6 +56,11 @@ QByteArray readGlyphFile(Studio& studio, const QString& SFILE);
 void drawGlyph(Canvas& canvas, const QByteArray& bytes, std::int16_t IBLK, float x, float y,
                ColourValue c);
 
+// The same block k times as large: every point the square from (x + px * k, y + py * k) to
+// the next point's, so neighbouring points meet without gaps or overlaps.
+void drawGlyphScaled(Canvas& canvas, const QByteArray& bytes, std::int16_t IBLK, float x, float y,
+                     float k, ColourValue c);
+
 // A block to be written: its directory bounds and its points in drawing order.
 struct BlockPicture {
   std::int16_t minX = 0, minY = 0, maxX = 0, maxY = 0;

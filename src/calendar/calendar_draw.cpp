@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "calendar/bevel_box.h"
@@ -58,20 +59,21 @@ int styleTextWidth(Canvas& canvas, const QString& text, double points) {
 // the box beside the label (two eras in one month) is drawn smaller, so neither touches
 // the other nor leaves the box.
 void drawEraHeader(Canvas& canvas, const QString& era, const QString& label, float gridX,
-                   float gridY, float colW, std::int16_t size, const TextColours& colours) {
-  const double points = std::floor(12.0 * size + 0.5);
-  const float y = gridY - 40.0f * size;
-  const float yearX = gridX + 10.0f * size, gap = 6.0f * size;
-  const float limit = gridX + 7 * colW - 2.0f * size;
+                   float gridY, float colW, std::int16_t size, const TextColours& colours,
+                   float k) {
+  const double points = std::floor(12.0 * size + 0.5) * k;
+  const float y = gridY - 40.0f * size * k;
+  const float yearX = gridX + 10.0f * size * k, gap = 6.0f * size * k;
+  const float limit = gridX + 7 * colW - 2.0f * size * k;
   const int labelWidth = styleTextWidth(canvas, label, points);
   double eraPoints = points;
   int eraWidth = styleTextWidth(canvas, era, eraPoints);
-  while (eraPoints > 4 && yearX + eraWidth + gap + labelWidth > limit) {
+  while (eraPoints > 4 * k && yearX + eraWidth + gap + labelWidth > limit) {
     eraPoints -= 1;
     eraWidth = styleTextWidth(canvas, era, eraPoints);
   }
-  const float labelX = std::max(gridX + 64.0f * size, yearX + eraWidth + gap);
-  STYLE_TEXT(canvas, label, labelX, y, size, colours.monthLabel);
+  const float labelX = std::max(gridX + 64.0f * size * k, yearX + eraWidth + gap);
+  STYLE_TEXT(canvas, label, labelX, y, size, colours.monthLabel, k);
   // A smaller era stands in the middle of the line's height.
   styleFont(canvas, era, eraPoints, colours.year);
   canvas.printText(era, yearX, y + static_cast<float>((points - eraPoints) * 4.0 / 3.0 / 2.0));
@@ -81,6 +83,11 @@ void drawEraHeader(Canvas& canvas, const QString& era, const QString& label, flo
 
 void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
                const MonthExtras& extras) {
+  CALE_DRAW(canvas, s, X, Y, extras, OutputScale{});
+}
+
+void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
+               const MonthExtras& extras, const OutputScale& scale) {
   if (s.CAL_MONTH < 1 || s.CAL_MONTH > 12) return;
   const TextColours colours{QB_COLOR(15), QB_COLOR(12), QB_COLOR(14), QB_COLOR(10)};
   const QString label = MONTH_LABEL(s.CAL_MONTH, s.MONTH_STYLE);
@@ -88,26 +95,36 @@ void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
       MONTH_TABLE()[s.CAL_MONTH][1] + (s.CAL_MONTH == 2 && LEAP_YEAR(s.CAL_YEAR) == 1 ? 1 : 0));
   const std::int16_t firstWeekday = DAY_OF_WEEK(s.CAL_YEAR, s.CAL_MONTH, 1);
   const DayGrid IG = weekGrid(firstWeekday, days, extras.look.WEEK_START);
-  CALE_BODY(canvas, s, IG, label, X, Y, colours, extras);
+  if (scale.identity()) {
+    CALE_BODY(canvas, s, IG, label, X, Y, colours, extras);
+    return;
+  }
+  CALE_BODY(canvas, s, IG, label, static_cast<float>(scale.x(X)), static_cast<float>(scale.y(Y)),
+            colours, extras, static_cast<float>(scale.s));
 }
 
 void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, const QString& label,
-               float X, float Y, const TextColours& colours, const MonthExtras& extras) {
+               float X, float Y, const TextColours& colours, const MonthExtras& extras, float k) {
   const std::int16_t size = s.CAL_SIZE;
-  const float IW = s.FRAME_WIDTH;
-  const float colW = 20.0f * size;
-  const float rowH = 18.0f * size;
+  // The frame stays whole pixels: its rings are one pixel each.
+  const std::int16_t frame =
+      k == 1.0f ? s.FRAME_WIDTH
+                : static_cast<std::int16_t>(OutputScale{k, k, k}.width(s.FRAME_WIDTH));
+  const float IW = frame;
+  const float colW = 20.0f * size * k;
+  const float rowH = 18.0f * size * k;
   const float gridX = X + colW / 4 + IW;
   const float gridY = Y + 2.5f * rowH + IW;
   const float left = std::floor(gridX - colW / 4 - IW + 0.5f);
   const float top = std::floor(gridY - 2.5f * rowH - IW + 0.5f);
   const float right = gridX + 7 * colW + IW;
   const float bottom = gridY + IG[0][0] * rowH + IW;
-  BEVEL_NIJIBOX(canvas, s.FRAME_WIDTH, s.FILL_DIR, left, top, right, bottom, s.FILL_COLOR_1,
+  BEVEL_NIJIBOX(canvas, frame, s.FILL_DIR, left, top, right, bottom, s.FILL_COLOR_1,
                 s.FILL_COLOR_2);
 
   CALE_DSP_YB(canvas, kWeekdayNames, s.WEEKDAY_STYLE, s.HOLIDAY_FLAGS, colours.ordinary,
-              colours.holiday, gridX, gridY, colW, rowH, size, extras.weekdayGlyphs, extras.look);
+              colours.holiday, gridX, gridY, colW, rowH, size, extras.weekdayGlyphs, extras.look,
+              k);
 
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 7; ++c) {
@@ -115,35 +132,52 @@ void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, con
       if (d <= 0) continue;
       float x = gridX + (c - 1) * colW;
       const float y = gridY + (r - 1) * rowH;
-      if (d < 10) x += 4.0f * size;  // one-digit numbers sit under the units of two-digit ones
+      if (d < 10) x += 4.0f * size * k;  // one-digit numbers sit under the units of two-digit ones
       // The holiday flags belong to weekdays, whichever column a weekday stands in.
       const int weekday = weekdayOfColumn(c, extras.look.WEEK_START);
       ColourValue colour = s.HOLIDAY_FLAGS[weekday + 1] == 1
                                ? colours.holiday
                                : weekdayColour(weekday, colours.ordinary, extras.look);
       if (extras.holidays.test(static_cast<std::size_t>(d))) colour = colours.holiday;
-      STYLE_TEXT(canvas, QString::number(d), x, y, size, colour);
+      STYLE_TEXT(canvas, QString::number(d), x, y, size, colour, k);
     }
   }
   const QString era =
       extras.look.YEAR_STYLE == 1 ? eraYearLabel(s.CAL_YEAR, s.CAL_MONTH) : QString();
   if (!era.isEmpty()) {
-    drawEraHeader(canvas, era, label, gridX, gridY, colW, size, colours);
+    drawEraHeader(canvas, era, label, gridX, gridY, colW, size, colours, k);
     return;
   }
-  STYLE_TEXT(canvas, label, gridX + 64.0f * size, gridY - 40.0f * size, size, colours.monthLabel);
-  STYLE_TEXT(canvas, QString::number(s.CAL_YEAR), gridX + 10.0f * size, gridY - 40.0f * size, size,
-             colours.year);
+  STYLE_TEXT(canvas, label, gridX + 64.0f * size * k, gridY - 40.0f * size * k, size,
+             colours.monthLabel, k);
+  STYLE_TEXT(canvas, QString::number(s.CAL_YEAR), gridX + 10.0f * size * k,
+             gridY - 40.0f * size * k, size, colours.year, k);
 }
 
 void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle,
                  const HolidayFlags& flags, ColourValue ordinary, ColourValue holiday, float gridX,
                  float gridY, float colW, float rowH, std::int16_t s,
-                 const QByteArray& weekdayGlyphs, const CalendarLook& look) {
+                 const QByteArray& weekdayGlyphs, const CalendarLook& look, float k) {
   if (weekdayStyle == 1 || weekdayStyle == 3) {
-    YB_TEXT(canvas, names, flags, ordinary, holiday, gridX, gridY, colW, rowH, s, look);
+    YB_TEXT(canvas, names, flags, ordinary, holiday, gridX, gridY, colW, rowH, s, look, k);
   } else if (weekdayStyle == 2) {
     if (s < 1 || s > 4) return;  // no glyph file for other sizes
+    if (k != 1.0f) {
+      // Sunday first, as the labels are drawn; a column's label moves with its weekday.
+      std::array<ColourValue, 7> colours;
+      for (std::size_t i = 0; i < 7; ++i)
+        colours[i] =
+            flags[i + 1] != 0 ? holiday : weekdayColour(static_cast<int>(i), ordinary, look);
+      if (drawWeekdayLabels(canvas, s, k, gridX, gridY, colours, look.WEEK_START)) return;
+      const QPoint origin = weekdayHeaderOrigin(s);
+      for (int c = 1; c <= 7; ++c) {
+        const int weekday = weekdayOfColumn(c, look.WEEK_START);
+        drawGlyphScaled(canvas, weekdayGlyphs, static_cast<std::int16_t>(weekday + 1),
+                        gridX + origin.x() * k + (c - 1 - weekday) * colW, gridY + origin.y() * k,
+                        k, colours[static_cast<std::size_t>(weekday)]);
+      }
+      return;
+    }
     const QPoint origin = weekdayHeaderOrigin(s);
     const float originX = gridX + origin.x(), originY = gridY + origin.y();
     // Block i sits over the Sunday-first column i; another first weekday moves it by whole
@@ -159,23 +193,23 @@ void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle
 
 void YB_TEXT(Canvas& canvas, QString names, const HolidayFlags& flags, ColourValue ordinary,
              ColourValue holiday, float gridX, float gridY, float colW, float rowH, std::int16_t s,
-             const CalendarLook& look) {
+             const CalendarLook& look, float k) {
   // The names, Sunday first, taken off field by field; each stands over its weekday's column.
   std::array<QString, 7> name;
   for (QString& field : name) SPLIT_CSV(names, field);
   for (int c = 1; c <= 7; ++c) {
     const int weekday = weekdayOfColumn(c, look.WEEK_START);
     STYLE_TEXT(canvas, name[weekday], gridX + (c - 1) * colW, gridY - rowH, s,
-               flags[weekday + 1] == 1 ? holiday : weekdayColour(weekday, ordinary, look));
+               flags[weekday + 1] == 1 ? holiday : weekdayColour(weekday, ordinary, look), k);
   }
 }
 
 void STYLE_TEXT(Canvas& canvas, const QString& text, float x, float y, std::int16_t s,
-                ColourValue c) {
+                ColourValue c, float k) {
   FontState& font = canvas.font();
   font.name = digitsOnly(text) ? kNumberFace : kStandardFace;
   font.bold = font.italic = font.underline = font.strikeout = false;
-  font.size = std::floor(12.0 * s + 0.5);
+  font.size = std::floor(12.0 * s + 0.5) * k;
   font.colour = c;
   canvas.printText(text, x, y);
   font.name = kStandardFace;
@@ -244,8 +278,13 @@ void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y) {
 
 void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y,
                const CalendarLook& look) {
+  drawMonth(studio, studio.canvas, s, X, Y, OutputScale{}, look);
+}
+
+void drawMonth(Studio& studio, Canvas& canvas, const CalendarSettings& s, float X, float Y,
+               const OutputScale& scale, const CalendarLook& look) {
   const MonthExtras extras = readMonthExtras(studio, s, look);
-  CALE_DRAW(studio.canvas, s, X, Y, extras);
+  CALE_DRAW(canvas, s, X, Y, extras, scale);
   if (!knownWeekdayStyle(s.WEEKDAY_STYLE))
     MSG_FATAL(studio.dialogs, QStringLiteral("Sub CALE_DSP_YB"));
 }

@@ -16,6 +16,7 @@
 #include "files/settings_record.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
+#include "platform/output_scale.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -41,25 +42,35 @@ struct MonthExtras {
 void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
                const MonthExtras& extras);
 
+// The same month on an output picture: (X, Y) is the canvas point, placed by the scale,
+// and every length (cells, frame and bevel, font sizes) is times the scale's s. The
+// identity scale draws exactly what the canvas gets.
+void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
+               const MonthExtras& extras, const OutputScale& scale);
+
+// The month's inside at k times its size, the box's top-left at (X, Y) of the canvas drawn on.
 void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, const QString& label,
-               float X, float Y, const TextColours& colours, const MonthExtras& extras);
+               float X, float Y, const TextColours& colours, const MonthExtras& extras,
+               float k = 1.0f);
 
 // The weekday header: style 1 or 3 as text, 2 as the English glyphs of the file's blocks
 // 1..7 (none for a size outside 1..4); another style draws no header. The weekdays stand
 // in the columns the first weekday of `look` gives them, Saturday's label in its own colour
-// when it is no holiday.
+// when it is no holiday. At k != 1 the English labels come from the font the glyph files
+// were made from (drawWeekdayLabels), or, without that font, as the file's pixels k times
+// as large.
 void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle,
                  const HolidayFlags& flags, ColourValue ordinary, ColourValue holiday, float gridX,
                  float gridY, float colW, float rowH, std::int16_t s,
-                 const QByteArray& weekdayGlyphs, const CalendarLook& look = {});
+                 const QByteArray& weekdayGlyphs, const CalendarLook& look = {}, float k = 1.0f);
 
 void YB_TEXT(Canvas& canvas, QString names, const HolidayFlags& flags, ColourValue ordinary,
              ColourValue holiday, float gridX, float gridY, float colW, float rowH, std::int16_t s,
-             const CalendarLook& look = {});
+             const CalendarLook& look = {}, float k = 1.0f);
 
-// One text in the standard face at 12·s points, top-left at (x, y).
+// One text in the standard face at 12·s·k points, top-left at (x, y).
 void STYLE_TEXT(Canvas& canvas, const QString& text, float x, float y, std::int16_t s,
-                ColourValue c);
+                ColourValue c, float k = 1.0f);
 
 // The glyph file of the English weekday labels for size s.
 QString weekdayGlyphFile(std::int16_t s);
@@ -91,5 +102,10 @@ std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSett
 void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y);
 void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y,
                const CalendarLook& look);
+
+// The same on any canvas at an output scale (the month of an output picture); reads and
+// checks through the studio as drawMonth does.
+void drawMonth(Studio& studio, Canvas& canvas, const CalendarSettings& s, float X, float Y,
+               const OutputScale& scale, const CalendarLook& look);
 
 }  // namespace cc

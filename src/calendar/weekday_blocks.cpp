@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
 
 #include "calendar/block_file.h"
 
@@ -56,6 +58,16 @@ Ink renderLabel(const QFont& font, const QString& text) {
   return ink;
 }
 
+// The lettering's font at k times its size and spacing.
+QFont letteringFont(const Lettering& l, float k) {
+  QFont font(kFamily);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(l.pixelSize * k))));
+  font.setBold(l.bold);
+  font.setStretch(l.stretch);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, l.letterSpacing * k);
+  return font;
+}
+
 }  // namespace
 
 QPoint weekdayHeaderOrigin(int size) {
@@ -75,11 +87,7 @@ QPoint weekdayHeaderOrigin(int size) {
 QByteArray makeWeekdayBlockFile(int size) {
   if (size < 1 || size > 4) return {};
   const Lettering& l = kLettering[size - 1];
-  QFont font(kFamily);
-  font.setPixelSize(l.pixelSize);
-  font.setBold(l.bold);
-  font.setStretch(l.stretch);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, l.letterSpacing);
+  QFont font = letteringFont(l, 1.0f);
   font.setHintingPreference(QFont::PreferFullHinting);
   font.setStyleStrategy(QFont::NoAntialias);
   if (QFontInfo(font).family() != kFamily) return {};
@@ -111,6 +119,26 @@ QByteArray makeWeekdayBlockFile(int size) {
   const QByteArray header =
       QByteArrayLiteral("calcanvas weekday labels SUN-SAT, size ") + QByteArray::number(size);
   return makeBlockFile(header, blocks);
+}
+
+bool drawWeekdayLabels(Canvas& canvas, int size, float k, float gridX, float gridY,
+                       const std::array<ColourValue, 7>& colours, int weekStart) {
+  if (size < 1 || size > 4) return false;
+  QFont font = letteringFont(kLettering[size - 1], k);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  if (QFontInfo(font).family() != kFamily) return false;
+  const QFontMetricsF metrics(font);
+  const double columnWidth = 20.0 * size * k;
+  const double baseline = gridY - (5.0 * size - 1.0) * k;
+  for (int i = 0; i < 7; ++i) {
+    const QString label = QString::fromLatin1(kLabels[i]);
+    // Centred by its ink, as the file's labels are.
+    const QRectF ink = metrics.tightBoundingRect(label);
+    const int column = (i - weekStart % 7 + 7) % 7;
+    const double left = gridX + column * columnWidth + (columnWidth - ink.width()) / 2 - ink.left();
+    canvas.printTextAt(font, label, left, baseline, colours[static_cast<std::size_t>(i)]);
+  }
+  return true;
 }
 
 }  // namespace cc

@@ -4,6 +4,10 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <array>
+
+#include "platform/canvas.h"
+#include "platform/colour.h"
 
 namespace cc {
 
@@ -16,5 +20,15 @@ QPoint weekdayHeaderOrigin(int size);
 // origin. Empty for another size or when the font "IPAPGothic" is not installed. Needs a
 // QGuiApplication.
 QByteArray makeWeekdayBlockFile(int size);
+
+// The English weekday labels of calendar size 1..4 drawn k times as large as the glyph file
+// holds them: from the same font and lettering the file was made from, at k times its pixel
+// size and spacing, anti-aliased like every other text. Label i (0 SUN, in colours[i]) is
+// centred over the column of its weekday, 20 * size * k pixels wide, for weeks that start
+// on weekStart (0 Sunday), its baseline (5 * size - 1) * k above gridY, where the file's
+// labels stand at k = 1. False, with nothing drawn, when the font is not installed or the
+// size has no file.
+bool drawWeekdayLabels(Canvas& canvas, int size, float k, float gridX, float gridY,
+                       const std::array<ColourValue, 7>& colours, int weekStart = 0);
 
 }  // namespace cc

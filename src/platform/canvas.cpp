@@ -18,30 +18,32 @@ int pixelOf(double v) {
   return static_cast<int>(p);
 }
 
-Canvas::Canvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
+Canvas::Canvas() : Canvas(QSize(kWidth, kHeight)) {}
+
+Canvas::Canvas(QSize size) : image_(size, QImage::Format_RGB32) {
   image_.fill(toQRgb(kWindowColour));
   dirty_ = image_.rect();
 }
 
 void Canvas::plot(int x, int y, QRgb c) {
-  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return;
   scanLine(y)[x] = c;
 }
 
 void Canvas::hspan(int x1, int x2, int y, QRgb c) {
-  if (y < 0 || y >= kHeight) return;
+  if (y < 0 || y >= height()) return;
   if (x1 > x2) std::swap(x1, x2);
   x1 = std::max(x1, 0);
-  x2 = std::min(x2, kWidth - 1);
+  x2 = std::min(x2, width() - 1);
   if (x1 > x2) return;
   std::fill(scanLine(y) + x1, scanLine(y) + x2 + 1, c);
 }
 
 void Canvas::vspan(int x, int y1, int y2, QRgb c) {
-  if (x < 0 || x >= kWidth) return;
+  if (x < 0 || x >= width()) return;
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, 0);
-  y2 = std::min(y2, kHeight - 1);
+  y2 = std::min(y2, height() - 1);
   for (int y = y1; y <= y2; ++y) scanLine(y)[x] = c;
 }
 
@@ -98,7 +100,7 @@ void Canvas::fillBox(double fx1, double fy1, double fx2, double fy2, ColourValue
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const QRgb c = toQRgb(colour);
-  const int top = std::max(y1, 0), bottom = std::min(y2, kHeight - 1);
+  const int top = std::max(y1, 0), bottom = std::min(y2, height() - 1);
   for (int y = top; y <= bottom; ++y) hspan(x1, x2, y, c);
   dirty_ |= QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
@@ -161,6 +163,19 @@ void Canvas::printText(const QString& text, double x, double y) {
       QRect(left - f.height, top, static_cast<int>(std::min<qint64>(reach, 1 << 20)), 2 * f.height);
 }
 
+void Canvas::printTextAt(const QFont& font, const QString& text, double x, double baseline,
+                         ColourValue colour) {
+  if (text.isEmpty()) return;
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setPen(toQColor(colour));
+  p.setFont(font);
+  p.drawText(QPointF(x, baseline), text);
+  const QFontMetrics fm(font);
+  dirty_ |= QRect(pixelOf(x) - fm.height(), pixelOf(baseline) - fm.height(),
+                  fm.horizontalAdvance(text) + 2 * fm.height(), 3 * fm.height());
+}
+
 QSize Canvas::textSize(const QString& text) const {
   const QFontMetrics fm(fontFor(font_));
   return QSize(fm.horizontalAdvance(text), fm.height());
@@ -168,7 +183,7 @@ QSize Canvas::textSize(const QString& text) const {
 
 ColourValue Canvas::pixel(double fx, double fy) const {
   const int x = pixelOf(fx), y = pixelOf(fy);
-  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return kNoColour;
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return kNoColour;
   return fromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
 }
 
@@ -194,7 +209,7 @@ void Canvas::paintPicture(const QImage& picture, double fx, double fy, double fw
                    : picture.convertToFormat(QImage::Format_RGB32);
   // A picture blown up far beyond the canvas is sampled for the visible pixels only, rather
   // than scaled whole first (a large paste at 900 % would need gigabytes).
-  if (static_cast<qint64>(w) * h > 4LL * kWidth * kHeight) {
+  if (static_cast<qint64>(w) * h > 4LL * width() * height()) {
     QPainter p(&image_);
     p.setClipRect(target);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -222,7 +237,7 @@ void Canvas::setPicture(const QImage& picture) {
   const QImage src = picture.format() == QImage::Format_RGB32
                          ? picture
                          : picture.convertToFormat(QImage::Format_RGB32);
-  const int w = std::min(src.width(), kWidth), h = std::min(src.height(), kHeight);
+  const int w = std::min(src.width(), width()), h = std::min(src.height(), height());
   for (int row = 0; row < h; ++row) {
     const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(row));
     std::copy(from, from + w, scanLine(row));

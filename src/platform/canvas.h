@@ -1,4 +1,5 @@
-// The persistent 1024x768 drawing surface and its pixel-exact primitives.
+// The drawing surface and its pixel-exact primitives: the window's persistent 1024x768
+// canvas, or an output of another size that a composition is drawn on.
 #pragma once
 
 #include <QFont>
@@ -43,7 +44,14 @@ class Canvas {
   static constexpr int kWidth = 1024;
   static constexpr int kHeight = 768;
 
+  // The window's canvas, 1024x768.
   Canvas();
+  // A canvas of another size (an output picture); filled with the window colour.
+  explicit Canvas(QSize size);
+
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  QSize size() const { return image_.size(); }
 
   const QImage& image() const { return image_; }
 
@@ -60,6 +68,10 @@ class Canvas {
   const FontState& font() const { return font_; }
   // Paints only the glyphs of the text; (x, y) is the top-left of the text line.
   void printText(const QString& text, double x, double y);
+  // Paints a text in the given font and colour, anti-aliased, its baseline starting at
+  // (x, baseline); the font state is left as it is.
+  void printTextAt(const QFont& font, const QString& text, double x, double baseline,
+                   ColourValue colour);
   // Width and height in pixels of a text in the current font state.
   QSize textSize(const QString& text) const;
 

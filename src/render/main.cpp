@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <QTranslator>
 #include <cstdio>
@@ -16,8 +17,17 @@ int main(int argc, char** argv) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   cc::reservePictureMemory();
-  // No display needed: the offscreen platform unless one is named.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The screen's size needs a display: asked for it (a wallpaper without a size asks for it),
+  // the display is tried first, and offscreen is what Qt falls back to without one. Without
+  // a display, or for any other size, the offscreen platform unless one is named.
+  const cc::ParsedCommand first = cc::parseRenderArguments(args, QDate::currentDate());
+  const bool wantsScreen =
+      first.command == cc::Command::Render && first.options.size == cc::SizeKind::Screen;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const bool display =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    qputenv("QT_QPA_PLATFORM", wantsScreen && display ? "wayland;xcb;offscreen" : "offscreen");
+  }
   // Qt's start-up chatter about the session (no runtime folder under cron, and the like)
   // has no place in the output; critical and fatal messages still come through.
   const QtMessageHandler qtHandler = qInstallMessageHandler(
@@ -31,10 +41,10 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   qInstallMessageHandler(qtHandler);
-  // Help and messages in English unless the locale is Japanese.
+  // Help and messages in English unless the locale is Japanese; the arguments are read again
+  // so that their messages are in that language.
   QTranslator english;
   if (cc::loadCommandLineTexts(english)) QCoreApplication::installTranslator(&english);
-
   const cc::ParsedCommand parsed = cc::parseRenderArguments(args, QDate::currentDate());
   switch (parsed.command) {
     case cc::Command::Help:
@@ -57,5 +67,17 @@ int main(int argc, char** argv) {
   cc::StdConsole console;
   const QString fonts = cc::fontFallbackNotice(cc::missingFonts());
   if (!fonts.isEmpty() && !parsed.options.quiet) console.error(fonts);
-  return cc::runRender(parsed.options, console, QThread::idealThreadCount());
+  QSize screen = cc::kScreenWithoutDisplay;
+  if (wantsScreen) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") && primary) {
+      screen = (QSizeF(primary->size()) * primary->devicePixelRatio()).toSize();
+    } else {
+      console.error(
+          QCoreApplication::translate("calcanvas-render", "画面が見つからないので %1x%2 で作ります")
+              .arg(screen.width())
+              .arg(screen.height()));
+    }
+  }
+  return cc::runRender(parsed.options, console, QThread::idealThreadCount(), screen);
 }

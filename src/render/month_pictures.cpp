@@ -4,43 +4,51 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageWriter>
+#include <cmath>
 
-#include "calendar/calendar_draw.h"
+#include "draw/composition.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
 #include "render/headless_studio.h"
+#include "render/png_encoder.h"
 
 namespace cc {
 
 QImage stretchedBackground(const QImage& picture) {
   // The same paint the placement does, once, so every month starts from a copy of it
   // instead of scaling the picture again.
-  Canvas canvas;
-  canvas.paintPicture(picture, 0, 0, Canvas::kWidth, Canvas::kHeight);
-  return canvas.image();
+  return backgroundForOutput(picture, QSize(Canvas::kWidth, Canvas::kHeight));
 }
 
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {
-  // The base is canvas-sized, so this paint is the placement's paint without the scaling.
-  studio.canvas.paintPicture(scene.base, 0, 0, Canvas::kWidth, Canvas::kHeight);
+  if (studio.canvas.size() != scene.base.size()) studio.canvas = Canvas(scene.base.size());
   CalendarSettings s = scene.settings;
   s.CAL_YEAR = static_cast<std::int16_t>(year);
   s.CAL_MONTH = static_cast<std::int16_t>(month);
-  drawMonth(studio, s, s.CAL_X, s.CAL_Y, scene.look);
+  // The base is the canvas's size, so its paint is a copy without any scaling.
+  drawCalendarComposition(studio, studio.canvas, scene.base, s, scene.scale, scene.look);
 }
 
-bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out) {
+bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out, int dpi) {
   if (format == PictureFormat::Bmp) {
     encodeBmp24(image, out);
     return true;
   }
+  // PNG through a fast deflate of sub-filtered rows: at large sizes encoding is most of the
+  // work, and it is several times what drawing a month costs.
+  if (format == PictureFormat::Png) return encodePngFast(image, dpi, out);
   out.resize(0);  // keeps the memory
   QBuffer buffer(&out);
   buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  // zlib's fastest level: under half the default's time, for files about a quarter larger.
-  writer.setQuality(80);
-  return writer.write(image);
+  QImage picture = image;
+  if (dpi > 0) {
+    const int perMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    picture.setDotsPerMeterX(perMetre);
+    picture.setDotsPerMeterY(perMetre);
+  }
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(92);
+  return format == PictureFormat::Jpg && writer.write(picture);
 }
 
 namespace {
@@ -64,27 +72,47 @@ MonthRenderer::MonthRenderer(const RenderScene& scene, std::vector<MonthJob> job
       format_(format),
       results_(jobs_.size()),
       ready_(jobs_.size(), 0) {
-  // The caller is the first worker.
+  // The caller is the first worker. Helpers render at most a few months beyond the one the
+  // caller waits for, so pictures kept for the caller (PDF pages) do not pile up.
+  ahead_ = 2 * static_cast<std::size_t>(std::max(workers, 1));
   const int helpers = std::min<int>(workers, static_cast<int>(jobs_.size())) - 1;
   for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { work(); });
 }
 
 MonthRenderer::~MonthRenderer() {
-  stop_ = true;
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  readyChanged_.notify_all();
   for (std::thread& t : threads_) t.join();
 }
 
 RenderedMonth MonthRenderer::take(std::size_t i, Studio& studio, CollectingDialogs& dialogs) {
+  const auto handOver = [&] {
+    RenderedMonth result = std::move(results_[i]);
+    results_[i] = RenderedMonth{};
+    taken_ = std::max(taken_, i + 1);
+    return result;
+  };
+  RenderedMonth result;
   for (;;) {
     {
       std::unique_lock lock(mutex_);
-      if (ready_[i]) return std::move(results_[i]);
+      if (ready_[i]) {
+        result = handOver();
+        break;
+      }
     }
-    if (!renderNext(studio, dialogs, callerBytes_)) break;
+    if (!renderNext(studio, dialogs, callerBytes_)) {
+      std::unique_lock lock(mutex_);
+      readyChanged_.wait(lock, [&] { return ready_[i] != 0; });
+      result = handOver();
+      break;
+    }
   }
-  std::unique_lock lock(mutex_);
-  readyChanged_.wait(lock, [&] { return ready_[i] != 0; });
-  return std::move(results_[i]);
+  readyChanged_.notify_all();
+  return result;
 }
 
 void MonthRenderer::work() {
@@ -92,7 +120,12 @@ void MonthRenderer::work() {
   CollectingDialogs dialogs;
   Studio studio(dialogs, panel, scene_.dir);
   QByteArray bytes;
-  while (renderNext(studio, dialogs, bytes)) {
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      readyChanged_.wait(lock, [&] { return stop_ || next_ < taken_ + ahead_; });
+    }
+    if (!renderNext(studio, dialogs, bytes)) break;
   }
 }
 
@@ -103,7 +136,10 @@ bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByte
   RenderedMonth result;
   try {
     drawMonthPicture(studio, scene_, job.when.year, job.when.month);
-    if (!encodePicture(studio.canvas.image(), format_, bytes)) {
+    if (job.siblingPath.isEmpty()) {
+      result.picture = studio.canvas.image();
+      result.written = true;
+    } else if (!encodePicture(studio.canvas.image(), format_, bytes, scene_.dpi)) {
       dialogs.message(
           QCoreApplication::translate("calcanvas-render", "画像をファイルの形にできません"),
           Icon::Stop, std::nullopt);

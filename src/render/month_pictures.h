@@ -13,31 +13,34 @@
 
 #include "files/calendar_look_record.h"
 #include "files/settings_record.h"
+#include "platform/output_scale.h"
 #include "platform/paths.h"
 #include "render/headless_studio.h"
 #include "render/render_options.h"
 
 namespace cc {
 
-// What every month shares, read only once the workers start: the settings and the
-// background as the canvas shows it after the placement has painted it.
+// What every month shares, read only once the workers start: the settings, the background
+// at the output's size (decoded and stretched once), and where the canvas lands on it.
 struct RenderScene {
   WorkDir dir;
   CalendarSettings settings;
   CalendarLook look;  // TMP\CALE_EX_VAL.TXT with the run's overrides
-  QImage base;        // 1024x768
+  QImage base;        // the output's size; 1024x768 is the canvas after the placement's paint
+  OutputScale scale;  // identity for 1024x768
+  int dpi = 0;        // stored in PNG and JPEG files when not 0
 };
 
 // The recorded background stretched over the canvas, exactly as the placement paints it.
 QImage stretchedBackground(const QImage& picture);
 
 // The scene's background with the calendar of the month at the recorded place and with
-// every recorded style, left on the studio's canvas.
+// every recorded style, left on the studio's canvas (made the base's size).
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month);
 
-// The canvas as the bytes of a file: the 24-bit BMP every saved picture is, or PNG through
-// Qt's writer. `out` is reused.
-bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out);
+// The canvas as the bytes of a file: the 24-bit BMP every saved picture is, or PNG or JPEG
+// (quality 92) through Qt's writers, with the resolution when dpi is not 0. `out` is reused.
+bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out, int dpi = 0);
 
 struct YearMonth {
   int year = 0;
@@ -46,13 +49,14 @@ struct YearMonth {
 
 struct MonthJob {
   YearMonth when;
-  QString siblingPath;  // where the worker writes the picture's bytes
+  QString siblingPath;  // where the worker writes the picture's bytes; empty: keep the picture
 };
 
 struct RenderedMonth {
   QStringList notes;     // messages the drawing gave, one line each
   bool stopped = false;  // drawing ended on a fatal message (the last note says why)
   bool written = false;  // the sibling file holds the whole picture
+  QImage picture;        // the picture itself, for a job without a sibling file (PDF pages)
 };
 
 // Renders the months on `workers` threads in all, each with its own studio (canvas,
@@ -83,6 +87,8 @@ class MonthRenderer {
   std::vector<RenderedMonth> results_;
   std::vector<char> ready_;
   std::atomic<std::size_t> next_{0};
+  std::size_t taken_ = 0;  // months handed to the caller; helpers stay a few ahead of it
+  std::size_t ahead_ = 1;
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::condition_variable readyChanged_;

@@ -11,7 +11,21 @@
 
 namespace cc {
 
-enum class PictureFormat { Bmp, Png };
+enum class PictureFormat { Bmp, Png, Jpg, Pdf };
+
+// The output size asked for: the canvas's 1024x768 when none is given, W x H pixels, the
+// primary screen's pixels, the background picture's own size, or a landscape paper page at
+// the resolution.
+enum class SizeKind { Canvas, Pixels, Screen, Picture, A4, A3, Letter };
+
+inline constexpr int kSmallestSide = 16;
+inline constexpr int kLargestSide = 16384;
+inline constexpr int kDefaultDpi = 300;
+inline constexpr int kFewestDpi = 30;
+inline constexpr int kMostDpi = 1200;
+inline constexpr int kMostBleedMm = 10;
+// What --size screen gives when no display can be reached.
+inline constexpr QSize kScreenWithoutDisplay{1920, 1080};
 
 struct RenderOptions {
   QString dir;              // working directory; empty for the current one
@@ -26,13 +40,26 @@ struct RenderOptions {
   std::optional<int> weekStart;                // 0 Sunday first, 1 Monday first
   std::optional<std::int32_t> saturdayColour;  // a colour value, or -1 for none
   std::optional<int> yearStyle;                // 0 Western, 1 the Japanese era
-  // The pixel size of the pictures: the canvas's today. The one place the run takes the
-  // size from; the wallpaper's file names carry it.
-  QSize outputSize{1024, 768};
   // Render PNGs into the wallpaper folder and set the last one as the desktop's wallpaper;
   // the month is this month unless one is given.
   bool wallpaper = false;
+  SizeKind size = SizeKind::Canvas;
+  QSize pixels;  // for SizeKind::Pixels; for a paper, its pixels at the resolution
+  int dpi = kDefaultDpi;
+  bool dpiGiven = false;
+  std::optional<int> bleedMm;  // PDF only: bleed and crop marks around the trim
 };
+
+// The landscape pixels of a paper at a resolution; invalid for a kind that is not a paper.
+QSize paperPixels(SizeKind paper, int dpi);
+
+// The size of the output once the screen's and the background's sizes are known; an error
+// line (for exit code 2) when a side is outside kSmallestSide..kLargestSide.
+struct ResolvedSize {
+  QSize pixels;
+  QString error;
+};
+ResolvedSize resolveOutputSize(const RenderOptions& options, QSize screen, QSize picture);
 
 enum class Command { Render, Help, Version, BadArguments };
 
@@ -51,7 +78,7 @@ ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today);
 enum ExitCode : int {
   kExitOk = 0,
   kExitWriteFailed = 1,    // a picture or the picture counter could not be written
-  kExitBadArguments = 2,   // unknown option, bad year, month or format
+  kExitBadArguments = 2,   // unknown option, bad year, month, format, size or dpi
   kExitMissingFolder = 3,  // working directory, TMP/DATA/BMP, or the output folder
   kExitBadBackground = 4,  // the recorded background cannot be read
   kExitBadSettings = 5,    // the settings or data files cannot be drawn

@@ -10,12 +10,15 @@
 #include <memory>
 
 #include "calendar/calendar_draw.h"
+#include "draw/composition.h"
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
+#include "platform/canvas.h"
 #include "platform/operations.h"
 #include "platform/pictures.h"
 #include "platform/safe_file.h"
 #include "render/headless_studio.h"
+#include "render/pdf_book.h"
 #include "render/wallpaper.h"
 #include "render/wallpaper_folder.h"
 
@@ -89,10 +92,20 @@ void StdConsole::progress(const QString& text) {
 }
 
 QString monthFileName(int year, int month, PictureFormat format) {
+  const QString ending = format == PictureFormat::Png   ? QStringLiteral("png")
+                         : format == PictureFormat::Jpg ? QStringLiteral("jpg")
+                                                        : QStringLiteral("bmp");
   return QStringLiteral("%1-%2.%3")
       .arg(year, 4, 10, QLatin1Char('0'))
       .arg(month, 2, 10, QLatin1Char('0'))
-      .arg(format == PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp"));
+      .arg(ending);
+}
+
+QString pdfFileName(const YearMonth& first, const YearMonth& last) {
+  const auto when = [](const YearMonth& ym) {
+    return monthFileName(ym.year, ym.month, PictureFormat::Bmp).section(QLatin1Char('.'), 0, 0);
+  };
+  return when(first) + QLatin1Char('_') + when(last) + QStringLiteral(".pdf");
 }
 
 MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& settings) {
@@ -155,7 +168,7 @@ int setRenderedWallpaper(const QString& folder, const QString& picture, bool qui
 
 }  // namespace
 
-int runRender(const RenderOptions& options, RenderConsole& console, int workers) {
+int runRender(const RenderOptions& options, RenderConsole& console, int workers, QSize screen) {
   const auto fail = [&](const Failure& f) {
     console.progress(QString());
     console.error(f.message);
@@ -167,7 +180,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   NoPanel panel;
   CollectingDialogs dialogs;
   Studio studio(dialogs, panel, dir);
-  RenderScene scene{dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}};
+  RenderScene scene{dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}, {}, 0};
   if (options.weekStart) scene.look.WEEK_START = static_cast<std::int16_t>(*options.weekStart);
   if (options.saturdayColour) scene.look.SAT_COLOUR = *options.saturdayColour;
   if (options.yearStyle) scene.look.YEAR_STYLE = static_cast<std::int16_t>(*options.yearStyle);
@@ -182,7 +195,20 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
 
   const LoadedPicture background = studio.pictures.load(dir.host(scene.settings.BACK_PATH));
   if (!background.ok()) return fail({kExitBadBackground, background.error});
-  scene.base = stretchedBackground(background.image);
+  const ResolvedSize size = resolveOutputSize(options, screen, background.image.size());
+  if (!size.error.isEmpty()) return fail({kExitBadArguments, size.error});
+  const bool pdf = options.format == PictureFormat::Pdf;
+  PdfPageLayout page{size.pixels, options.dpi, options.bleedMm.value_or(0),
+                     options.bleedMm.has_value()};
+  // The background is decoded once, at full resolution, and stretched once to the output
+  // (with its bleed); every month starts from a copy of it.
+  const QSize canvasSize = pdf ? page.picturePixels() : size.pixels;
+  scene.base = backgroundForOutput(background.image, canvasSize);
+  if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
+    scene.scale = OutputScale::forOutput(size.pixels);
+    scene.scale.originX = scene.scale.originY = pdf ? page.bleedPixels() : 0;
+  }
+  if (options.dpiGiven || paperPixels(options.size, options.dpi).isValid()) scene.dpi = options.dpi;
   const bool wallpaper = options.wallpaper;
   const bool numbered = options.out.isEmpty() && !wallpaper;
   const QString outFolder = wallpaper ? wallpaperFolder() : options.out;
@@ -200,12 +226,34 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
 
   // Each picture is written to a sibling of its file by a worker (named after this process,
   // so runs beside each other never share one) and moved here, in month order: a numbered
-  // picture to the next number nobody holds, a month file over its name.
+  // picture to the next number nobody holds, a month file over its name. PDF pages come back
+  // as pictures and go into one file, written to a sibling.
   std::vector<MonthJob> jobs;
   std::vector<QString> targets;
+  QString pdfTarget;
+  std::unique_ptr<PdfBook> book;
+  if (pdf) {
+    pdfTarget = QDir::cleanPath(
+        QDir(options.out).filePath(pdfFileName(choice.months.front(), choice.months.back())));
+    const QString title = QCoreApplication::translate("calcanvas-render", "カレンダー %1")
+                              .arg(pdfFileName(choice.months.front(), choice.months.back()))
+                              .chopped(4);
+    book = std::make_unique<PdfBook>(pdfTarget + QStringLiteral(".part"), page, title,
+                                     renderVersion());
+    if (!book->ok()) {
+      book.reset();
+      QFile::remove(pdfTarget + QStringLiteral(".part"));
+      return fail(
+          {kExitWriteFailed,
+           QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(pdfTarget)});
+    }
+  }
   for (std::size_t i = 0; i < choice.months.size(); ++i) {
     const YearMonth ym = choice.months[i];
-    if (numbered) {
+    if (pdf) {
+      jobs.push_back({ym, QString()});
+      targets.emplace_back();
+    } else if (numbered) {
       jobs.push_back({ym, siblingPathOf(dir.host(QStringLiteral("BMP\\render-%1").arg(i)))});
       targets.emplace_back();
     } else if (wallpaper) {
@@ -227,7 +275,12 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
   // On a failure the workers stop and no sibling is left behind.
   const auto stopAt = [&](std::size_t i, const Failure& f) {
     renderer.reset();
-    for (std::size_t j = i; j < count; ++j) QFile::remove(jobs[j].siblingPath);
+    for (std::size_t j = i; j < count; ++j)
+      if (!jobs[j].siblingPath.isEmpty()) QFile::remove(jobs[j].siblingPath);
+    if (book) {
+      book.reset();
+      QFile::remove(pdfTarget + QStringLiteral(".part"));
+    }
     return fail(f);
   };
   for (std::size_t i = 0; i < count; ++i) {
@@ -246,6 +299,12 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
                                                          "calcanvas-render", "描画が止まりました")
                                                    : why)});
 
+    if (pdf) {
+      book->addPage(month.picture);
+      if (count > 1 && !options.quiet && console.showsProgress())
+        console.progress(QStringLiteral("%1/%2 %3").arg(i + 1).arg(count).arg(when));
+      continue;
+    }
     QString target = targets[i];
     bool placed = false;
     if (numbered && month.written) {
@@ -265,8 +324,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
     }
     if (wallpaper && month.written) {
       // The wallpaper's name is claimed now that the picture is whole.
-      target =
-          claimWallpaperName(outFolder, jobs[i].siblingPath, ym.year, ym.month, options.outputSize);
+      target = claimWallpaperName(outFolder, jobs[i].siblingPath, ym.year, ym.month, size.pixels);
       placed = !target.isEmpty();
       targets[i] = target;
     }
@@ -281,6 +339,19 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers)
     if (count > 1 && !options.quiet && console.showsProgress())
       console.progress(
           QStringLiteral("%1/%2 %3").arg(i + 1).arg(count).arg(QFileInfo(target).fileName()));
+  }
+  if (pdf) {
+    renderer.reset();
+    const QString sibling = pdfTarget + QStringLiteral(".part");
+    const bool finished = book->finish();
+    book.reset();
+    if (!finished || !renameOver(sibling, pdfTarget)) {
+      QFile::remove(sibling);
+      return fail(
+          {kExitWriteFailed,
+           QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(pdfTarget)});
+    }
+    if (!options.quiet) console.out(pdfTarget);
   }
   console.progress(QString());
   if (wallpaper) return setRenderedWallpaper(outFolder, targets.back(), options.quiet, console);

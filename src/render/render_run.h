@@ -37,8 +37,11 @@ class StdConsole : public RenderConsole {
   bool progressShown_ = false;
 };
 
-// "2027-03.bmp" / "2027-03.png".
+// "2027-03.bmp" / "2027-03.png" / "2027-03.jpg".
 QString monthFileName(int year, int month, PictureFormat format);
+
+// The one PDF of a run: "2027-01_2027-12.pdf".
+QString pdfFileName(const YearMonth& first, const YearMonth& last);
 
 // The months the options ask for, the record's own year and month filling what they leave
 // open. A year or month of the record that cannot be drawn is an error message.
@@ -49,7 +52,9 @@ struct MonthChoice {
 MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& settings);
 
 // Renders and writes every month; the exit code says how it went. Nothing is left half
-// written: each file goes to a sibling first and is renamed over its name.
-int runRender(const RenderOptions& options, RenderConsole& console, int workers);
+// written: each file goes to a sibling first and is renamed over its name. `screen` is the
+// primary screen's size, for --size screen.
+int runRender(const RenderOptions& options, RenderConsole& console, int workers,
+              QSize screen = kScreenWithoutDisplay);
 
 }  // namespace cc

@@ -160,9 +160,9 @@ float rightmostWhite(const Canvas& canvas, float XS, float YS, qint64 width, qin
   // only the part on the canvas, a scanline at a time.
   const int left = pixelOf(XS), top = pixelOf(YS);
   const int x1 = std::max(left, 0);
-  const int x2 = static_cast<int>(std::min<qint64>(left + width, Canvas::kWidth - 1));
+  const int x2 = static_cast<int>(std::min<qint64>(left + width, canvas.width() - 1));
   const int y1 = std::max(top, 0);
-  const int y2 = static_cast<int>(std::min<qint64>(top + height, Canvas::kHeight - 1));
+  const int y2 = static_cast<int>(std::min<qint64>(top + height, canvas.height() - 1));
   const QRgb white = toQRgb(QB_COLOR(15));
   int found = -1;
   for (int y = y1; y <= y2; ++y) {

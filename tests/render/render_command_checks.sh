@@ -58,7 +58,9 @@ expect 2 "年は 1800〜2200 で指定してください: 2201" --year 2201
 expect 2 "月は 1〜12 で指定してください: 0" --month 0
 expect 2 "月は 1〜12 で指定してください: 13" --month 13
 expect 2 "月は 1〜12 で指定してください: 13" --months 12-13
-expect 2 "形式は bmp か png です: jpg" --format jpg --out ../out
+expect 2 "形式は bmp, png, jpg, pdf のどれかです: gif" --format gif --out ../out
+expect 2 "大きさの幅と高さは 16〜16384 ピクセルです: 16385x100" --size 16385x100 --out ../out
+expect 2 "解像度（dpi）は 30〜1200 です: 0" --size a4 --dpi 0 --out ../out
 expect 2 "png は --out と一緒に使ってください" --format png
 expect 2 "不明なオプションです: --colour" --colour red
 # Missing working directory or folder: 3.
@@ -106,6 +108,20 @@ FONTCONFIG_FILE="$scratch/nofonts.conf" "$program" --months 1-2 --out ../fonts \
   grep -q 'ＭＳ 明朝（IPAMincho）' "$logs/stderr" ||
   fail "missing fonts not told once: $(cat "$logs/stderr")"
 [ -f ../fonts/2000-02.bmp ] || fail "run without fonts wrote no picture"
+# The screen's size without a display: 1920x1080, and standard error says so.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --months 5-5 --size screen \
+  --format png --out ../screen >"$logs/stdout" 2>"$logs/stderr" || fail "--size screen failed"
+grep -qF "画面が見つからないので 1920x1080 で作ります" "$logs/stderr" ||
+  fail "--size screen without a display said: $(cat "$logs/stderr")"
+file ../screen/2000-05.png | grep -qF "1920 x 1080" || fail "--size screen: $(file ../screen/*)"
+# With a display: its screen's size, and nothing said.
+if command -v xvfb-run >/dev/null; then
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$program" --months 5-5 \
+    --size screen --format png --out ../screen-x >"$logs/stdout" 2>"$logs/stderr" ||
+    fail "--size screen on a display failed: $(cat "$logs/stderr")"
+  [ -s "$logs/stderr" ] && fail "--size screen on a display said: $(cat "$logs/stderr")"
+  file ../screen-x/2000-05.png | grep -qF "1280 x 1024" || fail "--size screen: $(file ../screen-x/*)"
+fi
 
 # Quiet: nothing at all on either stream.
 "$program" --quiet --months 3-4 --format png --out ../out >"$logs/stdout" 2>&1 ||

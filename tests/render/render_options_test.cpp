@@ -79,6 +79,45 @@ TEST(RenderOptions, CalendarConventions) {
   }
 }
 
+TEST(RenderOptions, SizesResolveToPixelsWithinTheLimits) {
+  struct Case {
+    const char* args;
+    QSize pixels;
+  };
+  const QSize screen(2560, 1440), picture(4000, 3000);
+  const Case cases[] = {
+      {"", QSize(1024, 768)},
+      {"--size 3840x2160", QSize(3840, 2160)},
+      {"--size 16x16384", QSize(16, 16384)},
+      {"--size screen", screen},
+      {"--size PICTURE", picture},
+      {"--size a4", QSize(3508, 2480)},
+      {"--size a4 --dpi 150", QSize(1754, 1240)},
+      {"--dpi 150 --size a3", QSize(2480, 1754)},
+      {"--size letter", QSize(3300, 2550)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ParsedCommand p = parseRenderArguments(words(c.args), kToday);
+    ASSERT_EQ(p.command, Command::Render) << p.error.toStdString();
+    const ResolvedSize r = resolveOutputSize(p.options, screen, picture);
+    EXPECT_EQ(r.pixels, c.pixels);
+    EXPECT_TRUE(r.error.isEmpty());
+  }
+  // A screen or picture outside the limits is only known when the run starts.
+  const RenderOptions pictureSize = parseRenderArguments(words("--size picture"), kToday).options;
+  EXPECT_EQ(
+      resolveOutputSize(pictureSize, screen, QSize(20000, 100)).error,
+      QStringLiteral("背景画の大きさ 20000x100 は使えません（幅と高さは 16〜16384 ピクセル）"));
+  const ParsedCommand pdf =
+      parseRenderArguments(words("--format pdf --out p --bleed 0 --size a4"), kToday);
+  ASSERT_EQ(pdf.command, Command::Render);
+  EXPECT_EQ(pdf.options.format, PictureFormat::Pdf);
+  EXPECT_EQ(pdf.options.bleedMm, 0);
+  EXPECT_EQ(parseRenderArguments(words("--format JPG --out j"), kToday).options.format,
+            PictureFormat::Jpg);
+}
+
 TEST(RenderOptions, HelpAndVersionWinOverWhatFollows) {
   EXPECT_EQ(parseRenderArguments(words("--help --year 1"), kToday).command, Command::Help);
   EXPECT_EQ(parseRenderArguments(words("--year 2027 -h"), kToday).command, Command::Help);
@@ -99,7 +138,19 @@ TEST(RenderOptions, BadCommandLinesSayWhatIsWrong) {
       {"--months 1-13", "月は 1〜12 で指定してください: 13"},
       {"--months 5-3", "--months の最初の月が最後の月より後です: 5-3"},
       {"--months 5", "--months は 最初の月-最後の月 の形で指定してください: 5"},
-      {"--format gif --out x", "形式は bmp か png です: gif"},
+      {"--format gif --out x", "形式は bmp, png, jpg, pdf のどれかです: gif"},
+      {"--format pdf", "pdf は --out と一緒に使ってください（番号付きの保存は BMP だけです）"},
+      {"--size 15x768", "大きさの幅と高さは 16〜16384 ピクセルです: 15x768"},
+      {"--size 1024x16385", "大きさの幅と高さは 16〜16384 ピクセルです: 1024x16385"},
+      {"--size 1024*768",
+       "大きさは 幅x高さ（例: 1920x1080）か screen, picture, a4, a3, letter です: 1024*768"},
+      {"--size 4k", "大きさは 幅x高さ（例: 1920x1080）か screen, picture, a4, a3, letter です: 4k"},
+      {"--size a3 --dpi 1200", "大きさの幅と高さは 16〜16384 ピクセルです: 19843x14031 (1200 dpi)"},
+      {"--dpi 29", "解像度（dpi）は 30〜1200 です: 29"},
+      {"--dpi 1201", "解像度（dpi）は 30〜1200 です: 1201"},
+      {"--dpi 300dpi", "解像度（dpi）は 30〜1200 です: 300dpi"},
+      {"--bleed 11 --format pdf --out x", "裁ち落としは 0〜10 mm です: 11"},
+      {"--bleed 3 --format png --out x", "--bleed は --format pdf と一緒に使ってください"},
       {"--format png", "png は --out と一緒に使ってください（番号付きの保存は BMP だけです）"},
       {"--year 2027 --month next", "--month next は年も決めるので --year とは一緒に使えません"},
       {"--year", "--year には値が要ります"},

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include "files/numbered_save.h"
 #include "platform/bmp_file.h"
@@ -81,6 +83,62 @@ TEST(RenderRun, AYearAsPngDecodesToTheSamePicturesAsTheBmpsWhateverTheWorkerCoun
     EXPECT_NE(bmp, previous) << "each month is its own picture";
     previous = bmp;
   }
+  EXPECT_FALSE(w.files().join(' ').contains(QStringLiteral(".part")));
+}
+
+TEST(RenderRun, OutputSizesJpegAndTheCanvasSizeUnchanged) {
+  RenderScratch w;
+  ASSERT_EQ(w.run("--year 2027 --months 3-3 --out one"), kExitOk);
+  ASSERT_EQ(w.run("--year 2027 --months 3-3 --size 1024x768 --out same"), kExitOk);
+  ASSERT_EQ(w.run("--year 2027 --months 3-4 --size 1920x1080 --format jpg --out hd"), kExitOk);
+  ASSERT_EQ(w.run("--year 2027 --months 3-3 --size picture --format png --out own"), kExitOk);
+  EXPECT_TRUE(w.console.errors.isEmpty()) << w.console.errors.join('\n').toStdString();
+  EXPECT_EQ(w.read("same\\2027-03.bmp"), w.read("one\\2027-03.bmp"));
+  const QByteArray jpeg = w.read("hd\\2027-04.jpg");
+  ASSERT_TRUE(jpeg.startsWith("\xFF\xD8\xFF"));
+  const QImage hd = QImage::fromData(jpeg);
+  EXPECT_EQ(hd.size(), QSize(1920, 1080));
+  // The box's outline at (120 * 1.875, 90 * 1.40625), give or take the JPEG.
+  EXPECT_LT(qGray(hd.pixel(225, 127 + 50)), 40);
+  EXPECT_GT(qGray(hd.pixel(221, 127 + 50)), 60);
+  EXPECT_EQ(QImage::fromData(w.read("own\\2027-03.png")).size(), QSize(64, 48));
+  // A paper size at a resolution: the PNG says its dots per metre.
+  ASSERT_EQ(w.run("--year 2027 --months 3-3 --size a4 --dpi 50 --format png --out paper"), kExitOk);
+  const QImage paper = QImage::fromData(w.read("paper\\2027-03.png"));
+  EXPECT_EQ(paper.size(), QSize(585, 413));
+  EXPECT_EQ(paper.dotsPerMeterX(), 1969);
+}
+
+TEST(RenderRun, AYearAsOnePdfOfTwelvePagesWithBleedAndMarks) {
+  RenderScratch w;
+  ASSERT_EQ(w.run("--year 2027 --months 1-12 --format pdf --size a4 --dpi 60 --out pdf"), kExitOk);
+  ASSERT_EQ(w.run("--year 2027 --months 1-12 --format pdf --size a4 --dpi 60 --bleed 3 --out bled"),
+            kExitOk);
+  ASSERT_EQ(w.console.outs, QStringList({w.dir.filePath("pdf/2027-01_2027-12.pdf"),
+                                         w.dir.filePath("bled/2027-01_2027-12.pdf")}));
+  const auto info = [&](const QString& name) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {w.dir.filePath(name)});
+    EXPECT_TRUE(pdfinfo.waitForFinished(30000));
+    EXPECT_EQ(pdfinfo.exitCode(), 0);
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+  };
+  const QString plain = info(QStringLiteral("pdf/2027-01_2027-12.pdf"));
+  EXPECT_TRUE(plain.contains(QRegularExpression(QStringLiteral("Pages:\\s+12\n"))))
+      << plain.toStdString();
+  EXPECT_TRUE(
+      plain.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)"))))
+      << plain.toStdString();
+  EXPECT_TRUE(plain.contains(QRegularExpression(QStringLiteral("Creator:\\s+calcanvas-render "))));
+  EXPECT_TRUE(
+      plain.contains(QRegularExpression(QStringLiteral("Title:\\s+カレンダー 2027-01_2027-12\n"))));
+  // 297 x 210 mm (in whole pixels at 60 dpi) and 3 mm of bleed and 10 mm for the marks on
+  // every side: about 323 x 236 mm.
+  const QString bled = info(QStringLiteral("bled/2027-01_2027-12.pdf"));
+  EXPECT_TRUE(bled.contains(QRegularExpression(QStringLiteral("Pages:\\s+12\n"))));
+  EXPECT_TRUE(
+      bled.contains(QRegularExpression(QStringLiteral("Page size:\\s+91[4-7] x 66[7-9] pts"))))
+      << bled.toStdString();
   EXPECT_FALSE(w.files().join(' ').contains(QStringLiteral(".part")));
 }
 

@@ -48,8 +48,9 @@ wp() {
   for a in "$@"; do [ "$a" = next ] && month=$(date -d "$(date +%Y-%m-15) +1 month" +%Y-%m); done
   number=$((number + 1))
   pic="$folder/${month}_1024x768_$number.png"
-  env PATH="${RUN_PATH:-$PATH}" XDG_CURRENT_DESKTOP="$desktop" "$program" --dir "$work" --wallpaper "$@" \
-    >"$scratch/out" 2>"$scratch/err"
+  # A size of its own: the screen's (the default) depends on the machine running the checks.
+  env PATH="${RUN_PATH:-$PATH}" XDG_CURRENT_DESKTOP="$desktop" "$program" --dir "$work" --wallpaper \
+    --size 1024x768 "$@" >"$scratch/out" 2>"$scratch/err"
   code=$?
   out=$(cat "$scratch/out")
   err=$(cat "$scratch/err")
@@ -195,7 +196,7 @@ EOF
   expect_error 7 "セッションバスがない" "GNOME without a session bus"
   local before
   before=$(ls "$folder")
-  XDG_CURRENT_DESKTOP=GNOME "$program" --dir "$root/未準備" --wallpaper >"$scratch/out" 2>"$scratch/err"
+  XDG_CURRENT_DESKTOP=GNOME "$program" --dir "$root/未準備" --wallpaper --size 1024x768 >"$scratch/out" 2>"$scratch/err"
   code=$?
   [ "$code" = 3 ] && grep -qF "作業フォルダがありません: $root/未準備" "$scratch/err" ||
     fail "unprepared working folder: exit $code: $(cat "$scratch/err")"

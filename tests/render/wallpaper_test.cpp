@@ -39,12 +39,14 @@ TEST(WallpaperOption, MonthsAndConflicts) {
     EXPECT_EQ(p.options.year, c.year);
     EXPECT_EQ(p.options.firstMonth, c.first);
     EXPECT_EQ(p.options.lastMonth, c.last);
-    EXPECT_EQ(p.options.outputSize, QSize(1024, 768));
+    EXPECT_EQ(p.options.size, SizeKind::Screen) << "the screen's size unless one is given";
   }
   for (const char* args : {"--wallpaper --out x", "--format png --wallpaper", "--wallpaper=1"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(parseRenderArguments(words(args), today).command, Command::BadArguments);
   }
+  EXPECT_EQ(parseRenderArguments(words("--wallpaper --size 1920x1080"), today).options.size,
+            SizeKind::Pixels);
   EXPECT_FALSE(parseRenderArguments({}, today).options.wallpaper);
 }
 

@@ -1,0 +1,107 @@
+// Drawing at output sizes: the background stretched once from a large picture to the
+// output, one month composed at 1920x1080 and 3840x2160, and a 4K year as PNG and an A4
+// year as PDF in-process. Whole-process figures against Qt alone and ImageMagick are
+// bench/output_compare.sh.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "bench_support.h"
+#include "draw/composition.h"
+#include "platform/bmp_file.h"
+#include "render/month_pictures.h"
+#include "render/render_run.h"
+
+namespace {
+
+QImage photoLike(QSize size) {
+  QImage picture(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) row[x] = qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256);
+  }
+  return picture;
+}
+
+// A 4000x3000 picture to 1920x1080 / 3840x2160 (area-averaged) and 1024x768 (the canvas).
+void BM_BackgroundForOutput(benchmark::State& state) {
+  const QImage picture = photoLike(QSize(4000, 3000));
+  const QSize output(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) benchmark::DoNotOptimize(cc::backgroundForOutput(picture, output));
+}
+BENCHMARK(BM_BackgroundForOutput)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
+
+// One month's composition from a background already at the output's size.
+void BM_ComposeMonthAtSize(benchmark::State& state) {
+  QTemporaryDir dir;
+  for (const char* f : {"TMP", "DATA", "BMP"}) QDir(dir.path()).mkpath(f);
+  const QDir data(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/DATA"));
+  for (const QString& name : data.entryList(QDir::Files))
+    QFile::copy(data.filePath(name), dir.filePath(QStringLiteral("DATA/") + name));
+  cc::ScriptedDialogs dialogs;
+  bench::NullPanel panel;
+  cc::Studio studio(dialogs, panel, cc::WorkDir(dir.path()));
+  const QSize output(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  cc::RenderScene scene{studio.dir,
+                        {},
+                        {},
+                        cc::backgroundForOutput(photoLike(output), output),
+                        cc::OutputScale::forOutput(output),
+                        0};
+  scene.settings.WEEKDAY_STYLE = 2;
+  int month = 1;
+  for (auto _ : state) {
+    cc::drawMonthPicture(studio, scene, 2027, month);
+    month = month % 12 + 1;
+  }
+}
+BENCHMARK(BM_ComposeMonthAtSize)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
+
+class QuietConsole : public cc::RenderConsole {
+ public:
+  void out(const QString&) override {}
+  void error(const QString&) override {}
+};
+
+// Twelve months as `calcanvas-render --size 3840x2160 --format png` (0) or
+// `--size a4 --format pdf` (1) after start-up, every core working.
+void BM_RenderLargeYear(benchmark::State& state) {
+  QTemporaryDir dir;
+  for (const char* f : {"TMP", "DATA", "BMP"}) QDir(dir.path()).mkpath(f);
+  const QDir data(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/DATA"));
+  for (const QString& name : data.entryList(QDir::Files))
+    QFile::copy(data.filePath(name), dir.filePath(QStringLiteral("DATA/") + name));
+  cc::writeBmp24(photoLike(QSize(1024, 768)), dir.filePath(QStringLiteral("BMP/A.BMP")));
+  cc::RenderOptions options;
+  options.dir = dir.path();
+  options.year = 2027;
+  options.firstMonth = 1;
+  options.lastMonth = 12;
+  options.out = dir.filePath(QStringLiteral("out"));
+  options.quiet = true;
+  if (state.range(0) == 0) {
+    options.format = cc::PictureFormat::Png;
+    options.size = cc::SizeKind::Pixels;
+    options.pixels = QSize(3840, 2160);
+  } else {
+    options.format = cc::PictureFormat::Pdf;
+    options.size = cc::SizeKind::A4;
+    options.pixels = cc::paperPixels(cc::SizeKind::A4, 300);
+  }
+  QuietConsole console;
+  for (auto _ : state)
+    if (cc::runRender(options, console, QThread::idealThreadCount()) != cc::kExitOk)
+      state.SkipWithError("the run failed");
+}
+BENCHMARK(BM_RenderLargeYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "draw/composition.h"
+
+#include "calendar/calendar_draw.h"
+#include "platform/area_shrink.h"
+
+namespace cc {
+
+QImage backgroundForOutput(const QImage& picture, QSize output) {
+  if (picture.isNull() || output.isEmpty()) return {};
+  const QImage src = picture.format() == QImage::Format_RGB32
+                         ? picture
+                         : picture.convertToFormat(QImage::Format_RGB32);
+  if (output == QSize(Canvas::kWidth, Canvas::kHeight)) {
+    // The placement's own paint, so the canvas size keeps every byte.
+    Canvas canvas;
+    canvas.paintPicture(src, 0, 0, Canvas::kWidth, Canvas::kHeight);
+    return canvas.image();
+  }
+  if (src.size() == output) return src;
+  if (output.width() <= src.width() && output.height() <= src.height()) {
+    AreaShrinker shrinker(src.size(), output);
+    for (int y = 0; y < src.height(); ++y) shrinker.addRow(src.constScanLine(y), 4);
+    return shrinker.result();
+  }
+  return src.scaled(output, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void drawCalendarComposition(Studio& studio, Canvas& canvas, const QImage& background,
+                             const CalendarSettings& s, const OutputScale& scale,
+                             const CalendarLook& look) {
+  canvas.paintPicture(background, 0, 0, canvas.width(), canvas.height());
+  drawMonth(studio, canvas, s, s.CAL_X, s.CAL_Y, scale, look);
+}
+
+}  // namespace cc
