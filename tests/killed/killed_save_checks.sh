@@ -21,11 +21,16 @@ mkdir -p "$work/run"
 cp -r "$data"/. "$work/run/"
 mkdir -p "$work/run/TMP" "$work/run/BMP" "$work/run/DATA"
 
+# 20 ms to 2 s: from the start-up's clean-up to past the first picture's write. An
+# instrumented build (the sanitizer pass sets ASAN_OPTIONS) starts several times slower, so
+# its window is three times as long, or too few rounds would reach a save.
+stretch=1
+[ -n "${ASAN_OPTIONS:-}" ] && stretch=3
 for round in $(seq 1 "$headless_rounds"); do
   "$save_loop" loop "$work/run" &
   loop_pid=$!
-  # 20 ms to 1 s: from the start-up's clean-up to the middle of a picture's write.
-  sleep "$(printf '0.%03d' $((20 + RANDOM % 980)))"
+  ms=$(((20 + RANDOM % 1980) * stretch))
+  sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
   kill -9 "$loop_pid" 2>/dev/null
   wait "$loop_pid" 2>/dev/null
   loop_pid=
