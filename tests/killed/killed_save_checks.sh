@@ -16,24 +16,23 @@ loop_pid=
 trap '[ -n "$loop_pid" ] && kill -9 "$loop_pid" 2>/dev/null; rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 failures=0
+rounds_with_saves=0
 
 mkdir -p "$work/run"
 cp -r "$data"/. "$work/run/"
 mkdir -p "$work/run/TMP" "$work/run/BMP" "$work/run/DATA"
 
-# 20 ms to 2 s: from the start-up's clean-up to past the first picture's write. An
-# instrumented build (the sanitizer pass sets ASAN_OPTIONS) starts several times slower, so
-# its window is three times as long, or too few rounds would reach a save.
-stretch=1
-[ -n "${ASAN_OPTIONS:-}" ] && stretch=3
 for round in $(seq 1 "$headless_rounds"); do
   "$save_loop" loop "$work/run" &
   loop_pid=$!
-  ms=$(((20 + RANDOM % 1980) * stretch))
-  sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
+  # 20 ms to 1 s: from the start-up's clean-up to the middle of a picture's write.
+  sleep "$(printf '0.%03d' $((20 + RANDOM % 980)))"
   kill -9 "$loop_pid" 2>/dev/null
   wait "$loop_pid" 2>/dev/null
   loop_pid=
+  # The loop empties BMP when its numbers run out (a save never replaces a picture), so a
+  # save is counted in the round that made it.
+  [ -n "$(find "$work/run/BMP" -name 'Z*.BMP' -print -quit)" ] && rounds_with_saves=$((rounds_with_saves + 1))
   if ! out=$("$save_loop" check "$work/run"); then
     echo "round $round:"
     echo "$out"
@@ -43,9 +42,10 @@ done
 parts=$(find "$work/run" -name '*.part' | wc -l)
 pictures=$(find "$work/run/BMP" -name 'Z*.BMP' | wc -l)
 echo "headless: $headless_rounds rounds killed, $failures with a torn or empty file" \
-     "($pictures numbered pictures, $parts stale siblings left by the last kill)"
+     "($pictures numbered pictures, $rounds_with_saves rounds with one," \
+     "$parts stale siblings left by the last kill)"
 # Rounds that never reached a save would prove nothing.
-if [ "$pictures" -eq 0 ] || [ ! -s "$work/run/TMP/VALK10.TXT" ]; then
+if [ "$rounds_with_saves" -eq 0 ] || [ ! -s "$work/run/TMP/VALK10.TXT" ]; then
   echo "FAIL: the killed runs saved nothing"
   failures=$((failures + 1))
 fi
