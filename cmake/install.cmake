@@ -33,8 +33,9 @@ install(FILES README.md ARCHITECTURE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)  # the guide's screenshots
 
 # The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt and C++ libraries the two
-# programs link; the fonts the font menus name, Qt's Japanese texts and the X platform
-# plugin (in libqt6gui6 on Debian 12) are named here.
+# programs link (libheif among them, which on Debian 12 carries its HEVC and AV1 decoders);
+# the fonts the font menus name, Qt's Japanese texts, Qt's WebP and TIFF readers and the X
+# platform plugin (in libqt6gui6 on Debian 12) are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME calcanvas)
 set(CPACK_PACKAGE_VENDOR "calcanvas developers")
@@ -52,6 +53,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-motoya-l-cedar, fonts-motoya-l-maruberi, fonts-kouzan-mouhitsu, fonts-aoyagi-kouzan-t, qt6-translations-l10n")
+    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-motoya-l-cedar, fonts-motoya-l-maruberi, fonts-kouzan-mouhitsu, fonts-aoyagi-kouzan-t, qt6-translations-l10n, qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "ibus-mozc | fcitx5-mozc, fcitx5-frontend-qt6")
 include(CPack)

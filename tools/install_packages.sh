@@ -6,9 +6,14 @@ purpose=${1:-run}
 
 packages=(cmake g++ make qt6-base-dev libgl-dev fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
-  fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n)
+  fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n
+  # Photos: Qt's WebP and TIFF readers; libheif (with Debian's HEVC and AV1 decoders,
+  # libde265 and dav1d/aom, which libheif1 depends on) for HEIC/HEIF and AVIF.
+  qt6-image-formats-plugins libheif-dev)
 if [ "$purpose" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+  # The photo fixtures' generator and the tests that write photos: exiftool, heif-enc.
+  packages+=(libimage-exiftool-perl libheif-examples)
   # Installing and packaging: the desktop-entry and metainfo validators, the icon's
   # renderer, and what cpack's Debian generator calls (dpkg-shlibdeps, file).
   packages+=(desktop-file-utils appstream librsvg2-bin dpkg-dev file)

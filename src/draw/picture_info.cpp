@@ -13,27 +13,34 @@ namespace {
 
 // Width and height as the caption shows them: a top-down picture's negative height by its
 // absolute value. Unusable when either reads as 0 (no file, not a BMP).
+// A photo's size is followed by its kind; a BMP's stands alone.
 struct ShownSize {
   float w, h;
+  PictureKind kind;
   bool usable() const { return w > 0 && h > 0; }
   QString text() const {
-    return QString::number(static_cast<qint64>(w)) + QLatin1Char('X') +
-           QString::number(static_cast<qint64>(h));
+    QString t = QString::number(static_cast<qint64>(w)) + QLatin1Char('X') +
+                QString::number(static_cast<qint64>(h));
+    if (kind != PictureKind::Bmp && kind != PictureKind::Unknown)
+      t += u'(' + pictureKindName(kind) + u')';
+    return t;
   }
 };
 
 ShownSize shownSize(Studio& studio, const QString& name) {
   const BmpSize size = BMP_SIZE(studio, name);
-  return {size.width, std::fabs(size.height)};
+  return {size.width, std::fabs(size.height), size.kind};
 }
 
 // The picture stretched into the rectangle; the rectangle left in the window colour when
 // the file cannot be decoded.
-void thumbnail(Studio& studio, const QString& name, float x, float y, float w, float h) {
+// A background with transparency shows over white, as it does when placed.
+void thumbnail(Studio& studio, const QString& name, float x, float y, float w, float h,
+               bool background) {
   const LoadedPicture picture =
       studio.pictures.scaled(studio.dir.host(name), QSize(pixelOf(w), pixelOf(h)));
   if (picture.ok())
-    studio.canvas.paintPicture(picture.image, x, y, w, h);
+    studio.canvas.paintPicture(background ? overWhite(picture.image) : picture.image, x, y, w, h);
   else
     studio.canvas.fillBoxSize(x, y, w - 1, h - 1, kWindowColour);
 }
@@ -41,7 +48,7 @@ void thumbnail(Studio& studio, const QString& name, float x, float y, float w, f
 void backgroundArea(Studio& studio) {
   QString name;
   VALK_10_GA(studio, kRead, name);
-  thumbnail(studio, name, 700, 80, 300, 225);
+  thumbnail(studio, name, 700, 80, 300, 225, true);
   BEVEL_FRAME(studio.canvas, 692, 72, 1008, 313, 8);
   BOX_FILL_RGB(studio.canvas, 700, 320, 1700, 365, kWindowColour);
   const ShownSize size = shownSize(studio, name);
@@ -66,7 +73,7 @@ void pasteArea(Studio& studio) {
   if (s > t) s = t;
   const auto scaled = [s](float v) { return static_cast<float>(std::floor(double(v * s) + 0.5)); };
   const float tw = scaled(w), th = scaled(h);
-  if (size.usable()) thumbnail(studio, name, 438, 388, tw, th);
+  if (size.usable()) thumbnail(studio, name, 438, 388, tw, th, false);
   BEVEL_FRAME(studio.canvas, 430, 380, 430 + tw + 16, 380 + th + 16, 8);
   QString caption = QStringLiteral("貼り付け画像(大きさは相似形で変換可能)%") + name +
                     QStringLiteral("%元サイズ=") + size.text();

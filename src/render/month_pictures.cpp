@@ -7,6 +7,7 @@
 #include "calendar/calendar_draw.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
+#include "platform/pictures.h"
 #include "render/headless_studio.h"
 
 namespace cc {
@@ -15,7 +16,7 @@ QImage stretchedBackground(const QImage& picture) {
   // The same paint the placement does, once, so every month starts from a copy of it
   // instead of scaling the picture again.
   Canvas canvas;
-  canvas.paintPicture(picture, 0, 0, Canvas::kWidth, Canvas::kHeight);
+  canvas.paintPicture(overWhite(picture), 0, 0, Canvas::kWidth, Canvas::kHeight);
   return canvas.image();
 }
 
