@@ -130,9 +130,22 @@ QImage toImage(const heif_image_handle* handle, const QColorSpace& space) {
 HeifHeader readHeifHeader(const QByteArray& bytes) {
   const Opened o = open(bytes);
   if (!o.primary) return {};
-  return {QSize(heif_image_handle_get_width(o.primary.get()),
-                heif_image_handle_get_height(o.primary.get())),
-          heif_image_handle_has_alpha_channel(o.primary.get()) != 0};
+  HeifHeader header{QSize(heif_image_handle_get_width(o.primary.get()),
+                          heif_image_handle_get_height(o.primary.get())),
+                    heif_image_handle_has_alpha_channel(o.primary.get()) != 0, QSize()};
+  const int count = heif_image_handle_get_number_of_thumbnails(o.primary.get());
+  std::vector<heif_item_id> ids(static_cast<std::size_t>(std::max(0, count)));
+  if (count > 0) heif_image_handle_get_list_of_thumbnail_IDs(o.primary.get(), ids.data(), count);
+  for (const heif_item_id id : ids) {
+    heif_image_handle* t = nullptr;
+    if (heif_image_handle_get_thumbnail(o.primary.get(), id, &t).code != heif_error_Ok) continue;
+    const Handle thumb(t);
+    const QSize size(heif_image_handle_get_width(t), heif_image_handle_get_height(t));
+    if (qint64(size.width()) * size.height() >
+        qint64(header.thumbnail.width()) * header.thumbnail.height())
+      header.thumbnail = size;
+  }
+  return header;
 }
 
 QImage decodeHeif(const QByteArray& bytes, QSize atLeast) {

@@ -12,6 +12,7 @@ namespace cc {
 struct HeifHeader {
   QSize size;  // upright, as shown; invalid when the file is no HEIF picture libheif reads
   bool alpha = false;
+  QSize thumbnail;  // the largest embedded thumbnail's, invalid when there is none
 };
 
 // The primary picture's size and whether it has transparency, from the file's boxes alone

@@ -69,6 +69,19 @@ QSize jpegReducedSize(QSize stored, QSize atLeast) {
   return {};
 }
 
+class AllocationLimit {
+ public:
+  explicit AllocationLimit(int megabytes) : kept_(QImageReader::allocationLimit()) {
+    QImageReader::setAllocationLimit(megabytes);
+  }
+  ~AllocationLimit() { QImageReader::setAllocationLimit(kept_); }
+  AllocationLimit(const AllocationLimit&) = delete;
+  AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+ private:
+  int kept_;
+};
+
 // The stored picture as it is shown: mirrored first, then turned a quarter clockwise, as
 // the EXIF orientations are defined.
 QImage upright(QImage image, QImageIOHandler::Transformations turn) {
@@ -151,6 +164,7 @@ PhotoHeader readPhotoHeader(const QByteArray& bytes) {
     const HeifHeader heif = readHeifHeader(bytes);
     header.size = header.stored = heif.size;
     header.alpha = heif.alpha;
+    header.thumbnail = heif.thumbnail;
     return header;
   }
   const char* format = qtFormat(header.kind);
@@ -177,6 +191,10 @@ QImage decodePhoto(const QByteArray& bytes, QSize atLeast) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
+    // Qt's readers refuse pictures over 128 MB by default; the program takes up to
+    // kMaxWholePicturePixels, checked below. The limit is Qt's one for the process, so it
+    // is set for this read only.
+    const AllocationLimit limit(int((kMaxWholePicturePixels * 4) >> 20));
     // A header may claim any size; what the program does not take is refused before
     // anything is allocated for it.
     const QSize stored = reader.size();

@@ -28,6 +28,7 @@ struct PhotoHeader {
   QSize size;    // upright, as shown; invalid when the header cannot be read
   QSize stored;  // as the pixels are stored, before turning
   bool alpha = false;
+  QSize thumbnail;  // a HEIF picture's largest embedded thumbnail; invalid when none
 };
 
 // What a photo's header says (nothing is decoded). BMPs and unknown bytes give no size:

@@ -281,10 +281,13 @@ LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
     {
       const PhotoHeader header = readPhotoHeader(bytes);
       const QSize canvas(Canvas::kWidth, Canvas::kHeight);
-      if (header.size.isValid() && !header.alpha &&
+      const bool thumbnailCovers =
+          header.thumbnail.width() >= size.width() && header.thumbnail.height() >= size.height();
+      if (header.size.isValid() && !header.alpha && !thumbnailCovers &&
           qint64(header.size.width()) * header.size.height() > kBigPixels && size != canvas &&
           size.width() <= canvas.width() && size.height() <= canvas.height()) {
-        // As for a big BMP: thumbnails come from the canvas-sized copy.
+        // As for a big BMP: thumbnails come from the canvas-sized copy, unless the photo
+        // carries a thumbnail big enough (phones' HEIC do), which costs far less.
         if (mapped) file.unmap(mapped);
         file.close();
         const LoadedPicture master = scaled(hostPath, canvas);
