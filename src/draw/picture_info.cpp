@@ -13,17 +13,19 @@ namespace {
 
 // Width and height as the caption shows them: a top-down picture's negative height by its
 // absolute value. Unusable when either reads as 0 (no file, not a BMP).
-// A photo's size is followed by its kind; a BMP's stands alone.
+// A photo's name is followed by its kind (the size line has no room left); a BMP's stands
+// alone.
 struct ShownSize {
   float w, h;
   PictureKind kind;
   bool usable() const { return w > 0 && h > 0; }
   QString text() const {
-    QString t = QString::number(static_cast<qint64>(w)) + QLatin1Char('X') +
-                QString::number(static_cast<qint64>(h));
-    if (kind != PictureKind::Bmp && kind != PictureKind::Unknown)
-      t += u'(' + pictureKindName(kind) + u')';
-    return t;
+    return QString::number(static_cast<qint64>(w)) + QLatin1Char('X') +
+           QString::number(static_cast<qint64>(h));
+  }
+  QString kindText() const {
+    if (kind == PictureKind::Bmp || kind == PictureKind::Unknown) return {};
+    return QStringLiteral(" (") + pictureKindName(kind) + u')';
   }
 };
 
@@ -53,7 +55,7 @@ void backgroundArea(Studio& studio) {
   BOX_FILL_RGB(studio.canvas, 700, 320, 1700, 365, kWindowColour);
   const ShownSize size = shownSize(studio, name);
   QString caption = QStringLiteral("背景画像(1024X768の大きさに調整して表示)%") + name +
-                    QStringLiteral("%元サイズ=") + size.text();
+                    size.kindText() + QStringLiteral("%元サイズ=") + size.text();
   if (size.usable())
     caption += QStringLiteral("  ( 横/縦=") + singleDigits(size.w / size.h) +
                QStringLiteral(") 標準:1.3333333");
@@ -76,7 +78,7 @@ void pasteArea(Studio& studio) {
   if (size.usable()) thumbnail(studio, name, 438, 388, tw, th, false);
   BEVEL_FRAME(studio.canvas, 430, 380, 430 + tw + 16, 380 + th + 16, 8);
   QString caption = QStringLiteral("貼り付け画像(大きさは相似形で変換可能)%") + name +
-                    QStringLiteral("%元サイズ=") + size.text();
+                    size.kindText() + QStringLiteral("%元サイズ=") + size.text();
   if (size.usable()) caption += QStringLiteral("   (倍率=") + singleDigits(s) + u')';
   PRINT_LINES(studio.canvas, caption, 438, 380 + th + 16 + 10);
 }
