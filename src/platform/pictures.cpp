@@ -278,28 +278,26 @@ LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
   if (!layout && isPhoto(pictureKindOf(file.peek(16)))) {
     uchar* mapped = nullptr;
     const QByteArray bytes = fileBytes(file, mapped);
-    {
-      const PhotoHeader header = readPhotoHeader(bytes);
-      const QSize canvas(Canvas::kWidth, Canvas::kHeight);
-      const bool thumbnailCovers =
-          header.thumbnail.width() >= size.width() && header.thumbnail.height() >= size.height();
-      if (header.size.isValid() && !header.alpha && !thumbnailCovers &&
-          qint64(header.size.width()) * header.size.height() > kBigPixels && size != canvas &&
-          size.width() <= canvas.width() && size.height() <= canvas.height()) {
-        // As for a big BMP: thumbnails come from the canvas-sized copy, unless the photo
-        // carries a thumbnail big enough (phones' HEIC do), which costs far less.
-        if (mapped) file.unmap(mapped);
-        file.close();
-        const LoadedPicture master = scaled(hostPath, canvas);
-        if (!master.ok()) return master;
-        return {master.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                QString()};
-      }
-      const QImage image = decodePhotoScaled(bytes, size);
+    const PhotoHeader header = readPhotoHeader(bytes);
+    const QSize canvas(Canvas::kWidth, Canvas::kHeight);
+    const bool thumbnailCovers =
+        header.thumbnail.width() >= size.width() && header.thumbnail.height() >= size.height();
+    if (header.size.isValid() && !header.alpha && !thumbnailCovers &&
+        qint64(header.size.width()) * header.size.height() > kBigPixels && size != canvas &&
+        size.width() <= canvas.width() && size.height() <= canvas.height()) {
+      // As for a big BMP: thumbnails come from the canvas-sized copy, unless the photo
+      // carries a thumbnail big enough (phones' HEIC do), which costs far less.
       if (mapped) file.unmap(mapped);
-      if (image.isNull()) return {QImage(), notAPicture(hostPath)};
-      return {image, QString()};
+      file.close();
+      const LoadedPicture master = scaled(hostPath, canvas);
+      if (!master.ok()) return master;
+      return {master.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+              QString()};
     }
+    const QImage image = decodePhotoScaled(bytes, size);
+    if (mapped) file.unmap(mapped);
+    if (image.isNull()) return {QImage(), notAPicture(hostPath)};
+    return {image, QString()};
   }
   // Pictures that grow or keep their size, and every other kind, are decoded whole and
   // scaled by Qt.
