@@ -261,11 +261,9 @@ TEST(Photos, TheInformationPanelTellsAPhotosTrueSizeAndKind) {
   EXPECT_EQ(size.width, 8);
   EXPECT_EQ(size.height, 16);
   EXPECT_EQ(pictureKindName(size.kind), "JPEG");
-  // The caption on the canvas differs from the BMP's only where the kind is added.
-  PlacementScene bmp;
-  ASSERT_TRUE(FORM_LOAD(*bmp.studio));
-  EXPECT_NE(s.studio->canvas.image().copy(700, 320, 324, 60),
-            bmp.studio->canvas.image().copy(700, 320, 324, 60));
+  // The thumbnail (300 x 225 at 700, 80) shows it upright: red above, blue below.
+  EXPECT_TRUE(near(toQRgb(s.studio->canvas.pixel(940, 100)), kRed));
+  EXPECT_TRUE(near(toQRgb(s.studio->canvas.pixel(760, 290)), kBlue));
 }
 
 }  // namespace
