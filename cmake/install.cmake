@@ -98,10 +98,11 @@ install(FILES ${made}/calcanvas.1.gz ${made}/calcanvas-render.1.gz ${made}/calca
               ${made}/calcanvas-holidays.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)  # the guide's screenshots
 
-# The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt, libical and C++ libraries the
-# programs link; libical3 is named here as well, and tzdata, whose zones calcanvas-holidays
-# reads through libical for a TZID the file does not define; the fonts the font menus name,
-# Qt's Japanese texts and the X platform plugin (in libqt6gui6 on Debian 12) too.
+# The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt, libical, libheif and C++
+# libraries the programs link (libheif on Debian 12 carries its HEVC and AV1 decoders);
+# libical3 is named here as well, and tzdata, whose zones calcanvas-holidays reads through
+# libical for a TZID the file does not define; the fonts the font menus name, Qt's Japanese
+# texts, Qt's WebP and TIFF readers and the X platform plugin (in libqt6gui6 on Debian 12) too.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME calcanvas)
 set(CPACK_PACKAGE_VENDOR "calcanvas developers")
@@ -121,7 +122,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-motoya-l-cedar, fonts-motoya-l-maruberi, fonts-kouzan-mouhitsu, fonts-aoyagi-kouzan-t, qt6-translations-l10n, libical3, tzdata")
+    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-motoya-l-cedar, fonts-motoya-l-maruberi, fonts-kouzan-mouhitsu, fonts-aoyagi-kouzan-t, qt6-translations-l10n, qt6-image-formats-plugins, libical3, tzdata")
 # xdg-open opens the picture folder from the save message; xdg-user-dir names the pictures
 # folder the launcher links.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, xdg-user-dirs")

@@ -1,5 +1,7 @@
 // Picture bytes through every reader: the decoder (our fast path, then Qt's reader), the
-// cache's whole, scaled and header-only reads of a file, and the BMP header probe. The
+// photo readers (Qt's JPEG, PNG, GIF, WebP and TIFF readers, libheif) with their glue
+// (orientation, colour profile, size checks, reduced-size decoding), the cache's whole,
+// scaled and header-only reads of a file, and the BMP header probe. The
 // first two bytes choose the size asked of the scaled read, small, so that both shrinking
 // (read a strip at a time) and growing (Qt's smooth scale) are reached with small pictures
 // and an input costs what decoding it costs, not a canvas-sized scale. The canvas and
@@ -15,6 +17,7 @@
 #include "files/picture_records.h"
 #include "fuzz/fuzz_studio.h"
 #include "platform/bmp_file.h"
+#include "platform/picture_reader.h"
 #include "platform/pictures.h"
 
 using namespace cc;
@@ -43,6 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const QImage decoded = decodePicture(bytes);
   if (!decoded.isNull() && decoded.format() != QImage::Format_RGB32) __builtin_trap();
+  const PhotoHeader photo = readPhotoHeader(bytes);
+  if (photo.size.isValid() != photo.stored.isValid()) __builtin_trap();
+  for (const QSize atLeast : {asked, QSize()}) {
+    const QImage p = decodePhoto(bytes, atLeast);
+    if (p.isNull()) continue;
+    if (p.format() != QImage::Format_RGB32 && p.format() != QImage::Format_ARGB32_Premultiplied)
+      __builtin_trap();
+    if (!withinPictureLimits(p.size())) __builtin_trap();
+  }
 
   const LoadedPicture whole = f.studio.pictures.load(host);
   if (whole.ok() != whole.error.isEmpty()) __builtin_trap();

@@ -10,12 +10,17 @@ packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libica
   libdeflate-dev fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
   fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n
-  qt6-l10n-tools help2man librsvg2-bin xdg-utils xdg-user-dirs)
+  qt6-l10n-tools help2man librsvg2-bin xdg-utils xdg-user-dirs
+  # Photos: Qt's WebP and TIFF readers; libheif (with Debian's HEVC and AV1 decoders,
+  # libde265 and dav1d/aom, which libheif1 depends on) for HEIC/HEIF and AVIF.
+  qt6-image-formats-plugins libheif-dev)
 # At build time qt6-l10n-tools compiles the command lines' translations, help2man makes the
 # manual pages and librsvg2-bin draws the PNG icons; xdg-utils opens the picture folder
 # from the save message, and xdg-user-dirs names the pictures folder the launcher links to.
 if [ "$purpose" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick libx11-dev poppler-utils)
+  # The photo fixtures' generator and the tests that write photos: exiftool, heif-enc.
+  packages+=(libimage-exiftool-perl libheif-examples)
   # Installing and packaging: the desktop-entry and metainfo validators, what cpack's
   # Debian generator calls (dpkg-shlibdeps, file) and Debian's package checker.
   packages+=(desktop-file-utils appstream dpkg-dev file lintian)

@@ -55,6 +55,10 @@
         <source>次のフォントが見つからないため、代わりのフォントで描きます: %1</source>
         <translation>these fonts are missing and others are drawn instead: %1</translation>
     </message>
+    <message>
+        <source>%1 画像として読み込めません: %2</source>
+        <translation>Cannot read the %1 picture: %2</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-render</name>

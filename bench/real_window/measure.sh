@@ -124,6 +124,29 @@ for size in 4000x3000 8000x6000; do
   ln -f "$file" "$work/pictures/" 2>/dev/null || cp "$file" "$work/pictures/"
 done
 
+# Photos made from the generated backgrounds (four flat quarters, the same top-left colour),
+# as cameras and phones keep them: a 24 and a 48 megapixel JPEG, a 12 megapixel HEIC with a
+# 320 x 240 thumbnail. Made once (ImageMagick, heif-enc), kept with the BMPs.
+photo_made() {  # photo_made NAME: 0 when pictures/NAME exists
+  [ -s "$out/pictures/$1" ]
+}
+if command -v convert >/dev/null && command -v heif-enc >/dev/null; then
+  photo_made P6000.jpg || convert "$out/pictures/P8000.BMP" -resize '6000x4000!' -quality 90 "$out/pictures/P6000.jpg"
+  photo_made P8000.jpg || convert "$out/pictures/P8000.BMP" -quality 90 "$out/pictures/P8000.jpg"
+  if ! photo_made P4000.heic; then
+    convert "$out/pictures/P4000.BMP" "PNG24:$out/pictures/P4000.png"
+    heif-enc -q 90 -t 320 -o "$out/pictures/P4000.heic" "$out/pictures/P4000.png" >/dev/null
+    rm -f "$out/pictures/P4000.png"
+  fi
+  for photo in P6000.jpg P8000.jpg P4000.heic; do
+    ln -f "$out/pictures/$photo" "$work/pictures/" 2>/dev/null || cp "$out/pictures/$photo" "$work/pictures/"
+  done
+  photos=(jpg24:P6000.jpg jpg48:P8000.jpg heic12:P4000.heic)
+else
+  echo "No convert or heif-enc: the photo rows are left out."
+  photos=()
+fi
+
 # A working directory whose records exist: started once, so VALK10.TXT is there to edit.
 fresh "$work/template"
 session template "$work/template" "exec - $program $idle" stop
@@ -187,6 +210,15 @@ for ((run = 1; run <= runs; run++)); do
     link_picture "$bg" "$d" "0P$bg.BMP"  # first in the file list, before A.BMP
     session "choose-$bg-$run" "$d" "exec - $program $idle" \
       "press choose.$bg $first_file_row $chosen_thumbnail" "hwm hwm.choose.$bg" stop
+  done
+  for photo in "${photos[@]}"; do
+    key=${photo%%:*}
+    file=${photo#*:}
+    d=$work/choose-$key
+    fresh "$d"
+    ln -f "$work/pictures/$file" "$d/BMP/0$file" 2>/dev/null || cp "$work/pictures/$file" "$d/BMP/0$file"
+    session "choose-$key-$run" "$d" "exec - $program $idle" \
+      "press choose.$key $first_file_row $chosen_thumbnail" "hwm hwm.choose.$key" stop
   done
 done
 echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

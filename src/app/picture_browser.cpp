@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/picture_reader.h"
+
 namespace cc {
 namespace {
 
@@ -187,8 +189,8 @@ void FileList::refresh() {
   const QSignalBlocker block(this);
   clear();
   // Without QDir::CaseSensitive the pattern matches any case.
-  addItems(QDir(folder_).entryList({QStringLiteral("*.BMP")}, QDir::Files,
-                                   QDir::Name | QDir::IgnoreCase));
+  addItems(
+      QDir(folder_).entryList(pictureNamePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
   if (selected.isEmpty()) return;
   const QList<QListWidgetItem*> same = findItems(selected, Qt::MatchExactly);
   if (!same.isEmpty()) setCurrentItem(same.front());

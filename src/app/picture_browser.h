@@ -56,7 +56,8 @@ class FolderList : public QTreeWidget {
   QString path_;
 };
 
-// File1: the "*.BMP" files of one folder, matched without regard to case, in name order.
+// File1: the pictures of one folder ("*.BMP" and the photo kinds the program reads), matched
+// without regard to case, in name order.
 class FileList : public QListWidget {
   Q_OBJECT
  public:

@@ -20,31 +20,39 @@ constexpr double kSmallestCaptionSize = 6;
 
 // Width and height as the caption shows them: a top-down picture's negative height by its
 // absolute value. Unusable when either reads as 0 (no file, not a BMP).
+// A photo's name is followed by its kind (the size line has no room left); a BMP's stands
+// alone.
 struct ShownSize {
   float w, h;
+  PictureKind kind;
   bool usable() const { return w > 0 && h > 0; }
   QString text() const {
     return QString::number(static_cast<qint64>(w)) + QLatin1Char('X') +
            QString::number(static_cast<qint64>(h));
   }
+  QString kindText() const {
+    if (kind == PictureKind::Bmp || kind == PictureKind::Unknown) return {};
+    return QStringLiteral(" (") + pictureKindName(kind) + u')';
+  }
 };
 
 ShownSize shownSize(Studio& studio, const QString& name) {
   const BmpSize size = BMP_SIZE(studio, name);
-  // Only a BMP's header holds a size: another kind of file under a BMP name, or a header
-  // with a width below 1, is shown without one.
-  QFile file(studio.dir.host(name));
-  if (!(size.width > 0) || !file.open(QIODevice::ReadOnly) || file.read(2) != "BM") return {0, 0};
-  return {size.width, std::fabs(size.height)};
+  // Only a BMP's or a photo's header holds a size: another kind of file, or a header with
+  // a width below 1, is shown without one.
+  if (!(size.width > 0) || size.kind == PictureKind::Unknown) return {0, 0, size.kind};
+  return {size.width, std::fabs(size.height), size.kind};
 }
 
 // The picture stretched into the rectangle; the rectangle left in the window colour when
 // the file cannot be decoded.
-void thumbnail(Studio& studio, const QString& name, float x, float y, float w, float h) {
+// A background with transparency shows over white, as it does when placed.
+void thumbnail(Studio& studio, const QString& name, float x, float y, float w, float h,
+               bool background) {
   const LoadedPicture picture =
       studio.pictures.scaled(studio.dir.host(name), QSize(pixelOf(w), pixelOf(h)));
   if (picture.ok())
-    studio.canvas.paintPicture(picture.image, x, y, w, h);
+    studio.canvas.paintPicture(background ? overWhite(picture.image) : picture.image, x, y, w, h);
   else
     studio.canvas.fillBoxSize(x, y, w - 1, h - 1, kWindowColour);
 }
@@ -95,7 +103,7 @@ void printCaption(Canvas& canvas, const QString& title, const QString& path,
 void backgroundArea(Studio& studio) {
   QString name;
   VALK_10_GA(studio, kRead, name);
-  thumbnail(studio, name, 700, 80, 300, 225);
+  thumbnail(studio, name, 700, 80, 300, 225, true);
   BEVEL_FRAME(studio.canvas, 692, 72, 1008, 313, 8);
   BOX_FILL_RGB(studio.canvas, 700, 320, 1700, 365, kWindowColour);
   const ShownSize size = shownSize(studio, name);
@@ -103,8 +111,8 @@ void backgroundArea(Studio& studio) {
   if (size.usable())
     sizeLine += QStringLiteral("  ( 横/縦=") + singleDigits(size.w / size.h) +
                 QStringLiteral(") 標準:1.3333333");
-  printCaption(studio.canvas, QStringLiteral("背景画像(1024X768の大きさに調整して表示)"), name,
-               sizeLine, 700, 320, Canvas::kWidth);
+  printCaption(studio.canvas, QStringLiteral("背景画像(1024X768の大きさに調整して表示)"),
+               name + size.kindText(), sizeLine, 700, 320, Canvas::kWidth);
 }
 
 void pasteArea(Studio& studio) {
@@ -120,13 +128,13 @@ void pasteArea(Studio& studio) {
   if (s > t) s = t;
   const auto scaled = [s](float v) { return static_cast<float>(std::floor(double(v * s) + 0.5)); };
   const float tw = scaled(w), th = scaled(h);
-  if (size.usable()) thumbnail(studio, name, 438, 388, tw, th);
+  if (size.usable()) thumbnail(studio, name, 438, 388, tw, th, false);
   BEVEL_FRAME(studio.canvas, 430, 380, 430 + tw + 16, 380 + th + 16, 8);
   QString sizeLine = QStringLiteral("元サイズ=") + size.text();
   if (size.usable()) sizeLine += QStringLiteral("   (倍率=") + singleDigits(s) + u')';
   // The calendar preview stands right of the cleared area.
-  printCaption(studio.canvas, QStringLiteral("貼り付け画像(大きさは相似形で変換可能)"), name,
-               sizeLine, 438, 380 + th + 16 + 10, 691);
+  printCaption(studio.canvas, QStringLiteral("貼り付け画像(大きさは相似形で変換可能)"),
+               name + size.kindText(), sizeLine, 438, 380 + th + 16 + 10, 691);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void PAINT_FILE(Studio& studio, const QString& name) {
     studio.dialogs.message(picture.error);
     return;
   }
-  studio.canvas.paintPicture(picture.image, 0, 0, Canvas::kWidth, Canvas::kHeight);
+  studio.canvas.paintPicture(overWhite(picture.image), 0, 0, Canvas::kWidth, Canvas::kHeight);
 }
 
 }  // namespace cc

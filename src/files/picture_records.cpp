@@ -8,6 +8,7 @@
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
 #include "platform/operations.h"
+#include "platform/pictures.h"
 #include "platform/regular_file.h"
 
 namespace cc {
@@ -99,6 +100,16 @@ BmpSize BMP_SIZE(Studio& studio, const QString& name) {
   QFile file(studio.dir.host(name));
   if (!openRegular(file)) return size;
   const QByteArray header = file.read(26);
+  size.kind = pictureKindOf(header);
+  if (size.kind != PictureKind::Bmp && size.kind != PictureKind::Unknown) {
+    // A photo: the size its own header gives, upright as it is shown.
+    file.close();
+    if (const QSize natural = Pictures::naturalSize(studio.dir.host(name)); natural.isValid()) {
+      size.width = static_cast<float>(natural.width());
+      size.height = static_cast<float>(natural.height());
+    }
+    return size;
+  }
   if (header.size() >= 22) size.width = static_cast<float>(le32(header, 18));
   if (header.size() >= 26) size.height = static_cast<float>(le32(header, 22));
   return size;

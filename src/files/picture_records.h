@@ -26,6 +26,7 @@ struct BmpSize {
   float width = 0;
   float height = 0;  // negative for a top-down picture
   qint64 length = 0;
+  PictureKind kind = PictureKind::Unknown;  // what the file's first bytes say
 };
 
 // The file length and the width and height fields of the BMP info header (bytes 19 and

@@ -204,9 +204,10 @@ void Canvas::paintPicture(const QImage& picture, double fx, double fy, double fw
   }
   const QRect target = QRect(x, y, w, h) & image_.rect();
   if (target.isEmpty()) return;
-  QImage src = picture.format() == QImage::Format_RGB32
-                   ? picture
-                   : picture.convertToFormat(QImage::Format_RGB32);
+  // A picture with transparency is laid over what the canvas shows; any other covers it.
+  const bool alpha = picture.hasAlphaChannel();
+  const QImage::Format format = alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+  QImage src = picture.format() == format ? picture : picture.convertToFormat(format);
   // A picture blown up far beyond the canvas is sampled for the visible pixels only, rather
   // than scaled whole first (a large paste at 900 % would need gigabytes).
   if (static_cast<qint64>(w) * h > 4LL * width() * height()) {
@@ -222,6 +223,12 @@ void Canvas::paintPicture(const QImage& picture, double fx, double fy, double fw
   if (src.width() != w || src.height() != h)
     src = src.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (mirrorX || mirrorY) src = src.mirrored(mirrorX, mirrorY);
+  if (alpha) {
+    QPainter p(&image_);
+    p.drawImage(target.topLeft(), src, target.translated(-x, -y));
+    dirty_ |= target;
+    return;
+  }
   const int sx = target.left() - x;
   for (int row = target.top(); row <= target.bottom(); ++row) {
     const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(row - y)) + sx;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "platform/area_shrink.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
+#include "platform/picture_reader.h"
 #include "platform/regular_file.h"
 
 namespace cc {
@@ -62,13 +64,28 @@ QString notAFile(const QString& hostPath) {
 QString cannotOpen(const QString& hostPath) {
   return QCoreApplication::translate("calcanvas", "ファイルを開けません: %1").arg(hostPath);
 }
+bool isPhoto(PictureKind kind) {
+  return kind != PictureKind::Bmp && kind != PictureKind::Unknown;
+}
+
+// The file's bytes without a copy where it can be mapped; `mapped` is unmapped by the caller.
+QByteArray fileBytes(QFile& file, uchar*& mapped) {
+  const qint64 size = file.size();
+  mapped = size > 0 ? file.map(0, size) : nullptr;
+  return mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
+                : file.readAll();
+}
+
 QString notAPicture(const QString& hostPath) {
   // A header claiming a size beyond the limits is told as such, so the user knows why.
   QSize claimed = Pictures::naturalSize(hostPath);
+  // A photo that cannot be read is told with its kind: what its bytes say, else its name.
+  PictureKind kind = PictureKind::Unknown;
   QFile file(hostPath);
   if (openRegular(file)) {
     // Qt's reader gives no size for a BMP it will not read; the header says what it claims.
     const QByteArray header = file.read(26);
+    kind = pictureKindOf(header);
     if (header.size() == 26 && header.startsWith("BM") && le(header, 14, 4) >= 40) {
       const qint64 w = static_cast<qint32>(le(header, 18, 4));
       const qint64 h = static_cast<qint32>(le(header, 22, 4));
@@ -87,6 +104,10 @@ QString notAPicture(const QString& hostPath) {
         .arg(kMaxPictureSide)
         .arg(kMaxWholePicturePixels / 10000)
         .arg(hostPath);
+  if (kind == PictureKind::Unknown) kind = pictureKindOfName(hostPath);
+  if (isPhoto(kind))
+    return QCoreApplication::translate("calcanvas", "%1 画像として読み込めません: %2")
+        .arg(pictureKindName(kind), hostPath);
   return QCoreApplication::translate("calcanvas", "画像として読み込めません: %1").arg(hostPath);
 }
 
@@ -94,13 +115,25 @@ QString notAPicture(const QString& hostPath) {
 // of the file (no copy into a buffer first).
 QImage decodeFile(QFile& file) {
   if (QImage own = readBmp24(file); !own.isNull()) return own;
-  const qint64 size = file.size();
-  uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-  QImage image =
-      mapped ? decodePicture(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size))
-             : decodePicture(file.readAll());
+  uchar* mapped = nullptr;
+  const QByteArray bytes = fileBytes(file, mapped);
+  QImage image = isPhoto(pictureKindOf(bytes.left(16))) ? decodePhoto(bytes) : decodePicture(bytes);
   if (mapped) file.unmap(mapped);
   return image;
+}
+
+// A photo at the size asked: the decoder's reduced size where it has one, then shrunk by
+// area averages as a BMP is (or scaled by Qt where it grows, or has transparency).
+QImage decodePhotoScaled(const QByteArray& bytes, QSize size) {
+  const QImage made = decodePhoto(bytes, size);
+  if (made.isNull() || made.size() == size) return made;
+  if (made.format() == QImage::Format_RGB32 && made.width() >= size.width() &&
+      made.height() >= size.height()) {
+    AreaShrinker shrinker(made.size(), size);
+    for (int y = 0; y < made.height(); ++y) shrinker.addRow(made.constScanLine(y), 4);
+    return shrinker.result();
+  }
+  return made.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // A plain BMP shrunk to size a strip of rows at a time, top row first, read into a small
@@ -148,6 +181,15 @@ QImage decodePicture(const QByteArray& bytes) {
   image = reader.read();
   if (image.isNull()) return {};
   return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage overWhite(const QImage& picture) {
+  if (!picture.hasAlphaChannel()) return picture;
+  QImage flat(picture.size(), QImage::Format_RGB32);
+  flat.fill(Qt::white);
+  QPainter p(&flat);
+  p.drawImage(0, 0, picture);
+  return flat;
 }
 
 LoadedPicture Pictures::cached(const QString& key, qint64 size, const QDateTime& modified) {
@@ -206,9 +248,21 @@ LoadedPicture Pictures::scaled(const QString& hostPath, QSize size) {
 QSize Pictures::naturalSize(const QString& hostPath) {
   QFile file(hostPath);
   if (!openRegular(file)) return {};
+  if (isPhoto(pictureKindOf(file.peek(16)))) {
+    uchar* mapped = nullptr;
+    const QSize size = readPhotoHeader(fileBytes(file, mapped)).size;
+    if (mapped) file.unmap(mapped);
+    return size;
+  }
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   return reader.size();
+}
+
+PictureKind Pictures::kindOf(const QString& hostPath) {
+  QFile file(hostPath);
+  if (!openRegular(file)) return PictureKind::Unknown;
+  return pictureKindOf(file.peek(16));
 }
 
 LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
@@ -231,6 +285,30 @@ LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
               QString()};
     }
     const QImage image = shrinkPlainBmp(file, *layout, size);
+    if (image.isNull()) return {QImage(), notAPicture(hostPath)};
+    return {image, QString()};
+  }
+  if (!layout && isPhoto(pictureKindOf(file.peek(16)))) {
+    uchar* mapped = nullptr;
+    const QByteArray bytes = fileBytes(file, mapped);
+    const PhotoHeader header = readPhotoHeader(bytes);
+    const QSize canvas(Canvas::kWidth, Canvas::kHeight);
+    const bool thumbnailCovers =
+        header.thumbnail.width() >= size.width() && header.thumbnail.height() >= size.height();
+    if (header.size.isValid() && !header.alpha && !thumbnailCovers &&
+        qint64(header.size.width()) * header.size.height() > kBigPixels && size != canvas &&
+        size.width() <= canvas.width() && size.height() <= canvas.height()) {
+      // As for a big BMP: thumbnails come from the canvas-sized copy, unless the photo
+      // carries a thumbnail big enough (phones' HEIC do), which costs far less.
+      if (mapped) file.unmap(mapped);
+      file.close();
+      const LoadedPicture master = scaled(hostPath, canvas);
+      if (!master.ok()) return master;
+      return {master.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+              QString()};
+    }
+    const QImage image = decodePhotoScaled(bytes, size);
+    if (mapped) file.unmap(mapped);
     if (image.isNull()) return {QImage(), notAPicture(hostPath)};
     return {image, QString()};
   }

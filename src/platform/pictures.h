@@ -8,11 +8,17 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/picture_reader.h"
+
 namespace cc {
 
 // Decodes a picture file's bytes (our own 24-bit files on a fast path, every other BMP
 // variant through Qt's reader) into RGB32; a null image when they are not a whole picture.
 QImage decodePicture(const QByteArray& bytes);
+
+// The picture laid over white when it has transparency (a background shows no canvas
+// beneath it); the picture itself otherwise.
+QImage overWhite(const QImage& picture);
 
 struct LoadedPicture {
   QImage image;   // null when the file could not be read
@@ -25,8 +31,8 @@ class Pictures {
   // Pictures that make the cache hold more than this are dropped, least recently used first.
   static constexpr qint64 kBudgetBytes = 64LL << 20;
 
-  // The whole picture: any BMP variant (and whatever else Qt reads). A changed file is
-  // read again.
+  // The whole picture: any BMP variant (RGB32), or a photo upright and in sRGB (RGB32, or
+  // ARGB32_Premultiplied when it has transparency). A changed file is read again.
   LoadedPicture load(const QString& hostPath);
 
   // The picture stretched to size, smooth (an empty size gives the whole picture). A plain
@@ -35,9 +41,11 @@ class Pictures {
   // is the picture itself; others are decoded whole and scaled by Qt.
   LoadedPicture scaled(const QString& hostPath, QSize size);
 
-  // Width and height as the picture file's header gives them; invalid when it is no
-  // picture the reader knows.
+  // Width and height as the picture file's header gives them (a photo's upright, as it is
+  // shown); invalid when it is no picture the reader knows.
   static QSize naturalSize(const QString& hostPath);
+  // The kind the file's first bytes say it is.
+  static PictureKind kindOf(const QString& hostPath);
 
   // Bytes of the pictures held now.
   qint64 heldBytes() const { return held_; }

@@ -9,6 +9,7 @@
 #include "draw/composition.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
+#include "platform/pictures.h"
 #include "render/headless_studio.h"
 #include "render/png_encoder.h"
 
@@ -17,7 +18,7 @@ namespace cc {
 QImage stretchedBackground(const QImage& picture) {
   // The same paint the placement does, once, so every month starts from a copy of it
   // instead of scaling the picture again.
-  return backgroundForOutput(picture, QSize(Canvas::kWidth, Canvas::kHeight));
+  return backgroundForOutput(overWhite(picture), QSize(Canvas::kWidth, Canvas::kHeight));
 }
 
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {

@@ -203,7 +203,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers,
   // The background is decoded once, at full resolution, and stretched once to the output
   // (with its bleed); every month starts from a copy of it.
   const QSize canvasSize = pdf ? page.picturePixels() : size.pixels;
-  scene.base = backgroundForOutput(background.image, canvasSize);
+  scene.base = backgroundForOutput(overWhite(background.image), canvasSize);
   if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
     scene.scale = OutputScale::forOutput(size.pixels);
     scene.scale.originX = scene.scale.originY = pdf ? page.bleedPixels() : 0;

@@ -6,6 +6,7 @@
 #include "files/picture_records.h"
 #include "files/settings_record.h"
 #include "platform/operations.h"
+#include "platform/pictures.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -33,7 +34,7 @@ void showPlacing(Canvas& canvas) {
 // Background stretched over the whole canvas with the calendar at (x, y) on it.
 void paintBackgroundAndCalendar(Studio& studio, const QImage& background, const CalendarSettings& s,
                                 float x, float y) {
-  studio.canvas.paintPicture(background, 0, 0, Canvas::kWidth, Canvas::kHeight);
+  studio.canvas.paintPicture(overWhite(background), 0, 0, Canvas::kWidth, Canvas::kHeight);
   drawMonth(studio, s, x, y);
 }
 

@@ -15,8 +15,10 @@
 #include "calendar/holiday_sets.h"
 #include "draw/palette.h"
 #include "draw/panel_layout.h"
+#include "draw/picture_info.h"
 #include "files/messages.h"
 #include "files/numbered_save.h"
+#include "platform/operations.h"
 #include "platform/safe_file.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
@@ -135,6 +137,149 @@ const PictureCase kUnreadable[] = {
     {"claiming -956300032 x 1572865 in a 28-byte file",
      QByteArray::fromHex("424d89504e470d0a1a2c28001f4749460000000500c7010018000000")},
 };
+
+QByteArray photoFixture(const char* name) {
+  QFile file(QStringLiteral(CALCANVAS_SOURCE_DIR "/tests/data/photos/") + name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray redJpeg() {
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(toQRgb(kRed));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG", 90);
+  return jpeg;
+}
+
+// A JPEG whose first frame header (SOF0, which Qt's writer uses) gives another size.
+QByteArray jpegClaiming(int w, int h) {
+  QByteArray jpeg = redJpeg();
+  const qsizetype sof = jpeg.indexOf("\xFF\xC0");
+  jpeg[sof + 5] = char(h >> 8);
+  jpeg[sof + 6] = char(h & 0xFF);
+  jpeg[sof + 7] = char(w >> 8);
+  jpeg[sof + 8] = char(w & 0xFF);
+  return jpeg;
+}
+
+quint32 crc32(const QByteArray& bytes) {
+  quint32 c = 0xFFFFFFFFu;
+  for (const char ch : bytes) {
+    c ^= static_cast<uchar>(ch);
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+  }
+  return ~c;
+}
+
+// A PNG whose header chunk gives another size, with its checksum made right.
+QByteArray pngClaiming(quint32 w, quint32 h) {
+  QByteArray png = redPng();
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = char(w >> (24 - 8 * i));
+    png[20 + i] = char(h >> (24 - 8 * i));
+  }
+  const quint32 crc = crc32(png.mid(12, 17));
+  for (int i = 0; i < 4; ++i) png[29 + i] = char(crc >> (24 - 8 * i));
+  return png;
+}
+
+// A HEIC whose boxes after the file type are overwritten, or whose size box says more.
+QByteArray heicOverwritten() {
+  QByteArray heic = photoFixture("photo.heic");
+  for (qsizetype i = 40; i < heic.size() - 40; i += 3) heic[i] = '\x5A';
+  return heic;
+}
+QByteArray heicClaiming(quint32 side) {
+  QByteArray heic = photoFixture("photo.heic");
+  const qsizetype ispe = heic.indexOf("ispe");
+  for (int i = 0; i < 4; ++i) heic[ispe + 8 + i] = heic[ispe + 12 + i] = char(side >> (24 - 8 * i));
+  return heic;
+}
+
+// An EXIF block that lies: an orientation list with more entries than the block holds and
+// a next list far past its end.
+QByteArray jpegWithBrokenExif() {
+  const QByteArray jpeg = redJpeg();
+  QByteArray tiff("II*\0\x08\0\0\0\xFF\xFF\x12\x01\x03\0\xFF\xFF\xFF\x7F", 20);
+  const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+  const int length = 2 + body.size();
+  return jpeg.left(2) + QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + body +
+         jpeg.mid(2);
+}
+
+struct PhotoCase {
+  const char* what;
+  const char* name;
+  QByteArray file;
+  const char* kind;
+};
+
+// Photos that cannot be shown: each is told by name and kind.
+const PhotoCase kUnreadablePhotos[] = {
+    {"JPEG cut short", "BMP\\CUT.JPG", redJpeg().left(redJpeg().size() * 2 / 3), "JPEG"},
+    {"HEIC cut short", "BMP\\CUT.HEIC", photoFixture("photo.heic").left(300), "HEIC"},
+    {"HEIC overwritten", "BMP\\BAD.heic", heicOverwritten(), "HEIC"},
+    {"HEIC whose size box says 40000 x 40000", "BMP\\HUGE.HEIC", heicClaiming(40000), "HEIC"},
+    {"AVIF cut short", "BMP\\CUT.avif", photoFixture("photo.avif").left(200), "AVIF"},
+    {".jpg that is text", "BMP\\TEXT.jpg", "not a photo at all", "JPEG"},
+    {"PNG claiming 100000 x 100000", "BMP\\HUGE.PNG", pngClaiming(100000, 100000), "PNG"},
+    {"JPEG claiming 60000 x 60000", "BMP\\HUGE.JPG", jpegClaiming(60000, 60000), "JPEG"},
+    {"WebP cut short", "BMP\\CUT.webp", photoFixture("photo.webp").left(30), "WebP"},
+};
+
+TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
+  for (const PhotoCase& c : kUnreadablePhotos) {
+    PlacementScene s;
+    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    s.write(c.name, c.file);
+    CalendarSettings settings = s.settings();
+    settings.BACK_PATH = c.name;
+    VALK(*s.studio, 2, settings);
+    const QByteArray record = s.read("TMP\\VALK10.TXT");
+    const QImage idle = s.studio->canvas.image().copy();
+    s.dialogs.clear();
+    CALE_BUTTON(*s.studio);
+    ASSERT_EQ(s.dialogs.prompts().size(), 1) << c.what;
+    const QString told = s.dialogs.prompts()[0];
+    EXPECT_TRUE(told.contains(s.host(c.name))) << c.what << ": " << told.toStdString();
+    EXPECT_TRUE(told.contains(c.kind) || told.contains("大きすぎる"))
+        << c.what << ": " << told.toStdString();
+    EXPECT_EQ(told.contains("大きすぎる"), QByteArray(c.what).contains("claiming"))
+        << c.what << ": " << told.toStdString();
+    EXPECT_EQ(s.studio->ICADAN, 10) << c.what;
+    EXPECT_EQ(s.studio->canvas.image(), idle) << c.what;
+    EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
+    // The information panel shows it without a size it does not have.
+    PICTURE_INFO(*s.studio, kBackgroundPicture);
+  }
+}
+
+TEST(BadPictures, AnEmptyPhotoIsToldByNameAsAnEmptyBmpIs) {
+  PlacementScene s;
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  s.write("BMP\\EMPTY.png", "");
+  CalendarSettings settings = s.settings();
+  settings.BACK_PATH = "BMP\\EMPTY.png";
+  VALK(*s.studio, 2, settings);
+  s.dialogs.clear();
+  CALE_BUTTON(*s.studio);
+  ASSERT_EQ(s.dialogs.prompts().size(), 1);
+  EXPECT_TRUE(s.dialogs.prompts()[0].contains("BMP\\EMPTY.png"))
+      << s.dialogs.prompts()[0].toStdString();
+}
+
+TEST(BadPictures, APhotoWithABrokenExifBlockIsShownAsStored) {
+  PlacementScene s;
+  s.write(PlacementScene::kBackgroundName, jpegWithBrokenExif());
+  const QImage plain = QImage::fromData(redJpeg());
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  CALE_BUTTON(*s.studio);
+  EXPECT_TRUE(s.dialogs.shown().empty());
+  EXPECT_EQ(s.studio->ICADAN, 30);
+  EXPECT_EQ(s.studio->canvas.pixel(1023, 0), fromQRgb(plain.pixel(63, 0)));
+}
 
 TEST(BadPictures, EveryBmpLayoutIsReadAsTheBackground) {
   for (const PictureCase& c : kReadable) {

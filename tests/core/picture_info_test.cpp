@@ -98,9 +98,7 @@ TEST(PictureInfo, BackgroundWithoutASizeShowsZeroByZeroAndAnEmptyFrame) {
   } cases[] = {
       {"default name, no file", QByteArray(), QByteArray()},
       {"not a BMP", "BMP\\BAD.BMP\r\n", "hello"},
-      // No nonsense size from a header that is not a BMP's or a width below 1.
-      {"a PNG under a BMP name", "BMP\\BAD.BMP\r\n",
-       QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x04\0\0\0\x03\0\x08\x02\0\0\0", 29)},
+      // No nonsense size from a width below 1 (a photo under a BMP name gives its own size).
       {"negative width", "BMP\\BAD.BMP\r\n",
        QByteArray("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\xf6\xff\xff\xff\x0a\0\0\0", 26)},
   };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -140,6 +141,38 @@ TEST(RenderRun, AYearAsOnePdfOfTwelvePagesWithBleedAndMarks) {
       bled.contains(QRegularExpression(QStringLiteral("Page size:\\s+91[4-7] x 66[7-9] pts"))))
       << bled.toStdString();
   EXPECT_FALSE(w.files().join(' ').contains(QStringLiteral(".part")));
+}
+
+TEST(RenderRun, APhotoBackgroundIsRenderedUprightAndATransparentOneOnWhite) {
+  // The fixtures are 16 x 8, red then blue; the PNG's right half is transparent.
+  const struct {
+    const char* fixture;
+    const char* name;
+    QRgb right;
+  } cases[] = {{"photo.heic", "BMP\\PHOTO.HEIC", qRgb(0, 0, 255)},
+               {"photo.avif", "BMP\\PHOTO.avif", qRgb(0, 0, 255)},
+               {"photo.png", "BMP\\PHOTO.png", qRgb(255, 255, 255)}};
+  for (const auto& c : cases) {
+    RenderScratch w;
+    QFile fixture(QStringLiteral(CALCANVAS_SOURCE_DIR "/tests/data/photos/") + c.fixture);
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    w.write(c.name, fixture.readAll());
+    CalendarSettings s = w.settings();
+    s.BACK_PATH = c.name;
+    VALK(*w.studio, 2, s);
+    ASSERT_EQ(w.run("--months 5-5 --out one"), kExitOk)
+        << c.fixture << w.console.errors.join("").toStdString();
+    const QImage picture(w.host(QStringLiteral("one\\2024-05.bmp")));
+    ASSERT_EQ(picture.size(), QSize(1024, 768)) << c.fixture;
+    for (const auto& [at, colour] :
+         {std::pair{QPoint(20, 20), qRgb(255, 0, 0)}, std::pair{QPoint(1000, 20), c.right}}) {
+      const QRgb p = picture.pixel(at);
+      EXPECT_LE(std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                    std::abs(qBlue(p) - qBlue(colour)),
+                8)
+          << c.fixture << " at " << at.x() << "," << at.y() << ": " << std::hex << p;
+    }
+  }
 }
 
 TEST(RenderRun, NumberedSaveAdvancesTheCounterBeforeEachPictureAndWrapsAfter32000) {

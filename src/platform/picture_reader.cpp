@@ -1,0 +1,231 @@
+#include "platform/picture_reader.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
+#include <QTransform>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/bmp_file.h"
+#include "platform/heif_reader.h"
+
+namespace cc {
+namespace {
+
+bool startsWith(const QByteArray& b, const char* magic, int at = 0) {
+  const int n = static_cast<int>(qstrlen(magic));
+  return b.size() >= at + n && std::equal(magic, magic + n, b.constData() + at);
+}
+
+// An ISO base-media file ("....ftyp") whose brand is one of HEIF's or AVIF's.
+PictureKind isoKind(const QByteArray& b) {
+  if (!startsWith(b, "ftyp", 4) || b.size() < 12) return PictureKind::Unknown;
+  const QByteArray brand = b.mid(8, 4);
+  if (brand == "avif" || brand == "avis") return PictureKind::Avif;
+  for (const char* heif : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
+    if (brand == heif) return PictureKind::Heif;
+  return PictureKind::Unknown;
+}
+
+const char* qtFormat(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Jpeg:
+      return "jpeg";
+    case PictureKind::Png:
+      return "png";
+    case PictureKind::Gif:
+      return "gif";
+    case PictureKind::WebP:
+      return "webp";
+    case PictureKind::Tiff:
+      return "tiff";
+    default:
+      return nullptr;
+  }
+}
+
+bool turnsSideways(QImageIOHandler::Transformations t) {
+  return t.testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+QSize transposedIf(bool yes, QSize s) {
+  return yes ? s.transposed() : s;
+}
+
+// The reduced size a JPEG decoder makes when asked for it: eighths of the stored size, the
+// fewest that still cover atLeast (stored orientation) on both sides. Invalid when only
+// the whole picture covers it.
+QSize jpegReducedSize(QSize stored, QSize atLeast) {
+  for (int eighths = 1; eighths < 8; ++eighths) {
+    // Qt's reader picks the eighths from the size asked and scales libjpeg's output (whose
+    // sides round up) to exactly that size: asking for the rounded-down size keeps it at
+    // these eighths.
+    const QSize out(stored.width() * eighths / 8, stored.height() * eighths / 8);
+    if (out.width() >= std::max(1, atLeast.width()) &&
+        out.height() >= std::max(1, atLeast.height()))
+      return out;
+  }
+  return {};
+}
+
+class AllocationLimit {
+ public:
+  explicit AllocationLimit(int megabytes) : kept_(QImageReader::allocationLimit()) {
+    QImageReader::setAllocationLimit(megabytes);
+  }
+  ~AllocationLimit() { QImageReader::setAllocationLimit(kept_); }
+  AllocationLimit(const AllocationLimit&) = delete;
+  AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+ private:
+  int kept_;
+};
+
+// The stored picture as it is shown: mirrored first, then turned a quarter clockwise, as
+// the EXIF orientations are defined.
+QImage upright(QImage image, QImageIOHandler::Transformations turn) {
+  const bool mirror = turn.testFlag(QImageIOHandler::TransformationMirror);
+  const bool flip = turn.testFlag(QImageIOHandler::TransformationFlip);
+  if (mirror || flip) image = image.mirrored(mirror, flip);
+  if (turnsSideways(turn)) image = image.transformed(QTransform().rotate(90));
+  return image;
+}
+
+}  // namespace
+
+PictureKind pictureKindOf(const QByteArray& head) {
+  if (startsWith(head, "BM")) return PictureKind::Bmp;
+  if (startsWith(head, "\xFF\xD8\xFF")) return PictureKind::Jpeg;
+  if (startsWith(head, "\x89PNG\r\n\x1A\n")) return PictureKind::Png;
+  if (startsWith(head, "GIF87a") || startsWith(head, "GIF89a")) return PictureKind::Gif;
+  if (startsWith(head, "RIFF") && startsWith(head, "WEBP", 8)) return PictureKind::WebP;
+  if (startsWith(head, "II*") || startsWith(head, "MM")) {
+    if (head.size() >= 4 && (head[2] == '*' || (head[2] == 0 && head[3] == '*')))
+      return PictureKind::Tiff;
+  }
+  return isoKind(head);
+}
+
+PictureKind pictureKindOfName(const QString& name) {
+  const QString suffix = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+  if (suffix == QLatin1String("bmp")) return PictureKind::Bmp;
+  if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) return PictureKind::Jpeg;
+  if (suffix == QLatin1String("png")) return PictureKind::Png;
+  if (suffix == QLatin1String("gif")) return PictureKind::Gif;
+  if (suffix == QLatin1String("webp")) return PictureKind::WebP;
+  if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff")) return PictureKind::Tiff;
+  if (suffix == QLatin1String("heic") || suffix == QLatin1String("heif")) return PictureKind::Heif;
+  if (suffix == QLatin1String("avif")) return PictureKind::Avif;
+  return PictureKind::Unknown;
+}
+
+QString pictureKindName(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Bmp:
+      return QStringLiteral("BMP");
+    case PictureKind::Jpeg:
+      return QStringLiteral("JPEG");
+    case PictureKind::Png:
+      return QStringLiteral("PNG");
+    case PictureKind::Gif:
+      return QStringLiteral("GIF");
+    case PictureKind::WebP:
+      return QStringLiteral("WebP");
+    case PictureKind::Tiff:
+      return QStringLiteral("TIFF");
+    case PictureKind::Heif:
+      return QStringLiteral("HEIC");
+    case PictureKind::Avif:
+      return QStringLiteral("AVIF");
+    case PictureKind::Unknown:
+      break;
+  }
+  return {};
+}
+
+QStringList pictureNamePatterns() {
+  return {QStringLiteral("*.BMP"),  QStringLiteral("*.jpg"),  QStringLiteral("*.jpeg"),
+          QStringLiteral("*.png"),  QStringLiteral("*.webp"), QStringLiteral("*.tif"),
+          QStringLiteral("*.tiff"), QStringLiteral("*.heic"), QStringLiteral("*.heif"),
+          QStringLiteral("*.avif"), QStringLiteral("*.gif")};
+}
+
+bool withinPictureLimits(QSize size) {
+  const qint64 w = std::abs(qint64(size.width())), h = std::abs(qint64(size.height()));
+  return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide &&
+         w * h <= kMaxWholePicturePixels;
+}
+
+PhotoHeader readPhotoHeader(const QByteArray& bytes) {
+  PhotoHeader header;
+  header.kind = pictureKindOf(bytes.left(16));
+  if (header.kind == PictureKind::Heif || header.kind == PictureKind::Avif) {
+    const HeifHeader heif = readHeifHeader(bytes);
+    header.size = header.stored = heif.size;
+    header.alpha = heif.alpha;
+    header.thumbnail = heif.thumbnail;
+    return header;
+  }
+  const char* format = qtFormat(header.kind);
+  if (format == nullptr) return header;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  header.stored = reader.size();
+  if (!header.stored.isValid()) return header;
+  header.size = transposedIf(turnsSideways(reader.transformation()), header.stored);
+  return header;
+}
+
+QImage decodePhoto(const QByteArray& bytes, QSize atLeast) {
+  const PictureKind kind = pictureKindOf(bytes.left(16));
+  QImage image;
+  if (kind == PictureKind::Heif || kind == PictureKind::Avif) {
+    image = decodeHeif(bytes, atLeast);
+  } else {
+    const char* format = qtFormat(kind);
+    if (format == nullptr) return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // Qt's readers refuse pictures over 128 MB by default; the program takes up to
+    // kMaxWholePicturePixels, checked below. The limit is Qt's one for the process, so it
+    // is set for this read only.
+    const AllocationLimit limit(int((kMaxWholePicturePixels * 4) >> 20));
+    // A header may claim any size; what the program does not take is refused before
+    // anything is allocated for it.
+    const QSize stored = reader.size();
+    if (!withinPictureLimits(stored)) return {};
+    // libjpeg fills a scan cut short with grey and only warns: a JPEG with no end marker
+    // after its first scan is refused.
+    if (kind == PictureKind::Jpeg) {
+      const qsizetype scan = bytes.indexOf("\xFF\xDA");
+      if (scan < 0 || bytes.lastIndexOf("\xFF\xD9") < scan) return {};
+    }
+    // Turned here, after the colour conversion: Qt's own turning drops the colour space.
+    reader.setAutoTransform(false);
+    const QImageIOHandler::Transformations turn = reader.transformation();
+    if (kind == PictureKind::Jpeg && atLeast.isValid()) {
+      const QSize reduced = jpegReducedSize(stored, transposedIf(turnsSideways(turn), atLeast));
+      if (reduced.isValid()) reader.setScaledSize(reduced);
+    }
+    image = reader.read();
+    if (image.isNull() || !withinPictureLimits(image.size())) return {};
+    const bool alpha = image.hasAlphaChannel();
+    image.convertTo(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // Colours as other viewers show them: a picture that carries its own profile is
+    // converted to sRGB.
+    const QColorSpace space = image.colorSpace();
+    if (space.isValid() && !space.iccProfile().isEmpty() && space != QColorSpace(QColorSpace::SRgb))
+      image.convertToColorSpace(QColorSpace::SRgb);
+    if (alpha) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return upright(std::move(image), turn);
+  }
+  if (image.isNull() || !withinPictureLimits(image.size())) return {};
+  return image;
+}
+
+}  // namespace cc

@@ -1,0 +1,48 @@
+// Pictures of every kind the program reads: BMP, and photos as cameras and phones keep
+// them (JPEG, PNG, GIF's first frame, WebP, TIFF, HEIC/HEIF, AVIF). A photo comes upright
+// (its EXIF orientation or its own transforms applied), in sRGB (an embedded ICC profile
+// converted) and with its transparency.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace cc {
+
+enum class PictureKind { Unknown, Bmp, Jpeg, Png, Gif, WebP, Tiff, Heif, Avif };
+
+// The kind the file's first bytes (a dozen or more) say it is.
+PictureKind pictureKindOf(const QByteArray& head);
+// The kind its name's ending says it is.
+PictureKind pictureKindOfName(const QString& name);
+// "BMP", "JPEG", "HEIC", …; empty for Unknown.
+QString pictureKindName(PictureKind kind);
+// The patterns of the names the file list shows ("*.BMP", "*.jpg", …), matched in any case.
+QStringList pictureNamePatterns();
+
+struct PhotoHeader {
+  PictureKind kind = PictureKind::Unknown;
+  QSize size;    // upright, as shown; invalid when the header cannot be read
+  QSize stored;  // as the pixels are stored, before turning
+  bool alpha = false;
+  QSize thumbnail;  // a HEIF picture's largest embedded thumbnail; invalid when none
+};
+
+// What a photo's header says (nothing is decoded). BMPs and unknown bytes give no size:
+// their own readers answer for them.
+PhotoHeader readPhotoHeader(const QByteArray& bytes);
+
+// True when the size is within what the program takes.
+bool withinPictureLimits(QSize size);
+
+// The photo decoded upright, in sRGB: RGB32, or ARGB32_Premultiplied when it has
+// transparency. With a valid atLeast (upright) the decoder may give a smaller picture, no
+// smaller than atLeast on either side, when it can make one for less (a JPEG's reduced-size
+// decoding, a HEIC's thumbnail). Null for BMPs, for bytes that are no whole photo and for
+// headers claiming more than the program takes (refused before anything is allocated).
+QImage decodePhoto(const QByteArray& bytes, QSize atLeast = QSize());
+
+}  // namespace cc

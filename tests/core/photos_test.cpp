@@ -1,0 +1,270 @@
+// Photos as cameras and phones keep them: every kind read by content, shown upright, in
+// sRGB, with transparency laid over what lies beneath, and sized by their own headers.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QColorTransform>
+#include <QFile>
+
+#include "draw/picture_info.h"
+#include "draw/snapshots.h"
+#include "files/picture_records.h"
+#include "platform/operations.h"
+#include "platform/picture_reader.h"
+#include "platform/pictures.h"
+#include "shell/start_up.h"
+#include "support/placement_scene.h"
+#include "tools/calendar_placement.h"
+#include "tools/paste_tool.h"
+
+namespace cc {
+namespace {
+
+using test::PlacementScene;
+using test::Scratch;
+
+constexpr QRgb kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+
+QByteArray fixture(const char* name) {
+  QFile file(QStringLiteral(CALCANVAS_SOURCE_DIR "/tests/data/photos/") + name);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  return file.readAll();
+}
+
+QByteArray encoded(const QImage& image, const char* format, int quality = 95) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format, quality);
+  return bytes;
+}
+
+QByteArray le16(int v) {
+  QByteArray b(2, '\0');
+  b[0] = char(v & 0xFF);
+  b[1] = char((v >> 8) & 0xFF);
+  return b;
+}
+QByteArray le32(quint32 v) {
+  return le16(v & 0xFFFF) + le16(v >> 16);
+}
+
+// A JPEG with an EXIF block put right after its start marker: `tiff` is the block's TIFF
+// part. The orientation block holds one entry, tag 0x0112.
+QByteArray withExif(const QByteArray& jpeg, const QByteArray& tiff) {
+  const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+  const int length = 2 + body.size();
+  return jpeg.left(2) + QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + body +
+         jpeg.mid(2);
+}
+// A JPEG carrying an ICC profile in one APP2 block.
+QByteArray withIcc(const QByteArray& jpeg, const QByteArray& icc) {
+  const QByteArray body = QByteArray("ICC_PROFILE\0\x01\x01", 14) + icc;
+  const int length = 2 + body.size();
+  return jpeg.left(2) + QByteArray("\xFF\xE2", 2) + char(length >> 8) + char(length & 0xFF) + body +
+         jpeg.mid(2);
+}
+QByteArray orientationBlock(int orientation) {
+  return QByteArray("II*\0", 4) + le32(8) + le16(1) + le16(0x0112) + le16(3) + le32(1) +
+         le16(orientation) + le16(0) + le32(0);
+}
+
+// Four quadrants of four colours, so every turn and mirror shows.
+constexpr QRgb kTL = 0xFFFF0000, kTR = 0xFF00FF00, kBL = 0xFF0000FF, kBR = 0xFFFFFFFF;
+QImage quadrants(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      image.setPixel(x, y, y < h / 2 ? (x < w / 2 ? kTL : kTR) : (x < w / 2 ? kBL : kBR));
+  return image;
+}
+
+// Near a colour, as a lossy picture gives it back.
+bool near(QRgb a, QRgb b, int tolerance = 24) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance && qAlpha(a) == qAlpha(b);
+}
+
+// Writes the bytes as a picture of the scene and makes it the background.
+void useBackground(PlacementScene& s, const QString& name, const QByteArray& bytes) {
+  s.write(name, bytes);
+  CalendarSettings settings = s.settings();
+  settings.BACK_PATH = name;
+  VALK(*s.studio, 2, settings);
+}
+
+TEST(Photos, EveryKindIsReadByItsContentUprightWithItsTransparency) {
+  // Each fixture is stored 16 x 8, red then blue (or transparent); the JPEG is turned.
+  const struct {
+    const char* file;
+    PictureKind kind;
+    QSize size;
+    bool alpha;
+  } cases[] = {
+      {"photo.jpg", PictureKind::Jpeg, {8, 16}, false},
+      {"photo.png", PictureKind::Png, {16, 8}, true},
+      {"photo.gif", PictureKind::Gif, {16, 8}, false},
+      {"photo.webp", PictureKind::WebP, {16, 8}, true},
+      {"photo.tiff", PictureKind::Tiff, {16, 8}, false},
+      {"photo.heic", PictureKind::Heif, {16, 8}, false},
+      {"photo.avif", PictureKind::Avif, {16, 8}, false},
+  };
+  for (const auto& c : cases) {
+    PlacementScene s;
+    // Named .BMP on purpose: the content decides.
+    const QString name = QStringLiteral("BMP\\P%1.BMP").arg(int(c.kind));
+    s.write(name, fixture(c.file));
+    const QString host = s.host(name);
+    EXPECT_EQ(Pictures::kindOf(host), c.kind) << c.file;
+    EXPECT_EQ(Pictures::naturalSize(host), c.size) << c.file;
+    const BmpSize header = BMP_SIZE(*s.studio, name);
+    EXPECT_EQ(QSize(int(header.width), int(header.height)), c.size) << c.file;
+    EXPECT_EQ(header.kind, c.kind) << c.file;
+
+    const LoadedPicture whole = s.studio->pictures.load(host);
+    ASSERT_TRUE(whole.ok()) << c.file << whole.error.toStdString();
+    EXPECT_EQ(whole.image.size(), c.size) << c.file;
+    EXPECT_EQ(whole.image.hasAlphaChannel(), c.alpha) << c.file;
+    EXPECT_TRUE(near(whole.image.pixel(1, 1), kRed)) << c.file;
+    const QPoint far(c.size.width() - 2, c.size.height() - 2);
+    EXPECT_TRUE(c.alpha ? qAlpha(whole.image.pixel(far)) == 0 : near(whole.image.pixel(far), kBlue))
+        << c.file << " " << std::hex << whole.image.pixel(far);
+    // Stretched as the background is: upright too.
+    const LoadedPicture stretched = s.studio->pictures.scaled(host, QSize(1024, 768));
+    ASSERT_TRUE(stretched.ok()) << c.file;
+    EXPECT_TRUE(near(stretched.image.pixel(20, 20), kRed)) << c.file;
+  }
+}
+
+TEST(Photos, EveryExifOrientationIsShownAsTheViewerSeesIt) {
+  // Corner colours of the shown picture, top-left and top-right, for orientations 1 to 8.
+  const struct {
+    QRgb topLeft, topRight;
+  } shown[] = {{kTL, kTR}, {kTR, kTL}, {kBR, kBL}, {kBL, kBR},
+               {kTL, kBL}, {kBL, kTL}, {kBR, kTR}, {kTR, kBR}};
+  Scratch s;
+  // Small enough to decode whole; big enough that the canvas copy is a reduced decode.
+  for (const QSize stored : {QSize(64, 32), QSize(4096, 2048)}) {
+    const QByteArray jpeg = encoded(quadrants(stored.width(), stored.height()), "JPEG");
+    for (int o = 1; o <= 8; ++o) {
+      const QString name = QStringLiteral("BMP\\O%1_%2.JPG").arg(o).arg(stored.width());
+      s.write(name, withExif(jpeg, orientationBlock(o)));
+      const QString host = s.host(name);
+      const QSize upright = o >= 5 ? stored.transposed() : stored;
+      EXPECT_EQ(Pictures::naturalSize(host), upright) << o;
+      for (const QSize asked : {QSize(), QSize(upright.width() / 8, upright.height() / 8)}) {
+        const LoadedPicture p = s.studio->pictures.scaled(host, asked);
+        ASSERT_TRUE(p.ok()) << o;
+        const QImage& i = p.image;
+        EXPECT_EQ(i.size(), asked.isValid() ? asked : upright) << o;
+        // The middles of the top quadrants.
+        const int x = i.width() / 4, y = i.height() / 4;
+        EXPECT_TRUE(near(i.pixel(x, y), shown[o - 1].topLeft)) << o << " " << asked.width();
+        EXPECT_TRUE(near(i.pixel(i.width() - 1 - x, y), shown[o - 1].topRight))
+            << o << " " << asked.width();
+      }
+    }
+  }
+}
+
+TEST(Photos, AnEmbeddedProfileIsConvertedToSrgb) {
+  // Display P3's mid orange: the same numbers mean a different colour in sRGB.
+  QImage p3(8, 8, QImage::Format_RGB32);
+  p3.fill(qRgb(200, 100, 50));
+  p3.setColorSpace(QColorSpace::DisplayP3);
+  const QRgb expected = QColorSpace(QColorSpace::DisplayP3)
+                            .transformationToColorSpace(QColorSpace::SRgb)
+                            .map(qRgb(200, 100, 50));
+  ASSERT_NE(expected, qRgb(200, 100, 50));
+  Scratch s;
+  QImage plain = p3;
+  plain.setColorSpace(QColorSpace());
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QRgb colour;
+    int tolerance;
+  } cases[] = {
+      {"BMP\\P3.PNG", encoded(p3, "PNG"), expected, 1},
+      {"BMP\\P3.JPG",
+       withExif(withIcc(encoded(plain, "JPEG"), QColorSpace(QColorSpace::DisplayP3).iccProfile()),
+                orientationBlock(6)),
+       expected, 3},
+      {"BMP\\PLAIN.PNG", encoded(plain, "PNG"), qRgb(200, 100, 50), 0},
+  };
+  for (const auto& c : cases) {
+    s.write(c.name, c.bytes);
+    const LoadedPicture p = s.studio->pictures.load(s.host(c.name));
+    ASSERT_TRUE(p.ok()) << c.name;
+    EXPECT_TRUE(near(p.image.pixel(4, 4), c.colour, c.tolerance))
+        << c.name << " " << std::hex << p.image.pixel(4, 4) << " " << c.colour;
+  }
+}
+
+TEST(Photos, AReducedDecodeShrinksLikeTheWholePicture) {
+  // A 6000 x 4000 photo's canvas copy from its eighths equals, within a step or two, the
+  // whole picture shrunk.
+  QImage big(3000, 2000, QImage::Format_RGB32);
+  for (int y = 0; y < big.height(); ++y)
+    for (int x = 0; x < big.width(); ++x)
+      big.setPixel(
+          x, y, qRgb(x * 255 / big.width(), y * 255 / big.height(), (x / 40 + y / 40) % 2 * 255));
+  const QByteArray jpeg = encoded(big, "JPEG", 95);
+  const QImage reduced = decodePhoto(jpeg, QSize(1024, 768));
+  EXPECT_EQ(reduced.size(), QSize(1500, 1000));
+  Scratch s;
+  s.write("BMP\\BIG.JPG", jpeg);
+  const LoadedPicture canvas = s.studio->pictures.scaled(s.host("BMP\\BIG.JPG"), QSize(1024, 768));
+  ASSERT_TRUE(canvas.ok());
+  const QImage whole =
+      decodePhoto(jpeg).scaled(1024, 768, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  double sum = 0;
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      const QRgb a = canvas.image.pixel(x, y), b = whole.pixel(x, y);
+      sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+             std::abs(qBlue(a) - qBlue(b));
+    }
+  EXPECT_LT(sum / (3.0 * 1024 * 768), 3.0);
+}
+
+TEST(Photos, ATransparentPasteShowsTheBackgroundInsideItsFrameAndABackgroundLiesOnWhite) {
+  PlacementScene s;
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  s.write("BMP\\ALPHA.PNG", fixture("photo.png"));  // 16 x 8: red, then transparent
+  PAINT_FILE(*s.studio, PlacementScene::kBackgroundName);
+  BMP_PAINT(*s.studio, "BMP\\ALPHA.PNG", 100, 100, 160, 80, 0, 8);
+  const ColourValue back = PlacementScene::kBackground;
+  EXPECT_EQ(s.studio->canvas.pixel(120, 140), RGB_VALUE(255, 0, 0));
+  EXPECT_EQ(s.studio->canvas.pixel(240, 140), back) << "the transparent half shows the background";
+  EXPECT_NE(s.studio->canvas.pixel(255, 95), back) << "the frame is drawn round it";
+  EXPECT_TRUE(s.dialogs.prompts().isEmpty());
+
+  // As the background, the transparent half is white.
+  PlacementScene b;
+  useBackground(b, "BMP\\ALPHA.PNG", fixture("photo.png"));
+  ASSERT_TRUE(FORM_LOAD(*b.studio));
+  CALE_BUTTON(*b.studio);
+  EXPECT_EQ(b.studio->ICADAN, 30);
+  EXPECT_TRUE(b.dialogs.prompts().isEmpty()) << b.dialogs.prompts().join("|").toStdString();
+  EXPECT_EQ(b.studio->canvas.pixel(100, 100), RGB_VALUE(255, 0, 0));
+  EXPECT_EQ(b.studio->canvas.pixel(1000, 20), RGB_VALUE(255, 255, 255));
+}
+
+TEST(Photos, TheInformationPanelTellsAPhotosTrueSizeAndKind) {
+  // A JPEG named .BMP once read as -604045312 x 50348800.
+  PlacementScene s;
+  useBackground(s, "BMP\\RENAMED.BMP", fixture("photo.jpg"));
+  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  const BmpSize size = BMP_SIZE(*s.studio, "BMP\\RENAMED.BMP");
+  EXPECT_EQ(size.width, 8);
+  EXPECT_EQ(size.height, 16);
+  EXPECT_EQ(pictureKindName(size.kind), "JPEG");
+  // The thumbnail (300 x 225 at 700, 80) shows it upright: red above, blue below.
+  EXPECT_TRUE(near(toQRgb(s.studio->canvas.pixel(940, 100)), kRed));
+  EXPECT_TRUE(near(toQRgb(s.studio->canvas.pixel(760, 290)), kBlue));
+}
+
+}  // namespace
+}  // namespace cc
