@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>%1 画像として読み込めません: %2</source>
-        <translation>Cannot read the %1 picture: %2</translation>
+        <translation>cannot read the %1 picture: %2</translation>
     </message>
 </context>
 <context>
