@@ -1,6 +1,7 @@
 // Photos as cameras and phones keep them: every kind read by content, shown upright, in
 // sRGB, with transparency laid over what lies beneath, and sized by their own headers.
 #include <gtest/gtest.h>
+#include <libheif/heif.h>
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -164,6 +165,79 @@ TEST(Photos, EveryExifOrientationIsShownAsTheViewerSeesIt) {
         EXPECT_TRUE(near(i.pixel(i.width() - 1 - x, y), shown[o - 1].topRight))
             << o << " " << asked.width();
       }
+    }
+  }
+}
+
+// A HEIC of the picture as a phone writes one: stored as given, with the turn and mirror
+// that show it upright (EXIF's numbering) and, when thumbBox > 0, a thumbnail that fits it.
+QByteArray heicWithOrientation(const QImage& picture, int orientation, int thumbBox) {
+  heif_context* context = heif_context_alloc();
+  heif_encoder* encoder = nullptr;
+  heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
+  heif_encoder_set_lossy_quality(encoder, 95);
+  heif_image* image = nullptr;
+  const int w = picture.width(), h = picture.height();
+  heif_image_create(w, h, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+  heif_image_add_plane(image, heif_channel_interleaved, w, h, 8);
+  int stride = 0;
+  uint8_t* pixels = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const QRgb c = picture.pixel(x, y);
+      uint8_t* to = pixels + y * stride + x * 3;
+      to[0] = qRed(c), to[1] = qGreen(c), to[2] = qBlue(c);
+    }
+  heif_encoding_options* options = heif_encoding_options_alloc();
+  options->image_orientation = static_cast<heif_orientation>(orientation);
+  heif_image_handle* handle = nullptr;
+  EXPECT_EQ(heif_context_encode_image(context, image, encoder, options, &handle).code,
+            heif_error_Ok);
+  if (thumbBox > 0)
+    EXPECT_EQ(
+        heif_context_encode_thumbnail(context, image, handle, encoder, options, thumbBox, nullptr)
+            .code,
+        heif_error_Ok);
+  QByteArray bytes;
+  heif_writer writer{1, [](heif_context*, const void* data, size_t size, void* to) {
+                       static_cast<QByteArray*>(to)->append(static_cast<const char*>(data),
+                                                            static_cast<qsizetype>(size));
+                       return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+                     }};
+  heif_context_write(context, &writer, &bytes);
+  heif_encoding_options_free(options);
+  heif_image_handle_release(handle);
+  heif_image_release(image);
+  heif_encoder_release(encoder);
+  heif_context_free(context);
+  return bytes;
+}
+
+TEST(Photos, AHeicsOwnTurnAndMirrorShowItUprightThumbnailIncluded) {
+  const struct {
+    QRgb topLeft, topRight;
+  } shown[] = {{kTL, kTR}, {kTR, kTL}, {kBR, kBL}, {kBL, kBR},
+               {kTL, kBL}, {kBL, kTL}, {kBR, kTR}, {kTR, kBR}};
+  Scratch s;
+  const QSize stored(64, 32);
+  for (int o = 1; o <= 8; ++o) {
+    // The thumbnail (32 x 16 as stored) serves the small copy.
+    const QString name = QStringLiteral("BMP\\O%1.HEIC").arg(o);
+    const QByteArray heic = heicWithOrientation(quadrants(stored.width(), stored.height()), o, 32);
+    s.write(name, heic);
+    const QString host = s.host(name);
+    const QSize upright = o >= 5 ? stored.transposed() : stored;
+    EXPECT_EQ(readPhotoHeader(heic).thumbnail, upright / 2) << o;
+    EXPECT_EQ(Pictures::naturalSize(host), upright) << o;
+    for (const QSize asked : {QSize(), QSize(upright.width() / 4, upright.height() / 4)}) {
+      const LoadedPicture p = s.studio->pictures.scaled(host, asked);
+      ASSERT_TRUE(p.ok()) << o;
+      const QImage& i = p.image;
+      EXPECT_EQ(i.size(), asked.isValid() ? asked : upright) << o;
+      const int x = i.width() / 4, y = i.height() / 4;
+      EXPECT_TRUE(near(i.pixel(x, y), shown[o - 1].topLeft, 40)) << o << " " << asked.width();
+      EXPECT_TRUE(near(i.pixel(i.width() - 1 - x, y), shown[o - 1].topRight, 40))
+          << o << " " << asked.width();
     }
   }
 }
