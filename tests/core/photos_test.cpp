@@ -138,12 +138,28 @@ TEST(Photos, EveryKindIsReadByItsContentUprightWithItsTransparency) {
   }
 }
 
-TEST(Photos, EveryExifOrientationIsShownAsTheViewerSeesIt) {
-  // Corner colours of the shown picture, top-left and top-right, for orientations 1 to 8.
+// The picture of the given orientation (EXIF's 1 to 8) read whole and at 1/shrink of its
+// size: upright, its top quadrants' middles the colours a viewer shows there.
+void expectShownUpright(Scratch& s, const QString& host, int o, QSize upright, int shrink,
+                        int tolerance) {
   const struct {
     QRgb topLeft, topRight;
   } shown[] = {{kTL, kTR}, {kTR, kTL}, {kBR, kBL}, {kBL, kBR},
                {kTL, kBL}, {kBL, kTL}, {kBR, kTR}, {kTR, kBR}};
+  EXPECT_EQ(Pictures::naturalSize(host), upright) << o;
+  for (const QSize asked : {QSize(), upright / shrink}) {
+    const LoadedPicture p = s.studio->pictures.scaled(host, asked);
+    ASSERT_TRUE(p.ok()) << o;
+    const QImage& i = p.image;
+    EXPECT_EQ(i.size(), asked.isValid() ? asked : upright) << o;
+    const int x = i.width() / 4, y = i.height() / 4;
+    EXPECT_TRUE(near(i.pixel(x, y), shown[o - 1].topLeft, tolerance)) << o << " " << asked.width();
+    EXPECT_TRUE(near(i.pixel(i.width() - 1 - x, y), shown[o - 1].topRight, tolerance))
+        << o << " " << asked.width();
+  }
+}
+
+TEST(Photos, EveryExifOrientationIsShownAsTheViewerSeesIt) {
   Scratch s;
   // Small enough to decode whole; big enough that the canvas copy is a reduced decode.
   for (const QSize stored : {QSize(64, 32), QSize(4096, 2048)}) {
@@ -153,18 +169,7 @@ TEST(Photos, EveryExifOrientationIsShownAsTheViewerSeesIt) {
       s.write(name, withExif(jpeg, orientationBlock(o)));
       const QString host = s.host(name);
       const QSize upright = o >= 5 ? stored.transposed() : stored;
-      EXPECT_EQ(Pictures::naturalSize(host), upright) << o;
-      for (const QSize asked : {QSize(), QSize(upright.width() / 8, upright.height() / 8)}) {
-        const LoadedPicture p = s.studio->pictures.scaled(host, asked);
-        ASSERT_TRUE(p.ok()) << o;
-        const QImage& i = p.image;
-        EXPECT_EQ(i.size(), asked.isValid() ? asked : upright) << o;
-        // The middles of the top quadrants.
-        const int x = i.width() / 4, y = i.height() / 4;
-        EXPECT_TRUE(near(i.pixel(x, y), shown[o - 1].topLeft)) << o << " " << asked.width();
-        EXPECT_TRUE(near(i.pixel(i.width() - 1 - x, y), shown[o - 1].topRight))
-            << o << " " << asked.width();
-      }
+      expectShownUpright(s, host, o, upright, 8, 24);
     }
   }
 }
@@ -214,10 +219,6 @@ QByteArray heicWithOrientation(const QImage& picture, int orientation, int thumb
 }
 
 TEST(Photos, AHeicsOwnTurnAndMirrorShowItUprightThumbnailIncluded) {
-  const struct {
-    QRgb topLeft, topRight;
-  } shown[] = {{kTL, kTR}, {kTR, kTL}, {kBR, kBL}, {kBL, kBR},
-               {kTL, kBL}, {kBL, kTL}, {kBR, kTR}, {kTR, kBR}};
   Scratch s;
   const QSize stored(64, 32);
   for (int o = 1; o <= 8; ++o) {
@@ -228,17 +229,7 @@ TEST(Photos, AHeicsOwnTurnAndMirrorShowItUprightThumbnailIncluded) {
     const QString host = s.host(name);
     const QSize upright = o >= 5 ? stored.transposed() : stored;
     EXPECT_EQ(readPhotoHeader(heic).thumbnail, upright / 2) << o;
-    EXPECT_EQ(Pictures::naturalSize(host), upright) << o;
-    for (const QSize asked : {QSize(), QSize(upright.width() / 4, upright.height() / 4)}) {
-      const LoadedPicture p = s.studio->pictures.scaled(host, asked);
-      ASSERT_TRUE(p.ok()) << o;
-      const QImage& i = p.image;
-      EXPECT_EQ(i.size(), asked.isValid() ? asked : upright) << o;
-      const int x = i.width() / 4, y = i.height() / 4;
-      EXPECT_TRUE(near(i.pixel(x, y), shown[o - 1].topLeft, 40)) << o << " " << asked.width();
-      EXPECT_TRUE(near(i.pixel(i.width() - 1 - x, y), shown[o - 1].topRight, 40))
-          << o << " " << asked.width();
-    }
+    expectShownUpright(s, host, o, upright, 4, 40);
   }
 }
 
