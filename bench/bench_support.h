@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QString>
 
-#include "render/headless_studio.h"
+#include "platform/headless_studio.h"
 
 namespace bench {
 

@@ -10,7 +10,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/studio.h"
-#include "render/headless_studio.h"
+#include "platform/headless_studio.h"
 
 namespace cc::fuzz {
 

@@ -7,6 +7,7 @@
 
 #include "calendar/holiday_sets.h"
 #include "files/file_ops.h"
+#include "platform/headless_studio.h"
 #include "platform/safe_file.h"
 #include "platform/studio.h"
 
@@ -22,30 +23,6 @@ void writeLine(std::FILE* stream, const QString& line) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
   std::fflush(stream);
 }
-
-// The set files are read through a studio; nothing here shows or asks anything.
-class QuietPanel : public Panel {
- public:
-  void place(Control, int, int) override {}
-  int left(Control) const override { return kOffCanvas; }
-  int top(Control) const override { return 0; }
-  void setCaption(Control, const QString&) override {}
-  void setCheck(int, int) override {}
-  int check(int) const override { return 0; }
-  void setOption(int, int, bool) override {}
-  bool option(int, int) const override { return false; }
-  void setOptionTip(int, int, const QString&) override {}
-  void selectRow(int, int) override {}
-  int selectedRow(int) const override { return -1; }
-  int rowCount(int) const override { return 0; }
-  QString rowText(int, int) const override { return {}; }
-};
-
-class QuietDialogs : public Dialogs {
- public:
-  void message(const QString&, Icon, const std::optional<QString>&) override {}
-  QString input(const QString&, const QString&) override { return {}; }
-};
 
 struct Failure {
   int code = kHolidaysOk;
@@ -146,8 +123,9 @@ int runShow(const HolidaysOptions& options, HolidaysConsole& console) {
   if (!QFileInfo(dir.host(holidaySetFile(n))).isFile())
     return fail(kHolidaysMissingFolder,
                 QStringLiteral("組 %1 のファイルがありません: %2").arg(n).arg(holidaySetFile(n)));
-  QuietPanel panel;
-  QuietDialogs dialogs;
+  // The set files are read through a studio; nothing here shows or asks anything.
+  NoPanel panel;
+  CollectingDialogs dialogs;
   Studio studio(dialogs, panel, dir);
   for (std::int16_t m = 1; m <= 12; ++m)
     console.out(QString::fromLatin1(

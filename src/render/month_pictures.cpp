@@ -10,7 +10,7 @@
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
-#include "render/headless_studio.h"
+#include "platform/headless_studio.h"
 #include "render/png_encoder.h"
 
 namespace cc {

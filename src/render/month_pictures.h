@@ -15,7 +15,7 @@
 #include "files/settings_record.h"
 #include "platform/output_scale.h"
 #include "platform/paths.h"
-#include "render/headless_studio.h"
+#include "platform/headless_studio.h"
 #include "render/render_options.h"
 
 namespace cc {

@@ -17,7 +17,7 @@
 #include "platform/operations.h"
 #include "platform/pictures.h"
 #include "platform/safe_file.h"
-#include "render/headless_studio.h"
+#include "platform/headless_studio.h"
 #include "render/pdf_book.h"
 #include "render/wallpaper.h"
 #include "render/wallpaper_folder.h"

@@ -31,7 +31,7 @@
 #include "files/text_record.h"
 #include "platform/bmp_file.h"
 #include "platform/safe_file.h"
-#include "render/headless_studio.h"
+#include "platform/headless_studio.h"
 #include "shell/start_up.h"
 
 using namespace cc;
