@@ -2,20 +2,14 @@
 
 #include <optional>
 
+#include "platform/command_options.h"
+
 #ifndef CALCANVAS_VERSION
 #define CALCANVAS_VERSION "0.1"
 #endif
 
 namespace cc {
 namespace {
-
-// A whole decimal number and nothing else.
-std::optional<int> wholeNumber(const QString& text) {
-  if (text.isEmpty() || text.size() > 6) return std::nullopt;
-  for (QChar ch : text)
-    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return std::nullopt;
-  return text.toInt();
-}
 
 std::optional<int> yearNumber(const QString& text) {
   const std::optional<int> y = wholeNumber(text);
@@ -54,17 +48,9 @@ QString applyYearOption(const QString& v, int& field, bool& given) {
   return {};
 }
 
-struct Option {
-  const char* name;
-  const char* alias;  // the short form, or nullptr
-  bool takesValue;
-  // Applies the option's value (empty for a flag); returns the error line, or nothing.
-  QString (*apply)(Parse&, const QString& value);
-};
-
 // Every option of the command, once; which command may take which is checked after the
 // last argument.
-const Option kOptions[] = {
+const CommandOption<Parse> kOptions[] = {
     {"--set", nullptr, true, applySet},
     {"--dir", nullptr, true,
      [](Parse& p, const QString& v) {
@@ -94,13 +80,6 @@ const Option kOptions[] = {
        return QString();
      }},
 };
-
-const Option* findOption(const QString& name) {
-  for (const Option& option : kOptions)
-    if (name == QLatin1String(option.name) || (option.alias && name == QLatin1String(option.alias)))
-      return &option;
-  return nullptr;
-}
 
 // A word that is not an option: the command first, then (import) the file.
 QString applyWord(Parse& p, const QString& word) {
@@ -168,29 +147,9 @@ ParsedHolidays parseHolidaysArguments(const QStringList& args) {
     }
   }
 
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    QString name = args[i];
-    if (!name.startsWith(QLatin1Char('-')) || name == QLatin1String("-")) {
-      if (const QString error = applyWord(p, name); !error.isEmpty()) return fail(error);
-      continue;
-    }
-    // "--opt=value" carries its value; short forms never do.
-    std::optional<QString> value;
-    const qsizetype eq = name.startsWith(QLatin1String("--")) ? name.indexOf(QLatin1Char('=')) : -1;
-    if (eq > 0) {
-      value = name.mid(eq + 1);
-      name.truncate(eq);
-    }
-    const Option* option = findOption(name);
-    if (!option) return fail(QStringLiteral("不明なオプションです: %1").arg(name));
-    if (!option->takesValue && value)
-      return fail(QStringLiteral("%1 は値を取りません: %2").arg(name, args[i]));
-    if (option->takesValue && !value && i + 1 < args.size()) value = args[++i];
-    if (option->takesValue && (!value || value->isEmpty()))
-      return fail(QStringLiteral("%1 には値が要ります").arg(name));
-    if (const QString error = option->apply(p, value.value_or(QString())); !error.isEmpty())
-      return fail(error);
-  }
+  if (const QString error = readCommandOptions<Parse>(args, kOptions, p, applyWord);
+      !error.isEmpty())
+    return fail(error);
   if (const QString error = checkCommand(p); !error.isEmpty()) return fail(error);
   return p.parsed;
 }

@@ -4,20 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/command_options.h"
+
 #ifndef CALCANVAS_VERSION
 #define CALCANVAS_VERSION "0.1"
 #endif
 
 namespace cc {
 namespace {
-
-// A whole decimal number and nothing else.
-std::optional<int> wholeNumber(const QString& text) {
-  if (text.isEmpty() || text.size() > 6) return std::nullopt;
-  for (QChar ch : text)
-    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return std::nullopt;
-  return text.toInt();
-}
 
 QString badYear(const QString& text) {
   return QCoreApplication::translate("calcanvas-render", "年は %1〜%2 で指定してください: %3")
@@ -216,17 +210,9 @@ QString formatName(PictureFormat format) {
   return {};
 }
 
-struct Option {
-  const char* name;
-  const char* alias;  // the short form, or nullptr
-  bool takesValue;
-  // Applies the option's value (empty for a flag); returns the error line, or nothing.
-  QString (*apply)(Parse&, const QString& value);
-};
-
 // Every option of the command, once. An option that sets the command (help, version) ends
 // the reading there.
-const Option kOptions[] = {
+const CommandOption<Parse> kOptions[] = {
     {"--dir", nullptr, true,
      [](Parse& p, const QString& v) {
        p.parsed.options.dir = v;
@@ -278,11 +264,11 @@ const Option kOptions[] = {
      }},
 };
 
-const Option* findOption(const QString& name) {
-  for (const Option& option : kOptions)
-    if (name == QLatin1String(option.name) || (option.alias && name == QLatin1String(option.alias)))
-      return &option;
-  return nullptr;
+// Every argument is an option: a word is told as an extra argument ("-" as an unknown option).
+QString applyWord(Parse&, const QString& word) {
+  if (word.startsWith(QLatin1Char('-')))
+    return QCoreApplication::translate("calcanvas-render", "不明なオプションです: %1").arg(word);
+  return QCoreApplication::translate("calcanvas-render", "余分な引数です: %1").arg(word);
 }
 
 }  // namespace
@@ -296,33 +282,12 @@ ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) 
     return p.parsed;
   };
 
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    // "--opt=value" carries its value; short forms never do.
-    QString name = args[i];
-    std::optional<QString> value;
-    const qsizetype eq = name.startsWith(QLatin1String("--")) ? name.indexOf(QLatin1Char('=')) : -1;
-    if (eq > 0) {
-      value = name.mid(eq + 1);
-      name.truncate(eq);
-    }
-    const Option* option = findOption(name);
-    if (!option) {
-      if (name.startsWith(QLatin1Char('-')))
-        return fail(
-            QCoreApplication::translate("calcanvas-render", "不明なオプションです: %1").arg(name));
-      return fail(QCoreApplication::translate("calcanvas-render", "余分な引数です: %1").arg(name));
-    }
-    if (!option->takesValue && value)
-      return fail(QCoreApplication::translate("calcanvas-render", "%1 は値を取りません: %2")
-                      .arg(name, args[i]));
-    if (option->takesValue && !value && i + 1 < args.size()) value = args[++i];
-    if (option->takesValue && (!value || value->isEmpty()))
-      return fail(QCoreApplication::translate("calcanvas-render", "%1 には値が要ります").arg(name));
-
-    const QString error = option->apply(p, value.value_or(QString()));
-    if (!error.isEmpty()) return fail(error);
-    if (p.parsed.command != Command::Render) return p.parsed;
-  }
+  if (const QString error = readCommandOptions<Parse>(
+          args, kOptions, p, applyWord,
+          [](const Parse& read) { return read.parsed.command != Command::Render; });
+      !error.isEmpty())
+    return fail(error);
+  if (p.parsed.command != Command::Render) return p.parsed;
 
   if (p.nextMonth && p.yearGiven)
     return fail(QCoreApplication::translate(
