@@ -202,7 +202,7 @@ QByteArray heicClaiming(quint32 side) {
 // a next list far past its end.
 QByteArray jpegWithBrokenExif() {
   const QByteArray jpeg = redJpeg();
-  QByteArray tiff("II*\0\x08\0\0\0\xFF\xFF\x12\x01\x03\0\xFF\xFF\xFF\x7F", 20);
+  QByteArray tiff("II*\0\x08\0\0\0\xFF\xFF\x12\x01\x03\0\xFF\xFF\xFF\x7F", 18);
   const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
   const int length = 2 + body.size();
   return jpeg.left(2) + QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + body +
