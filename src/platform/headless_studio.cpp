@@ -1,4 +1,4 @@
-#include "render/headless_studio.h"
+#include "platform/headless_studio.h"
 
 namespace cc {
 
