@@ -49,8 +49,9 @@ constexpr Position kIdlePositions[] = {
     {Control::Check8, 112, 566},
     {Control::Check9, 206, 566},
     {Control::Check10, 290, 566},
-    // The output size, between the paste picture's notes and the palette's chooser row.
-    {Control::Combo1, 432, 644},
+    // The output size, between the copyright line and the colour chooser's rows (the paste
+    // picture's thumbnail may reach down to 721 in the middle column).
+    {Control::Combo1, 8, 644},
 };
 
 constexpr Control kHidden[] = {

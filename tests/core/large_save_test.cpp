@@ -254,7 +254,7 @@ TEST(LargeSave, ALargePictureThatCannotBeWrittenLeavesTheBmpAndTheCounter) {
 TEST(OutputSizeControl, ShowsTheStoredSizeAndStoresAChoiceAtOnce) {
   LargeScene s{QSize()};
   s.connectHandlers();
-  EXPECT_EQ(s.panel.left(Control::Combo1), 432);
+  EXPECT_EQ(s.panel.left(Control::Combo1), 8);
   ASSERT_EQ(s.panel.sizeEntries.size(), 6);
   EXPECT_EQ(s.panel.sizeEntries[1], QStringLiteral("画面 1280×1024"));
   EXPECT_EQ(s.panel.shownSize(), 0);
@@ -266,7 +266,7 @@ TEST(OutputSizeControl, ShowsTheStoredSizeAndStoresAChoiceAtOnce) {
   CALE_BUTTON(*s.studio);
   EXPECT_EQ(s.panel.left(Control::Combo1), kOffCanvas) << "hidden with the panel";
   s.press(16, 16);
-  EXPECT_EQ(s.panel.left(Control::Combo1), 432);
+  EXPECT_EQ(s.panel.left(Control::Combo1), 8);
   EXPECT_EQ(s.panel.shownSize(), 1);
   EXPECT_TRUE(QFile::exists(s.host("BMP\\Z00002_1280x1024.png")));
 }

@@ -17,10 +17,10 @@ screen_shows 400 655 "255,192,192"
 check "idle screen shown" $?
 shot output-size-idle
 
-# "出力サイズ" at (432, 644), 236 x 24: its list opens on a click; the entries are
+# "出力サイズ" at (8, 644), 236 x 24: its list opens on a click; the entries are
 # 1024x768, the screen, 1920x1080, 2560x1440, 3840x2160, A4.
 choose_size() {  # choose_size N: the Nth entry (0 first), from wherever the list stands
-  xdotool mousemove --sync 600 656 click 1
+  xdotool mousemove --sync 180 656 click 1
   sleep 0.5
   xdotool key --delay 60 Home
   for _ in $(seq 1 "$1"); do xdotool key --delay 60 Down; done
