@@ -157,5 +157,7 @@ shot output-size-4k-message
 key_in '^calcanvas$' Return
 wait_for_window '^calcanvas$' absent
 check "no sibling is left" "$([ -z "$(find "$work/run" -name '*.part')" ]; echo $?)"
+# With SHOTS set, the large pictures are kept there too, for a person to look at.
+[ -n "${SHOTS:-}" ] && cp "$work/run/BMP/"Z*.png "$SHOTS/"
 
 finish
