@@ -8,10 +8,17 @@
 #include <QThread>
 
 #include "bench_support.h"
+#include "calendar/calendar_draw.h"
 #include "draw/composition.h"
+#include "files/calendar_look_record.h"
+#include "files/numbered_save.h"
+#include "files/output_record.h"
+#include "files/settings_record.h"
 #include "platform/bmp_file.h"
+#include "platform/operations.h"
 #include "render/month_pictures.h"
 #include "render/render_run.h"
+#include "tools/large_picture.h"
 
 namespace {
 
@@ -103,5 +110,47 @@ void BM_RenderLargeYear(benchmark::State& state) {
       state.SkipWithError("the run failed");
 }
 BENCHMARK(BM_RenderLargeYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One save of the window at an output size, in place: the numbered BMP of the canvas and the
+// calendar composition drawn again at W x H, encoded and written beside it; over a 1024x768
+// background (0) or a 4000x3000 one (1). What the window runs off its event thread.
+void BM_LargeSave(benchmark::State& state) {
+  QTemporaryDir dir;
+  bench::copyTree(QStringLiteral(CALCANVAS_SOURCE_DIR "/data"), dir.path());
+  QDir(dir.path()).mkpath(QStringLiteral("TMP"));
+  const QSize picture = state.range(2) == 0 ? QSize(1024, 768) : QSize(4000, 3000);
+  cc::writeBmp24(photoLike(picture), dir.filePath(QStringLiteral("BMP/BACK.BMP")));
+  cc::ScriptedDialogs dialogs;
+  bench::NullPanel panel;
+  cc::Studio studio(dialogs, panel, cc::WorkDir(dir.path()));
+  cc::CalendarSettings s = cc::readSettings(studio);
+  s.BACK_PATH = QStringLiteral("BMP\\BACK.BMP");
+  s.CAL_YEAR = 2027;
+  s.CAL_MONTH = 5;
+  cc::writeSettings(studio, s);
+  QSize output(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  cc::OUTPUT_VAL(studio, cc::kWrite, output);
+  const cc::CalendarLook look = cc::readCalendarLook(studio);
+  const cc::Composition composition{
+      s.BACK_PATH,
+      [s, look](cc::Studio& headless, cc::Canvas& canvas, const cc::OutputScale& scale) {
+        cc::drawMonth(headless, canvas, s, s.CAL_X, s.CAL_Y, scale, look);
+      }};
+  for (auto _ : state) {
+    if (!cc::BMPSAVEAUTO(studio, cc::largePictureOf(studio, composition)))
+      state.SkipWithError("the save failed");
+    state.PauseTiming();
+    QDir bmp(dir.filePath(QStringLiteral("BMP")));
+    for (const QString& name : bmp.entryList({QStringLiteral("Z*")}, QDir::Files)) bmp.remove(name);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LargeSave)
+    ->Args({1920, 1080, 0})
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 1})
+    ->Args({3508, 2480, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -65,6 +66,8 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
   panel_ = std::make_unique<WidgetPanel>(canvasWidget_);
   studio_ = std::make_unique<Studio>(*dialogs, *panel_, WorkDir(workDir));
   canvasWidget_->setCanvas(&studio_->canvas);
+  background_ = std::make_unique<BackgroundThread>([this] { showCanvasChanges(true); });
+  studio_->background = background_.get();
   connectBrowser();
 
   connect(canvasWidget_, &CanvasWidget::pressed, this,
@@ -72,6 +75,7 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
   panel_->checkClicked = [this](int n) { handle([this, n] { CHECK_CLICK(*studio_, n); }); };
   panel_->optionClicked = [this](int g) { handle([this, g] { OPTION_CLICK(*studio_, g); }); };
   panel_->listClicked = [this](int n) { handle([this, n] { LIST_CLICK(*studio_, n); }); };
+  panel_->sizeChosen = [this] { handle([this] { SIZE_CLICK(*studio_); }); };
   connect(panel_->button(Control::Command1), &QPushButton::clicked, this,
           [this] { handle([this] { SHOW_NOTICE(studio_->dialogs); }); });
   // The calendar button and the three tool buttons.
@@ -118,6 +122,9 @@ bool Form1::load() {
 }
 
 void Form1::handle(const std::function<void()>& work) {
+  // While a save's large picture is being made the window paints but takes nothing else:
+  // a press or click then would start work over the save's (a second save above all).
+  if (working()) return;
   // A handler run from inside another (a control set from code) lets a fatal stop unwind
   // to the outermost event, so nothing after the fatal point runs.
   if (depth_ > 0) {
@@ -137,6 +144,19 @@ void Form1::handle(const std::function<void()>& work) {
   showCanvasChanges(false);
   // Files that could not be written are told once the event's drawing is on its way.
   tellFileTrouble(*studio_);
+  if (closeAfterWork_) {
+    closeAfterWork_ = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (working()) {
+    closeAfterWork_ = true;
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 void Form1::fitToScreen() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/background_thread.h"
 #include "app/qt_dialogs.h"
 #include "app/widget_panel.h"
 #include "platform/studio.h"
@@ -58,9 +59,13 @@ class Form1 : public QWidget {
   void fitToScreen();
   // The scale the canvas is shown at: 1 at its natural size.
   double shownScale() const { return scale_; }
+  // True while long work (a large picture of a save) runs on the worker thread.
+  bool working() const { return background_ && background_->busy(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // A close asked for while a save's work runs waits for the end of that event.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void connectBrowser();
@@ -76,6 +81,8 @@ class Form1 : public QWidget {
   std::unique_ptr<WidgetPanel> panel_;
   std::unique_ptr<QtDialogs> ownDialogs_;
   std::unique_ptr<Studio> studio_;
+  std::unique_ptr<BackgroundThread> background_;
+  bool closeAfterWork_ = false;
   int depth_ = 0;  // handlers run inside handlers when a control is set from code
 };
 

@@ -1,5 +1,7 @@
 #include "app/widget_panel.h"
 
+#include <QHBoxLayout>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include "files/program_texts.h"
@@ -191,6 +193,26 @@ WidgetPanel::WidgetPanel(QWidget* canvas) {
   listBox(2, months, 25, 148);
   listBox(3, {"4", "8", "16", "24", "32", "40", "48", "56", "64", "72", "80", "88", "96"}, 25, 160);
 
+  // The output size of the saves: its caption and the entries the core gives it.
+  auto* sizes = new QWidget(canvas);
+  paint(sizes, kWindowColour);
+  auto* sizeRow = new QHBoxLayout(sizes);
+  sizeRow->setContentsMargins(0, 0, 0, 0);
+  sizeRow->setSpacing(4);
+  auto* sizeCaption = new QLabel(QStringLiteral("出力サイズ"), sizes);
+  sizeCaption->setFont(bold9);
+  sizeBox_ = new QComboBox(sizes);
+  sizeBox_->setFont(normal);
+  sizeBox_->setToolTip(
+      QStringLiteral("保存のたびに BMP と同じ番号で、この大きさの PNG も書きます"
+                     "（1024×768 は BMP だけ）"));
+  sizeRow->addWidget(sizeCaption);
+  sizeRow->addWidget(sizeBox_, 1);
+  add(Control::Combo1, sizes, off, 0, 236, 24);
+  QObject::connect(sizeBox_, &QComboBox::activated, [this](int) {
+    if (sizeChosen) sizeChosen();
+  });
+
   browser_ = new PictureBrowser(canvas);
   auto browserPart = [&](Control c, QWidget* w, int width, int height) {
     w->setFont(normal);
@@ -309,6 +331,23 @@ int WidgetPanel::rowCount(int n) const {
 QString WidgetPanel::rowText(int n, int row) const {
   const QListWidgetItem* item = list(n)->item(row);
   return item ? item->text() : QString();
+}
+
+void WidgetPanel::setSizeEntries(const QStringList& entries, int shown) {
+  const QSignalBlocker block(sizeBox_);
+  sizeBox_->clear();
+  sizeBox_->addItems(entries);
+  sizeBox_->setCurrentIndex(shown);
+}
+
+int WidgetPanel::shownSize() const {
+  return sizeBox_->currentIndex();
+}
+
+QSize WidgetPanel::screenSize() const {
+  const QScreen* screen = sizeBox_->screen();
+  if (!screen) return {};
+  return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
 }
 
 }  // namespace cc

@@ -34,6 +34,9 @@ class WidgetPanel : public Panel {
   int selectedRow(int list) const override;
   int rowCount(int list) const override;
   QString rowText(int list, int row) const override;
+  void setSizeEntries(const QStringList& entries, int shown) override;
+  int shownSize() const override;
+  QSize screenSize() const override;
 
   QWidget* widget(Control control) const { return widgets_[static_cast<int>(control)]; }
   QPushButton* button(Control control) const;
@@ -41,11 +44,13 @@ class WidgetPanel : public Panel {
   QListWidget* list(int n) const { return lists_[n - 1]; }
   QCheckBox* checkBox(int n) const { return checks_[n - 1]; }
   PictureBrowser& browser() const { return *browser_; }
+  QComboBox* sizeBox() const { return sizeBox_; }
 
   // Click handlers, run by a user's click and by setting a control from code.
   std::function<void(int n)> checkClicked;
   std::function<void(int group)> optionClicked;
   std::function<void(int list)> listClicked;
+  std::function<void()> sizeChosen;
 
  private:
   void enableWhereSeen(QWidget* w);
@@ -56,6 +61,7 @@ class WidgetPanel : public Panel {
   std::array<QListWidget*, 3> lists_{};
   std::map<std::pair<int, int>, QRadioButton*> options_;
   PictureBrowser* browser_ = nullptr;
+  QComboBox* sizeBox_ = nullptr;
 };
 
 }  // namespace cc

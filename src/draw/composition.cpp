@@ -2,14 +2,16 @@
 
 #include "calendar/calendar_draw.h"
 #include "platform/area_shrink.h"
+#include "platform/pictures.h"
 
 namespace cc {
 
 QImage backgroundForOutput(const QImage& picture, QSize output) {
   if (picture.isNull() || output.isEmpty()) return {};
-  const QImage src = picture.format() == QImage::Format_RGB32
-                         ? picture
-                         : picture.convertToFormat(QImage::Format_RGB32);
+  // A picture with transparency lies on white, as it does on the canvas.
+  const QImage flat = overWhite(picture);
+  const QImage src =
+      flat.format() == QImage::Format_RGB32 ? flat : flat.convertToFormat(QImage::Format_RGB32);
   if (output == QSize(Canvas::kWidth, Canvas::kHeight)) {
     // The placement's own paint, so the canvas size keeps every byte.
     Canvas canvas;

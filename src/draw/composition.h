@@ -14,8 +14,8 @@
 
 namespace cc {
 
-// The picture stretched over an output of the given size: area-averaged when it shrinks
-// on both axes, smooth otherwise. At 1024x768 exactly what the placement paints on the
+// The picture stretched over an output of the given size (laid on white where it has
+// transparency): area-averaged when it shrinks on both axes, smooth otherwise. At 1024x768 exactly what the placement paints on the
 // canvas. Made once and handed to every month drawn at that size.
 QImage backgroundForOutput(const QImage& picture, QSize output);
 

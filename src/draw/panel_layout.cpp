@@ -6,6 +6,7 @@
 #include "calendar/preview.h"
 #include "draw/palette.h"
 #include "draw/picture_info.h"
+#include "files/output_record.h"
 #include "files/selector_record.h"
 #include "platform/modes.h"
 #include "platform/operations.h"
@@ -48,6 +49,9 @@ constexpr Position kIdlePositions[] = {
     {Control::Check8, 112, 566},
     {Control::Check9, 206, 566},
     {Control::Check10, 290, 566},
+    // The output size, between the copyright line and the colour chooser's rows (the paste
+    // picture's thumbnail may reach down to 721 in the middle column).
+    {Control::Combo1, 8, 644},
 };
 
 constexpr Control kHidden[] = {
@@ -57,7 +61,7 @@ constexpr Control kHidden[] = {
     Control::Frame3,   Control::Frame4,   Control::Frame5,   Control::Command2, Control::Command3,
     Control::Command4, Control::Command5, Control::Command6, Control::Command7, Control::Check1,
     Control::Check2,   Control::Check3,   Control::Check4,   Control::Check5,   Control::Check6,
-    Control::Check7,   Control::Check8,   Control::Check9,   Control::Check10,
+    Control::Check7,   Control::Check8,   Control::Check9,   Control::Check10,  Control::Combo1,
 };
 
 // What an option of "追加休日" tells of its set: the heading line of the set file.
@@ -96,6 +100,15 @@ void layOutIdleScreen(Studio& studio, bool snapshotFirst) {
   F_BAPA(studio, iv);
   for (int n = 1; n <= 7; ++n) studio.panel.place(checkControl(n), 48 + 30 * (n - 1), 462);
   for (std::int16_t n = 0; n <= 4; ++n) studio.panel.setOptionTip(5, n, holidaySetTip(studio, n));
+  showOutputSize(studio);
+}
+
+void showOutputSize(Studio& studio) {
+  const QSize stored = readOutputSize(studio);
+  const std::vector<OutputChoice> choices = outputChoices(studio.panel.screenSize(), stored);
+  QStringList entries;
+  for (const OutputChoice& c : choices) entries << c.label;
+  studio.panel.setSizeEntries(entries, outputChoiceIndex(choices, stored));
 }
 
 void F_P0A8(Studio& studio, std::int16_t) {

@@ -14,6 +14,8 @@ void F_PO(Studio& studio, std::int16_t ib);
 // palette is drawn without first saving the canvas as TMP\COLORA.BMP (for start-up, which
 // saves the finished idle screen there right after).
 void layOutIdleScreen(Studio& studio, bool snapshotFirst);
+// The output-size chooser's entries, the stored size shown (nothing is written).
+void showOutputSize(Studio& studio);
 // Takes the title, the copyright line and the notice button off the canvas for good.
 void F_P0A8(Studio& studio, std::int16_t ii = 0);
 

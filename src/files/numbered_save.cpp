@@ -1,6 +1,7 @@
 #include "files/numbered_save.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include "files/record_io.h"
 #include "platform/bmp_file.h"
 #include "platform/operations.h"
+#include "platform/png_encoder.h"
 #include "platform/safe_file.h"
 
 namespace cc {
@@ -101,7 +103,70 @@ QString noFreeNumberMessage() {
       "使われています。古い画像を別のフォルダに移してから保存して下さい。");
 }
 
-bool BMPSAVEAUTO(Studio& studio) {
+QString largePictureName(int number, QSize size) {
+  QString name = numberedPictureName(number);
+  name.chop(4);
+  return name + QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+}
+
+QString sharpBackground(const QString& hostPath, QSize size) {
+  static const QRegularExpression kSaved(QStringLiteral("^Z(\\d{5})\\.BMP$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  const QFileInfo info(hostPath);
+  const QRegularExpressionMatch m = kSaved.match(info.fileName());
+  if (!m.hasMatch()) return hostPath;
+  const QString sharp = info.dir().filePath(
+      QStringLiteral("Z%1_%2x%3.png").arg(m.captured(1)).arg(size.width()).arg(size.height()));
+  return QFileInfo(sharp).isFile() ? sharp : hostPath;
+}
+
+namespace {
+
+// Why a large picture is missing, for the save message.
+enum class LargeOutcome { Saved, NotDrawn, NotWritten, NameTaken };
+
+// Draws, encodes and writes the large picture of a saved number; runs off the event thread
+// and touches nothing of the studio but its working directory's name.
+LargeOutcome writeLargePicture(const LargePicture& large, const QString& target) {
+  QImage picture;
+  try {
+    picture = large.draw();
+  } catch (...) {  // a fatal stop or no memory for the picture: it is missing, nothing else
+  }
+  QByteArray bytes;
+  if (picture.isNull() || !encodePngFast(picture, large.dpi, bytes)) return LargeOutcome::NotDrawn;
+  SiblingWriter file(target);
+  bool taken = false;
+  const bool placed = file.write(bytes.constData(), bytes.size()) &&
+                      file.commitWith(false, [&](const QString& sibling) {
+                        const bool moved = moveNoReplace(sibling, target);
+                        taken = !moved && errno == EEXIST;
+                        return moved;
+                      });
+  if (placed) return LargeOutcome::Saved;
+  return taken ? LargeOutcome::NameTaken : LargeOutcome::NotWritten;
+}
+
+QString largeLine(LargeOutcome outcome, const QString& name) {
+  switch (outcome) {
+    case LargeOutcome::Saved:
+      return QStringLiteral("大きな画像も ") + name + QStringLiteral(" の名前で保存されました。");
+    case LargeOutcome::NotDrawn:
+      return QStringLiteral("大きな画像 ") + name +
+             QStringLiteral(" は描けませんでした。背景画が読めるか確かめて下さい。");
+    case LargeOutcome::NameTaken:
+      return QStringLiteral("大きな画像 ") + name +
+             QStringLiteral(" は、同じ名前のファイルがあるので保存しませんでした。");
+    case LargeOutcome::NotWritten:
+      break;
+  }
+  return QStringLiteral("大きな画像 ") + name +
+         QStringLiteral(" は保存できませんでした。空き容量と書き込みの許可を確かめて下さい。");
+}
+
+}  // namespace
+
+bool BMPSAVEAUTO(Studio& studio, const LargePicture& large) {
   NumberClaim claim;
   // The picture is written whole under a name of this process's own, then moved to its
   // number.
@@ -126,6 +191,14 @@ bool BMPSAVEAUTO(Studio& studio) {
                                : QStringLiteral("の　名前で保存できませんでした。"
                                                 "BMP フォルダがあるか、空き容量と書き込みの"
                                                 "許可を確かめて下さい。"));
+  if (saved && large.wanted()) {
+    // The BMP and its number stay whatever becomes of the large picture.
+    const QString largeName = largePictureName(claim.number, large.size);
+    const QString target = studio.dir.host(largeName);
+    LargeOutcome outcome = LargeOutcome::NotDrawn;
+    studio.runLong([&] { outcome = writeLargePicture(large, target); });
+    text += QLatin1Char('\n') + largeLine(outcome, largeName);
+  }
   if (!counted) {
     // Told here rather than again at the end of the event.
     text += QStringLiteral("\n番号の記録 ") + kCounterFile +

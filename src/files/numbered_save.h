@@ -2,8 +2,11 @@
 // the running number kept in TMP\BMPSAVEAUTO_VAL.TXT.
 #pragma once
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "platform/studio.h"
 
@@ -40,9 +43,33 @@ NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath);
 // Tells why a picture could not be saved under a number: none free.
 QString noFreeNumberMessage();
 
+// The large picture of a numbered picture: "BMP\Z00007_3840x2160.png" for number 7 at
+// 3840x2160.
+QString largePictureName(int number, QSize size);
+
+// The picture a large output of that size is drawn over for the background at hostPath:
+// for one of our saved pictures (Z + five digits + .BMP, any case) beside which its large
+// picture of that size stands, that large picture, so a composition made in several saves
+// stays sharp; otherwise hostPath itself.
+QString sharpBackground(const QString& hostPath, QSize size);
+
+// What a save writes beside its BMP when the output size is not the canvas's: the same
+// composition drawn at `size`. `draw` runs off the event thread (Studio::runLong) and gives a
+// null picture when it could not draw.
+struct LargePicture {
+  QSize size;   // none when empty
+  int dpi = 0;  // stored in the PNG when not 0
+  std::function<QImage()> draw;
+  bool wanted() const { return !size.isEmpty() && draw != nullptr; }
+};
+
 // Saves the whole canvas under the next free number and tells the user the name, or that
 // saving failed (a failed write still uses up its number), and when the counter could not be
-// written, that too. True when the picture was saved.
-bool BMPSAVEAUTO(Studio& studio);
+// written, that too. With a large picture wanted and the BMP saved, the large picture is then
+// drawn, encoded as PNG, written to a sibling and moved to largePictureName of the same
+// number (never over a file); the message, shown once both files are whole, adds a line
+// naming it or saying why it is missing. A large picture that fails leaves the BMP and the
+// counter as they are. True when the BMP was saved.
+bool BMPSAVEAUTO(Studio& studio, const LargePicture& large = {});
 
 }  // namespace cc

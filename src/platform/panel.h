@@ -2,7 +2,9 @@
 // implements it with real widgets; tests use a recording double.
 #pragma once
 
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace cc {
 
@@ -44,6 +46,7 @@ enum class Control {
   Label7,
   Label8,
   Label9,
+  Combo1,  // 出力サイズ: the output size of the saves, with its caption
   Count
 };
 
@@ -83,6 +86,16 @@ class Panel {
   virtual int selectedRow(int list) const = 0;
   virtual int rowCount(int list) const = 0;
   virtual QString rowText(int list, int row) const = 0;
+
+  // The output-size chooser Combo1: its entries and the one shown. Showing an entry from code
+  // runs no handler; a user's choice does. A panel without the chooser ignores it (-1).
+  virtual void setSizeEntries(const QStringList& entries, int shown) {
+    (void)entries;
+    (void)shown;
+  }
+  virtual int shownSize() const { return -1; }
+  // The screen's size in pixels; empty where there is no screen.
+  virtual QSize screenSize() const { return {}; }
 };
 
 }  // namespace cc

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "platform/background_work.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/folder_owner.h"
@@ -62,6 +63,16 @@ struct Studio {
   bool startingUp = false;
   FileTrouble trouble;
   FolderOwner owner;  // the working folder's lock, once the load event has taken it
+  // Where work longer than a frame runs (a large picture drawn and encoded): the window's
+  // worker thread; without one, in place.
+  BackgroundWork* background = nullptr;
+
+  void runLong(const std::function<void()>& job) {
+    if (background)
+      background->run(job);
+    else
+      job();
+  }
 };
 
 }  // namespace cc

@@ -9,16 +9,16 @@
 #include "draw/composition.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
-#include "platform/pictures.h"
 #include "platform/headless_studio.h"
-#include "render/png_encoder.h"
+#include "platform/pictures.h"
+#include "platform/png_encoder.h"
 
 namespace cc {
 
 QImage stretchedBackground(const QImage& picture) {
   // The same paint the placement does, once, so every month starts from a copy of it
   // instead of scaling the picture again.
-  return backgroundForOutput(overWhite(picture), QSize(Canvas::kWidth, Canvas::kHeight));
+  return backgroundForOutput(picture, QSize(Canvas::kWidth, Canvas::kHeight));
 }
 
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {

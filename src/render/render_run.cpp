@@ -13,11 +13,12 @@
 #include "draw/composition.h"
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
+#include "files/output_record.h"
 #include "platform/canvas.h"
+#include "platform/headless_studio.h"
 #include "platform/operations.h"
 #include "platform/pictures.h"
 #include "platform/safe_file.h"
-#include "platform/headless_studio.h"
 #include "render/pdf_book.h"
 #include "render/wallpaper.h"
 #include "render/wallpaper_folder.h"
@@ -166,6 +167,56 @@ int setRenderedWallpaper(const QString& folder, const QString& picture, bool qui
   return result.code;
 }
 
+// Beside each numbered picture, at the output size of TMP\OUTPUT_VAL.TXT (none at
+// 1024x768), its large picture Z?????_WxH.png with the same number, as the window's saves
+// write it: the month drawn again at that size over the background's full resolution (or
+// over the large picture of a saved background). A large picture that cannot be written is
+// told and leaves its BMP and the counter as they are.
+int writeLargePictures(Studio& studio, const RenderScene& scene,
+                       const std::vector<YearMonth>& months, const std::vector<int>& numbers,
+                       bool quiet, RenderConsole& console, int workers) {
+  const QSize size = readOutputSize(studio);
+  if (!writesLargePicture(size) || numbers.empty()) return kExitOk;
+  const WorkDir& dir = scene.dir;
+  const LoadedPicture background =
+      studio.pictures.load(sharpBackground(dir.host(scene.settings.BACK_PATH), size));
+  if (!background.ok()) {
+    console.error(background.error);
+    return kExitWriteFailed;
+  }
+  RenderScene large{dir,
+                    scene.settings,
+                    scene.look,
+                    backgroundForOutput(background.image, size),
+                    OutputScale::forOutput(size),
+                    outputDpi(size)};
+  std::vector<MonthJob> jobs;
+  std::vector<QString> targets;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    targets.push_back(dir.host(largePictureName(numbers[i], size)));
+    jobs.push_back(
+        {months[i], siblingPathOf(dir.host(QStringLiteral("BMP\\render-large-%1").arg(i)))});
+  }
+  MonthRenderer renderer(large, jobs, PictureFormat::Png, workers);
+  CollectingDialogs dialogs;
+  NoPanel panel;
+  Studio own(dialogs, panel, dir);
+  int code = kExitOk;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    const RenderedMonth month = renderer.take(i, own, dialogs);
+    const bool placed = month.written && moveNoReplace(jobs[i].siblingPath, targets[i]);
+    if (!placed) {
+      QFile::remove(jobs[i].siblingPath);
+      console.error(
+          QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(targets[i]));
+      code = kExitWriteFailed;
+    } else if (!quiet) {
+      console.out(targets[i]);
+    }
+  }
+  return code;
+}
+
 }  // namespace
 
 int runRender(const RenderOptions& options, RenderConsole& console, int workers, QSize screen) {
@@ -203,7 +254,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers,
   // The background is decoded once, at full resolution, and stretched once to the output
   // (with its bleed); every month starts from a copy of it.
   const QSize canvasSize = pdf ? page.picturePixels() : size.pixels;
-  scene.base = backgroundForOutput(overWhite(background.image), canvasSize);
+  scene.base = backgroundForOutput(background.image, canvasSize);
   if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
     scene.scale = OutputScale::forOutput(size.pixels);
     scene.scale.originX = scene.scale.originY = pdf ? page.bleedPixels() : 0;
@@ -271,6 +322,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers,
 
   const std::size_t count = jobs.size();
   bool counterTold = false;
+  std::vector<int> numbers;  // of the numbered pictures, in month order
   auto renderer = std::make_unique<MonthRenderer>(scene, jobs, options.format, workers);
   // On a failure the workers stop and no sibling is left behind.
   const auto stopAt = [&](std::size_t i, const Failure& f) {
@@ -312,6 +364,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers,
       if (claim.number == 0) return stopAt(i, {kExitWriteFailed, noFreeNumberMessage()});
       target = dir.host(numberedPictureName(claim.number));
       placed = claim.placed;
+      if (placed) numbers.push_back(claim.number);
       if (placed && !claim.counted && !counterTold) {
         counterTold = true;
         console.error(QCoreApplication::translate(
@@ -355,6 +408,11 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers,
   }
   console.progress(QString());
   if (wallpaper) return setRenderedWallpaper(outFolder, targets.back(), options.quiet, console);
+  if (numbered) {
+    renderer.reset();
+    return writeLargePictures(studio, scene, choice.months, numbers, options.quiet, console,
+                              workers);
+  }
   return kExitOk;
 }
 

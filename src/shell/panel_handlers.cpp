@@ -5,6 +5,7 @@
 #include "calendar/preview.h"
 #include "files/calendar_look_record.h"
 #include "files/list_rows.h"
+#include "files/output_record.h"
 #include "files/settings_record.h"
 #include "files/text_split.h"
 #include "platform/operations.h"
@@ -99,6 +100,16 @@ void LIST_CLICK(Studio& studio, int list) {
   writeSettings(studio, s);
   F_LIST(studio, kWrite, static_cast<std::int16_t>(list), row);
   CALE_PREVIEW(studio);
+}
+
+void SIZE_CLICK(Studio& studio) {
+  // The entries are the ones the idle screen showed: the same screen and stored size.
+  const std::vector<OutputChoice> choices =
+      outputChoices(studio.panel.screenSize(), readOutputSize(studio));
+  const int index = studio.panel.shownSize();
+  if (index < 0 || index >= static_cast<int>(choices.size())) return;
+  QSize size = choices[static_cast<std::size_t>(index)].size;
+  OUTPUT_VAL(studio, kWrite, size);
 }
 
 }  // namespace cc

@@ -12,6 +12,8 @@ void CHECK_CLICK(Studio& studio, int n);  // Check1..Check10 (8..10: LOOK_CLICK)
 void LOOK_CLICK(Studio& studio, int n);
 void OPTION_CLICK(Studio& studio, int group);  // Option1..Option5
 void LIST_CLICK(Studio& studio, int list);     // List1..List3
+// Combo1: the size chosen is stored in TMP\OUTPUT_VAL.TXT at once.
+void SIZE_CLICK(Studio& studio);
 
 // The option buttons of each group, as (first index, last index).
 std::pair<int, int> optionRange(int group);

@@ -1,6 +1,7 @@
 #include "tools/button_text_tool.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calendar/bevel_box.h"
 #include "draw/palette.h"
@@ -9,9 +10,11 @@
 #include "files/button_record.h"
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
+#include "files/picture_records.h"
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
 #include "platform/operations.h"
+#include "tools/large_picture.h"
 #include "tools/text_tool.h"
 #include "tools/tool_steps.h"
 
@@ -125,6 +128,16 @@ void pickEndColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   });
 }
 
+// The saved picture again at another size: the background and the button as recorded.
+Composition buttonComposition(Studio& studio, const ButtonSettings& b) {
+  Composition c;
+  VALK_10_GA(studio, kRead, c.background);
+  c.element = [b](Studio&, Canvas& canvas, const OutputScale& scale) {
+    drawButton(canvas, b.SMOJI, b.XS, b.YS, b.SFO, b.IRXY, b.IW, b.LC, b.LS, b.LF, b.JSHI, scale);
+  };
+  return c;
+}
+
 void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   ButtonSettings b = record(studio);
   placeTextOrSave(
@@ -137,7 +150,7 @@ void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
         b.YS = at.y;
         F_BUMO_VAL(studio, kWrite, b);
       },
-      kTextToolTitle);
+      kTextToolTitle, [&] { return largePictureOf(studio, buttonComposition(studio, b)); });
 }
 
 }  // namespace
@@ -179,24 +192,34 @@ float rightmostWhite(const Canvas& canvas, float XS, float YS, qint64 width, qin
 void BUMO_DRAW(Studio& studio, const QString& SMOJI, float XS, float YS, const QString& SFO,
                std::int16_t IRXY, std::int16_t IW, ColourValue LC, ColourValue LS, ColourValue LF,
                std::int16_t JSHI) {
-  Canvas& canvas = studio.canvas;
   // The probe file stands for the canvas while the text is measured; the measuring itself
   // runs on the canvas and a copy in memory puts it back, which is what reading the file
   // back would give.
   if (IW > 0) requireFillDirection(studio.dialogs, JSHI, LS, LF);
   BAIGAZO_N(studio, kSave, kProbeFile);
+  drawButton(studio.canvas, SMOJI, XS, YS, SFO, IRXY, IW, LC, LS, LF, JSHI, OutputScale{});
+  FILE_DELETE(studio.dir, kProbeFile);
+}
+
+void drawButton(Canvas& canvas, const QString& SMOJI, float XS, float YS, const QString& SFO,
+                std::int16_t IRXY, std::int16_t IW, ColourValue LC, ColourValue LS, ColourValue LF,
+                std::int16_t JSHI, const OutputScale& scale) {
+  const float X = static_cast<float>(scale.x(XS)), Y = static_cast<float>(scale.y(YS));
+  const std::int16_t iw = static_cast<std::int16_t>(scale.width(IW));
+  const double points = IRXY * 12.0 * scale.s;
+  // The text white on a dark-blue probe box, its right end found, the canvas put back.
   const QImage kept = canvas.image().copy();
   const int n = static_cast<int>(SMOJI.toUcs4().size());
-  const qint64 width = (qint64(n) * 16 + 16) * IRXY, height = qint64(IRXY) * 16;
-  canvas.fillBox(XS, YS, double(XS) + width, double(YS) + height, QB_COLOR(1));
-  MOJI_DRAW(canvas, SMOJI, XS, YS, SFO, IRXY, QB_COLOR(15));
-  const float XR = rightmostWhite(canvas, XS, YS, width, height);
+  const qint64 width = std::llround((qint64(n) * 16 + 16) * IRXY * scale.s),
+               height = std::llround(qint64(IRXY) * 16 * scale.s);
+  canvas.fillBox(X, Y, double(X) + width, double(Y) + height, QB_COLOR(1));
+  printInFont(canvas, SMOJI, X, Y, SFO, points, QB_COLOR(15));
+  const float XR = rightmostWhite(canvas, X, Y, width, height);
   canvas.setPicture(kept);
-  FILE_DELETE(studio.dir, kProbeFile);
 
-  const float W = IW * 4 + (XR - XS + 1), H = IW * 4 + IRXY * 16;
-  BEVEL_NIJIBOX(canvas, IW, JSHI, XS, YS, XS + W, YS + H, LS, LF);
-  MOJI_DRAW(canvas, SMOJI, XS + 2 * IW, YS + 2 * IW, SFO, IRXY, LC);
+  const float W = iw * 4 + (XR - X + 1), H = iw * 4 + static_cast<float>(height);
+  BEVEL_NIJIBOX(canvas, iw, JSHI, X, Y, X + W, Y + H, LS, LF);
+  printInFont(canvas, SMOJI, X + 2 * iw, Y + 2 * iw, SFO, points, LC);
 }
 
 }  // namespace cc

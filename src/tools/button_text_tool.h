@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/colour.h"
+#include "platform/output_scale.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -31,5 +32,13 @@ float rightmostWhite(const Canvas& canvas, float XS, float YS, qint64 width, qin
 void BUMO_DRAW(Studio& studio, const QString& SMOJI, float XS, float YS, const QString& SFO,
                std::int16_t IRXY, std::int16_t IW, ColourValue LC, ColourValue LS, ColourValue LF,
                std::int16_t JSHI);
+
+// The button as BUMO_DRAW draws it, on any canvas through the scale and without the probe
+// file or the direction check: (XS, YS) placed by the scale, the frame width, the probe box
+// and the font times its s, the box sized to the text as drawn at that size. The identity
+// scale draws exactly what BUMO_DRAW does.
+void drawButton(Canvas& canvas, const QString& SMOJI, float XS, float YS, const QString& SFO,
+                std::int16_t IRXY, std::int16_t IW, ColourValue LC, ColourValue LS, ColourValue LF,
+                std::int16_t JSHI, const OutputScale& scale);
 
 }  // namespace cc

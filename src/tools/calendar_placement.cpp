@@ -3,10 +3,12 @@
 #include "calendar/calendar_draw.h"
 #include "draw/menu_grid.h"
 #include "draw/panel_layout.h"
+#include "files/calendar_look_record.h"
 #include "files/picture_records.h"
 #include "files/settings_record.h"
 #include "platform/operations.h"
 #include "platform/pictures.h"
+#include "tools/large_picture.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -36,6 +38,15 @@ void paintBackgroundAndCalendar(Studio& studio, const QImage& background, const 
                                 float x, float y) {
   studio.canvas.paintPicture(overWhite(background), 0, 0, Canvas::kWidth, Canvas::kHeight);
   drawMonth(studio, s, x, y);
+}
+
+// The saved picture again at another size: the background and the month at the recorded
+// place, as calcanvas-render draws it.
+Composition calendarComposition(Studio& studio, const CalendarSettings& s) {
+  const CalendarLook look = readCalendarLook(studio);
+  return {s.BACK_PATH, [s, look](Studio& headless, Canvas& canvas, const OutputScale& scale) {
+            drawMonth(headless, canvas, s, s.CAL_X, s.CAL_Y, scale, look);
+          }};
 }
 
 }  // namespace
@@ -77,7 +88,8 @@ void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI) {
                      s.CAL_Y = at.y;
                      writeSettings(studio, s);
                    },
-               .status = [&] { showPlacing(studio.canvas); }});
+               .status = [&] { showPlacing(studio.canvas); },
+               .large = [&] { return largePictureOf(studio, calendarComposition(studio, s)); }});
 }
 
 }  // namespace cc

@@ -12,6 +12,7 @@
 #include "files/picture_records.h"
 #include "files/text_split.h"
 #include "platform/operations.h"
+#include "tools/large_picture.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -31,6 +32,18 @@ void showPositionDisplay(Studio& studio) {
   MENU_STRIP(studio.canvas, QStringLiteral(" "), kMenuRow, 15, 4);
   SELA_MENU(studio, QString(), QStringLiteral("表示位置を指定して下さい。(左上:終了)"), kTitle, 0,
             0);
+}
+
+// The saved picture again at another size: the background and the pasted picture in its
+// frame as recorded.
+Composition pasteComposition(Studio& studio) {
+  Composition c;
+  VALK_10_GA(studio, kRead, c.background);
+  c.element = [p = record(studio)](Studio& headless, Canvas& canvas, const OutputScale& scale) {
+    const float S = 10000.0f + static_cast<float>(p.IMAG) / 100.0f;
+    BMP_PAINT(headless, canvas, p.SPATH, p.XS + p.IW, p.YS + p.IW, S, S, p.IFORM, p.IW, scale);
+  };
+  return c;
 }
 
 void stepMenu(Studio& studio, float X, float Y, std::int16_t& ISHI) {
@@ -63,7 +76,7 @@ void stepMenu(Studio& studio, float X, float Y, std::int16_t& ISHI) {
       break;
     default:  // "[保存]": the composition alone, saved, then the panel again
       F_BMPPA_JUN(studio, 0);
-      if (!BMPSAVEAUTO(studio)) {
+      if (!BMPSAVEAUTO(studio, largePictureOf(studio, pasteComposition(studio)))) {
         // Not saved (the user has been told): the step menu again, to save once more.
         F_BMPPA_JUN(studio, 1);
         break;
@@ -139,6 +152,11 @@ void F_BMPPA_JUN(Studio& studio, std::int16_t IB) {
 
 void BMP_PAINT(Studio& studio, const QString& SPATH, float X, float Y, float W, float H,
                std::int16_t IFORM, std::int16_t IW) {
+  BMP_PAINT(studio, studio.canvas, SPATH, X, Y, W, H, IFORM, IW, OutputScale{});
+}
+
+void BMP_PAINT(Studio& studio, Canvas& canvas, const QString& SPATH, float X, float Y, float W,
+               float H, std::int16_t IFORM, std::int16_t IW, const OutputScale& scale) {
   const QString host = studio.dir.host(SPATH);
   // The picture's own size: the BMP header's width and height (a top-down picture's
   // negative height by its amount), or, for a file that is a picture of another kind, what
@@ -154,6 +172,15 @@ void BMP_PAINT(Studio& studio, const QString& SPATH, float X, float Y, float W, 
     w = W > 10000 ? PW * (W - 10000) : W;
     h = H > 10000 ? PH * (H - 10000) : H;
   }
+  if (!scale.identity()) {
+    // The frame's outer corner is the place; the frame and the picture are lengths.
+    const std::int16_t iw = static_cast<std::int16_t>(scale.width(IW));
+    X = static_cast<float>(scale.x(X - IW)) + iw;
+    Y = static_cast<float>(scale.y(Y - IW)) + iw;
+    w = static_cast<float>(w * scale.s);
+    h = static_cast<float>(h * scale.s);
+    IW = iw;
+  }
   const float right = X + w - 1, bottom = Y + h - 1;
   // Every form covers X..right x Y..bottom; a mirrored axis runs back from its far edge.
   const bool mirrorX = IFORM == 1 || IFORM == 3, mirrorY = IFORM == 2 || IFORM == 3;
@@ -163,14 +190,14 @@ void BMP_PAINT(Studio& studio, const QString& SPATH, float X, float Y, float W, 
   // visible part is sampled from the whole picture.
   const QSize paintSize(std::abs(pixelOf(pw)), std::abs(pixelOf(ph)));
   const bool moderate =
-      qint64(paintSize.width()) * paintSize.height() <= 4LL * Canvas::kWidth * Canvas::kHeight;
+      qint64(paintSize.width()) * paintSize.height() <= 4LL * canvas.width() * canvas.height();
   const LoadedPicture picture =
       moderate ? studio.pictures.scaled(host, paintSize) : studio.pictures.load(host);
   if (picture.ok())
-    studio.canvas.paintPicture(picture.image, px, py, pw, ph);
+    canvas.paintPicture(picture.image, px, py, pw, ph);
   else
     studio.dialogs.message(picture.error);
-  if (IW > 0) FRAME_BOX(studio.canvas, X - IW, Y - IW, right + IW, bottom + IW, IW);
+  if (IW > 0) FRAME_BOX(canvas, X - IW, Y - IW, right + IW, bottom + IW, IW);
 }
 
 void FRAME_BOX(Canvas& canvas, float X1, float Y1, float X2, float Y2, std::int16_t IW) {

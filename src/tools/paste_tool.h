@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/output_scale.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -27,6 +28,12 @@ void F_BMPPA_JUN(Studio& studio, std::int16_t IB);
 // drawn where it would stand.
 void BMP_PAINT(Studio& studio, const QString& SPATH, float X, float Y, float W, float H,
                std::int16_t IFORM, std::int16_t IW);
+// The same on any canvas through the scale, with the studio's picture cache and dialogs:
+// the frame's outer corner (X - IW, Y - IW) placed by the scale, the frame width and the
+// picture's size times its s, the picture made from its full resolution at the size it is
+// painted at. The identity scale on the studio's canvas is BMP_PAINT.
+void BMP_PAINT(Studio& studio, Canvas& canvas, const QString& SPATH, float X, float Y, float W,
+               float H, std::int16_t IFORM, std::int16_t IW, const OutputScale& scale);
 
 // A raised frame IW wide whose outer edge is the rectangle (X1, Y1)-(X2, Y2): rings lit
 // white on their top and left, grey on their bottom and right, then the black lines.

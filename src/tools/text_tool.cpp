@@ -2,8 +2,10 @@
 
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
+#include "files/picture_records.h"
 #include "files/text_record.h"
 #include "platform/operations.h"
+#include "tools/large_picture.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -61,6 +63,16 @@ void pickColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   });
 }
 
+// The saved picture again at another size: the background and the text as recorded.
+Composition textComposition(Studio& studio, const TextSettings& t) {
+  Composition c;
+  VALK_10_GA(studio, kRead, c.background);
+  c.element = [t](Studio&, Canvas& canvas, const OutputScale& scale) {
+    MOJI_DRAW(canvas, t.SMOJI, t.XS, t.YS, t.SFO, t.IRXY, t.LC, scale);
+  };
+  return c;
+}
+
 void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
   TextSettings t = record(studio);
   placeTextOrSave(
@@ -71,7 +83,7 @@ void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
         t.YS = at.y;
         F_MOJI_VAL(studio, kWrite, t);
       },
-      kPlacingTitle);
+      kPlacingTitle, [&] { return largePictureOf(studio, textComposition(studio, t)); });
 }
 
 }  // namespace
@@ -87,11 +99,21 @@ void F_MOJI(Studio& studio, float X, float Y, std::int16_t& ISHI) {
 
 void MOJI_DRAW(Canvas& canvas, const QString& SMOJI, float XS, float YS, const QString& SFO,
                std::int16_t IRXY, ColourValue LC) {
+  printInFont(canvas, SMOJI, XS, YS, SFO, IRXY * 12.0, LC);
+}
+
+void MOJI_DRAW(Canvas& canvas, const QString& SMOJI, float XS, float YS, const QString& SFO,
+               std::int16_t IRXY, ColourValue LC, const OutputScale& scale) {
+  printInFont(canvas, SMOJI, scale.x(XS), scale.y(YS), SFO, IRXY * 12.0 * scale.s, LC);
+}
+
+void printInFont(Canvas& canvas, const QString& text, double x, double y, const QString& SFO,
+                 double points, ColourValue LC) {
   FontState& font = canvas.font();
   font.name = SFO;
-  font.size = IRXY * 12.0;
+  font.size = points;
   font.colour = LC;
-  canvas.printText(SMOJI, XS, YS);
+  canvas.printText(text, x, y);
   font.name = kStandardFace;
 }
 

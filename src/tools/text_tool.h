@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/colour.h"
+#include "platform/output_scale.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -24,5 +25,13 @@ void F_MOJI(Studio& studio, float X, float Y, std::int16_t& ISHI);
 // fallback face rather than not at all.
 void MOJI_DRAW(Canvas& canvas, const QString& SMOJI, float XS, float YS, const QString& SFO,
                std::int16_t IRXY, ColourValue LC);
+// The same on an output picture: (XS, YS) placed by the scale, the size times its s. The
+// identity scale draws exactly what the canvas gets.
+void MOJI_DRAW(Canvas& canvas, const QString& SMOJI, float XS, float YS, const QString& SFO,
+               std::int16_t IRXY, ColourValue LC, const OutputScale& scale);
+// Text in font SFO at `points` and colour LC with its top-left at (x, y) of the canvas drawn
+// on; the canvas font is set back to the standard face after.
+void printInFont(Canvas& canvas, const QString& text, double x, double y, const QString& SFO,
+                 double points, ColourValue LC);
 
 }  // namespace cc

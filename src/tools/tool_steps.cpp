@@ -96,7 +96,7 @@ void placeOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, const Pla
     step.status();
     return;
   }
-  if (!BMPSAVEAUTO(studio)) {
+  if (!BMPSAVEAUTO(studio, step.large())) {
     // Not saved (the user has been told): placing goes on, ready to save again.
     step.status();
     return;
@@ -107,7 +107,8 @@ void placeOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, const Pla
 
 void placeTextOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, CanvasPoint recorded,
                      const std::function<void(CanvasPoint)>& draw,
-                     const std::function<void(CanvasPoint)>& record, const QString& title) {
+                     const std::function<void(CanvasPoint)>& record, const QString& title,
+                     const std::function<LargePicture()>& large) {
   // Every placement starts from the background alone, so the last one is the only one.
   FIXEDTMP(studio, kRestore);
   placeOrSave(studio, X, Y, ISHI,
@@ -123,7 +124,8 @@ void placeTextOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, Canva
                    [&] {
                      FIXEDTMP(studio, kDelete);
                      SELA_DSP_DEL(studio);
-                   }});
+                   },
+               .large = large});
 }
 
 }  // namespace cc

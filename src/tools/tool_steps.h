@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "files/numbered_save.h"
 #include "platform/colour.h"
 #include "platform/modes.h"
 #include "platform/pictures.h"
@@ -98,6 +99,9 @@ struct PlacingStep {
   std::function<void(CanvasPoint)> record;
   std::function<void()> status;
   std::function<void()> saved = [] {};
+  // The large picture the save writes beside the BMP (none by default), asked for on the
+  // save cell only.
+  std::function<LargePicture()> large = [] { return LargePicture{}; };
 };
 void placeOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, const PlacingStep& step);
 
@@ -106,6 +110,7 @@ void placeOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, const Pla
 // the background and menu snapshots deleted.
 void placeTextOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, CanvasPoint recorded,
                      const std::function<void(CanvasPoint)>& draw,
-                     const std::function<void(CanvasPoint)>& record, const QString& title);
+                     const std::function<void(CanvasPoint)>& record, const QString& title,
+                     const std::function<LargePicture()>& large);
 
 }  // namespace cc

@@ -107,4 +107,25 @@ check "its calendar stands where it was placed" \
 check "the earlier picture is untouched" \
   "$(echo "$before" | grep 'BMP/Z00002.BMP' | (cd "$disk" && md5sum -c --quiet) >/dev/null; echo $?)"
 
+# Saves at 3840x2160 with room for the BMP but not for its large picture: the BMP and the
+# counter stay, the large picture is told and leaves nothing behind.
+printf ' 3840  2160 \r\n' >"$disk/TMP/OUTPUT_VAL.TXT"
+avail=$(df --output=avail -B1 "$disk" | tail -1)
+dd if=/dev/zero of="$disk/filler" bs=64k count=$(((avail - 2359350 - 16384) / 65536)) >/dev/null 2>&1
+xdotool mousemove --sync 346 382 click 1
+screen_shows 0 0 "255,0,0"
+xdotool mousemove --sync 8 8 click 1
+boxes=$(answer_boxes)
+check "the save with a large picture that does not fit is told ($boxes box)" \
+  "$([ "$boxes" -ge 1 ]; echo $?)"
+screen_shows 400 655 "255,192,192"
+check "back to the idle screen" $?
+check "BMP/Z00004.BMP saved whole" \
+  "$([ "$(stat -c %s "$disk/BMP/Z00004.BMP" 2>/dev/null)" = 2359350 ]; echo $?)"
+printf ' 4 \r\n' | cmp -s - "$disk/TMP/BMPSAVEAUTO_VAL.TXT"
+check "the counter holds its number" $?
+check "no large picture and no sibling left" \
+  "$([ ! -e "$disk/BMP/Z00004_3840x2160.png" ] && [ -z "$(find "$disk" -name '*.part')" ]; echo $?)"
+rm -f "$disk/filler"
+
 finish

@@ -309,3 +309,33 @@ TEST(RenderRun, FailuresLeaveNoFileBehind) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(RenderRun, NumberedSavesWriteTheLargePictureOfTheOutputSizeWithTheSameNumber) {
+  RenderScratch w;
+  ASSERT_EQ(w.run("--year 2027 --months 3-4"), kExitOk);
+  EXPECT_EQ(w.files().filter(QStringLiteral(".png")), QStringList()) << "1024x768: BMP only";
+  w.write("TMP\\OUTPUT_VAL.TXT", " 1920  1080 \r\n");
+  ASSERT_EQ(w.run("--year 2027 --months 3-4"), kExitOk);
+  ASSERT_EQ(w.run("--year 2027 --months 3-4 --size 1920x1080 --format png --out hd"), kExitOk);
+  EXPECT_TRUE(w.console.errors.isEmpty()) << w.console.errors.join('\n').toStdString();
+  EXPECT_EQ(w.read("BMP\\Z00004.BMP"), w.read("BMP\\Z00002.BMP")) << "the BMP as before";
+  EXPECT_EQ(w.read("BMP\\Z00004_1920x1080.png"), w.read("hd\\2027-03.png"));
+  EXPECT_EQ(w.read("BMP\\Z00005_1920x1080.png"), w.read("hd\\2027-04.png"));
+  EXPECT_FALSE(QFile::exists(w.host("BMP\\Z00002_1920x1080.png")));
+  EXPECT_EQ(w.read("TMP\\BMPSAVEAUTO_VAL.TXT"), QByteArray(" 5 \r\n"));
+  EXPECT_FALSE(w.files().join(' ').contains(QStringLiteral(".part")));
+  // A large picture that cannot be placed is told; its BMP and the counter stay.
+  w.write("BMP\\Z00006_1920x1080.png", "taken");
+  w.console.errors.clear();
+  EXPECT_EQ(w.run("--year 2027 --months 3-3"), kExitWriteFailed);
+  EXPECT_EQ(w.read("BMP\\Z00006.BMP"), w.read("BMP\\Z00002.BMP"));
+  EXPECT_EQ(w.read("BMP\\Z00006_1920x1080.png"), QByteArray("taken"));
+  EXPECT_EQ(w.read("TMP\\BMPSAVEAUTO_VAL.TXT"), QByteArray(" 6 \r\n"));
+  EXPECT_EQ(w.console.errors.size(), 1);
+}
+
+}  // namespace
+}  // namespace cc

@@ -2,7 +2,9 @@
 // runs the same click callbacks a real panel would when a control is set from code.
 #pragma once
 
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <map>
@@ -36,6 +38,20 @@ class RecordingPanel : public Panel {
   int selectedRow(int list) const override { return rows_[list - 1]; }
   int rowCount(int list) const override;
   QString rowText(int list, int row) const override;
+  void setSizeEntries(const QStringList& entries, int shown) override {
+    sizeEntries = entries;
+    shown_ = shown;
+  }
+  int shownSize() const override { return shown_; }
+  QSize screenSize() const override { return screen; }
+  // A user's choice of the output size's entry i: shown, then its handler.
+  void chooseSize(int i) {
+    shown_ = i;
+    if (sizeChosen) sizeChosen();
+  }
+  QStringList sizeEntries;
+  QSize screen{1280, 1024};
+  std::function<void()> sizeChosen;
 
   std::function<void(int)> checkClicked, optionClicked, listClicked;
 
@@ -46,6 +62,7 @@ class RecordingPanel : public Panel {
   std::map<std::pair<int, int>, bool> options_;
   std::map<std::pair<int, int>, QString> tips_;
   std::array<int, 3> rows_{-1, -1, -1};
+  int shown_ = -1;
 };
 
 }  // namespace cc::test

@@ -26,6 +26,7 @@ void Scratch::connectHandlers() {
   panel.checkClicked = [this](int n) { CHECK_CLICK(*studio, n); };
   panel.optionClicked = [this](int g) { OPTION_CLICK(*studio, g); };
   panel.listClicked = [this](int n) { LIST_CLICK(*studio, n); };
+  panel.sizeChosen = [this] { SIZE_CLICK(*studio); };
 }
 
 void Scratch::copyShippedData() const {

@@ -10,8 +10,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "draw/panel_layout.h"
 #include "platform/bmp_file.h"
@@ -208,6 +212,47 @@ TEST(Form1, AFatalStopEndsTheEventLoopCleanly) {
   EXPECT_FALSE(after);
   QTimer::singleShot(5000, qApp, [] { QApplication::exit(7); });  // guard
   EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// The event loop the window runs while a long job works: it paints and fires timers, but a
+// press or click handled meanwhile is dropped, and a close waits for the end of the event.
+TEST(Form1, LongWorkRunsOffTheEventThreadAndNothingElseStartsMeanwhile) {
+  Window w;
+  const bool quits = qApp->quitOnLastWindowClosed();
+  qApp->setQuitOnLastWindowClosed(false);
+  ASSERT_NE(w.form->studio().background, nullptr);
+  std::atomic<bool> timerFired = false, offThread = false;
+  bool handledMeanwhile = false, workingMeanwhile = false;
+  QTimer::singleShot(0, [&] {
+    workingMeanwhile = w.form->working();
+    w.form->handle([&] { handledMeanwhile = true; });
+    w.form->close();
+    timerFired = true;
+  });
+  w.form->handle([&] {
+    w.form->studio().runLong([&] {
+      offThread = QThread::currentThread() != qApp->thread();
+      // The event loop must run while the job waits, or this never ends.
+      while (!timerFired) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+  });
+  EXPECT_TRUE(offThread);
+  EXPECT_TRUE(workingMeanwhile);
+  EXPECT_FALSE(handledMeanwhile);
+  EXPECT_FALSE(w.form->working());
+  EXPECT_TRUE(w.form->isVisible()) << "the close waits for the event's end";
+  QTest::qWait(50);
+  EXPECT_FALSE(w.form->isVisible());
+  bool handledAfter = false;
+  w.form->handle([&] { handledAfter = true; });
+  EXPECT_TRUE(handledAfter);
+  qApp->setQuitOnLastWindowClosed(quits);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "render/png_encoder.h"
+#include "platform/png_encoder.h"
 
 #include <libdeflate.h>
 

@@ -1,0 +1,37 @@
+// A saved composition drawn again at the output size: the background and the one element
+// over it, from the records, by the rule every output size follows (positions times sx and
+// sy, lengths and fonts times s).
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+#include "files/numbered_save.h"
+#include "platform/canvas.h"
+#include "platform/output_scale.h"
+#include "platform/paths.h"
+#include "platform/studio.h"
+
+namespace cc {
+
+struct Composition {
+  QString background;  // the background picture as recorded (BMP\A.BMP, a full path, ...)
+  // Draws the element on an output through the scale. It runs off the event thread with a
+  // studio of its own (dialogs that only collect, a picture cache of its own) and gets every
+  // setting by value.
+  std::function<void(Studio& studio, Canvas& canvas, const OutputScale& scale)> element;
+};
+
+// The composition on a picture of `size`: the background (its large picture when it is one
+// of our saves that has one at this size, see sharpBackground) stretched over the output
+// from its full resolution, then the element. Null when the background cannot be read or
+// the drawing stopped.
+QImage drawComposition(const WorkDir& dir, const Composition& composition, QSize size);
+
+// The large picture a save of the composition writes at the output size of
+// TMP\OUTPUT_VAL.TXT: none at 1024x768.
+LargePicture largePictureOf(Studio& studio, const Composition& composition);
+
+}  // namespace cc

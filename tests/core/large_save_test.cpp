@@ -1,0 +1,275 @@
+// Saves at the output size: every activity's save writes its BMP as before and, beside it,
+// the same composition drawn at the size of TMP\OUTPUT_VAL.TXT.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "draw/composition.h"
+#include "files/output_record.h"
+#include "files/paste_record.h"
+#include "files/picture_records.h"
+#include "platform/modes.h"
+#include "platform/bmp_file.h"
+#include "platform/operations.h"
+#include "shell/dispatch.h"
+#include "shell/panel_handlers.h"
+#include "shell/start_up.h"
+#include "shell/tool_start.h"
+#include "support/placement_scene.h"
+#include "tools/button_text_tool.h"
+#include "tools/calendar_placement.h"
+#include "tools/large_picture.h"
+#include "tools/paste_tool.h"
+#include "tools/text_tool.h"
+
+namespace cc {
+namespace {
+
+using test::PlacementScene;
+constexpr ColourValue kBack = PlacementScene::kBackground;
+constexpr float kMenuY = 680;
+const QString kPaste = QStringLiteral("BMP\\PASTE.BMP");
+
+QImage pattern(QSize size) {
+  QImage p(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) p.setPixel(x, y, qRgb(x % 251, y % 241, (x ^ y) & 255));
+  return p;
+}
+
+// Where the pixels differ from the colour: the box around them.
+QRect drawnArea(const QImage& image, ColourValue ground) {
+  QRect r;
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (fromQRgb(row[x]) != ground) r |= QRect(x, y, 1, 1);
+  }
+  return r;
+}
+
+TEST(ElementsAtAnySize, TheIdentityScaleDrawsTextButtonAndPasteByteForByte) {
+  test::Scratch s;
+  writeBmp24(pattern(QSize(90, 70)), s.host(kPaste));
+  const QImage ground = pattern(QSize(1024, 768));
+  const auto fresh = [&](Canvas& c) { c.setPicture(ground); };
+
+  Canvas a, b;
+  fresh(a), fresh(b);
+  MOJI_DRAW(a, QStringLiteral("永和 Ab"), 100.3f, 200.6f, QStringLiteral("ＭＳ 明朝"), 3, 255);
+  MOJI_DRAW(b, QStringLiteral("永和 Ab"), 100.3f, 200.6f, QStringLiteral("ＭＳ 明朝"), 3, 255,
+            OutputScale{});
+  EXPECT_EQ(a.image(), b.image()) << "text";
+
+  for (std::int16_t iw : {0, 4, 12}) {
+    fresh(s.studio->canvas), fresh(b);
+    BUMO_DRAW(*s.studio, QStringLiteral("決定 OK"), 300.5f, 250, QStringLiteral("ＭＳ Ｐゴシック"),
+              2, iw, QB_COLOR(15), QB_COLOR(12), QB_COLOR(1), 1);
+    drawButton(b, QStringLiteral("決定 OK"), 300.5f, 250, QStringLiteral("ＭＳ Ｐゴシック"), 2, iw,
+               QB_COLOR(15), QB_COLOR(12), QB_COLOR(1), 1, OutputScale{});
+    EXPECT_EQ(s.studio->canvas.image(), b.image()) << "button, frame " << iw;
+  }
+
+  for (std::int16_t form = 0; form <= 3; ++form) {
+    fresh(s.studio->canvas), fresh(b);
+    BMP_PAINT(*s.studio, kPaste, 116.3f, 80, 10001.5f, 10001.5f, form, 16);
+    BMP_PAINT(*s.studio, b, kPaste, 116.3f, 80, 10001.5f, 10001.5f, form, 16, OutputScale{});
+    EXPECT_EQ(s.studio->canvas.image(), b.image()) << "pasted picture, form " << form;
+  }
+}
+
+TEST(ElementsAtAnySize, PlacesTimesSxSyAndLengthsTimesS) {
+  // 1920x1080: sx = 1.875, sy = 1.40625, s = 1.40625.
+  const OutputScale scale = OutputScale::forOutput(QSize(1920, 1080));
+  const QString font = QStringLiteral("ＭＳ Ｐゴシック");
+  Canvas small, large(QSize(1920, 1080));
+  const ColourValue ground = kWindowColour;
+
+  MOJI_DRAW(small, QStringLiteral("ABC"), 200, 300, font, 4, 0);
+  MOJI_DRAW(large, QStringLiteral("ABC"), 200, 300, font, 4, 0, scale);
+  const QRect t1 = drawnArea(small.image(), ground), t2 = drawnArea(large.image(), ground);
+  EXPECT_NEAR(t2.left(), 200 * 1.875 + (t1.left() - 200) * 1.40625, 3);
+  EXPECT_NEAR(t2.top(), 300 * 1.40625 + (t1.top() - 300) * 1.40625, 3);
+  EXPECT_NEAR(t2.width(), t1.width() * 1.40625, 4);
+  EXPECT_NEAR(t2.height(), t1.height() * 1.40625, 4);
+
+  Canvas bs, bl(QSize(1920, 1080));
+  drawButton(bs, QStringLiteral("OK"), 100, 100, font, 2, 8, 0, QB_COLOR(12), QB_COLOR(1), 0,
+             OutputScale{});
+  drawButton(bl, QStringLiteral("OK"), 100, 100, font, 2, 8, 0, QB_COLOR(12), QB_COLOR(1), 0,
+             scale);
+  const QRect b1 = drawnArea(bs.image(), ground), b2 = drawnArea(bl.image(), ground);
+  EXPECT_EQ(b2.topLeft(), QPoint(188, 141)) << "(100 * 1.875, 100 * 1.40625)";
+  EXPECT_EQ(bl.pixel(188, 141), 0) << "the frame's black corner";
+  EXPECT_NEAR(b2.width(), b1.width() * 1.40625, 4) << "the box fits the larger text";
+  EXPECT_NEAR(b2.height(), b1.height() * 1.40625, 2);
+  EXPECT_EQ(bl.pixel(188 + 11, 141 + 11), QB_COLOR(0)) << "frame 8 * 1.40625 = 11 wide";
+
+  test::Scratch s;
+  writeBmp24(pattern(QSize(90, 70)), s.host(kPaste));
+  Canvas ps, pl(QSize(1920, 1080));
+  BMP_PAINT(*s.studio, ps, kPaste, 116, 80, 10001, 10001, 0, 16, OutputScale{});
+  BMP_PAINT(*s.studio, pl, kPaste, 116, 80, 10001, 10001, 0, 16, scale);
+  const QRect p1 = drawnArea(ps.image(), ground), p2 = drawnArea(pl.image(), ground);
+  EXPECT_EQ(p1, QRect(100, 64, 90 + 32, 70 + 32));
+  EXPECT_EQ(p2.topLeft(), QPoint(188, 90)) << "(100 * 1.875, 64 * 1.40625)";
+  EXPECT_NEAR(p2.width(), 122 * 1.40625, 2);
+  EXPECT_NEAR(p2.height(), 102 * 1.40625, 2);
+}
+
+// A scene with a background and every tool's record, the output size set; `save` runs one
+// activity from the idle screen to its save.
+struct LargeScene : PlacementScene {
+  explicit LargeScene(QSize output) {
+    writeBmp24(pattern(QSize(90, 70)), host(kPaste));
+    PasteSettings p{kPaste, 400, 300, 8, 1, 150};
+    VALK_80(*studio, 2, p);
+    if (output.isValid()) OUTPUT_VAL(*studio, 2, output);
+    EXPECT_TRUE(FORM_LOAD(*studio));
+    dialogs.clear();
+  }
+  void press(float x, float y) { F_MZEN(*studio, x, y); }
+  void save(const char* activity) {
+    const QByteArray a(activity);
+    if (a == "calendar") {
+      CALE_BUTTON(*studio);
+      press(16, 16);
+    } else if (a == "text") {
+      F_MOJI_START(*studio);
+      press(100, kMenuY);  // 明朝
+      dialogs.answer("文字 Ab");
+      press(28, kMenuY);           // size 2
+      press(12 * 16.0f + 8, 696);  // colour 12
+      press(250, 330);
+      press(16, 16);
+    } else if (a == "button") {
+      F_BUMO_START(*studio);
+      press(10, kMenuY);
+      dialogs.answer("ボタン");
+      press(28, kMenuY);  // size 2
+      press(30, kMenuY);  // frame 4
+      press(10, kMenuY);  // →
+      for (int colour : {15, 12, 1}) press(colour * 16.0f + 8, 696);
+      press(600, 120);
+      press(16, 16);
+    } else {
+      F_BMPPA_START(*studio);
+      press(300, kMenuY);  // [保存]
+    }
+    ASSERT_EQ(studio->ICADAN, kModeIdle) << activity;
+  }
+};
+
+const char* const kActivities[] = {"calendar", "text", "button", "paste"};
+
+TEST(LargeSave, EveryActivityWritesItsBmpAsBeforeAndTheLargePictureWithTheSameNumber) {
+  for (const char* activity : kActivities) {
+    LargeScene standard{QSize()}, large{QSize(2048, 1536)};
+    standard.save(activity);
+    large.save(activity);
+    const QByteArray bmp = large.read("BMP\\Z00002.BMP");
+    EXPECT_EQ(bmp, standard.read("BMP\\Z00002.BMP")) << activity << ": the BMP byte for byte";
+    EXPECT_FALSE(QFile::exists(standard.host("BMP\\Z00002_2048x1536.png")));
+    QImage png;
+    ASSERT_TRUE(png.load(large.host("BMP\\Z00002_2048x1536.png"))) << activity;
+    EXPECT_EQ(png.size(), QSize(2048, 1536));
+    EXPECT_EQ(large.read("TMP\\BMPSAVEAUTO_VAL.TXT"), standard.read("TMP\\BMPSAVEAUTO_VAL.TXT"));
+    EXPECT_EQ(large.dialogs.prompts().last(),
+              QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n"
+                             "大きな画像も BMP\\Z00002_2048x1536.png の名前で保存されました。\n\n"))
+        << activity;
+    EXPECT_EQ(standard.dialogs.prompts().last(),
+              QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n\n"));
+    // Shrunk back to the canvas, the large picture at twice its size in both directions is
+    // the BMP's composition, give or take the edges of what is drawn.
+    const QImage small = decodeBmp24Fast(bmp);
+    const QImage back = png.convertToFormat(QImage::Format_RGB32)
+                            .scaled(1024, 768, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int far = 0;
+    for (int y = 0; y < 768; y += 4)
+      for (int x = 0; x < 1024; x += 4) {
+        const QRgb p = small.pixel(x, y), q = back.pixel(x, y);
+        far += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) >
+               180;
+      }
+    EXPECT_LT(far, 768 * 1024 / 16 / 50) << activity << ": at most 2 % of the pixels far apart";
+  }
+}
+
+TEST(LargeSave, TheCalendarsLargePictureIsTheRenderersComposition) {
+  LargeScene s(QSize(2560, 1440));
+  s.save("calendar");
+  QImage png;
+  ASSERT_TRUE(png.load(s.host("BMP\\Z00002_2560x1440.png")));
+  const CalendarSettings settings = s.settings();
+  Canvas expected(QSize(2560, 1440));
+  QImage picture;
+  ASSERT_TRUE(picture.load(s.host(settings.BACK_PATH)));
+  drawCalendarComposition(
+      *s.studio, expected,
+      backgroundForOutput(picture.convertToFormat(QImage::Format_RGB32), QSize(2560, 1440)),
+      settings, OutputScale::forOutput(QSize(2560, 1440)), readCalendarLook(*s.studio));
+  EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), expected.image());
+}
+
+TEST(LargeSave, ALaterPassOverASavedPictureIsDrawnOverItsLargePicture) {
+  LargeScene s(QSize(1920, 1080));
+  s.save("calendar");
+  // The saved picture becomes the background of a text.
+  QString saved = QStringLiteral("BMP\\Z00002.BMP");
+  VALK_10_GA(*s.studio, 2, saved);
+  s.save("text");
+  QImage first, second;
+  ASSERT_TRUE(first.load(s.host("BMP\\Z00002_1920x1080.png")));
+  ASSERT_TRUE(second.load(s.host("BMP\\Z00003_1920x1080.png")));
+  first = first.convertToFormat(QImage::Format_RGB32);
+  second = second.convertToFormat(QImage::Format_RGB32);
+  // The text stands at (250, 330) of the canvas: (469, 464) and below-right of the output.
+  int same = 0, other = 0;
+  for (int y = 0; y < 1080; y += 2)
+    for (int x = 0; x < 1920; x += 2) {
+      if (x >= 460 && y >= 455 && y < 560) continue;
+      (first.pixel(x, y) == second.pixel(x, y) ? same : other) += 1;
+    }
+  EXPECT_EQ(other, 0) << "the background is the first large picture itself";
+  EXPECT_GT(same, 0);
+  EXPECT_NE(first, second) << "with the text over it";
+}
+
+TEST(LargeSave, ALargePictureThatCannotBeWrittenLeavesTheBmpAndTheCounter) {
+  LargeScene s(QSize(1920, 1080));
+  s.write("BMP\\Z00002_1920x1080.png", "somebody else's");
+  s.save("calendar");
+  EXPECT_TRUE(QFile::exists(s.host("BMP\\Z00002.BMP")));
+  EXPECT_EQ(s.read("BMP\\Z00002_1920x1080.png"), QByteArray("somebody else's"));
+  EXPECT_EQ(s.read("TMP\\BMPSAVEAUTO_VAL.TXT"), QByteArray(" 2 \r\n"));
+  EXPECT_EQ(s.dialogs.prompts().last(),
+            QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n"
+                           "大きな画像 BMP\\Z00002_1920x1080.png は、同じ名前のファイルがあるので"
+                           "保存しませんでした。\n\n"));
+  EXPECT_TRUE(QDir(s.host("BMP")).entryList({".*.part"}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+TEST(OutputSizeControl, ShowsTheStoredSizeAndStoresAChoiceAtOnce) {
+  LargeScene s{QSize()};
+  s.connectHandlers();
+  EXPECT_EQ(s.panel.left(Control::Combo1), 8);
+  ASSERT_EQ(s.panel.sizeEntries.size(), 6);
+  EXPECT_EQ(s.panel.sizeEntries[1], QStringLiteral("画面 1280×1024"));
+  EXPECT_EQ(s.panel.shownSize(), 0);
+  EXPECT_FALSE(QFile::exists(s.host("TMP\\OUTPUT_VAL.TXT"))) << "showing writes nothing";
+  s.panel.chooseSize(4);
+  EXPECT_EQ(s.read("TMP\\OUTPUT_VAL.TXT"), QByteArray(" 3840  2160 \r\n"));
+  s.panel.chooseSize(1);
+  EXPECT_EQ(readOutputSize(*s.studio), QSize(1280, 1024));
+  CALE_BUTTON(*s.studio);
+  EXPECT_EQ(s.panel.left(Control::Combo1), kOffCanvas) << "hidden with the panel";
+  s.press(16, 16);
+  EXPECT_EQ(s.panel.left(Control::Combo1), 8);
+  EXPECT_EQ(s.panel.shownSize(), 1);
+  EXPECT_TRUE(QFile::exists(s.host("BMP\\Z00002_1280x1024.png")));
+}
+
+}  // namespace
+}  // namespace cc
