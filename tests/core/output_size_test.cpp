@@ -220,5 +220,21 @@ TEST_F(OutputSize, BackgroundIsAreaAveragedFromTheFullPicture) {
   EXPECT_GT(shades.size(), 20);
 }
 
+TEST_F(OutputSize, ATransparentBackgroundLiesOnWhiteAtEverySize) {
+  // Left half red, right half fully transparent, as a PNG with alpha is read.
+  QImage picture(64, 48, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 32; ++x) picture.setPixel(x, y, qRgb(255, 0, 0));
+  for (const QSize output : {QSize(1024, 768), QSize(32, 24), QSize(1920, 1080)}) {
+    const QImage out = backgroundForOutput(picture, output);
+    ASSERT_EQ(out.size(), output);
+    EXPECT_EQ(out.pixel(output.width() / 4, output.height() / 2), qRgb(255, 0, 0))
+        << output.width();
+    EXPECT_EQ(out.pixel(output.width() * 3 / 4, output.height() / 2), qRgb(255, 255, 255))
+        << output.width();
+  }
+}
+
 }  // namespace
 }  // namespace cc
