@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/bmp_file.h"
+#include "platform/heif_grid.h"
 
 namespace cc {
 namespace {
@@ -34,7 +35,8 @@ using Handle = std::unique_ptr<heif_image_handle, HandleFree>;
 using Image = std::unique_ptr<heif_image, ImageFree>;
 
 // The file read (its boxes, not its pixels) and its primary picture; null when libheif
-// refuses it. The context refuses sides beyond the program's limit before it allocates.
+// refuses it or a grid in it claims more than the program takes. The context refuses sides
+// beyond the program's limit before it allocates.
 struct Opened {
   Context context;
   Handle primary;
@@ -42,7 +44,8 @@ struct Opened {
 Opened open(const QByteArray& bytes) {
   initOnce();
   Opened o;
-  if (bytes.size() < 12) return o;
+  // A grid's whole size is checked here: libheif would allocate it before decoding.
+  if (bytes.size() < 12 || !heifGridsWithinLimits(bytes)) return o;
   o.context.reset(heif_context_alloc());
   if (!o.context) return o;
   heif_context_set_maximum_image_size_limit(o.context.get(), kMaxPictureSide);

@@ -222,6 +222,10 @@ const PhotoCase kUnreadablePhotos[] = {
     {"HEIC cut short", "BMP\\CUT.HEIC", photoFixture("photo.heic").left(300), "HEIC"},
     {"HEIC overwritten", "BMP\\BAD.heic", heicOverwritten(), "HEIC"},
     {"HEIC whose size box says 40000 x 40000", "BMP\\HUGE.HEIC", heicClaiming(40000), "HEIC"},
+    // Its size box says 64 x 64; its grid's description says 26473 x 26136 (found by fuzzing:
+    // libheif allocated the whole grid before decoding a tile).
+    {"HEIC whose grid says 26473 x 26136", "BMP\\GRID.HEIC", photoFixture("grid_too_large.heic"),
+     "HEIC"},
     {"AVIF cut short", "BMP\\CUT.avif", photoFixture("photo.avif").left(200), "AVIF"},
     {".jpg that is text", "BMP\\TEXT.jpg", "not a photo at all", "JPEG"},
     {"PNG claiming 100000 x 100000", "BMP\\HUGE.PNG", pngClaiming(100000, 100000), "PNG"},

@@ -11,6 +11,7 @@
 #include "draw/picture_info.h"
 #include "draw/snapshots.h"
 #include "files/picture_records.h"
+#include "platform/heif_grid.h"
 #include "platform/operations.h"
 #include "platform/picture_reader.h"
 #include "platform/pictures.h"
@@ -231,6 +232,21 @@ TEST(Photos, AHeicsOwnTurnAndMirrorShowItUprightThumbnailIncluded) {
     EXPECT_EQ(readPhotoHeader(heic).thumbnail, upright / 2) << o;
     expectShownUpright(s, host, o, upright, 4, 40);
   }
+}
+
+TEST(Photos, AHeifGridsWholeSizeIsCheckedFromItsDescription) {
+  // A one-tile grid whose size box says 64 x 64 while its description says 26473 x 26136.
+  QByteArray grid = fixture("grid_too_large.heic");
+  EXPECT_FALSE(heifGridsWithinLimits(grid));
+  const qsizetype description = grid.indexOf("idat") + 4;
+  ASSERT_GT(description, 4);
+  ASSERT_EQ(grid.mid(description + 4, 4), QByteArray("\x67\x69\x66\x18", 4));
+  grid.replace(description + 4, 4, QByteArray("\0\x40\0\x40", 4));  // 64 x 64
+  EXPECT_TRUE(heifGridsWithinLimits(grid));
+  // Pictures without a grid pass; a grid whose description lies outside the file does not.
+  EXPECT_TRUE(heifGridsWithinLimits(fixture("photo.heic")));
+  EXPECT_TRUE(heifGridsWithinLimits(fixture("photo.avif")));
+  EXPECT_FALSE(heifGridsWithinLimits(grid.left(description + 4)));
 }
 
 TEST(Photos, AnEmbeddedProfileIsConvertedToSrgb) {
