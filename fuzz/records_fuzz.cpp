@@ -8,8 +8,10 @@
 #include "draw/palette.h"
 #include "draw/selection_menu.h"
 #include "files/button_record.h"
+#include "files/calendar_look_record.h"
 #include "files/list_rows.h"
 #include "files/numbered_save.h"
+#include "files/output_record.h"
 #include "files/paste_record.h"
 #include "files/picture_records.h"
 #include "files/selector_record.h"
@@ -105,6 +107,19 @@ const std::vector<Reader>& readers() {
          std::int16_t n = 1;
          COLORA_BAN(s, 1, n);
          COLORA_BAN(s, 2, n);
+       }},
+      // Later records come last, so the seeds' first bytes keep choosing the same readers.
+      {QStringLiteral("TMP\\CALE_EX_VAL.TXT"),
+       [](Studio& s) {
+         CalendarLook look;
+         CALE_EX_VAL(s, 1, look);
+         CALE_EX_VAL(s, 2, look);
+       }},
+      {QStringLiteral("TMP\\OUTPUT_VAL.TXT"),
+       [](Studio& s) {
+         QSize size;
+         OUTPUT_VAL(s, 1, size);
+         OUTPUT_VAL(s, 2, size);
        }},
   };
   return all;
