@@ -21,12 +21,6 @@ saved_shows_background() {  # saved_shows_background FILE X Y...
   done
   return $ok
 }
-save_and_answer() {  # the corner cell at (8, 8), then Return on the message box
-  xdotool mousemove --sync "$1" "$2" click 1
-  wait_for_window '^calcanvas$' present || return 1
-  key_in '^calcanvas$' Return
-  wait_for_window '^calcanvas$' absent
-}
 
 # --- Button text: Command4 "ボタン文字書き込み" at (290, 430), 121 x 25.
 xdotool mousemove --sync 350 442 click 1

@@ -73,6 +73,14 @@ wait_for_file() {  # wait_for_file PATH
   return 1
 }
 
+# A press on a save cell at (X, Y), then Return on the message that tells the saved name.
+save_and_answer() {  # save_and_answer X Y
+  xdotool mousemove --sync "$1" "$2" click 1
+  wait_for_window '^calcanvas$' present || return 1
+  key_in '^calcanvas$' Return
+  wait_for_window '^calcanvas$' absent
+}
+
 # A fresh working directory from the shipped data.
 fresh_working_directory() {
   rm -rf "$work/run"

@@ -32,12 +32,6 @@ printf ' 1920  1080 \r\n' | cmp -s - "$work/run/TMP/OUTPUT_VAL.TXT"
 check "choosing 1920x1080 stores it at once" $?
 shot output-size-chosen
 
-save_and_answer() {  # a press on the save cell at (X, Y), then Return on the message
-  xdotool mousemove --sync "$1" "$2" click 1
-  wait_for_window '^calcanvas$' present || return 1
-  key_in '^calcanvas$' Return
-  wait_for_window '^calcanvas$' absent
-}
 
 # The calendar: Command2 at (290, 370), placed at (150, 120), saved.
 xdotool mousemove --sync 346 382 click 1
