@@ -4,11 +4,7 @@
 set -uo pipefail
 program=$1
 version=$2
-failures=0
-passes=0
-check() {  # check NAME STATUS
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); echo "ok: $1"; else failures=$((failures + 1)); echo "FAIL: $1"; fi
-}
+source "$(dirname "$0")/checks.sh"
 nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 
 out=$(nodisplay "$program" --help 2>&1)

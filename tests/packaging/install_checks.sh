@@ -6,11 +6,7 @@ set -uo pipefail
 build=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-failures=0
-passes=0
-check() {  # check NAME STATUS
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); echo "ok: $1"; else failures=$((failures + 1)); echo "FAIL: $1"; fi
-}
+source "$(dirname "$0")/checks.sh"
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "missing $tool (./test.sh installs it)"; exit 1; }
 done

@@ -8,11 +8,7 @@ build=$1
 tmp=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
-failures=0
-passes=0
-check() {  # check NAME STATUS
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); echo "ok: $1"; else failures=$((failures + 1)); echo "FAIL: $1"; fi
-}
+source "$(dirname "$0")/checks.sh"
 same() {  # same NAME EXPECTED-TEXT FILE: the file holds exactly the text
   printf '%s' "$2" | cmp -s - "$3"
   check "$1" $?

@@ -7,11 +7,7 @@ set -uo pipefail
 build=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-failures=0
-passes=0
-check() {  # check NAME STATUS
-  if [ "$2" = 0 ]; then passes=$((passes + 1)); echo "ok: $1"; else failures=$((failures + 1)); echo "FAIL: $1"; fi
-}
+source "$(dirname "$0")/checks.sh"
 command -v dpkg-deb >/dev/null || { echo "missing dpkg-deb"; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1

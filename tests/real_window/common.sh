@@ -73,6 +73,35 @@ wait_for_file() {  # wait_for_file PATH
   return 1
 }
 
+# True when a visible window of that name shows within TENTHS tenths of a second.
+wait_for_window_within() {  # wait_for_window_within TENTHS NAME-REGEX
+  for _ in $(seq 1 "$1"); do
+    xdotool search --onlyvisible --name "$2" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The program's message boxes and notices.
+message_box='^(calcanvas|.*注意.*)$'
+# Answers every message box that shows within TENTHS tenths of a second (default 20) with
+# Return, one after the other; prints how many.
+answer_boxes() {  # answer_boxes [TENTHS]
+  local n=0
+  while wait_for_window_within "${1:-20}" "$message_box"; do
+    key_in "$message_box" Return
+    wait_for_window "$message_box" absent
+    n=$((n + 1))
+  done
+  echo "$n"
+}
+
+# True when the picture holds pure blue in that rectangle.
+blue_in() {  # blue_in FILE X Y W H
+  [ "$(convert "$1" -crop "$4x$5+$2+$3" +repage -fill white +opaque 'rgb(0,0,255)' \
+        -fill black -opaque 'rgb(0,0,255)' -format '%[fx:minima.r]' info:)" = 0 ]
+}
+
 # A press on a save cell at (X, Y), then Return on the message that tells the saved name.
 save_and_answer() {  # save_and_answer X Y
   xdotool mousemove --sync "$1" "$2" click 1

@@ -19,24 +19,6 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; umount "$disk" 2>/dev/null; rm -
 cp -r "$data"/. "$disk/"
 mkdir -p "$disk/TMP"
 
-box='^(calcanvas|.*注意.*)$'
-# Answers every message box that shows within a few seconds with Return; prints how many.
-answer_boxes() {
-  local n=0
-  while wait_for_window_within 30 "$box"; do
-    key_in "$box" Return
-    wait_for_window "$box" absent
-    n=$((n + 1))
-  done
-  echo "$n"
-}
-wait_for_window_within() {  # wait_for_window_within TENTHS NAME-REGEX
-  for _ in $(seq 1 "$1"); do
-    xdotool search --onlyvisible --name "$2" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 sums() { (cd "$disk" && find TMP DATA BMP -type f ! -name 'filler' -print0 | sort -z | xargs -0 md5sum); }
 
 (cd "$disk" && exec "$program") >"$work/program.log" 2>&1 &
@@ -50,7 +32,7 @@ check "idle screen shown" $?
 xdotool mousemove --sync 346 382 click 1
 screen_shows 0 0 "255,0,0"
 xdotool mousemove --sync 8 8 click 1
-boxes=$(answer_boxes)
+boxes=$(answer_boxes 30)
 check "the first save is told ($boxes box)" "$([ "$boxes" -ge 1 ]; echo $?)"
 screen_shows 400 655 "255,192,192"
 wait_for_file "$disk/BMP/Z00002.BMP"
@@ -66,11 +48,11 @@ xdotool mousemove --sync 20 714 click 1
 screen_shows 8 680 "63,63,63"
 check "the colour chooser opens" $?
 xdotool mousemove --sync 440 680 click 1
-boxes=$(answer_boxes)
+boxes=$(answer_boxes 30)
 check "a failed palette pick is told ($boxes boxes)" "$([ "$boxes" -ge 1 ]; echo $?)"
 # A year from the list (2020 stands in the list's fourth visible row).
 xdotool mousemove --sync 40 119 click 1
-boxes=$(answer_boxes)
+boxes=$(answer_boxes 30)
 check "a record that cannot be written is told ($boxes boxes)" "$([ "$boxes" -ge 1 ]; echo $?)"
 # A calendar placed and the save cell pressed.
 screen_shows 400 655 "255,192,192"
@@ -80,7 +62,7 @@ check "placing starts on the full disk" $?
 xdotool mousemove --sync 300 200 click 1
 screen_shows 300 200 "0,0,0"
 xdotool mousemove --sync 8 8 click 1
-boxes=$(answer_boxes)
+boxes=$(answer_boxes 30)
 check "a failed save is told ($boxes boxes)" "$([ "$boxes" -ge 1 ]; echo $?)"
 screen_shows 0 0 "255,0,0"
 check "the placement stays after the failed save" $?
@@ -96,7 +78,7 @@ check "the program is still running" $?
 # Room again: the same calendar is saved whole under the next number.
 rm -f "$disk/filler"
 xdotool mousemove --sync 8 8 click 1
-boxes=$(answer_boxes)
+boxes=$(answer_boxes 30)
 screen_shows 400 655 "255,192,192"
 check "with room again the save goes through" $?
 wait_for_file "$disk/BMP/Z00003.BMP"
@@ -115,7 +97,7 @@ dd if=/dev/zero of="$disk/filler" bs=64k count=$(((avail - 2359350 - 16384) / 65
 xdotool mousemove --sync 346 382 click 1
 screen_shows 0 0 "255,0,0"
 xdotool mousemove --sync 8 8 click 1
-boxes=$(answer_boxes)
+boxes=$(answer_boxes 30)
 check "the save with a large picture that does not fit is told ($boxes box)" \
   "$([ "$boxes" -ge 1 ]; echo $?)"
 screen_shows 400 655 "255,192,192"

@@ -17,24 +17,6 @@ mount --bind "$run/TMP" "$run/TMP" && mount -o remount,bind,ro "$run/TMP" ||
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; umount "$run/TMP" 2>/dev/null; rm -rf "$work"' EXIT
 touch "$run/TMP/probe" 2>/dev/null && { echo "FAIL: TMP still takes writes"; exit 1; }
 
-box='^(calcanvas|.*注意.*)$'
-wait_for_window_within() {  # wait_for_window_within TENTHS NAME-REGEX
-  for _ in $(seq 1 "$1"); do
-    xdotool search --onlyvisible --name "$2" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# Answers every message box that shows within two seconds with Return; prints how many.
-answer_boxes() {
-  local n=0
-  while wait_for_window_within 20 "$box"; do
-    key_in "$box" Return
-    wait_for_window "$box" absent
-    n=$((n + 1))
-  done
-  echo "$n"
-}
 
 (cd "$run" && exec "$program") >"$work/program.log" 2>&1 &
 pid=$!
@@ -82,13 +64,9 @@ check "back to the idle screen" $?
 saved="$run/BMP/Z00002.BMP"
 wait_for_file "$saved"
 check "BMP/Z00002.BMP saved" $?
-blue_in() {  # blue_in X Y W H: the saved picture holds pure blue in that rectangle
-  [ "$(convert "$saved" -crop "$3x$4+$1+$2" +repage -fill white +opaque 'rgb(0,0,255)' \
-        -fill black -opaque 'rgb(0,0,255)' -format '%[fx:minima.r]' info:)" = 0 ]
-}
-blue_in 520 380 200 60
+blue_in "$saved" 520 380 200 60
 check "the text stands at its place" $?
-! blue_in 200 150 150 40
+! blue_in "$saved" 200 150 150 40
 check "and not at the earlier one" $?
 for point in "0 0" "8 8" "16 16" "1020 680" "8 680" "1020 695" "1020 710"; do
   set -- $point

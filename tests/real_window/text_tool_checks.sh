@@ -63,13 +63,9 @@ check "back to the idle screen" $?
 saved="$work/run/BMP/Z00002.BMP"
 wait_for_file "$saved"
 check "BMP/Z00002.BMP saved" $?
-blue_in() {  # blue_in X Y W H: the saved picture holds pure blue in that rectangle
-  [ "$(convert "$saved" -crop "$3x$4+$1+$2" +repage -fill white +opaque 'rgb(0,0,255)' \
-        -fill black -opaque 'rgb(0,0,255)' -format '%[fx:minima.r]' info:)" = 0 ]
-}
-blue_in 520 380 200 60
+blue_in "$saved" 520 380 200 60
 check "the text stands in blue at the second place" $?
-! blue_in 200 150 150 40
+! blue_in "$saved" 200 150 150 40
 check "nothing at the first place" $?
 for point in "0 0" "8 8" "1020 680" "1020 695" "1020 710"; do
   set -- $point
