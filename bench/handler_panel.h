@@ -23,7 +23,7 @@ class HandlerPanel : public cc::Panel {
   void setCheck(int n, int value) override {
     if (checks_[n - 1] == value) return;
     checks_[n - 1] = value;
-    cc::CHECK_CLICK(*studio, n);
+    cc::onCheckClick(*studio, n);
   }
   int check(int n) const override { return checks_[n - 1]; }
   void setOption(int group, int index, bool on) override {
@@ -31,7 +31,7 @@ class HandlerPanel : public cc::Panel {
       for (auto& [key, state] : options_)
         if (key.first == group) state = false;
     options_[{group, index}] = on;
-    if (on) cc::OPTION_CLICK(*studio, group);
+    if (on) cc::onOptionClick(*studio, group);
   }
   bool option(int group, int index) const override {
     const auto it = options_.find({group, index});
@@ -39,7 +39,7 @@ class HandlerPanel : public cc::Panel {
   }
   void selectRow(int list, int row) override {
     rows_[list - 1] = row;
-    cc::LIST_CLICK(*studio, list);
+    cc::onListClick(*studio, list);
   }
   int selectedRow(int list) const override { return rows_[list - 1]; }
   int rowCount(int list) const override { return list == 1 ? 401 : list == 2 ? 12 : 13; }

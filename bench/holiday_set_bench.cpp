@@ -40,11 +40,11 @@ struct Bench {
     file.write(set);
     file.close();
     cc::CalendarSettings s;
-    cc::VALK(studio, 1, s);
-    s.HOLIDAY_FLAGS[0] = 4;
-    s.CAL_YEAR = 2000;
-    s.CAL_MONTH = 1;
-    cc::VALK(studio, 2, s);
+    cc::settingsRecord(studio, 1, s);
+    s.holidayFlags[0] = 4;
+    s.year = 2000;
+    s.month = 1;
+    cc::settingsRecord(studio, 2, s);
   }
   QTemporaryDir dir;
   cc::ScriptedDialogs dialogs;
@@ -54,7 +54,7 @@ struct Bench {
 
 void BM_PreviewRedraw(benchmark::State& state) {
   Bench b(state.range(0) ? datedSet() : monthLines());
-  for (auto _ : state) cc::CALE_PREVIEW(b.studio);
+  for (auto _ : state) cc::drawPreview(b.studio);
 }
 BENCHMARK(BM_PreviewRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -60,7 +60,7 @@ void BM_ComposeMonthAtSize(benchmark::State& state) {
                         cc::backgroundForOutput(photoLike(output), output),
                         cc::OutputScale::forOutput(output),
                         0};
-  scene.settings.WEEKDAY_STYLE = 2;
+  scene.settings.weekdayStyle = 2;
   int month = 1;
   for (auto _ : state) {
     cc::drawMonthPicture(studio, scene, 2027, month);
@@ -124,20 +124,20 @@ void BM_LargeSave(benchmark::State& state) {
   bench::NullPanel panel;
   cc::Studio studio(dialogs, panel, cc::WorkDir(dir.path()));
   cc::CalendarSettings s = cc::readSettings(studio);
-  s.BACK_PATH = QStringLiteral("BMP\\BACK.BMP");
-  s.CAL_YEAR = 2027;
-  s.CAL_MONTH = 5;
+  s.backgroundPath = QStringLiteral("BMP\\BACK.BMP");
+  s.year = 2027;
+  s.month = 5;
   cc::writeSettings(studio, s);
   QSize output(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  cc::OUTPUT_VAL(studio, cc::kWrite, output);
+  cc::outputSizeRecord(studio, cc::kWrite, output);
   const cc::CalendarLook look = cc::readCalendarLook(studio);
   const cc::Composition composition{
-      s.BACK_PATH,
+      s.backgroundPath,
       [s, look](cc::Studio& headless, cc::Canvas& canvas, const cc::OutputScale& scale) {
-        cc::drawMonth(headless, canvas, s, s.CAL_X, s.CAL_Y, scale, look);
+        cc::drawMonth(headless, canvas, s, s.calendarX, s.calendarY, scale, look);
       }};
   for (auto _ : state) {
-    if (!cc::BMPSAVEAUTO(studio, cc::largePictureOf(studio, composition)))
+    if (!cc::saveNumberedPicture(studio, cc::largePictureOf(studio, composition)))
       state.SkipWithError("the save failed");
     state.PauseTiming();
     QDir bmp(dir.filePath(QStringLiteral("BMP")));

@@ -1,4 +1,4 @@
-// The idle screen on the press path: the whole layout F_PO(10), its palette and picture
+// The idle screen on the press path: the whole layout layOutPanel(10), its palette and picture
 // panels, and the palette's handling of a press (hit test and read-out, chooser open and
 // colour pick), in a working directory copied from the shipped data.
 #include <benchmark/benchmark.h>
@@ -26,7 +26,7 @@ struct Idle {
     record.open(QIODevice::WriteOnly);
     record.write("BMP_01\\A.BMP\r\n");
     record.close();
-    cc::F_PO(studio, 10);  // records written, pictures in the cache
+    cc::layOutPanel(studio, 10);  // records written, pictures in the cache
   }
   QTemporaryDir dir;
   cc::ScriptedDialogs dialogs;
@@ -36,7 +36,7 @@ struct Idle {
 
 void BM_IdleScreenLayout(benchmark::State& state) {
   Idle b;
-  for (auto _ : state) cc::F_PO(b.studio, 10);
+  for (auto _ : state) cc::layOutPanel(b.studio, 10);
 }
 BENCHMARK(BM_IdleScreenLayout)->Unit(benchmark::kMillisecond);
 
@@ -44,7 +44,7 @@ void BM_PaletteSnapshotAndDraw(benchmark::State& state) {
   Idle b;
   for (auto _ : state) {
     std::int16_t mode = 0;
-    cc::COLORA(b.studio, 0, 0, mode);
+    cc::palettePress(b.studio, 0, 0, mode);
   }
 }
 BENCHMARK(BM_PaletteSnapshotAndDraw)->Unit(benchmark::kMillisecond);
@@ -52,15 +52,15 @@ BENCHMARK(BM_PaletteSnapshotAndDraw)->Unit(benchmark::kMillisecond);
 void BM_PictureInfoBoth(benchmark::State& state) {
   Idle b;
   for (auto _ : state) {
-    cc::PICTURE_INFO(b.studio, 1);
-    cc::PICTURE_INFO(b.studio, 2);
+    cc::drawPictureInfo(b.studio, 1);
+    cc::drawPictureInfo(b.studio, 2);
   }
 }
 BENCHMARK(BM_PictureInfoBoth)->Unit(benchmark::kMillisecond);
 
 void BM_CalendarPreview(benchmark::State& state) {
   Idle b;
-  for (auto _ : state) cc::CALE_PREVIEW(b.studio);
+  for (auto _ : state) cc::drawPreview(b.studio);
 }
 BENCHMARK(BM_CalendarPreview)->Unit(benchmark::kMillisecond);
 
@@ -69,8 +69,8 @@ void BM_IdlePressHitTestAndReadOut(benchmark::State& state) {
   Idle b;
   for (auto _ : state) {
     std::int16_t mode = 10;
-    cc::COLORA(b.studio, 600, 650, mode);
-    cc::COLOR_AT_MSG(b.studio, 600, 650, mode);
+    cc::palettePress(b.studio, 600, 650, mode);
+    cc::showColourUnderPress(b.studio, 600, 650, mode);
     b.dialogs.clear();
   }
 }
@@ -84,8 +84,8 @@ void BM_ChooseSlotColour(benchmark::State& state) {
   const float x = found.at(0).x + 16, y = found.at(0).y + 8;
   for (auto _ : state) {
     std::int16_t mode = 10;
-    cc::COLORA(b.studio, x, y, mode);
-    cc::COLORA(b.studio, 27 * 16 + 8, 680, mode);
+    cc::palettePress(b.studio, x, y, mode);
+    cc::palettePress(b.studio, 27 * 16 + 8, 680, mode);
     if (mode != 10) state.SkipWithError("no colour was picked");
   }
 }

@@ -49,9 +49,9 @@ struct PhotoScene {
     file.open(QIODevice::ReadOnly);
     bytes = file.readAll();
     cc::CalendarSettings s;
-    cc::VALK(studio, 1, s);
-    s.BACK_PATH = QStringLiteral("BMP\\") + name;
-    cc::VALK(studio, 2, s);
+    cc::settingsRecord(studio, 1, s);
+    s.backgroundPath = QStringLiteral("BMP\\") + name;
+    cc::settingsRecord(studio, 2, s);
   }
   QString host() const { return dir.filePath("BMP/" + name); }
 
@@ -87,7 +87,7 @@ void BM_ChoosePhoto(benchmark::State& state) {
   const QString folder = QDir::toNativeSeparators(s.dir.filePath("BMP"));
   for (auto _ : state) {
     s.studio.pictures = cc::Pictures();  // a picture not seen before
-    cc::FILE1_PRESS(s.studio, folder, s.name);
+    cc::onFileChosen(s.studio, folder, s.name);
   }
   if (s.studio.pictures.heldBytes() == 0) state.SkipWithError("no thumbnail was made");
   state.counters["cache_MB"] = double(s.studio.pictures.heldBytes()) / (1 << 20);

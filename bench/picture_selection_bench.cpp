@@ -26,7 +26,7 @@ void BM_File1Press(benchmark::State& state) {
   bench::NullPanel panel;
   cc::Studio studio(dialogs, panel, cc::WorkDir(dir.path()));
   const QString folder = dir.filePath("BMP");
-  for (auto _ : state) cc::FILE1_PRESS(studio, folder, QStringLiteral("写真 1.BMP"));
+  for (auto _ : state) cc::onFileChosen(studio, folder, QStringLiteral("写真 1.BMP"));
 }
 BENCHMARK(BM_File1Press)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

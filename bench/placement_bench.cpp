@@ -34,9 +34,9 @@ struct Scene {
     cc::writeBmp24(background, host());
     background = QImage();
     cc::CalendarSettings s;
-    cc::VALK(studio, 1, s);
-    s.BACK_PATH = QStringLiteral("BMP\\BACK.BMP");
-    cc::VALK(studio, 2, s);
+    cc::settingsRecord(studio, 1, s);
+    s.backgroundPath = QStringLiteral("BMP\\BACK.BMP");
+    cc::settingsRecord(studio, 2, s);
   }
   QString host() const { return dir.filePath("BMP/BACK.BMP"); }
 
@@ -65,14 +65,15 @@ void backgroundSizes(benchmark::internal::Benchmark* b) {
 
 void BM_CalendarMovePress(benchmark::State& state) {
   Scene& s = scene(state);
-  std::int16_t ISHI = 30;
+  std::int16_t stepMode = 30;
   float x = 100;
-  cc::CALE_PLACE(s.studio, x, 200, ISHI);  // the background at canvas size in the cache
+  cc::placingPress(s.studio, x, 200, stepMode);  // the background at canvas size in the cache
   for (auto _ : state) {
-    cc::CALE_PLACE(s.studio, x, 200, ISHI);
+    cc::placingPress(s.studio, x, 200, stepMode);
     x = x >= 600 ? 100 : x + 50;
   }
-  if (ISHI != 30 || !s.dialogs.shown().empty()) state.SkipWithError("the calendar did not move");
+  if (stepMode != 30 || !s.dialogs.shown().empty())
+    state.SkipWithError("the calendar did not move");
   state.counters["cache_MB"] = double(s.studio.pictures.heldBytes()) / (1 << 20);
 }
 BENCHMARK(BM_CalendarMovePress)->Apply(backgroundSizes);
@@ -82,7 +83,7 @@ void BM_ChoosePicture(benchmark::State& state) {
   const QString folder = QDir::toNativeSeparators(s.dir.filePath("BMP"));
   for (auto _ : state) {
     s.studio.pictures = cc::Pictures();  // a picture not seen before
-    cc::FILE1_PRESS(s.studio, folder, QStringLiteral("BACK.BMP"));
+    cc::onFileChosen(s.studio, folder, QStringLiteral("BACK.BMP"));
   }
   state.counters["cache_MB"] = double(s.studio.pictures.heldBytes()) / (1 << 20);
 }

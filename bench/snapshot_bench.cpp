@@ -16,7 +16,8 @@ namespace {
 struct Bench {
   Bench() : studio(dialogs, panel, cc::WorkDir(dir.path())) {
     for (int y = 0; y < cc::Canvas::kHeight; y += 8)
-      studio.canvas.fillBox(0, y, cc::Canvas::kWidth, y + 3, cc::RGB_VALUE(y, 255 - y / 3, 40));
+      studio.canvas.fillBox(0, y, cc::Canvas::kWidth, y + 3,
+                            cc::colourFromParts(y, 255 - y / 3, 40));
   }
   QTemporaryDir dir;
   cc::ScriptedDialogs dialogs;
@@ -44,8 +45,8 @@ void BM_SnapshotSaveAndRestore(benchmark::State& state) {
   Bench b;
   const QString name = QStringLiteral("SNAP.BMP");
   for (auto _ : state) {
-    cc::BAIGAZO_N(b.studio, 2, name);
-    cc::BAIGAZO_N(b.studio, 1, name);
+    cc::canvasSnapshot(b.studio, 2, name);
+    cc::canvasSnapshot(b.studio, 1, name);
   }
   if (!b.dialogs.shown().empty()) state.SkipWithError("the snapshot was not restored");
 }

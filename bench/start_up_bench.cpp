@@ -23,14 +23,14 @@ void BM_StartUpToIdleScreen(benchmark::State& state) {
     bench::HandlerPanel panel;
     cc::Studio studio(dialogs, panel, cc::WorkDir(dir.path()));
     panel.studio = &studio;
-    cc::FORM_LOAD(studio);
+    cc::startUp(studio);
   }
   for (auto _ : state) {
     cc::ScriptedDialogs dialogs;
     bench::HandlerPanel panel;
     cc::Studio studio(dialogs, panel, cc::WorkDir(dir.path()));
     panel.studio = &studio;
-    if (!cc::FORM_LOAD(studio)) state.SkipWithError("start-up refused");
+    if (!cc::startUp(studio)) state.SkipWithError("start-up refused");
   }
 }
 BENCHMARK(BM_StartUpToIdleScreen)->Unit(benchmark::kMillisecond);

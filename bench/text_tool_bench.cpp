@@ -39,13 +39,13 @@ struct TextStudio {
 
 void BM_SizeMenuShowAndPick(benchmark::State& state) {
   TextStudio t;
-  const QString sizes = cc::NUM_LIST(1, 32, 1);
+  const QString sizes = cc::numberList(1, 32, 1);
   std::int16_t picked = -1;
   QString entry;
   for (auto _ : state) {
-    cc::SELA_MENU(t.studio, sizes, QStringLiteral("文字の大きさを指定"),
-                  QStringLiteral("文字を書く"), 8, 2);
-    cc::SELA_PICK(t.studio, 50, 680, picked, entry);
+    cc::showSelectionMenu(t.studio, sizes, QStringLiteral("文字の大きさを指定"),
+                          QStringLiteral("文字を書く"), 8, 2);
+    cc::pickMenuEntry(t.studio, 50, 680, picked, entry);
   }
   if (picked != 3 || !t.dialogs.shown().empty()) state.SkipWithError("nothing was picked");
 }
@@ -53,20 +53,20 @@ BENCHMARK(BM_SizeMenuShowAndPick)->Unit(benchmark::kMillisecond);
 
 void BM_TextPlacePress(benchmark::State& state) {
   TextStudio t;
-  cc::FIXEDTMP(t.studio, 2);
+  cc::backgroundSnapshot(t.studio, 2);
   cc::TextSettings rec;
-  rec.SMOJI = QStringLiteral("謹賀新年 2027");
-  rec.SFO = QStringLiteral("ＤＨＰ行書体");
-  rec.IRXY = static_cast<std::int16_t>(state.range(0));
-  rec.LC = 255;
-  cc::F_MOJI_VAL(t.studio, 2, rec);
-  std::int16_t ISHI = 54;
+  rec.text = QStringLiteral("謹賀新年 2027");
+  rec.font = QStringLiteral("ＤＨＰ行書体");
+  rec.sizeStep = static_cast<std::int16_t>(state.range(0));
+  rec.colour = 255;
+  cc::textRecord(t.studio, 2, rec);
+  std::int16_t stepMode = 54;
   float x = 100;
   for (auto _ : state) {
-    cc::F_MOJI(t.studio, x, 300, ISHI);
+    cc::textToolPress(t.studio, x, 300, stepMode);
     x = x >= 600 ? 100 : x + 50;
   }
-  if (ISHI != 54 || !t.dialogs.shown().empty()) state.SkipWithError("the text did not move");
+  if (stepMode != 54 || !t.dialogs.shown().empty()) state.SkipWithError("the text did not move");
 }
 BENCHMARK(BM_TextPlacePress)->Arg(3)->Arg(32)->Unit(benchmark::kMillisecond);
 
@@ -76,8 +76,8 @@ void BM_ButtonDrawLongTextAtSize32(benchmark::State& state) {
   TextStudio t;
   const QString text = QStringLiteral("謹賀新年ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
   for (auto _ : state)
-    cc::BUMO_DRAW(t.studio, text, 20, 200, QStringLiteral("ＭＳ Ｐゴシック"), 32, 8, 0, 255,
-                  16711680, 0);
+    cc::drawButtonText(t.studio, text, 20, 200, QStringLiteral("ＭＳ Ｐゴシック"), 32, 8, 0, 255,
+                       16711680, 0);
 }
 BENCHMARK(BM_ButtonDrawLongTextAtSize32)->Unit(benchmark::kMillisecond);
 
@@ -96,20 +96,20 @@ void BM_PastePlacePress(benchmark::State& state) {
   TextStudio t;
   cc::writeBmp24(t.studio.canvas.image(), t.studio.dir.host(QStringLiteral("BMP\\BACK.BMP")));
   QString back = QStringLiteral("BMP\\BACK.BMP");
-  cc::VALK_10_GA(t.studio, 2, back);
+  cc::backgroundPathRecord(t.studio, 2, back);
   cc::writeBmp24(t.studio.canvas.image().scaled(640, 480),
                  t.studio.dir.host(QStringLiteral("BMP\\PASTE.BMP")));
   cc::PasteSettings p;
-  p.SPATH = QStringLiteral("BMP\\PASTE.BMP");
-  p.IMAG = 150;
-  cc::VALK_80(t.studio, 2, p);
-  std::int16_t ISHI = 82;
+  p.path = QStringLiteral("BMP\\PASTE.BMP");
+  p.magnification = 150;
+  cc::pasteRecord(t.studio, 2, p);
+  std::int16_t stepMode = 82;
   float x = 100;
   for (auto _ : state) {
-    cc::F_BMPPA(t.studio, x, 100, ISHI);
+    cc::pasteToolPress(t.studio, x, 100, stepMode);
     x = x >= 300 ? 100 : x + 50;
   }
-  if (ISHI != 82 || !t.dialogs.shown().empty()) state.SkipWithError("the picture did not move");
+  if (stepMode != 82 || !t.dialogs.shown().empty()) state.SkipWithError("the picture did not move");
 }
 BENCHMARK(BM_PastePlacePress)->Unit(benchmark::kMillisecond);
 

@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::put(file, in.rest());
 
   fuzz::FuzzStudio& f = fuzz::freshStudio();
-  fuzz::endsProgram([&] { BLOCK_CHECK(f.studio, file, block); });
-  fuzz::endsProgram([&] { BLOCK_DIR(f.studio, file, block); });
+  fuzz::endsProgram([&] { checkGlyphBlock(f.studio, file, block); });
+  fuzz::endsProgram([&] { glyphBlockEntry(f.studio, file, block); });
   fuzz::endsProgram([&] {
-    BLOCK_DRAW(f.studio, file, block, x, y, sx, sy, colour, frame, direction, start, end);
+    drawGlyphBlock(f.studio, file, block, x, y, sx, sy, colour, frame, direction, start, end);
   });
-  fuzz::endsProgram([&] { GLYPH_DRAW(f.studio, file, block, x, y, colour); });
+  fuzz::endsProgram([&] { drawGlyphFromFile(f.studio, file, block, x, y, colour); });
   // Every fatal stop says why in one message.
   for (const auto& shown : f.dialogs.shown())
     if (shown.prompt.isEmpty()) __builtin_trap();

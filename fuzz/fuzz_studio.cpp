@@ -76,7 +76,7 @@ void reset(FuzzStudio& kept) {
   s.canvas.font() = FontState();
   s.canvas.takeDirty();
   s.pictures = Pictures();
-  s.ICADAN = 0;
+  s.mode = 0;
   s.startingUp = false;
   s.trouble = FileTrouble();
   kept.dialogs.clear();

@@ -27,25 +27,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::put(file, in.rest());
 
   fuzz::FuzzStudio& f = fuzz::freshStudio();
-  const QString line = HOLIDAY_LINE(f.studio, set, month);
+  const QString line = holidayLine(f.studio, set, month);
   const HolidayDays days = holidayDaysOfLine(line);
   for (std::int16_t d = 1; d <= 31; ++d)
-    if (IS_HOLIDAY_DAY(line, d) != days.test(d)) __builtin_trap();
-  for (std::int16_t d : {-1, 0, 32}) IS_HOLIDAY_DAY(line, d);
+    if (isListedHoliday(line, d) != days.test(d)) __builtin_trap();
+  for (std::int16_t d : {-1, 0, 32}) isListedHoliday(line, d);
   const HolidayDays dated = holidayDaysOf(f.studio, set, year, month);
   // Dated lines only add days to those of the month line.
   if ((dated & days) != days || dated.test(0)) __builtin_trap();
   holidaySetHeading(f.studio, set);
-  HOLIDAY_LINE(f.studio, set, weekday);  // any month number, in range or not
+  holidayLine(f.studio, set, weekday);  // any month number, in range or not
 
   CalendarSettings s;
-  s.HOLIDAY_FLAGS[0] = set;
-  s.CAL_YEAR = year;
-  s.CAL_MONTH = month;
-  s.CAL_SIZE = 1;  // the smallest calendar: its days are coloured as in any other
+  s.holidayFlags[0] = set;
+  s.year = year;
+  s.month = month;
+  s.sizeStep = 1;  // the smallest calendar: its days are coloured as in any other
   fuzz::endsProgram([&] {
-    VALK(f.studio, 2, s);
-    CALE_PREVIEW(f.studio);
+    settingsRecord(f.studio, 2, s);
+    drawPreview(f.studio);
   });
 
   // The shipped set comes back for the next input, which may pick another set.

@@ -25,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::endsProgram([&] { drawPalette(f.studio); });
   std::int16_t hit = -1;
   QString name;
-  COLORA_HIT(f.studio, kPaletteFile, x, y, hit, name);
+  paletteSlotAt(f.studio, kPaletteFile, x, y, hit, name);
   if (hit != -1 && (hit < 1 || hit > static_cast<int>(before.size()))) __builtin_trap();
   if (slot >= 1 && slot <= static_cast<int>(before.size()) &&
-      COLORA_STORE(f.studio, kPaletteFile, slot, colour)) {
+      storePaletteColour(f.studio, kPaletteFile, slot, colour)) {
     const std::vector<PaletteSlot> after = paletteSlots(f.studio, kPaletteFile);
     if (after.size() < static_cast<std::size_t>(slot) || after[slot - 1].colour != colour)
       __builtin_trap();
-    fuzz::endsProgram([&] { COLORA_DRAW(f.studio, kPaletteFile); });
+    fuzz::endsProgram([&] { drawPaletteFrom(f.studio, kPaletteFile); });
   }
   return 0;
 }

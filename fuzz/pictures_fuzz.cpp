@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::put(name, bytes);
   fuzz::FuzzStudio& f = fuzz::freshStudio();
   const QString host = f.studio.dir.host(name);
-  const BmpSize probe = BMP_SIZE(f.studio, name);
+  const BmpSize probe = pictureSize(f.studio, name);
   if (probe.length != bytes.size()) __builtin_trap();
   const QSize claimed = Pictures::naturalSize(host);
   const qint64 pixels = qint64(claimed.width()) * claimed.height();

@@ -36,90 +36,90 @@ const std::vector<Reader>& readers() {
       {QStringLiteral("TMP\\VALK10.TXT"),
        [](Studio& s) {
          CalendarSettings v;
-         VALK(s, 1, v);
-         VALK(s, 2, v);
+         settingsRecord(s, 1, v);
+         settingsRecord(s, 2, v);
        }},
       {QStringLiteral("TMP\\F_LIST.TXT"),
        [](Studio& s) {
          std::int16_t rows[3] = {0, 0, 0};
-         for (std::int16_t n = 1; n <= 3; ++n) F_LIST(s, 1, n, rows[n - 1]);
-         for (std::int16_t n = 1; n <= 3; ++n) F_LIST(s, 2, n, rows[n - 1]);
+         for (std::int16_t n = 1; n <= 3; ++n) listRowsRecord(s, 1, n, rows[n - 1]);
+         for (std::int16_t n = 1; n <= 3; ++n) listRowsRecord(s, 2, n, rows[n - 1]);
          restoreListRows(s);
        }},
       {QStringLiteral("TMP\\F_BAPA_VAL.TXT"),
        [](Studio& s) {
          std::int16_t v = 0;
-         F_BAPA_VAL(s, 1, v);
-         F_BAPA_VAL(s, 2, v);
+         selectorRecord(s, 1, v);
+         selectorRecord(s, 2, v);
        }},
       {QStringLiteral("TMP\\VALK_10_GA.TXT"),
        [](Studio& s) {
          QString path;
-         VALK_10_GA(s, 1, path);
-         VALK_10_GA(s, 2, path);
+         backgroundPathRecord(s, 1, path);
+         backgroundPathRecord(s, 2, path);
        }},
       {QStringLiteral("TMP\\VALK_80_GA.TXT"),
        [](Studio& s) {
          QString path;
-         VALK_80_GA(s, 1, path);
-         VALK_80_GA(s, 2, path);
+         pastePathRecord(s, 1, path);
+         pastePathRecord(s, 2, path);
        }},
       {QStringLiteral("TMP\\VALK_80.TXT"),
        [](Studio& s) {
          PasteSettings v;
-         VALK_80(s, 1, v);
-         VALK_80(s, 2, v);
+         pasteRecord(s, 1, v);
+         pasteRecord(s, 2, v);
        }},
       {QStringLiteral("TMP\\F_MOJI_VAL.TXT"),
        [](Studio& s) {
          TextSettings v;
-         F_MOJI_VAL(s, 1, v);
-         F_MOJI_VAL(s, 2, v);
+         textRecord(s, 1, v);
+         textRecord(s, 2, v);
        }},
       {QStringLiteral("TMP\\F_BUMO_VAL.TXT"),
        [](Studio& s) {
          ButtonSettings v;
-         F_BUMO_VAL(s, 1, v);
-         F_BUMO_VAL(s, 2, v);
+         buttonRecord(s, 1, v);
+         buttonRecord(s, 2, v);
        }},
       {QStringLiteral("TMP\\F_BUMO_STR_VAL.TXT"),
        [](Studio& s) {
          QString text;
-         F_BUMO_STR_VAL(s, 1, text);
-         F_BUMO_STR_VAL(s, 2, text);
+         lastButtonTextRecord(s, 1, text);
+         lastButtonTextRecord(s, 2, text);
        }},
       {kMenuRecord,
        [](Studio& s) {
          QString path, list;
          std::int16_t row = 0;
          MenuEdges edges{};
-         SELA_VAL(s, 1, path, row, list, edges);
-         SELA_VAL(s, 2, path, row, list, edges);
+         menuRecord(s, 1, path, row, list, edges);
+         menuRecord(s, 2, path, row, list, edges);
        }},
       {QStringLiteral("TMP\\BMPSAVEAUTO_VAL.TXT"),
        [](Studio& s) {
          std::int16_t n = 0;
-         BMPSAVEAUTO_VAL(s, 1, n);
-         BMPSAVEAUTO_VAL(s, 2, n);
+         saveCounter(s, 1, n);
+         saveCounter(s, 2, n);
        }},
       {QStringLiteral("TMP\\COLORA_BAN.TXT"),
        [](Studio& s) {
          std::int16_t n = 1;
-         COLORA_BAN(s, 1, n);
-         COLORA_BAN(s, 2, n);
+         chosenSlotRecord(s, 1, n);
+         chosenSlotRecord(s, 2, n);
        }},
       // Later records come last, so the seeds' first bytes keep choosing the same readers.
       {QStringLiteral("TMP\\CALE_EX_VAL.TXT"),
        [](Studio& s) {
          CalendarLook look;
-         CALE_EX_VAL(s, 1, look);
-         CALE_EX_VAL(s, 2, look);
+         calendarLookRecord(s, 1, look);
+         calendarLookRecord(s, 2, look);
        }},
       {QStringLiteral("TMP\\OUTPUT_VAL.TXT"),
        [](Studio& s) {
          QSize size;
-         OUTPUT_VAL(s, 1, size);
-         OUTPUT_VAL(s, 2, size);
+         outputSizeRecord(s, 1, size);
+         outputSizeRecord(s, 2, size);
        }},
   };
   return all;

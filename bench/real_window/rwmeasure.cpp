@@ -125,9 +125,9 @@ int ignoreErrors(Display*, XErrorEvent*) {
   return 0;
 }  // windows vanish while we look
 
-class X {
+class x {
  public:
-  X() {
+  x() {
     dpy_ = XOpenDisplay(nullptr);
     if (!dpy_) throw Failure("cannot open the X display (is DISPLAY set?)");
     XSetErrorHandler(ignoreErrors);
@@ -145,7 +145,7 @@ class X {
     masks_[2] = v->blue_mask;
     XSync(dpy_, False);
   }
-  ~X() { XCloseDisplay(dpy_); }
+  ~x() { XCloseDisplay(dpy_); }
 
   Display* dpy() const { return dpy_; }
   int fd() const { return ConnectionNumber(dpy_); }
@@ -426,8 +426,8 @@ class Runner {
   }
 
  private:
-  X& x() {
-    if (!x_) x_ = std::make_unique<X>();
+  x& x() {
+    if (!x_) x_ = std::make_unique<x>();
     return *x_;
   }
 
@@ -626,7 +626,7 @@ class Runner {
   }
 
   Options o_;
-  std::unique_ptr<X> x_;
+  std::unique_ptr<x> x_;
   Program program_;
 };
 

@@ -71,25 +71,25 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
   connectBrowser();
 
   connect(canvasWidget_, &CanvasWidget::pressed, this,
-          [this](float x, float y) { handle([this, x, y] { F_MZEN(*studio_, x, y); }); });
-  panel_->checkClicked = [this](int n) { handle([this, n] { CHECK_CLICK(*studio_, n); }); };
-  panel_->optionClicked = [this](int g) { handle([this, g] { OPTION_CLICK(*studio_, g); }); };
-  panel_->listClicked = [this](int n) { handle([this, n] { LIST_CLICK(*studio_, n); }); };
-  panel_->sizeChosen = [this] { handle([this] { SIZE_CLICK(*studio_); }); };
-  connect(panel_->button(Control::Command1), &QPushButton::clicked, this,
-          [this] { handle([this] { SHOW_NOTICE(studio_->dialogs); }); });
+          [this](float x, float y) { handle([this, x, y] { dispatchPress(*studio_, x, y); }); });
+  panel_->checkClicked = [this](int n) { handle([this, n] { onCheckClick(*studio_, n); }); };
+  panel_->optionClicked = [this](int g) { handle([this, g] { onOptionClick(*studio_, g); }); };
+  panel_->listClicked = [this](int n) { handle([this, n] { onListClick(*studio_, n); }); };
+  panel_->sizeChosen = [this] { handle([this] { onOutputSizeChoice(*studio_); }); };
+  connect(panel_->button(Control::NoticeButton), &QPushButton::clicked, this,
+          [this] { handle([this] { showCopyrightNotice(studio_->dialogs); }); });
   // The calendar button and the three tool buttons.
   const std::pair<Control, void (*)(Studio&)> activities[] = {
-      {Control::Command2, CALE_BUTTON},
-      {Control::Command3, F_MOJI_START},
-      {Control::Command4, F_BUMO_START},
-      {Control::Command6, F_BMPPA_START},
+      {Control::PlaceButton, startPlacing},
+      {Control::TextButton, startTextTool},
+      {Control::ButtonTextButton, startButtonTool},
+      {Control::PasteButton, startPasteTool},
   };
   for (const auto& [control, start] : activities)
     connect(panel_->button(control), &QPushButton::clicked, this,
             [this, start = start] { handle([this, start] { start(*studio_); }); });
-  connect(panel_->button(Control::Command7), &QPushButton::clicked, this,
-          [this] { handle([this] { FILE_NAME_CHECK(*studio_); }); });
+  connect(panel_->button(Control::FileNameCheckButton), &QPushButton::clicked, this,
+          [this] { handle([this] { showPicturePaths(*studio_); }); });
 }
 
 Form1::~Form1() = default;
@@ -97,10 +97,10 @@ Form1::~Form1() = default;
 void Form1::connectBrowser() {
   PictureBrowser& b = panel_->browser();
   connect(b.files(), &FileList::pressed, this, [this, &b] {
-    handle([this, &b] { FILE1_PRESS(*studio_, b.folders()->path(), b.files()->fileName()); });
+    handle([this, &b] { onFileChosen(*studio_, b.folders()->path(), b.files()->fileName()); });
   });
-  connect(panel_->button(Control::Command5), &QPushButton::clicked, this,
-          [this] { handle([this] { COMMAND5_CLICK(*studio_); }); });
+  connect(panel_->button(Control::SelectorButton), &QPushButton::clicked, this,
+          [this] { handle([this] { onSelectorClick(*studio_); }); });
   connect(&b, &PictureBrowser::unreadable, this, [this](const QString& folder) {
     studio_->dialogs.message(QStringLiteral("フォルダ %1 を開けません。").arg(folder),
                              Icon::Exclamation);
@@ -112,7 +112,7 @@ void Form1::connectBrowser() {
 
 bool Form1::load() {
   bool ok = false;
-  handle([this, &ok] { ok = FORM_LOAD(*studio_); });
+  handle([this, &ok] { ok = startUp(*studio_); });
   // Texts in a font that is not installed are drawn in another one: said once, at start.
   if (ok) {
     const QString notice = fontFallbackNotice(missingFonts());

@@ -1,4 +1,4 @@
-// The panel's picture browser: drive list Drive1, folder list Dir1 and file list File1.
+// The panel's picture browser: drive list DriveList, folder list FolderList and file list FileList.
 // Choosing a drive sets the folder list's path, entering a folder sets the file list's
 // folder; a press on the file list is handed on for storing.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace cc {
 
-// Drive1: the file-system root, the home folder and mounted media.
+// DriveList: the file-system root, the home folder and mounted media.
 class DriveList : public QComboBox {
   Q_OBJECT
  public:
@@ -30,7 +30,7 @@ class DriveList : public QComboBox {
   void fill();
 };
 
-// Dir1: the folders from the root down to the current one, then the current folder's
+// FolderList: the folders from the root down to the current one, then the current folder's
 // subfolders. Double-click or Return on a row enters that folder.
 class FolderList : public QTreeWidget {
   Q_OBJECT
@@ -56,7 +56,7 @@ class FolderList : public QTreeWidget {
   QString path_;
 };
 
-// File1: the pictures of one folder ("*.BMP" and the photo kinds the program reads), matched
+// FileList: the pictures of one folder ("*.BMP" and the photo kinds the program reads), matched
 // without regard to case, in name order.
 class FileList : public QListWidget {
   Q_OBJECT

@@ -84,14 +84,15 @@ WidgetPanel::WidgetPanel(QWidget* canvas) {
     add(c, b, off, 0, w, h);
     return b;
   };
-  command(Control::Command1, QStringLiteral("Copyright"), 81, 33, 0, false);
-  place(Control::Command1, 24, 576);
-  command(Control::Command2, QStringLiteral("カレンダ貼り付け"), 113, 25, kCalendarOlive, true);
-  command(Control::Command3, QStringLiteral("文字書き込み"), 89, 25, kToolGreen, true);
-  command(Control::Command4, QStringLiteral("ボタン文字書き込み"), 121, 25, kToolGreen, true);
-  command(Control::Command5, QString(), 185, 33, 0, false);
-  command(Control::Command6, QStringLiteral("画像貼付け"), 73, 25, 0, false);
-  command(Control::Command7, QStringLiteral("ファイル名チェック"), 113, 33, 0, false);
+  command(Control::NoticeButton, QStringLiteral("Copyright"), 81, 33, 0, false);
+  place(Control::NoticeButton, 24, 576);
+  command(Control::PlaceButton, QStringLiteral("カレンダ貼り付け"), 113, 25, kCalendarOlive, true);
+  command(Control::TextButton, QStringLiteral("文字書き込み"), 89, 25, kToolGreen, true);
+  command(Control::ButtonTextButton, QStringLiteral("ボタン文字書き込み"), 121, 25, kToolGreen,
+          true);
+  command(Control::SelectorButton, QString(), 185, 33, 0, false);
+  command(Control::PasteButton, QStringLiteral("画像貼付け"), 73, 25, 0, false);
+  command(Control::FileNameCheckButton, QStringLiteral("ファイル名チェック"), 113, 33, 0, false);
 
   struct OptionSpec {
     int index;
@@ -116,21 +117,21 @@ WidgetPanel::WidgetPanel(QWidget* canvas) {
       });
     }
   };
-  frame(Control::Frame1, 1, QStringLiteral("背景塗り方向"), 105, 49, 0, normal,
+  frame(Control::FillDirectionGroup, 1, QStringLiteral("背景塗り方向"), 105, 49, 0, normal,
         {{0, "→", 8, 16, 33, 25}, {1, "↓", 56, 16, 41, 25}});
-  frame(Control::Frame2, 2, QStringLiteral("大きさ"), 153, 57, 0, normal,
+  frame(Control::SizeGroup, 2, QStringLiteral("大きさ"), 153, 57, 0, normal,
         {{1, "小", 8, 16, 33, 33},
          {2, "中", 40, 16, 41, 33},
          {3, "大", 72, 16, 33, 33},
          {4, "特", 104, 16, 33, 33}});
-  frame(Control::Frame3, 3, QStringLiteral("月"), 97, 161, QB_COLOR(9), bold9,
+  frame(Control::MonthStyleGroup, 3, QStringLiteral("月"), 97, 161, colourOfNumber(9), bold9,
         {{1, "日本(数字)", 8, 16, 81, 33},
          {2, "英語", 8, 48, 49, 33},
          {3, "日本（仮名）", 8, 80, 81, 33},
          {4, "日本（漢字）", 8, 120, 81, 33}});
-  frame(Control::Frame4, 4, QStringLiteral("曜日"), 89, 49, 0, normal,
+  frame(Control::WeekdayStyleGroup, 4, QStringLiteral("曜日"), 89, 49, 0, normal,
         {{1, "日", 8, 16, 33, 25}, {2, "英", 48, 16, 33, 25}});
-  frame(Control::Frame5, 5, QStringLiteral("追加休日"), 209, 57, QB_COLOR(12), bold9,
+  frame(Control::HolidaySetGroup, 5, QStringLiteral("追加休日"), 209, 57, colourOfNumber(12), bold9,
         {{0, "無し", 8, 24, 41, 25},
          {1, "1", 56, 24, 25, 25},
          {2, "2", 96, 24, 33, 25},
@@ -208,7 +209,7 @@ WidgetPanel::WidgetPanel(QWidget* canvas) {
                      "（1024×768 は BMP だけ）"));
   sizeRow->addWidget(sizeCaption);
   sizeRow->addWidget(sizeBox_, 1);
-  add(Control::Combo1, sizes, off, 0, 236, 24);
+  add(Control::OutputSizeChooser, sizes, off, 0, 236, 24);
   QObject::connect(sizeBox_, &QComboBox::activated, [this](int) {
     if (sizeChosen) sizeChosen();
   });
@@ -219,30 +220,32 @@ WidgetPanel::WidgetPanel(QWidget* canvas) {
     paint(w, kBrowserColour);
     add(c, w, off, 0, width, height);
   };
-  browserPart(Control::Drive1, browser_->drives(), 57, 20);
-  browserPart(Control::Dir1, browser_->folders(), 225, 352);
-  browserPart(Control::File1, browser_->files(), 177, 352);
+  browserPart(Control::DriveList, browser_->drives(), 57, 20);
+  browserPart(Control::FolderList, browser_->folders(), 225, 352);
+  browserPart(Control::FileList, browser_->files(), 177, 352);
 
   const QFont label5Font = panelFont(9, true, true);
-  add(Control::Label1,
-      label(canvas, QStringLiteral("休日"), kHolidayPink, QB_COLOR(12), panelFont(9.75, true)), off,
-      0, 33, 17);
-  add(Control::Label2, label(canvas, QStringLiteral("年"), kWindowColour, 0, bold9), off, 0, 17,
+  add(Control::HolidayLabel,
+      label(canvas, QStringLiteral("休日"), kHolidayPink, colourOfNumber(12),
+            panelFont(9.75, true)),
+      off, 0, 33, 17);
+  add(Control::YearLabel, label(canvas, QStringLiteral("年"), kWindowColour, 0, bold9), off, 0, 17,
       17);
-  add(Control::Label3, label(canvas, QStringLiteral("月"), kWindowColour, QB_COLOR(9), bold9), off,
-      0, 17, 17);
-  add(Control::Label4, label(canvas, QStringLiteral("枠幅"), kWindowColour, 0, normal), off, 0, 25,
-      17);
-  add(Control::Label5, label(canvas, QStringLiteral("ドライブ"), kWindowColour, 128, label5Font),
+  add(Control::MonthLabel,
+      label(canvas, QStringLiteral("月"), kWindowColour, colourOfNumber(9), bold9), off, 0, 17, 17);
+  add(Control::FrameWidthLabel, label(canvas, QStringLiteral("枠幅"), kWindowColour, 0, normal),
+      off, 0, 25, 17);
+  add(Control::DriveLabel,
+      label(canvas, QStringLiteral("ドライブ"), kWindowColour, 128, label5Font), off, 0, 49, 17);
+  add(Control::PathLabel, label(canvas, QStringLiteral("パス"), kWindowColour, 128, label5Font),
+      off, 0, 33, 17);
+  add(Control::FileLabel, label(canvas, QStringLiteral("ファイル"), kWindowColour, 128, label5Font),
       off, 0, 49, 17);
-  add(Control::Label6, label(canvas, QStringLiteral("パス"), kWindowColour, 128, label5Font), off,
-      0, 33, 17);
-  add(Control::Label7, label(canvas, QStringLiteral("ファイル"), kWindowColour, 128, label5Font),
-      off, 0, 49, 17);
-  add(Control::Label8, label(canvas, kProgramTitle, kWindowColour, 8421376, panelFont(21.75, true)),
-      760, 16, 193, 33);
-  add(Control::Label9, label(canvas, kCopyrightLine, kWindowColour, 0, panelFont(12)), 8, 616, 361,
-      25);
+  add(Control::TitleLabel,
+      label(canvas, kProgramTitle, kWindowColour, 8421376, panelFont(21.75, true)), 760, 16, 193,
+      33);
+  add(Control::CopyrightLabel, label(canvas, kCopyrightLine, kWindowColour, 0, panelFont(12)), 8,
+      616, 361, 25);
 }
 
 QPushButton* WidgetPanel::button(Control control) const {

@@ -19,10 +19,11 @@ struct Ramp {
   float s, f, span;
 
   QRgb at(float t) const {
-    if (span == 0.0f) return toQRgb(CLAMP_255(r1) + 256 * CLAMP_255(g1) + 65536 * CLAMP_255(b1));
+    if (span == 0.0f)
+      return toQRgb(clampComponent(r1) + 256 * clampComponent(g1) + 65536 * clampComponent(b1));
     const float a = f - t, b = t - s;
     const auto part = [&](int k1, int k2) {
-      return CLAMP_255(static_cast<int>(
+      return clampComponent(static_cast<int>(
           std::floor((static_cast<float>(k1) * a + static_cast<float>(k2) * b) / span + 0.5f)));
     };
     return toQRgb(part(r1, r2) + 256 * part(g1, g2) + 65536 * part(b1, b2));
@@ -141,29 +142,31 @@ void outline(std::vector<Run>& runs, int x1, int y1, int x2, int y2, ColourValue
 
 }  // namespace
 
-void BEVEL_NIJIBOX(Canvas& canvas, std::int16_t IW, std::int16_t JSHI, float x1, float y1, float x2,
-                   float y2, ColourValue LS, ColourValue LF) {
-  if (IW <= 0) return;
-  NIJIBOX(canvas, JSHI, x1 + IW, y1 + IW, x2 - IW, y2 - IW, LS, LF);
-  BEVEL_FRAME(canvas, x1, y1, x2, y2, IW);
+void bevelGradientBox(Canvas& canvas, std::int16_t frameWidth, std::int16_t fillDirection, float x1,
+                      float y1, float x2, float y2, ColourValue startColour,
+                      ColourValue endColour) {
+  if (frameWidth <= 0) return;
+  gradientBox(canvas, fillDirection, x1 + frameWidth, y1 + frameWidth, x2 - frameWidth,
+              y2 - frameWidth, startColour, endColour);
+  raisedFrame(canvas, x1, y1, x2, y2, frameWidth);
 }
 
-void NIJIBOX(Canvas& canvas, std::int16_t JSHI, float x1, float y1, float x2, float y2,
-             ColourValue LS, ColourValue LF) {
-  if (LS == kNoColour) return;
+void gradientBox(Canvas& canvas, std::int16_t fillDirection, float x1, float y1, float x2, float y2,
+                 ColourValue startColour, ColourValue endColour) {
+  if (startColour == kNoColour) return;
   Ramp ramp{};
-  RGB_PARTS(LS, ramp.r1, ramp.g1, ramp.b1);
-  RGB_PARTS(LF, ramp.r2, ramp.g2, ramp.b2);
-  if (LS == LF) {
-    canvas.fillBox(x1, y1, x2, y2, LS);
+  splitColour(startColour, ramp.r1, ramp.g1, ramp.b1);
+  splitColour(endColour, ramp.r2, ramp.g2, ramp.b2);
+  if (startColour == endColour) {
+    canvas.fillBox(x1, y1, x2, y2, startColour);
     return;
   }
-  if (JSHI == 0) {
+  if (fillDirection == 0) {
     ramp.s = x1;
     ramp.f = x2;
     ramp.span = x2 - x1;
     columns(canvas, ramp, y1, y2);
-  } else if (JSHI == 1) {
+  } else if (fillDirection == 1) {
     ramp.s = y1;
     ramp.f = y2;
     ramp.span = y2 - y1;
@@ -171,19 +174,22 @@ void NIJIBOX(Canvas& canvas, std::int16_t JSHI, float x1, float y1, float x2, fl
   }
 }
 
-void requireFillDirection(Dialogs& dialogs, std::int16_t JSHI, ColourValue LS, ColourValue LF) {
-  if (LS == kNoColour || LS == LF || JSHI == 0 || JSHI == 1) return;
-  MSG_FATAL(dialogs, QStringLiteral("Sub NIJIBOX ") + QString::number(JSHI));
+void requireFillDirection(Dialogs& dialogs, std::int16_t fillDirection, ColourValue startColour,
+                          ColourValue endColour) {
+  if (startColour == kNoColour || startColour == endColour || fillDirection == 0 ||
+      fillDirection == 1)
+    return;
+  fatalStop(dialogs, QStringLiteral("Sub NIJIBOX ") + QString::number(fillDirection));
 }
 
-void BEVEL_FRAME(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t IW,
+void raisedFrame(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t frameWidth,
                  FrameCorner topRight) {
-  RECT_ORDER(x1, y1, x2, y2);
+  orderCorners(x1, y1, x2, y2);
   const int l = pixelOf(x1), t = pixelOf(y1), r = pixelOf(x2), b = pixelOf(y2);
-  const ColourValue light = QB_COLOR(15), dark = QB_COLOR(8);
+  const ColourValue light = colourOfNumber(15), dark = colourOfNumber(8);
   std::vector<Run> rings;
-  rings.reserve(6 * std::max(0, int(IW)));
-  for (int i = 1; i <= IW; ++i) {
+  rings.reserve(6 * std::max(0, int(frameWidth)));
+  for (int i = 1; i <= frameWidth; ++i) {
     if (topRight == FrameCorner::Dark) {
       // Each edge is a one-pixel box with both ends. Dark edges last, so each ring's
       // top-right and bottom-left pixels are dark.
@@ -202,18 +208,19 @@ void BEVEL_FRAME(Canvas& canvas, float x1, float y1, float x2, float y2, std::in
     }
   }
   paintRuns(canvas, rings);
-  FRAME_LINES(canvas, l, t, r, b, IW);
+  frameLines(canvas, l, t, r, b, frameWidth);
 }
-void FRAME_LINES(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t IW) {
-  const ColourValue black = QB_COLOR(0);
+void frameLines(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t frameWidth) {
+  const ColourValue black = colourOfNumber(0);
   std::vector<Run> lines;
   outline(lines, pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2), black);
-  outline(lines, pixelOf(x1 + IW), pixelOf(y1 + IW), pixelOf(x2 - IW), pixelOf(y2 - IW), black);
+  outline(lines, pixelOf(x1 + frameWidth), pixelOf(y1 + frameWidth), pixelOf(x2 - frameWidth),
+          pixelOf(y2 - frameWidth), black);
   paintRuns(canvas, lines);
-  canvas.line(x1, y1, x1 + IW, y1 + IW, black);
-  canvas.line(x2, y1, x2 - IW, y1 + IW, black);
-  canvas.line(x2, y2, x2 - IW, y2 - IW, black);
-  canvas.line(x1, y2, x1 + IW, y2 - IW, black);
+  canvas.line(x1, y1, x1 + frameWidth, y1 + frameWidth, black);
+  canvas.line(x2, y1, x2 - frameWidth, y1 + frameWidth, black);
+  canvas.line(x2, y2, x2 - frameWidth, y2 - frameWidth, black);
+  canvas.line(x1, y2, x1 + frameWidth, y2 - frameWidth, black);
 }
 
 }  // namespace cc

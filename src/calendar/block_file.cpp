@@ -17,8 +17,8 @@ constexpr qint64 kDirectoryOffset = 102;
 constexpr qint64 kEntrySize = 28;
 constexpr qint64 kPointSize = 4;
 
-QByteArray readWhole(Studio& studio, const QString& SFILE) {
-  QFile file(studio.dir.host(SFILE));
+QByteArray readWhole(Studio& studio, const QString& glyphFile) {
+  QFile file(studio.dir.host(glyphFile));
   if (!openRegular(file)) return {};
   return file.readAll();
 }
@@ -37,33 +37,36 @@ bool holds(const QByteArray& bytes, qint64 offset, qint64 length) {
 
 // The faults are told in Japanese by the window and in the user's language by the command
 // line (platform/command_line_texts.h).
-[[noreturn]] void blockFault(Studio& studio, const QString& SFILE, const QString& message,
+[[noreturn]] void blockFault(Studio& studio, const QString& glyphFile, const QString& message,
                              const QString& detail) {
-  MSG_FATAL(studio.dialogs,
-            SFILE + QStringLiteral("\n\n") + message + QStringLiteral("\n\n") + detail);
+  fatalStop(studio.dialogs,
+            glyphFile + QStringLiteral("\n\n") + message + QStringLiteral("\n\n") + detail);
 }
 
-[[noreturn]] void corruptFile(Studio& studio, const QString& SFILE) {
-  blockFault(studio, SFILE,
+[[noreturn]] void corruptFile(Studio& studio, const QString& glyphFile) {
+  blockFault(studio, glyphFile,
              QCoreApplication::translate("calcanvas", "のブロックデータが壊れている"),
              QCoreApplication::translate("calcanvas", "（ファイルの終わりを越えて指している）"));
 }
 
-void checkBlock(Studio& studio, const QString& SFILE, const QByteArray& bytes, std::int16_t IBLK) {
+void checkBlock(Studio& studio, const QString& glyphFile, const QByteArray& bytes,
+                std::int16_t block) {
   const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
   if (count <= 0)
-    blockFault(studio, SFILE, QCoreApplication::translate("calcanvas", "のブロック個数が不正"),
+    blockFault(studio, glyphFile, QCoreApplication::translate("calcanvas", "のブロック個数が不正"),
                QCoreApplication::translate("calcanvas", "（0以下）"));
-  if (IBLK <= 0)
-    blockFault(studio, SFILE, QCoreApplication::translate("calcanvas", "の指定ブロック番号が不正"),
+  if (block <= 0)
+    blockFault(studio, glyphFile,
+               QCoreApplication::translate("calcanvas", "の指定ブロック番号が不正"),
                QCoreApplication::translate("calcanvas", "（0以下）"));
-  if (IBLK > count)
-    blockFault(studio, SFILE, QCoreApplication::translate("calcanvas", "の指定ブロック番号が不正"),
+  if (block > count)
+    blockFault(studio, glyphFile,
+               QCoreApplication::translate("calcanvas", "の指定ブロック番号が不正"),
                QCoreApplication::translate("calcanvas", "（個数より大きい）"));
 }
 
-std::optional<BlockEntry> entryIn(const QByteArray& bytes, std::int16_t IBLK) {
-  const qint64 at = kDirectoryOffset + kEntrySize * (qint64{IBLK} - 1);
+std::optional<BlockEntry> entryIn(const QByteArray& bytes, std::int16_t block) {
+  const qint64 at = kDirectoryOffset + kEntrySize * (qint64{block} - 1);
   if (!holds(bytes, at, kEntrySize)) return std::nullopt;
   BlockEntry e;
   e.tag = int32At(bytes, at);
@@ -77,10 +80,10 @@ std::optional<BlockEntry> entryIn(const QByteArray& bytes, std::int16_t IBLK) {
   return e;
 }
 
-BlockEntry entryOf(Studio& studio, const QString& SFILE, const QByteArray& bytes,
-                   std::int16_t IBLK) {
-  const std::optional<BlockEntry> e = entryIn(bytes, IBLK);
-  if (!e) corruptFile(studio, SFILE);
+BlockEntry entryOf(Studio& studio, const QString& glyphFile, const QByteArray& bytes,
+                   std::int16_t block) {
+  const std::optional<BlockEntry> e = entryIn(bytes, block);
+  if (!e) corruptFile(studio, glyphFile);
   return *e;
 }
 
@@ -92,24 +95,25 @@ bool pointsIn(const QByteArray& bytes, const BlockEntry& e) {
 // The entry of a block that can be drawn; a bad number or a point list outside the file is
 // fatal. Everything is checked before anything is drawn, so a corrupt file leaves the
 // canvas as it was.
-BlockEntry checkedBlock(Studio& studio, const QString& SFILE, const QByteArray& bytes,
-                        std::int16_t IBLK) {
-  checkBlock(studio, SFILE, bytes, IBLK);
-  const BlockEntry e = entryOf(studio, SFILE, bytes, IBLK);
-  if (!pointsIn(bytes, e)) corruptFile(studio, SFILE);
+BlockEntry checkedBlock(Studio& studio, const QString& glyphFile, const QByteArray& bytes,
+                        std::int16_t block) {
+  checkBlock(studio, glyphFile, bytes, block);
+  const BlockEntry e = entryOf(studio, glyphFile, bytes, block);
+  if (!pointsIn(bytes, e)) corruptFile(studio, glyphFile);
   return e;
 }
 
 // Every point a filled sx by sy square, inside a bevelled box of frame width IW.
 void paintBlock(Canvas& canvas, const QByteArray& bytes, const BlockEntry& e, float x, float y,
-                std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t IW, std::int16_t JSHI,
-                ColourValue LS, ColourValue LF) {
+                std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t frameWidth,
+                std::int16_t fillDirection, ColourValue startColour, ColourValue endColour) {
   const qint64 first = qint64{e.position} - 1;
-  const float x0 = x + 2 * IW;
-  const float y0 = y + 2 * IW;
+  const float x0 = x + 2 * frameWidth;
+  const float y0 = y + 2 * frameWidth;
   const float x1 = x0 + sx * (e.maxX - e.minX + 1);
   const float y1 = y0 + sy * (e.maxY - e.minY + 1);
-  BEVEL_NIJIBOX(canvas, IW, JSHI, x, y, x1 + 2 * IW, y1 + 2 * IW, LS, LF);
+  bevelGradientBox(canvas, frameWidth, fillDirection, x, y, x1 + 2 * frameWidth,
+                   y1 + 2 * frameWidth, startColour, endColour);
   for (qint64 i = 0; i < e.pointCount; ++i) {
     const qint64 at = first + kPointSize * i;
     const int px = pixelOf(x0 + (int16At(bytes, at) - e.minX) * sx);
@@ -128,48 +132,49 @@ void putInt32(QByteArray& bytes, qint64 offset, std::int32_t v) {
 
 }  // namespace
 
-void BLOCK_CHECK(Studio& studio, const QString& SFILE, std::int16_t IBLK) {
-  checkBlock(studio, SFILE, readWhole(studio, SFILE), IBLK);
+void checkGlyphBlock(Studio& studio, const QString& glyphFile, std::int16_t block) {
+  checkBlock(studio, glyphFile, readWhole(studio, glyphFile), block);
 }
 
-BlockEntry BLOCK_DIR(Studio& studio, const QString& SFILE, std::int16_t IBLK) {
-  return entryOf(studio, SFILE, readWhole(studio, SFILE), IBLK);
+BlockEntry glyphBlockEntry(Studio& studio, const QString& glyphFile, std::int16_t block) {
+  return entryOf(studio, glyphFile, readWhole(studio, glyphFile), block);
 }
 
-void BLOCK_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x, float y,
-                std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t IW, std::int16_t JSHI,
-                ColourValue LS, ColourValue LF) {
-  const QByteArray bytes = readWhole(studio, SFILE);
-  const BlockEntry e = checkedBlock(studio, SFILE, bytes, IBLK);
-  if (IW > 0) requireFillDirection(studio.dialogs, JSHI, LS, LF);
-  paintBlock(studio.canvas, bytes, e, x, y, sx, sy, c, IW, JSHI, LS, LF);
+void drawGlyphBlock(Studio& studio, const QString& glyphFile, std::int16_t block, float x, float y,
+                    std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t frameWidth,
+                    std::int16_t fillDirection, ColourValue startColour, ColourValue endColour) {
+  const QByteArray bytes = readWhole(studio, glyphFile);
+  const BlockEntry e = checkedBlock(studio, glyphFile, bytes, block);
+  if (frameWidth > 0) requireFillDirection(studio.dialogs, fillDirection, startColour, endColour);
+  paintBlock(studio.canvas, bytes, e, x, y, sx, sy, c, frameWidth, fillDirection, startColour,
+             endColour);
 }
 
-void GLYPH_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x, float y,
-                ColourValue c) {
-  BLOCK_DRAW(studio, SFILE, IBLK, x, y, 1, 1, c, 0, 0, 0, 0);
+void drawGlyphFromFile(Studio& studio, const QString& glyphFile, std::int16_t block, float x,
+                       float y, ColourValue c) {
+  drawGlyphBlock(studio, glyphFile, block, x, y, 1, 1, c, 0, 0, 0, 0);
 }
 
-QByteArray readGlyphFile(Studio& studio, const QString& SFILE) {
-  const QByteArray bytes = readWhole(studio, SFILE);
-  for (std::int16_t i = 1; i <= 7; ++i) checkedBlock(studio, SFILE, bytes, i);
+QByteArray readGlyphFile(Studio& studio, const QString& glyphFile) {
+  const QByteArray bytes = readWhole(studio, glyphFile);
+  for (std::int16_t i = 1; i <= 7; ++i) checkedBlock(studio, glyphFile, bytes, i);
   return bytes;
 }
 
-void drawGlyph(Canvas& canvas, const QByteArray& bytes, std::int16_t IBLK, float x, float y,
+void drawGlyph(Canvas& canvas, const QByteArray& bytes, std::int16_t block, float x, float y,
                ColourValue c) {
   const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
-  if (IBLK <= 0 || IBLK > count) return;
-  const std::optional<BlockEntry> e = entryIn(bytes, IBLK);
+  if (block <= 0 || block > count) return;
+  const std::optional<BlockEntry> e = entryIn(bytes, block);
   if (!e || !pointsIn(bytes, *e)) return;
   paintBlock(canvas, bytes, *e, x, y, 1, 1, c, 0, 0, 0, 0);
 }
 
-void drawGlyphScaled(Canvas& canvas, const QByteArray& bytes, std::int16_t IBLK, float x, float y,
+void drawGlyphScaled(Canvas& canvas, const QByteArray& bytes, std::int16_t block, float x, float y,
                      float k, ColourValue c) {
   const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
-  if (IBLK <= 0 || IBLK > count) return;
-  const std::optional<BlockEntry> e = entryIn(bytes, IBLK);
+  if (block <= 0 || block > count) return;
+  const std::optional<BlockEntry> e = entryIn(bytes, block);
   if (!e || !pointsIn(bytes, *e)) return;
   const qint64 first = qint64{e->position} - 1;
   for (qint64 i = 0; i < e->pointCount; ++i) {

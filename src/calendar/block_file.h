@@ -28,37 +28,37 @@ struct BlockEntry {
   std::int16_t spare[4] = {0, 0, 0, 0};  // not read
 };
 
-// Returns when 1 <= IBLK <= N; otherwise a fatal message names the file and ends the
+// Returns when 1 <= block <= N; otherwise a fatal message names the file and ends the
 // program. A missing, empty or truncated file counts as N = 0.
-void BLOCK_CHECK(Studio& studio, const QString& SFILE, std::int16_t IBLK);
+void checkGlyphBlock(Studio& studio, const QString& glyphFile, std::int16_t block);
 
-// The directory entry of block IBLK. An entry that lies outside the file is a corrupt
+// The directory entry of block block. An entry that lies outside the file is a corrupt
 // file: fatal message naming it.
-BlockEntry BLOCK_DIR(Studio& studio, const QString& SFILE, std::int16_t IBLK);
+BlockEntry glyphBlockEntry(Studio& studio, const QString& glyphFile, std::int16_t block);
 
-// Draws block IBLK with its top-left at (x, y), every point a filled sx by sy square in
+// Draws block block with its top-left at (x, y), every point a filled sx by sy square in
 // colour c, inside a bevelled box of frame width IW (none when IW <= 0). Nothing is drawn
 // when the block number is bad or the block's points lie outside the file.
-void BLOCK_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x, float y,
-                std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t IW, std::int16_t JSHI,
-                ColourValue LS, ColourValue LF);
+void drawGlyphBlock(Studio& studio, const QString& glyphFile, std::int16_t block, float x, float y,
+                    std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t frameWidth,
+                    std::int16_t fillDirection, ColourValue startColour, ColourValue endColour);
 
-// BLOCK_DRAW at scale 1 without a box.
-void GLYPH_DRAW(Studio& studio, const QString& SFILE, std::int16_t IBLK, float x, float y,
-                ColourValue c);
+// drawGlyphBlock at scale 1 without a box.
+void drawGlyphFromFile(Studio& studio, const QString& glyphFile, std::int16_t block, float x,
+                       float y, ColourValue c);
 
-// The bytes of a glyph file whose blocks 1..7 have been checked as BLOCK_DRAW checks them
+// The bytes of a glyph file whose blocks 1..7 have been checked as drawGlyphBlock checks them
 // (a fault is fatal, naming the file), ready for drawGlyph.
-QByteArray readGlyphFile(Studio& studio, const QString& SFILE);
+QByteArray readGlyphFile(Studio& studio, const QString& glyphFile);
 
-// Block IBLK of a file's bytes at scale 1 with its top-left at (x, y), in colour c; nothing
+// Block block of a file's bytes at scale 1 with its top-left at (x, y), in colour c; nothing
 // when the block is not in the bytes.
-void drawGlyph(Canvas& canvas, const QByteArray& bytes, std::int16_t IBLK, float x, float y,
+void drawGlyph(Canvas& canvas, const QByteArray& bytes, std::int16_t block, float x, float y,
                ColourValue c);
 
 // The same block k times as large: every point the square from (x + px * k, y + py * k) to
 // the next point's, so neighbouring points meet without gaps or overlaps.
-void drawGlyphScaled(Canvas& canvas, const QByteArray& bytes, std::int16_t IBLK, float x, float y,
+void drawGlyphScaled(Canvas& canvas, const QByteArray& bytes, std::int16_t block, float x, float y,
                      float k, ColourValue c);
 
 // A block to be written: its directory bounds and its points in drawing order.

@@ -35,10 +35,10 @@ bool knownWeekdayStyle(std::int16_t style) {
 // The colour of a weekday's label and days when it is no holiday: Saturday's own colour
 // where the conventions give one.
 ColourValue weekdayColour(int weekday, ColourValue ordinary, const CalendarLook& look) {
-  return weekday == 6 && look.SAT_COLOUR != kNoColour ? look.SAT_COLOUR : ordinary;
+  return weekday == 6 && look.saturdayColour != kNoColour ? look.saturdayColour : ordinary;
 }
 
-// Sets the canvas font as STYLE_TEXT draws the text at `points`.
+// Sets the canvas font as drawCalendarText draws the text at `points`.
 void styleFont(Canvas& canvas, const QString& text, double points, ColourValue c) {
   FontState& font = canvas.font();
   font.name = digitsOnly(text) ? kNumberFace : kStandardFace;
@@ -73,7 +73,7 @@ void drawEraHeader(Canvas& canvas, const QString& era, const QString& label, flo
     eraWidth = styleTextWidth(canvas, era, eraPoints);
   }
   const float labelX = std::max(gridX + 64.0f * size * k, yearX + eraWidth + gap);
-  STYLE_TEXT(canvas, label, labelX, y, size, colours.monthLabel, k);
+  drawCalendarText(canvas, label, labelX, y, size, colours.monthLabel, k);
   // A smaller era stands in the middle of the line's height.
   styleFont(canvas, era, eraPoints, colours.year);
   canvas.printText(era, yearX, y + static_cast<float>((points - eraPoints) * 4.0 / 3.0 / 2.0));
@@ -81,85 +81,87 @@ void drawEraHeader(Canvas& canvas, const QString& era, const QString& label, flo
 }
 }  // namespace
 
-void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
-               const MonthExtras& extras) {
-  CALE_DRAW(canvas, s, X, Y, extras, OutputScale{});
+void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
+                  const MonthExtras& extras) {
+  drawCalendar(canvas, s, x, y, extras, OutputScale{});
 }
 
-void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
-               const MonthExtras& extras, const OutputScale& scale) {
-  if (s.CAL_MONTH < 1 || s.CAL_MONTH > 12) return;
-  const TextColours colours{QB_COLOR(15), QB_COLOR(12), QB_COLOR(14), QB_COLOR(10)};
-  const QString label = MONTH_LABEL(s.CAL_MONTH, s.MONTH_STYLE);
+void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
+                  const MonthExtras& extras, const OutputScale& scale) {
+  if (s.month < 1 || s.month > 12) return;
+  const TextColours colours{colourOfNumber(15), colourOfNumber(12), colourOfNumber(14),
+                            colourOfNumber(10)};
+  const QString label = monthLabelText(s.month, s.monthStyle);
   const std::int16_t days = static_cast<std::int16_t>(
-      MONTH_TABLE()[s.CAL_MONTH][1] + (s.CAL_MONTH == 2 && LEAP_YEAR(s.CAL_YEAR) == 1 ? 1 : 0));
-  const std::int16_t firstWeekday = DAY_OF_WEEK(s.CAL_YEAR, s.CAL_MONTH, 1);
-  const DayGrid IG = weekGrid(firstWeekday, days, extras.look.WEEK_START);
+      monthTable()[s.month][1] + (s.month == 2 && leapYear(s.year) == 1 ? 1 : 0));
+  const std::int16_t firstWeekday = dayOfWeek(s.year, s.month, 1);
+  const DayGrid grid = weekGrid(firstWeekday, days, extras.look.weekStart);
   if (scale.identity()) {
-    CALE_BODY(canvas, s, IG, label, X, Y, colours, extras);
+    drawCalendarBody(canvas, s, grid, label, x, y, colours, extras);
     return;
   }
-  CALE_BODY(canvas, s, IG, label, static_cast<float>(scale.x(X)), static_cast<float>(scale.y(Y)),
-            colours, extras, static_cast<float>(scale.s));
+  drawCalendarBody(canvas, s, grid, label, static_cast<float>(scale.x(x)),
+                   static_cast<float>(scale.y(y)), colours, extras, static_cast<float>(scale.s));
 }
 
-void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, const QString& label,
-               float X, float Y, const TextColours& colours, const MonthExtras& extras, float k) {
-  const std::int16_t size = s.CAL_SIZE;
+void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& grid,
+                      const QString& label, float x, float y, const TextColours& colours,
+                      const MonthExtras& extras, float k) {
+  const std::int16_t size = s.sizeStep;
   // The frame stays whole pixels: its rings are one pixel each.
   const std::int16_t frame =
-      k == 1.0f ? s.FRAME_WIDTH
-                : static_cast<std::int16_t>(OutputScale{k, k, k}.width(s.FRAME_WIDTH));
-  const float IW = frame;
+      k == 1.0f ? s.frameWidth
+                : static_cast<std::int16_t>(OutputScale{k, k, k}.width(s.frameWidth));
+  const float frameWidth = frame;
   const float colW = 20.0f * size * k;
   const float rowH = 18.0f * size * k;
-  const float gridX = X + colW / 4 + IW;
-  const float gridY = Y + 2.5f * rowH + IW;
-  const float left = std::floor(gridX - colW / 4 - IW + 0.5f);
-  const float top = std::floor(gridY - 2.5f * rowH - IW + 0.5f);
-  const float right = gridX + 7 * colW + IW;
-  const float bottom = gridY + IG[0][0] * rowH + IW;
-  BEVEL_NIJIBOX(canvas, frame, s.FILL_DIR, left, top, right, bottom, s.FILL_COLOR_1,
-                s.FILL_COLOR_2);
+  const float gridX = x + colW / 4 + frameWidth;
+  const float gridY = y + 2.5f * rowH + frameWidth;
+  const float left = std::floor(gridX - colW / 4 - frameWidth + 0.5f);
+  const float top = std::floor(gridY - 2.5f * rowH - frameWidth + 0.5f);
+  const float right = gridX + 7 * colW + frameWidth;
+  const float bottom = gridY + grid[0][0] * rowH + frameWidth;
+  bevelGradientBox(canvas, frame, s.fillDirection, left, top, right, bottom, s.startColour,
+                   s.endColour);
 
-  CALE_DSP_YB(canvas, kWeekdayNames, s.WEEKDAY_STYLE, s.HOLIDAY_FLAGS, colours.ordinary,
-              colours.holiday, gridX, gridY, colW, rowH, size, extras.weekdayGlyphs, extras.look,
-              k);
+  drawWeekdayHeader(canvas, kWeekdayNames, s.weekdayStyle, s.holidayFlags, colours.ordinary,
+                    colours.holiday, gridX, gridY, colW, rowH, size, extras.weekdayGlyphs,
+                    extras.look, k);
 
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 7; ++c) {
-      const std::int16_t d = IG[c][r];
+      const std::int16_t d = grid[c][r];
       if (d <= 0) continue;
-      float x = gridX + (c - 1) * colW;
-      const float y = gridY + (r - 1) * rowH;
-      if (d < 10) x += 4.0f * size * k;  // one-digit numbers sit under the units of two-digit ones
+      float dayX = gridX + (c - 1) * colW;
+      const float dayY = gridY + (r - 1) * rowH;
+      if (d < 10)
+        dayX += 4.0f * size * k;  // one-digit numbers sit under the units of two-digit ones
       // The holiday flags belong to weekdays, whichever column a weekday stands in.
-      const int weekday = weekdayOfColumn(c, extras.look.WEEK_START);
-      ColourValue colour = s.HOLIDAY_FLAGS[weekday + 1] == 1
+      const int weekday = weekdayOfColumn(c, extras.look.weekStart);
+      ColourValue colour = s.holidayFlags[weekday + 1] == 1
                                ? colours.holiday
                                : weekdayColour(weekday, colours.ordinary, extras.look);
       if (extras.holidays.test(static_cast<std::size_t>(d))) colour = colours.holiday;
-      STYLE_TEXT(canvas, QString::number(d), x, y, size, colour, k);
+      drawCalendarText(canvas, QString::number(d), dayX, dayY, size, colour, k);
     }
   }
-  const QString era =
-      extras.look.YEAR_STYLE == 1 ? eraYearLabel(s.CAL_YEAR, s.CAL_MONTH) : QString();
+  const QString era = extras.look.yearStyle == 1 ? eraYearLabel(s.year, s.month) : QString();
   if (!era.isEmpty()) {
     drawEraHeader(canvas, era, label, gridX, gridY, colW, size, colours, k);
     return;
   }
-  STYLE_TEXT(canvas, label, gridX + 64.0f * size * k, gridY - 40.0f * size * k, size,
-             colours.monthLabel, k);
-  STYLE_TEXT(canvas, QString::number(s.CAL_YEAR), gridX + 10.0f * size * k,
-             gridY - 40.0f * size * k, size, colours.year, k);
+  drawCalendarText(canvas, label, gridX + 64.0f * size * k, gridY - 40.0f * size * k, size,
+                   colours.monthLabel, k);
+  drawCalendarText(canvas, QString::number(s.year), gridX + 10.0f * size * k,
+                   gridY - 40.0f * size * k, size, colours.year, k);
 }
 
-void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle,
-                 const HolidayFlags& flags, ColourValue ordinary, ColourValue holiday, float gridX,
-                 float gridY, float colW, float rowH, std::int16_t s,
-                 const QByteArray& weekdayGlyphs, const CalendarLook& look, float k) {
+void drawWeekdayHeader(Canvas& canvas, const QString& names, std::int16_t weekdayStyle,
+                       const HolidayFlags& flags, ColourValue ordinary, ColourValue holiday,
+                       float gridX, float gridY, float colW, float rowH, std::int16_t s,
+                       const QByteArray& weekdayGlyphs, const CalendarLook& look, float k) {
   if (weekdayStyle == 1 || weekdayStyle == 3) {
-    YB_TEXT(canvas, names, flags, ordinary, holiday, gridX, gridY, colW, rowH, s, look, k);
+    drawWeekdayText(canvas, names, flags, ordinary, holiday, gridX, gridY, colW, rowH, s, look, k);
   } else if (weekdayStyle == 2) {
     if (s < 1 || s > 4) return;  // no glyph file for other sizes
     if (k != 1.0f) {
@@ -168,10 +170,10 @@ void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle
       for (std::size_t i = 0; i < 7; ++i)
         colours[i] =
             flags[i + 1] != 0 ? holiday : weekdayColour(static_cast<int>(i), ordinary, look);
-      if (drawWeekdayLabels(canvas, s, k, gridX, gridY, colours, look.WEEK_START)) return;
+      if (drawWeekdayLabels(canvas, s, k, gridX, gridY, colours, look.weekStart)) return;
       const QPoint origin = weekdayHeaderOrigin(s);
       for (int c = 1; c <= 7; ++c) {
-        const int weekday = weekdayOfColumn(c, look.WEEK_START);
+        const int weekday = weekdayOfColumn(c, look.weekStart);
         drawGlyphScaled(canvas, weekdayGlyphs, static_cast<std::int16_t>(weekday + 1),
                         gridX + origin.x() * k + (c - 1 - weekday) * colW, gridY + origin.y() * k,
                         k, colours[static_cast<std::size_t>(weekday)]);
@@ -183,7 +185,7 @@ void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle
     // Block i sits over the Sunday-first column i; another first weekday moves it by whole
     // columns to where its weekday stands.
     for (int c = 1; c <= 7; ++c) {
-      const int weekday = weekdayOfColumn(c, look.WEEK_START);
+      const int weekday = weekdayOfColumn(c, look.weekStart);
       const auto block = static_cast<std::int16_t>(weekday + 1);
       drawGlyph(canvas, weekdayGlyphs, block, originX + (c - 1 - weekday) * colW, originY,
                 flags[block] != 0 ? holiday : weekdayColour(weekday, ordinary, look));
@@ -191,21 +193,21 @@ void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle
   }
 }
 
-void YB_TEXT(Canvas& canvas, QString names, const HolidayFlags& flags, ColourValue ordinary,
-             ColourValue holiday, float gridX, float gridY, float colW, float rowH, std::int16_t s,
-             const CalendarLook& look, float k) {
+void drawWeekdayText(Canvas& canvas, QString names, const HolidayFlags& flags, ColourValue ordinary,
+                     ColourValue holiday, float gridX, float gridY, float colW, float rowH,
+                     std::int16_t s, const CalendarLook& look, float k) {
   // The names, Sunday first, taken off field by field; each stands over its weekday's column.
   std::array<QString, 7> name;
-  for (QString& field : name) SPLIT_CSV(names, field);
+  for (QString& field : name) splitCsv(names, field);
   for (int c = 1; c <= 7; ++c) {
-    const int weekday = weekdayOfColumn(c, look.WEEK_START);
-    STYLE_TEXT(canvas, name[weekday], gridX + (c - 1) * colW, gridY - rowH, s,
-               flags[weekday + 1] == 1 ? holiday : weekdayColour(weekday, ordinary, look), k);
+    const int weekday = weekdayOfColumn(c, look.weekStart);
+    drawCalendarText(canvas, name[weekday], gridX + (c - 1) * colW, gridY - rowH, s,
+                     flags[weekday + 1] == 1 ? holiday : weekdayColour(weekday, ordinary, look), k);
   }
 }
 
-void STYLE_TEXT(Canvas& canvas, const QString& text, float x, float y, std::int16_t s,
-                ColourValue c, float k) {
+void drawCalendarText(Canvas& canvas, const QString& text, float x, float y, std::int16_t s,
+                      ColourValue c, float k) {
   FontState& font = canvas.font();
   font.name = digitsOnly(text) ? kNumberFace : kStandardFace;
   font.bold = font.italic = font.underline = font.strikeout = false;
@@ -222,11 +224,11 @@ QString weekdayGlyphFile(std::int16_t s) {
 
 MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s, const CalendarLook& look) {
   // The month is checked before any weekday is worked out.
-  CALE_JUN(studio.dialogs, s.CAL_YEAR, s.CAL_MONTH);
-  if (s.CAL_YEAR == 2190 && s.CAL_MONTH == 3 && s.WEEKDAY_STYLE == 2 && s.FRAME_WIDTH == 16)
-    SHOW_NOTICE(studio.dialogs);
-  if (s.FRAME_WIDTH > 0)
-    requireFillDirection(studio.dialogs, s.FILL_DIR, s.FILL_COLOR_1, s.FILL_COLOR_2);
+  daysInMonth(studio.dialogs, s.year, s.month);
+  if (s.year == 2190 && s.month == 3 && s.weekdayStyle == 2 && s.frameWidth == 16)
+    showCopyrightNotice(studio.dialogs);
+  if (s.frameWidth > 0)
+    requireFillDirection(studio.dialogs, s.fillDirection, s.startColour, s.endColour);
   QStringList missing;
   for (const MissingData& m : missingMonthData(studio.dir, s)) {
     missing << m.file;
@@ -236,13 +238,13 @@ MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s, const Cal
   }
   MonthExtras extras;
   extras.look = look;
-  if (s.WEEKDAY_STYLE == 2 && s.CAL_SIZE >= 1 && s.CAL_SIZE <= 4) {
-    const QString file = weekdayGlyphFile(s.CAL_SIZE);
+  if (s.weekdayStyle == 2 && s.sizeStep >= 1 && s.sizeStep <= 4) {
+    const QString file = weekdayGlyphFile(s.sizeStep);
     if (!missing.contains(file)) extras.weekdayGlyphs = readGlyphFile(studio, file);
   }
-  // The set's month line (HOLIDAY_LINE, IS_HOLIDAY_DAY) and its dated lines for this year.
-  if (!missing.contains(holidaySetFile(s.HOLIDAY_FLAGS[0])))
-    extras.holidays = holidayDaysOf(studio, s.HOLIDAY_FLAGS[0], s.CAL_YEAR, s.CAL_MONTH);
+  // The set's month line (holidayLine, isListedHoliday) and its dated lines for this year.
+  if (!missing.contains(holidaySetFile(s.holidayFlags[0])))
+    extras.holidays = holidayDaysOf(studio, s.holidayFlags[0], s.year, s.month);
   return extras;
 }
 
@@ -252,8 +254,8 @@ std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSett
     return !info.isFile() || !info.isReadable() || info.size() == 0;
   };
   std::vector<MissingData> found;
-  if (s.WEEKDAY_STYLE == 2 && s.CAL_SIZE >= 1 && s.CAL_SIZE <= 4) {
-    const QString file = weekdayGlyphFile(s.CAL_SIZE);
+  if (s.weekdayStyle == 2 && s.sizeStep >= 1 && s.sizeStep <= 4) {
+    const QString file = weekdayGlyphFile(s.sizeStep);
     if (absent(file))
       found.push_back({file, QCoreApplication::translate(
                                  "calcanvas",
@@ -261,7 +263,7 @@ std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSett
                                  "ん）。曜日名を描かずに続けます。")
                                  .arg(file)});
   }
-  const std::int16_t set = s.HOLIDAY_FLAGS[0];
+  const std::int16_t set = s.holidayFlags[0];
   if (set >= 1 && set <= 4 && absent(holidaySetFile(set)))
     found.push_back({holidaySetFile(set),
                      QCoreApplication::translate("calcanvas",
@@ -272,21 +274,21 @@ std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSett
   return found;
 }
 
-void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y) {
-  drawMonth(studio, s, X, Y, readCalendarLook(studio));
+void drawMonth(Studio& studio, const CalendarSettings& s, float x, float y) {
+  drawMonth(studio, s, x, y, readCalendarLook(studio));
 }
 
-void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y,
+void drawMonth(Studio& studio, const CalendarSettings& s, float x, float y,
                const CalendarLook& look) {
-  drawMonth(studio, studio.canvas, s, X, Y, OutputScale{}, look);
+  drawMonth(studio, studio.canvas, s, x, y, OutputScale{}, look);
 }
 
-void drawMonth(Studio& studio, Canvas& canvas, const CalendarSettings& s, float X, float Y,
+void drawMonth(Studio& studio, Canvas& canvas, const CalendarSettings& s, float x, float y,
                const OutputScale& scale, const CalendarLook& look) {
   const MonthExtras extras = readMonthExtras(studio, s, look);
-  CALE_DRAW(canvas, s, X, Y, extras, scale);
-  if (!knownWeekdayStyle(s.WEEKDAY_STYLE))
-    MSG_FATAL(studio.dialogs, QStringLiteral("Sub CALE_DSP_YB"));
+  drawCalendar(canvas, s, x, y, extras, scale);
+  if (!knownWeekdayStyle(s.weekdayStyle))
+    fatalStop(studio.dialogs, QStringLiteral("Sub CALE_DSP_YB"));
 }
 
 }  // namespace cc

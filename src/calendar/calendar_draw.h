@@ -37,21 +37,21 @@ struct MonthExtras {
   CalendarLook look;
 };
 
-// The month of the settings (CAL_YEAR, CAL_MONTH, sizes, styles, flags and colours) with its
+// The month of the settings (year, month, sizes, styles, flags and colours) with its
 // box's top-left at (X, Y). A month outside 1..12 draws nothing.
-void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
-               const MonthExtras& extras);
+void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
+                  const MonthExtras& extras);
 
 // The same month on an output picture: (X, Y) is the canvas point, placed by the scale,
 // and every length (cells, frame and bevel, font sizes) is times the scale's s. The
 // identity scale draws exactly what the canvas gets.
-void CALE_DRAW(Canvas& canvas, const CalendarSettings& s, float X, float Y,
-               const MonthExtras& extras, const OutputScale& scale);
+void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
+                  const MonthExtras& extras, const OutputScale& scale);
 
 // The month's inside at k times its size, the box's top-left at (X, Y) of the canvas drawn on.
-void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, const QString& label,
-               float X, float Y, const TextColours& colours, const MonthExtras& extras,
-               float k = 1.0f);
+void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& grid,
+                      const QString& label, float x, float y, const TextColours& colours,
+                      const MonthExtras& extras, float k = 1.0f);
 
 // The weekday header: style 1 or 3 as text, 2 as the English glyphs of the file's blocks
 // 1..7 (none for a size outside 1..4); another style draws no header. The weekdays stand
@@ -59,24 +59,25 @@ void CALE_BODY(Canvas& canvas, const CalendarSettings& s, const DayGrid& IG, con
 // when it is no holiday. At k != 1 the English labels come from the font the glyph files
 // were made from (drawWeekdayLabels), or, without that font, as the file's pixels k times
 // as large.
-void CALE_DSP_YB(Canvas& canvas, const QString& names, std::int16_t weekdayStyle,
-                 const HolidayFlags& flags, ColourValue ordinary, ColourValue holiday, float gridX,
-                 float gridY, float colW, float rowH, std::int16_t s,
-                 const QByteArray& weekdayGlyphs, const CalendarLook& look = {}, float k = 1.0f);
+void drawWeekdayHeader(Canvas& canvas, const QString& names, std::int16_t weekdayStyle,
+                       const HolidayFlags& flags, ColourValue ordinary, ColourValue holiday,
+                       float gridX, float gridY, float colW, float rowH, std::int16_t s,
+                       const QByteArray& weekdayGlyphs, const CalendarLook& look = {},
+                       float k = 1.0f);
 
-void YB_TEXT(Canvas& canvas, QString names, const HolidayFlags& flags, ColourValue ordinary,
-             ColourValue holiday, float gridX, float gridY, float colW, float rowH, std::int16_t s,
-             const CalendarLook& look = {}, float k = 1.0f);
+void drawWeekdayText(Canvas& canvas, QString names, const HolidayFlags& flags, ColourValue ordinary,
+                     ColourValue holiday, float gridX, float gridY, float colW, float rowH,
+                     std::int16_t s, const CalendarLook& look = {}, float k = 1.0f);
 
 // One text in the standard face at 12·s·k points, top-left at (x, y).
-void STYLE_TEXT(Canvas& canvas, const QString& text, float x, float y, std::int16_t s,
-                ColourValue c, float k = 1.0f);
+void drawCalendarText(Canvas& canvas, const QString& text, float x, float y, std::int16_t s,
+                      ColourValue c, float k = 1.0f);
 
 // The glyph file of the English weekday labels for size s.
 QString weekdayGlyphFile(std::int16_t s);
 
 // What drawing the month reads and checks first: a month outside 1..12 ends the program
-// ("Sub CALE_JUN "), so does a gradient direction NIJIBOX cannot take; year 2190, March,
+// ("Sub daysInMonth "), so does a gradient direction gradientBox cannot take; year 2190, March,
 // English labels and frame width 16 show the program's notice; then the days of the
 // additional-holiday set and, for English labels, the glyph file (whose faults end the
 // program with the block-file messages). The conventions are `look`. A missing or
@@ -96,16 +97,16 @@ struct MissingData {
 // (style 2, sizes 1..4) and the chosen additional-holiday set (1..4).
 std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSettings& s);
 
-// The month as the flows draw it on the studio's canvas: readMonthExtras, CALE_DRAW, and a
-// weekday style that has no header ends the program once the rest stands ("Sub CALE_DSP_YB").
+// The month as the flows draw it on the studio's canvas: readMonthExtras, drawCalendar, and a
+// weekday style that has no header ends the program once the rest stands ("Sub drawWeekdayHeader").
 // Without `look` the conventions are those of TMP\CALE_EX_VAL.TXT.
-void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y);
-void drawMonth(Studio& studio, const CalendarSettings& s, float X, float Y,
+void drawMonth(Studio& studio, const CalendarSettings& s, float x, float y);
+void drawMonth(Studio& studio, const CalendarSettings& s, float x, float y,
                const CalendarLook& look);
 
 // The same on any canvas at an output scale (the month of an output picture); reads and
 // checks through the studio as drawMonth does.
-void drawMonth(Studio& studio, Canvas& canvas, const CalendarSettings& s, float X, float Y,
+void drawMonth(Studio& studio, Canvas& canvas, const CalendarSettings& s, float x, float y,
                const OutputScale& scale, const CalendarLook& look);
 
 }  // namespace cc

@@ -7,16 +7,16 @@
 
 namespace cc {
 
-std::int16_t LEAP_YEAR(std::int16_t IY) {
+std::int16_t leapYear(std::int16_t year) {
   std::int16_t leap = 0;
-  if (IY % 4 == 0) leap = 1;
-  if (IY % 100 == 0) leap = 0;
-  if (IY % 400 == 0) leap = 1;
+  if (year % 4 == 0) leap = 1;
+  if (year % 100 == 0) leap = 0;
+  if (year % 400 == 0) leap = 1;
   return leap;
 }
 
-std::int16_t CALE_JUN(Dialogs& dialogs, std::int16_t /*IY*/, std::int16_t IM) {
-  switch (IM) {
+std::int16_t daysInMonth(Dialogs& dialogs, std::int16_t /*IY*/, std::int16_t month) {
+  switch (month) {
     case 1:
     case 3:
     case 5:
@@ -33,52 +33,54 @@ std::int16_t CALE_JUN(Dialogs& dialogs, std::int16_t /*IY*/, std::int16_t IM) {
     case 2:
       return 28;
     default:
-      MSG_FATAL(dialogs, QStringLiteral("Sub CALE_JUN "));
+      fatalStop(dialogs, QStringLiteral("Sub CALE_JUN "));
   }
 }
 
-MonthTable MONTH_TABLE() {
-  MonthTable md{};
+MonthTable monthTable() {
+  MonthTable table{};
   const std::int16_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int m = 1; m <= 12; ++m) md[m][1] = lengths[m - 1];
-  md[0][2] = 0;
-  md[1][2] = md[1][1];
-  for (int i = 2; i <= 12; ++i) md[i][2] = static_cast<std::int16_t>(md[i - 1][2] + md[i][1]);
-  return md;
+  for (int m = 1; m <= 12; ++m) table[m][1] = lengths[m - 1];
+  table[0][2] = 0;
+  table[1][2] = table[1][1];
+  for (int i = 2; i <= 12; ++i)
+    table[i][2] = static_cast<std::int16_t>(table[i - 1][2] + table[i][1]);
+  return table;
 }
 
-std::int16_t DAY_OF_WEEK(std::int16_t IY, std::int16_t IM, std::int16_t ID) {
-  const MonthTable md = MONTH_TABLE();
+std::int16_t dayOfWeek(std::int16_t year, std::int16_t month, std::int16_t day) {
+  const MonthTable table = monthTable();
   // Worked out in full integers, so that no year can wrap the sum round.
-  int s = IY + md[std::clamp<int>(IM, 1, 12) - 1][2] + ID + 6;
+  int s = year + table[std::clamp<int>(month, 1, 12) - 1][2] + day + 6;
   // The century corrections are whole quotients rounded down in floating point.
-  s += static_cast<int>(std::floor(IY / 4.0) - std::floor(IY / 100.0) + std::floor(IY / 400.0));
+  s += static_cast<int>(std::floor(year / 4.0) - std::floor(year / 100.0) +
+                        std::floor(year / 400.0));
   // This year's leap day has not happened yet in January and February.
-  if (LEAP_YEAR(IY) == 1 && IM <= 2) --s;
+  if (leapYear(year) == 1 && month <= 2) --s;
   return static_cast<std::int16_t>(((s % 7) + 7) % 7);
 }
 
-DayGrid CALE_GRID(std::int16_t IWK, std::int16_t IDAYS) {
-  DayGrid ig{};
+DayGrid weekGrid(std::int16_t firstWeekday, std::int16_t dayCount) {
+  DayGrid grid{};
   // Outside a week and a month's days the grid has no cells to give.
-  IWK = std::clamp<std::int16_t>(IWK, 0, 6);
-  IDAYS = std::clamp<std::int16_t>(IDAYS, 0, 31);
-  int c = IWK + 1;
+  firstWeekday = std::clamp<std::int16_t>(firstWeekday, 0, 6);
+  dayCount = std::clamp<std::int16_t>(dayCount, 0, 31);
+  int c = firstWeekday + 1;
   int r = 1;
-  for (int d = 1; d <= IDAYS; ++d) {
-    ig[c][r] = static_cast<std::int16_t>(d);
-    if (d == IDAYS) {
-      ig[0][0] = static_cast<std::int16_t>(r);
+  for (int d = 1; d <= dayCount; ++d) {
+    grid[c][r] = static_cast<std::int16_t>(d);
+    if (d == dayCount) {
+      grid[0][0] = static_cast<std::int16_t>(r);
     } else if (++c == 8) {
       c = 1;
       ++r;
     }
   }
-  return ig;
+  return grid;
 }
 
-DayGrid weekGrid(std::int16_t IWK, std::int16_t IDAYS, std::int16_t weekStart) {
-  return CALE_GRID(static_cast<std::int16_t>((IWK - weekStart % 7 + 7) % 7), IDAYS);
+DayGrid weekGrid(std::int16_t firstWeekday, std::int16_t dayCount, std::int16_t weekStart) {
+  return weekGrid(static_cast<std::int16_t>((firstWeekday - weekStart % 7 + 7) % 7), dayCount);
 }
 
 }  // namespace cc

@@ -20,26 +20,26 @@ using MonthTable = std::array<std::array<std::int16_t, 3>, 13>;
 using DayGrid = std::array<std::array<std::int16_t, 7>, 8>;
 
 // 1 for a leap year, 0 otherwise.
-std::int16_t LEAP_YEAR(std::int16_t IY);
+std::int16_t leapYear(std::int16_t year);
 
 // Days of month IM in a common year (February is 28 in every year; the caller adds the
-// leap day). A month outside 1..12 ends the program with "Sub CALE_JUN ". The year is
+// leap day). A month outside 1..12 ends the program with "Sub daysInMonth ". The year is
 // accepted and not used.
-std::int16_t CALE_JUN(Dialogs& dialogs, std::int16_t IY, std::int16_t IM);
+std::int16_t daysInMonth(Dialogs& dialogs, std::int16_t year, std::int16_t month);
 
-MonthTable MONTH_TABLE();
+MonthTable monthTable();
 
 // Weekday of a date, 0 = Sunday .. 6 = Saturday, for months 1..12 (the caller has passed
-// the month through CALE_JUN first). Exact for every date of the years 1800..2200.
-std::int16_t DAY_OF_WEEK(std::int16_t IY, std::int16_t IM, std::int16_t ID);
+// the month through daysInMonth first). Exact for every date of the years 1800..2200.
+std::int16_t dayOfWeek(std::int16_t year, std::int16_t month, std::int16_t day);
 
-// The grid of a month whose day 1 falls on weekday IWK (0..6) and that has IDAYS (1..31)
-// days; weeks start on Sunday.
-DayGrid CALE_GRID(std::int16_t IWK, std::int16_t IDAYS);
+// The grid of a month whose day 1 falls on weekday firstWeekday (0..6) and that has dayCount
+// (1..31) days; weeks start on Sunday.
+DayGrid weekGrid(std::int16_t firstWeekday, std::int16_t dayCount);
 
 // The grid of weeks that start on weekday weekStart (0 Sunday, 1 Monday): column c holds
 // weekday (c - 1 + weekStart) mod 7, and the month takes the rows that start needs.
-DayGrid weekGrid(std::int16_t IWK, std::int16_t IDAYS, std::int16_t weekStart);
+DayGrid weekGrid(std::int16_t firstWeekday, std::int16_t dayCount, std::int16_t weekStart);
 
 // The weekday (0 Sunday .. 6 Saturday) of grid column c (1..7) for weeks starting on
 // weekday weekStart.

@@ -24,7 +24,7 @@ QByteArray setBytes(Studio& studio, std::int16_t n) {
   return file.read(size > 0 ? std::min(size, kMaxSetBytes) : kMaxSetBytes);
 }
 
-// The day a field names, as LEADING_NUMBER and rounding take it (blanks anywhere skipped,
+// The day a field names, as leadingNumber and rounding take it (blanks anywhere skipped,
 // a sign, digits, a point, digits), or 0 when it names none. Leading zeros are dropped and a
 // number of four or more whole digits is no day, so what is copied for the conversion is
 // the number's short start and its fraction, however long the field.
@@ -53,12 +53,12 @@ int dayOfField(QByteArrayView field) {
       number += field[i];
     }
   }
-  if (!digits) return 0;  // as LEADING_NUMBER gives for no digits at all
+  if (!digits) return 0;  // as leadingNumber gives for no digits at all
   const double d = std::nearbyint(number.toDouble());
   return d >= 1 && d <= 31 ? static_cast<int>(d) : 0;
 }
 
-// The day fields of a line in one pass, as SPLIT_CSV_TRIM and the leading-number rule take
+// The day fields of a line in one pass, as splitCsvTrimmed and the leading-number rule take
 // them: the tag skipped, then up to 31 fields. Each field is scanned once, so a line of
 // megabytes costs its length and no more.
 HolidayDays daysOfLine(QByteArrayView line) {
@@ -117,17 +117,17 @@ QString holidaySetFile(std::int16_t n) {
   return QStringLiteral("DATA\\ADDITION_HOLIDAY_0") + QString::number(n) + QStringLiteral(".TXT");
 }
 
-QString HOLIDAY_LINE(Studio& studio, std::int16_t n, std::int16_t IM) {
+QString holidayLine(Studio& studio, std::int16_t n, std::int16_t month) {
   const QList<QByteArray> lines = splitLines(setBytes(studio, n));
-  return IM >= 0 && IM < lines.size() ? QString::fromUtf8(lines[IM]) : QString();
+  return month >= 0 && month < lines.size() ? QString::fromUtf8(lines[month]) : QString();
 }
 
-bool IS_HOLIDAY_DAY(const QString& line, std::int16_t ID) {
+bool isListedHoliday(const QString& line, std::int16_t day) {
   QString rest = line, field;
-  SPLIT_CSV_TRIM(rest, field);  // the month tag
+  splitCsvTrimmed(rest, field);  // the month tag
   for (int i = 0; i < 31; ++i) {
-    SPLIT_CSV_TRIM(rest, field);
-    if (std::nearbyint(LEADING_NUMBER(field)) == ID) return true;
+    splitCsvTrimmed(rest, field);
+    if (std::nearbyint(leadingNumber(field)) == day) return true;
   }
   return false;
 }
@@ -136,13 +136,13 @@ HolidayDays holidayDaysOfLine(const QString& line) {
   return daysOfLine(line.toUtf8());
 }
 
-HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int IY, std::int16_t IM) {
+HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int year, std::int16_t month) {
   HolidayDays days;
-  if (IM < 1 || IM > 12) return days;
+  if (month < 1 || month > 12) return days;
   forEachLine(setBytes(studio, n), [&](qsizetype index, QByteArrayView line) {
-    int year = 0, month = 0;
-    if (index == IM ||
-        (index >= kMonthLines && datedTag(line, year, month) && year == IY && month == IM))
+    int lineYear = 0, lineMonth = 0;
+    if (index == month || (index >= kMonthLines && datedTag(line, lineYear, lineMonth) &&
+                           lineYear == year && lineMonth == month))
       days |= daysOfLine(line);
   });
   return days;

@@ -15,22 +15,22 @@ namespace cc {
 
 // Line IM + 1 of the file of set n. A missing file or a missing line reads as an empty
 // line: no additional holidays.
-QString HOLIDAY_LINE(Studio& studio, std::int16_t n, std::int16_t IM);
+QString holidayLine(Studio& studio, std::int16_t n, std::int16_t month);
 
 // True when one of the day fields of the line equals ID. The first field is skipped and at
 // most 31 day fields are looked at; each is trimmed, read by the leading-number rule and
 // rounded to the nearest integer, halves to even.
-bool IS_HOLIDAY_DAY(const QString& line, std::int16_t ID);
+bool isListedHoliday(const QString& line, std::int16_t day);
 
 // Days 1..31 of a month, bit d set when day d is a holiday.
 using HolidayDays = std::bitset<32>;
 
-// The days 1..31 that IS_HOLIDAY_DAY finds in the line.
+// The days 1..31 that isListedHoliday finds in the line.
 HolidayDays holidayDaysOfLine(const QString& line);
 
 // The days of month IM (1..12) of year IY that set n colours: those of its month line and
 // those of every dated line for IY/IM. A missing file marks none.
-HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int IY, std::int16_t IM);
+HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int year, std::int16_t month);
 
 // Line 1 of the file of set n, the heading that says what the set is; empty when the file
 // is missing.

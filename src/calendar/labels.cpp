@@ -32,27 +32,27 @@ QString eraYear(const Era& era, int year) {
 
 }  // namespace
 
-QString eraYearLabel(int IY, int IM) {
-  if (IY < 1873) return QString();
+QString eraYearLabel(int year, int month) {
+  if (year < 1873) return QString();
   // The era in force on the month's first day, and one that begins later in the month.
   const Era* current = &kEras[0];
   const Era* starting = nullptr;
   for (const Era& era : kEras) {
-    if (era.year < IY || (era.year == IY && era.month < IM) ||
-        (era.year == IY && era.month == IM && era.day == 1))
+    if (era.year < year || (era.year == year && era.month < month) ||
+        (era.year == year && era.month == month && era.day == 1))
       current = &era;
-    else if (era.year == IY && era.month == IM)
+    else if (era.year == year && era.month == month)
       starting = &era;
   }
-  QString label = eraYear(*current, IY);
-  if (starting) label += QStringLiteral("・") + eraYear(*starting, IY);
+  QString label = eraYear(*current, year);
+  if (starting) label += QStringLiteral("・") + eraYear(*starting, year);
   return label;
 }
 
-QString MONTH_LABEL(std::int16_t IM, std::int16_t ISTYLE) {
-  if (ISTYLE == 1) return QString::number(IM) + QStringLiteral("月");
-  if (ISTYLE >= 2 && ISTYLE <= 4 && IM >= 1 && IM <= 12) {
-    return QString::fromUtf16(kMonthNames[ISTYLE - 2][IM - 1]);
+QString monthLabelText(std::int16_t month, std::int16_t style) {
+  if (style == 1) return QString::number(month) + QStringLiteral("月");
+  if (style >= 2 && style <= 4 && month >= 1 && month <= 12) {
+    return QString::fromUtf16(kMonthNames[style - 2][month - 1]);
   }
   return QString();
 }

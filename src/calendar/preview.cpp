@@ -5,7 +5,7 @@
 
 namespace cc {
 
-void CALE_PREVIEW(Studio& studio) {
+void drawPreview(Studio& studio) {
   if (studio.startingUp) return;
   const CalendarSettings s = readSettings(studio);
   studio.canvas.fillBox(695, 380, 1024, 768, kWindowColour);

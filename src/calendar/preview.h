@@ -7,6 +7,6 @@ namespace cc {
 
 // Clears the box (695, 380)-(1024, 768) and draws the stored month there; with the year or
 // the month not set (0) the box stays empty, without a word.
-void CALE_PREVIEW(Studio& studio);
+void drawPreview(Studio& studio);
 
 }  // namespace cc

@@ -31,7 +31,7 @@ void drawCalendarComposition(Studio& studio, Canvas& canvas, const QImage& backg
                              const CalendarSettings& s, const OutputScale& scale,
                              const CalendarLook& look) {
   canvas.paintPicture(background, 0, 0, canvas.width(), canvas.height());
-  drawMonth(studio, canvas, s, s.CAL_X, s.CAL_Y, scale, look);
+  drawMonth(studio, canvas, s, s.calendarX, s.calendarY, scale, look);
 }
 
 }  // namespace cc

@@ -15,12 +15,12 @@
 namespace cc {
 
 // The picture stretched over an output of the given size (laid on white where it has
-// transparency): area-averaged when it shrinks on both axes, smooth otherwise. At 1024x768 exactly what the placement paints on the
-// canvas. Made once and handed to every month drawn at that size.
+// transparency): area-averaged when it shrinks on both axes, smooth otherwise. At 1024x768 exactly
+// what the placement paints on the canvas. Made once and handed to every month drawn at that size.
 QImage backgroundForOutput(const QImage& picture, QSize output);
 
 // The background (from backgroundForOutput at the canvas's size) on the whole canvas, then
-// the month of the settings at the recorded place (CAL_X, CAL_Y) through the scale, with
+// the month of the settings at the recorded place (calendarX, calendarY) through the scale, with
 // the calendar conventions `look`; the reads and checks of drawMonth, through the studio.
 void drawCalendarComposition(Studio& studio, Canvas& canvas, const QImage& background,
                              const CalendarSettings& s, const OutputScale& scale,

@@ -12,36 +12,36 @@
 namespace cc {
 
 // Filled box between two corners, both included, in a colour value.
-void BOX_FILL_RGB(Canvas& canvas, float x1, float y1, float x2, float y2, ColourValue lc);
+void fillBoxInColour(Canvas& canvas, float x1, float y1, float x2, float y2, ColourValue colour);
 // The same in the colour of a colour number.
-void BOX_FILL(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t colour);
+void fillBoxByNumber(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t colour);
 
 // Cell text: size 12, top-left at (x, y), in the current face. Nothing for an empty text.
-void CELL_TEXT(Canvas& canvas, const QString& text, float x, float y, std::int16_t colour);
+void cellText(Canvas& canvas, const QString& text, float x, float y, std::int16_t colour);
 // The corner cell (row 1, column 1); nothing at all for an empty text.
-void CORNER_CELL(Canvas& canvas, const QString& text, std::int16_t textColour,
-                 std::int16_t fillColour);
+void drawCornerCell(Canvas& canvas, const QString& text, std::int16_t textColour,
+                    std::int16_t fillColour);
 // A menu cell; the fill is painted even for an empty text, the text over it.
-void MENU_CELL(Canvas& canvas, const QString& text, std::int16_t row, std::int16_t column,
-               std::int16_t textColour, std::int16_t fillColour);
+void drawMenuCell(Canvas& canvas, const QString& text, std::int16_t row, std::int16_t column,
+                  std::int16_t textColour, std::int16_t fillColour);
 
 // Strip text: size 13, top-left at (x, y), in the current face. Nothing for an empty text.
-void STRIP_TEXT(Canvas& canvas, const QString& text, float x, float y, std::int16_t colour);
-// STRIP_TEXT at the 8-pixel column k of a row: ((k-1)*8, (row-1)*16).
-void STRIP_TEXT_AT(Canvas& canvas, const QString& text, std::int16_t row, std::int16_t k,
-                   std::int16_t colour);
+void stripText(Canvas& canvas, const QString& text, float x, float y, std::int16_t colour);
+// stripText at the 8-pixel column k of a row: ((k-1)*8, (row-1)*16).
+void stripTextAt(Canvas& canvas, const QString& text, std::int16_t row, std::int16_t k,
+                 std::int16_t colour);
 // A whole-width strip with the text at its left end. Nothing for an empty text; a single
 // blank gives a plain coloured strip.
-void MENU_STRIP(Canvas& canvas, const QString& text, std::int16_t row, std::int16_t textColour,
-                std::int16_t backColour);
+void drawMenuStrip(Canvas& canvas, const QString& text, std::int16_t row, std::int16_t textColour,
+                   std::int16_t backColour);
 // White text on a dark-blue row 44.
-void STATUS_LINE(Canvas& canvas, const QString& text);
+void drawStatusLine(Canvas& canvas, const QString& text);
 
 // Text in the standard face at a size in points and a colour value.
-void PRINT_TEXT(Canvas& canvas, const QString& text, float x, float y, std::int16_t size,
-                ColourValue lc);
+void printSizedText(Canvas& canvas, const QString& text, float x, float y, std::int16_t size,
+                    ColourValue colour);
 // A caption of lines separated by "%", size 10, dark blue, 15 pixels apart; an empty
 // piece ends it.
-void PRINT_LINES(Canvas& canvas, const QString& text, float x, float y);
+void printCaptionLines(Canvas& canvas, const QString& text, float x, float y);
 
 }  // namespace cc

@@ -41,14 +41,14 @@ bool readLines(const QString& hostPath, QList<QByteArray>& lines) {
 
 float takeNumber(QString& line) {
   QString field;
-  SPLIT_CSV(line, field);
-  return static_cast<float>(LEADING_NUMBER(field));
+  splitCsv(line, field);
+  return static_cast<float>(leadingNumber(field));
 }
 
 ColourValue takeColour(QString& line) {
   QString field;
-  SPLIT_CSV(line, field);
-  const double v = std::nearbyint(LEADING_NUMBER(field));
+  splitCsv(line, field);
+  const double v = std::nearbyint(leadingNumber(field));
   // A value past the 32-bit range is not a colour; keep it in range rather than overflow.
   if (v < std::numeric_limits<ColourValue>::min()) return std::numeric_limits<ColourValue>::min();
   if (v > std::numeric_limits<ColourValue>::max()) return std::numeric_limits<ColourValue>::max();
@@ -59,7 +59,7 @@ ColourValue takeColour(QString& line) {
 // big to be one.
 void paletteNote(Studio& studio, const QString& why) {
   FontState& font = studio.canvas.font();
-  font.colour = QB_COLOR(4);
+  font.colour = colourOfNumber(4);
   font.size = 10;
   studio.canvas.printText(kPaletteFile + why + QStringLiteral("色パレットを表示できません"), 8,
                           710);
@@ -68,13 +68,13 @@ void paletteNote(Studio& studio, const QString& why) {
 }  // namespace
 
 void drawPalette(Studio& studio) {
-  const qint64 size = FILE_LEN(studio.dir, kPaletteFile);
+  const qint64 size = fileLength(studio.dir, kPaletteFile);
   if (size == 0)
     paletteNote(studio, QStringLiteral(" がないため"));
   else if (size > kMaxPaletteBytes)
     paletteNote(studio, QStringLiteral(" が大きすぎるため"));
   else
-    COLORA_DRAW(studio, kPaletteFile);
+    drawPaletteFrom(studio, kPaletteFile);
 }
 
 std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file) {
@@ -85,10 +85,10 @@ std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file) {
   for (qsizetype i = 1; i < lines.size() && i <= kMaxSlots; ++i) {
     QString line = QString::fromUtf8(lines[i]);
     QString tag;
-    SPLIT_CSV(line, tag);
+    splitCsv(line, tag);
     if (tag == kEndTag) break;
     PaletteSlot slot;
-    SPLIT_CSV(line, slot.name);
+    splitCsv(line, slot.name);
     slot.nameX = takeNumber(line);
     slot.nameY = takeNumber(line);
     slot.x = takeNumber(line);
@@ -99,51 +99,51 @@ std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file) {
   return found;
 }
 
-void COLORA(Studio& studio, float x, float y, std::int16_t& mode) {
+void palettePress(Studio& studio, float x, float y, std::int16_t& mode) {
   switch (mode) {
     case kModeStart:
-      BAIGAZO_N(studio, kSave, kPaletteSnapshot);
+      canvasSnapshot(studio, kSave, kPaletteSnapshot);
       drawPalette(studio);
       mode = kModeIdle;
       break;
     case kModeIdle: {
       std::int16_t slot = -1;
       QString name;
-      COLORA_HIT(studio, kPaletteFile, x, y, slot, name);
+      paletteSlotAt(studio, kPaletteFile, x, y, slot, name);
       if (slot == -1) return;
-      COLORA_BAN(studio, kWrite, slot);
+      chosenSlotRecord(studio, kWrite, slot);
       ColourValue unused = kNoColour;
-      COLOR_CHOOSER(studio, kDrawChooser, name, x, y, unused);
+      colourChooser(studio, kDrawChooser, name, x, y, unused);
       mode = kModeColourChoice;
       break;
     }
     case kModeColourChoice: {
       CalendarSettings settings = readSettings(studio);
       ColourValue colour = kNoColour;
-      COLOR_CHOOSER(studio, kPickChooser, QString(), x, y, colour);
+      colourChooser(studio, kPickChooser, QString(), x, y, colour);
       if (colour == kNoColour) {
         mode = kModeColourChoice;
         return;
       }
       std::int16_t slot = 0;
-      COLORA_BAN(studio, kRead, slot);
+      chosenSlotRecord(studio, kRead, slot);
       if (slot < 1) {
         // Without the slot record the pick has no slot to go to; line 0 is the header.
         studio.dialogs.message(QStringLiteral("どの色を変えるのか分からないため、色を保存しません"
                                               "でした（%1 が読めません）。")
                                    .arg(kSlotRecord));
-      } else if (COLORA_STORE(studio, kPaletteFile, slot, colour)) {
+      } else if (storePaletteColour(studio, kPaletteFile, slot, colour)) {
         if (slot == 1 || slot == 2) {
-          (slot == 1 ? settings.FILL_COLOR_1 : settings.FILL_COLOR_2) = colour;
+          (slot == 1 ? settings.startColour : settings.endColour) = colour;
           writeSettings(studio, settings);
         }
       } else {
         studio.dialogs.message(kPaletteFile + QStringLiteral(" に色を保存できませんでした。"));
       }
-      BAIGAZO_N(studio, kRestoreAndDelete, kPaletteSnapshot);
-      CALE_PREVIEW(studio);
-      BAIGAZO_N(studio, kSave, kPaletteSnapshot);
-      COLORA_DRAW(studio, kPaletteFile);
+      canvasSnapshot(studio, kRestoreAndDelete, kPaletteSnapshot);
+      drawPreview(studio);
+      canvasSnapshot(studio, kSave, kPaletteSnapshot);
+      drawPaletteFrom(studio, kPaletteFile);
       mode = kModeIdle;
       break;
     }
@@ -152,21 +152,22 @@ void COLORA(Studio& studio, float x, float y, std::int16_t& mode) {
   }
 }
 
-void COLORA_DRAW(Studio& studio, const QString& file) {
+void drawPaletteFrom(Studio& studio, const QString& file) {
   drawPaletteSlots(studio.canvas, paletteSlots(studio, file));
 }
 
 void drawPaletteSlots(Canvas& canvas, const std::vector<PaletteSlot>& found) {
   for (const PaletteSlot& slot : found) {
-    canvas.font().colour = QB_COLOR(0);
+    canvas.font().colour = colourOfNumber(0);
     canvas.font().size = 10;
     canvas.printText(slot.name, slot.nameX, slot.nameY);
-    BEVEL_NIJIBOX(canvas, 2, 0, slot.x, slot.y, slot.x + 32, slot.y + 16, slot.colour, slot.colour);
+    bevelGradientBox(canvas, 2, 0, slot.x, slot.y, slot.x + 32, slot.y + 16, slot.colour,
+                     slot.colour);
   }
 }
 
-void COLORA_HIT(Studio& studio, const QString& file, float x, float y, std::int16_t& slot,
-                QString& name) {
+void paletteSlotAt(Studio& studio, const QString& file, float x, float y, std::int16_t& slot,
+                   QString& name) {
   slot = -1;
   const std::vector<PaletteSlot> found = paletteSlots(studio, file);
   for (std::size_t i = 0; i < found.size(); ++i) {
@@ -179,7 +180,7 @@ void COLORA_HIT(Studio& studio, const QString& file, float x, float y, std::int1
   }
 }
 
-bool COLORA_STORE(Studio& studio, const QString& file, std::int16_t n, ColourValue colour) {
+bool storePaletteColour(Studio& studio, const QString& file, std::int16_t n, ColourValue colour) {
   QList<QByteArray> lines;
   if (!readLines(studio.dir.host(file), lines) || lines.isEmpty()) return false;
   QByteArray copy;
@@ -190,7 +191,7 @@ bool COLORA_STORE(Studio& studio, const QString& file, std::int16_t n, ColourVal
       QString kept;
       for (int f = 0; f < 6; ++f) {
         QString field;
-        SPLIT_CSV(rest, field);
+        splitCsv(rest, field);
         kept += field + QLatin1Char(',');
       }
       copy += kept.toUtf8() + QByteArray::number(colour);
@@ -199,27 +200,27 @@ bool COLORA_STORE(Studio& studio, const QString& file, std::int16_t n, ColourVal
     }
     copy += "\r\n";
   }
-  // The palette is replaced only from a complete copy: FILE_COPY writes a sibling and
+  // The palette is replaced only from a complete copy: copyWorkFile writes a sibling and
   // renames it over the palette.
   if (!replaceFile(studio.dir.host(kWorkCopy), copy, true)) return false;
-  return FILE_COPY(studio.dir, kWorkCopy, file);
+  return copyWorkFile(studio.dir, kWorkCopy, file);
 }
 
-void COLORA_BAN(Studio& studio, std::int16_t ib, std::int16_t& n) {
-  if (ib == kRead) {
+void chosenSlotRecord(Studio& studio, std::int16_t op, std::int16_t& n) {
+  if (op == kRead) {
     RecordReader reader;
     std::int16_t v;
     if (reader.open(studio, kSlotRecord) && reader.readInt16(v) && v >= 1 && v <= kMaxSlots) n = v;
-  } else if (ib == kWrite) {
+  } else if (op == kWrite) {
     RecordWriter().number(n).line().commit(studio, kSlotRecord);
   }
 }
 
-void COLOR_CHOOSER(Studio& studio, std::int16_t ib, const QString& caption, float x, float y,
+void colourChooser(Studio& studio, std::int16_t op, const QString& caption, float x, float y,
                    ColourValue& colour) {
-  if (ib == kDrawChooser) {
-    COLOR_CHOOSER_DRAW(studio.canvas, kChooserRow, caption);
-  } else if (ib == kPickChooser) {
+  if (op == kDrawChooser) {
+    drawColourChooser(studio.canvas, kChooserRow, caption);
+  } else if (op == kPickChooser) {
     const int row = static_cast<int>(std::floor(y / 16)) + 1;
     const int column = static_cast<int>(std::floor(x / 16));
     // The pixel one up and to the left of the press, with whatever is drawn there; on the
@@ -233,10 +234,10 @@ void COLOR_CHOOSER(Studio& studio, std::int16_t ib, const QString& caption, floa
   }
 }
 
-void COLOR_CHOOSER_DRAW(Canvas& canvas, std::int16_t row, const QString& caption) {
+void drawColourChooser(Canvas& canvas, std::int16_t row, const QString& caption) {
   const float below = static_cast<float>(row * 16);
-  canvas.fillBox(0, below, Canvas::kWidth, below + 16, QB_COLOR(0));
-  STRIP_TEXT_AT(canvas, caption, static_cast<std::int16_t>(row + 1), 35, 15);
+  canvas.fillBox(0, below, Canvas::kWidth, below + 16, colourOfNumber(0));
+  stripTextAt(canvas, caption, static_cast<std::int16_t>(row + 1), 35, 15);
   const float top = static_cast<float>((row - 1) * 16);
   for (int r = 1; r <= 4; ++r)
     for (int g = 1; g <= 4; ++g)
@@ -244,17 +245,17 @@ void COLOR_CHOOSER_DRAW(Canvas& canvas, std::int16_t row, const QString& caption
         const int m = (r - 1) * 16 + (g - 1) * 4 + b;
         const float left = static_cast<float>((m - 1) * 16);
         canvas.fillBox(left, top, left + 16, top + 16,
-                       RGB_VALUE(COLOR_LEVEL(r), COLOR_LEVEL(g), COLOR_LEVEL(b)));
-        canvas.box(left, top, left + 16, top + 16, QB_COLOR(0));
+                       colourFromParts(chooserLevel(r), chooserLevel(g), chooserLevel(b)));
+        canvas.box(left, top, left + 16, top + 16, colourOfNumber(0));
       }
   for (int j = 0; j <= 15; ++j) {
     const float left = static_cast<float>(j * 16);
-    canvas.fillBox(left, below, left + 16, below + 16, QB_COLOR(j));
-    canvas.box(left, below, left + 16, below + 16, QB_COLOR(0));
+    canvas.fillBox(left, below, left + 16, below + 16, colourOfNumber(j));
+    canvas.box(left, below, left + 16, below + 16, colourOfNumber(0));
   }
 }
 
-void COLOR_AT_MSG(Studio& studio, float x, float y, std::int16_t& mode) {
+void showColourUnderPress(Studio& studio, float x, float y, std::int16_t& mode) {
   if (mode != kModeIdle) return;
   if (650 <= x && x <= 683 && 298 <= y && y <= 349) return;
   const ColourValue colour = studio.canvas.pixel(x, y);

@@ -33,34 +33,34 @@ void drawPalette(Studio& studio);
 // handle a press on the idle screen and on the chooser. A pick for a slot number below 1
 // (the slot record missing or unreadable) stores nothing and says why: line 0 of the
 // palette is its header, which a rewrite copies unchanged.
-void COLORA(Studio& studio, float x, float y, std::int16_t& mode);
+void palettePress(Studio& studio, float x, float y, std::int16_t& mode);
 
 // Every slot of the file: its name, then its swatch.
-void COLORA_DRAW(Studio& studio, const QString& file);
+void drawPaletteFrom(Studio& studio, const QString& file);
 // The slots on the canvas.
 void drawPaletteSlots(Canvas& canvas, const std::vector<PaletteSlot>& found);
 // The first slot in file order whose swatch contains (x, y), edges included; -1 for none.
-void COLORA_HIT(Studio& studio, const QString& file, float x, float y, std::int16_t& slot,
-                QString& name);
+void paletteSlotAt(Studio& studio, const QString& file, float x, float y, std::int16_t& slot,
+                   QString& name);
 // Rewrites the palette file with slot n's colour replaced, through TMP\COLORA_TRA.TXT.
 // False, with the palette untouched, when it cannot be read or the copy cannot be written.
-bool COLORA_STORE(Studio& studio, const QString& file, std::int16_t n, ColourValue colour);
+bool storePaletteColour(Studio& studio, const QString& file, std::int16_t n, ColourValue colour);
 // TMP\COLORA_BAN.TXT, the slot being chosen: 1 reads (n unchanged when there is no
 // number), 2 writes; others do nothing.
-void COLORA_BAN(Studio& studio, std::int16_t ib, std::int16_t& n);
+void chosenSlotRecord(Studio& studio, std::int16_t op, std::int16_t& n);
 
 // 0 draws the chooser with the caption; 1 picks the colour of the press, -1 when it missed
 // the chooser; others do nothing.
-void COLOR_CHOOSER(Studio& studio, std::int16_t ib, const QString& caption, float x, float y,
+void colourChooser(Studio& studio, std::int16_t op, const QString& caption, float x, float y,
                    ColourValue& colour);
 // The 64 mixed colours on the row, the 16 colour numbers and the caption on the row below.
-void COLOR_CHOOSER_DRAW(Canvas& canvas, std::int16_t row, const QString& caption);
+void drawColourChooser(Canvas& canvas, std::int16_t row, const QString& caption);
 // Level n (1..4) of a colour component: 64 * n - 1.
-constexpr int COLOR_LEVEL(int n) {
+constexpr int chooserLevel(int n) {
   return 64 * n - 1;
 }
 
 // The colour read-out of a press on the idle screen; acts only while the mode is 10.
-void COLOR_AT_MSG(Studio& studio, float x, float y, std::int16_t& mode);
+void showColourUnderPress(Studio& studio, float x, float y, std::int16_t& mode);
 
 }  // namespace cc

@@ -9,14 +9,14 @@
 namespace cc {
 
 // 0 hides the panel, 10 lays out the idle screen; every value clears the canvas first.
-void F_PO(Studio& studio, std::int16_t ib);
-// The idle screen as F_PO(10) lays it out once the canvas is cleared; without snapshotFirst the
-// palette is drawn without first saving the canvas as TMP\COLORA.BMP (for start-up, which
-// saves the finished idle screen there right after).
+void layOutPanel(Studio& studio, std::int16_t op);
+// The idle screen as layOutPanel(10) lays it out once the canvas is cleared; without snapshotFirst
+// the palette is drawn without first saving the canvas as TMP\COLORA.BMP (for start-up, which saves
+// the finished idle screen there right after).
 void layOutIdleScreen(Studio& studio, bool snapshotFirst);
 // The output-size chooser's entries, the stored size shown (nothing is written).
 void showOutputSize(Studio& studio);
 // Takes the title, the copyright line and the notice button off the canvas for good.
-void F_P0A8(Studio& studio, std::int16_t ii = 0);
+void retireTitle(Studio& studio, std::int16_t unused = 0);
 
 }  // namespace cc

@@ -37,7 +37,7 @@ struct ShownSize {
 };
 
 ShownSize shownSize(Studio& studio, const QString& name) {
-  const BmpSize size = BMP_SIZE(studio, name);
+  const BmpSize size = pictureSize(studio, name);
   // Only a BMP's or a photo's header holds a size: another kind of file, or a header with
   // a width below 1, is shown without one.
   if (!(size.width > 0) || size.kind == PictureKind::Unknown) return {0, 0, size.kind};
@@ -82,7 +82,7 @@ QString shownPicturePath(Canvas& canvas, const QString& path, int width) {
 
 namespace {
 
-// The caption's three lines (title, picture path, size) from (x, y), as PRINT_LINES draws
+// The caption's three lines (title, picture path, size) from (x, y), as printCaptionLines draws
 // them, but for a path or size line that would run past the right edge: the path loses the
 // middle of its folders, the size line is drawn in smaller type.
 void printCaption(Canvas& canvas, const QString& title, const QString& path,
@@ -95,17 +95,17 @@ void printCaption(Canvas& canvas, const QString& title, const QString& path,
     while (&line == &lines[2] && size > kSmallestCaptionSize &&
            captionWidth(canvas, line, size) > width)
       size -= 0.5;
-    PRINT_TEXT(canvas, line, x, lineY, size, QB_COLOR(1));
+    printSizedText(canvas, line, x, lineY, size, colourOfNumber(1));
     lineY += 15;
   }
 }
 
 void backgroundArea(Studio& studio) {
   QString name;
-  VALK_10_GA(studio, kRead, name);
+  backgroundPathRecord(studio, kRead, name);
   thumbnail(studio, name, 700, 80, 300, 225, true);
-  BEVEL_FRAME(studio.canvas, 692, 72, 1008, 313, 8);
-  BOX_FILL_RGB(studio.canvas, 700, 320, 1700, 365, kWindowColour);
+  raisedFrame(studio.canvas, 692, 72, 1008, 313, 8);
+  fillBoxInColour(studio.canvas, 700, 320, 1700, 365, kWindowColour);
   const ShownSize size = shownSize(studio, name);
   QString sizeLine = QStringLiteral("元サイズ=") + size.text();
   if (size.usable())
@@ -117,8 +117,8 @@ void backgroundArea(Studio& studio) {
 
 void pasteArea(Studio& studio) {
   QString name;
-  VALK_80_GA(studio, kRead, name);
-  BOX_FILL_RGB(studio.canvas, 430, 380, 690, 721, kWindowColour);
+  pastePathRecord(studio, kRead, name);
+  fillBoxInColour(studio.canvas, 430, 380, 690, 721, kWindowColour);
   const ShownSize size = shownSize(studio, name);
   // The largest factor at which the picture fits 244 x 325; without a size the frame
   // takes the canvas's shape at that width.
@@ -129,7 +129,7 @@ void pasteArea(Studio& studio) {
   const auto scaled = [s](float v) { return static_cast<float>(std::floor(double(v * s) + 0.5)); };
   const float tw = scaled(w), th = scaled(h);
   if (size.usable()) thumbnail(studio, name, 438, 388, tw, th, false);
-  BEVEL_FRAME(studio.canvas, 430, 380, 430 + tw + 16, 380 + th + 16, 8);
+  raisedFrame(studio.canvas, 430, 380, 430 + tw + 16, 380 + th + 16, 8);
   QString sizeLine = QStringLiteral("元サイズ=") + size.text();
   if (size.usable()) sizeLine += QStringLiteral("   (倍率=") + singleDigits(s) + u')';
   // The calendar preview stands right of the cleared area.
@@ -139,17 +139,17 @@ void pasteArea(Studio& studio) {
 
 }  // namespace
 
-void PICTURE_INFO(Studio& studio, std::int16_t ib) {
-  if (ib == kBackgroundPicture)
+void drawPictureInfo(Studio& studio, std::int16_t op) {
+  if (op == kBackgroundPicture)
     backgroundArea(studio);
-  else if (ib == kPastePicture)
+  else if (op == kPastePicture)
     pasteArea(studio);
 }
 
-void FILE_NAME_CHECK(Studio& studio) {
+void showPicturePaths(Studio& studio) {
   QString background, paste;
-  VALK_10_GA(studio, kRead, background);
-  VALK_80_GA(studio, kRead, paste);
+  backgroundPathRecord(studio, kRead, background);
+  pastePathRecord(studio, kRead, paste);
   studio.dialogs.message(QStringLiteral("背景画像=") + background +
                          QStringLiteral("\n\n貼り付け画像=") + paste);
 }

@@ -1,5 +1,5 @@
 // The picture information panel: thumbnails and captions of the background and paste
-// pictures on the idle screen, and the picture-name check of Command7.
+// pictures on the idle screen, and the picture-name check of FileNameCheckButton.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,13 @@ namespace cc {
 // 1 draws the background picture area, 2 the paste picture area; others draw nothing.
 // A picture whose size reads as 0 is captioned "0X0" without ratio or scale, and one that
 // cannot be decoded leaves its frame empty.
-void PICTURE_INFO(Studio& studio, std::int16_t ib);
+void drawPictureInfo(Studio& studio, std::int16_t op);
 
 // A picture path as a caption shows it in `width` pixels of caption type: whole when it
 // fits, else with the middle of its folders left out ("…"); the file name stays whole.
 QString shownPicturePath(Canvas& canvas, const QString& path, int width);
 
 // Both recorded picture names in a plain message box.
-void FILE_NAME_CHECK(Studio& studio);
+void showPicturePaths(Studio& studio);
 
 }  // namespace cc

@@ -27,105 +27,107 @@ std::int16_t toInt16(float v) {
 
 }  // namespace
 
-MenuEdges menuEdges(const QString& SLIST, std::int16_t IWID, std::int16_t IGAP) {
+MenuEdges menuEdges(const QString& entries, std::int16_t charWidth, std::int16_t gap) {
   MenuEdges edges{};
-  QString rest = SLIST;
+  QString rest = entries;
   float sum = 0;
   int n = 0;
   while (n < kMaxMenuEntries) {
     QString entry;
-    SPLIT_CSV(rest, entry);
+    splitCsv(rest, entry);
     if (entry.isEmpty()) break;
-    sum += static_cast<float>((characters(entry) + IGAP) * IWID);
+    sum += static_cast<float>((characters(entry) + gap) * charWidth);
     edges[++n] = toInt16(sum);
   }
   edges[0] = static_cast<std::int16_t>(n);
   return edges;
 }
 
-void SELA_MENU(Studio& studio, const QString& SLIST, const QString& SMSG, const QString& STITLE,
-               std::int16_t IWID, std::int16_t IGAP) {
-  BAIGAZO_N(studio, kSave, kMenuSnapshot);
+void showSelectionMenu(Studio& studio, const QString& entries, const QString& prompt,
+                       const QString& title, std::int16_t charWidth, std::int16_t gap) {
+  canvasSnapshot(studio, kSave, kMenuSnapshot);
   MenuEdges edges{};
-  if (!SLIST.isEmpty()) {
-    edges = menuEdges(SLIST, IWID, IGAP);
-    QString rest = SLIST;
+  if (!entries.isEmpty()) {
+    edges = menuEdges(entries, charWidth, gap);
+    QString rest = entries;
     for (int i = 1; i <= edges[0]; ++i) {
       QString entry;
-      SPLIT_CSV(rest, entry);
-      if (i == 1) BOX_FILL(studio.canvas, 0, kEntryTop, Canvas::kWidth, kEntryTop + 16, 4);
-      CELL_TEXT(studio.canvas, entry, i == 1 ? 0 : edges[i - 1], kEntryTop, 14);
+      splitCsv(rest, entry);
+      if (i == 1) fillBoxByNumber(studio.canvas, 0, kEntryTop, Canvas::kWidth, kEntryTop + 16, 4);
+      cellText(studio.canvas, entry, i == 1 ? 0 : edges[i - 1], kEntryTop, 14);
     }
   }
-  MENU_STRIP(studio.canvas, SMSG, kMenuRow + 1, 15, 2);
-  MENU_STRIP(studio.canvas, STITLE, kMenuRow + 2, 15, 0);
-  QString path = kMenuSnapshot, list = SLIST;
+  drawMenuStrip(studio.canvas, prompt, kMenuRow + 1, 15, 2);
+  drawMenuStrip(studio.canvas, title, kMenuRow + 2, 15, 0);
+  QString path = kMenuSnapshot, list = entries;
   std::int16_t row = kMenuRow;
-  SELA_VAL(studio, kWrite, path, row, list, edges);
+  menuRecord(studio, kWrite, path, row, list, edges);
 }
 
-void SELA_PICK(Studio& studio, float X, float Y, std::int16_t& IPICK, QString& SPICK) {
-  IPICK = -1;
-  SPICK.clear();
+void pickMenuEntry(Studio& studio, float x, float y, std::int16_t& pickIndex, QString& pickText) {
+  pickIndex = -1;
+  pickText.clear();
   QString path, list;
   std::int16_t row = 0;
   MenuEdges edges{};
-  SELA_VAL(studio, kRead, path, row, list, edges);
+  menuRecord(studio, kRead, path, row, list, edges);
   // The record names its snapshot, which is always the menu snapshot; only that file is
   // ever restored and deleted, so a record changed by hand cannot remove another file.
-  if (static_cast<int>(std::floor(Y / 16)) + 1 != row) return;
+  if (static_cast<int>(std::floor(y / 16)) + 1 != row) return;
   for (int i = 1; i <= edges[0]; ++i) {
     QString entry;
-    SPLIT_CSV(list, entry);
-    if (X < edges[i]) {
-      IPICK = static_cast<std::int16_t>(i);
-      SPICK = entry;
-      BAIGAZO_N(studio, kRestoreAndDelete, kMenuSnapshot);
+    splitCsv(list, entry);
+    if (x < edges[i]) {
+      pickIndex = static_cast<std::int16_t>(i);
+      pickText = entry;
+      canvasSnapshot(studio, kRestoreAndDelete, kMenuSnapshot);
       return;
     }
   }
 }
 
-void SELA_VAL(Studio& studio, std::int16_t IB, QString& SPATH, std::int16_t& IROW, QString& SLIST,
-              MenuEdges& IEDGE) {
-  if (IB == kRead) {
-    SPATH.clear();
-    IROW = 0;
-    SLIST.clear();
-    IEDGE.fill(0);
+void menuRecord(Studio& studio, std::int16_t op, QString& path, std::int16_t& row, QString& entries,
+                MenuEdges& entryEdges) {
+  if (op == kRead) {
+    path.clear();
+    row = 0;
+    entries.clear();
+    entryEdges.fill(0);
     RecordReader r;
     if (!recordPresent(studio, kMenuRecord) || !r.open(studio, kMenuRecord)) return;
-    r.readLine(SPATH);
-    r.update(IROW);
-    r.readLine(SLIST);
+    r.readLine(path);
+    r.update(row);
+    r.readLine(entries);
     std::int16_t n = 0;
     r.update(n);
     // Only as many edges as the record really holds count as entries.
     int read = 0;
-    while (read < std::clamp<int>(n, 0, kMaxMenuEntries) && r.readInt16(IEDGE[read + 1])) ++read;
-    IEDGE[0] = static_cast<std::int16_t>(read);
-  } else if (IB == kWrite) {
+    while (read < std::clamp<int>(n, 0, kMaxMenuEntries) && r.readInt16(entryEdges[read + 1]))
+      ++read;
+    entryEdges[0] = static_cast<std::int16_t>(read);
+  } else if (op == kWrite) {
     RecordWriter w;
-    w.line(SPATH).number(IROW).line().line(SLIST).number(IEDGE[0]).line();
-    for (int i = 1; i <= std::clamp<int>(IEDGE[0], 0, kMaxMenuEntries); ++i) w.number(IEDGE[i]);
+    w.line(path).number(row).line().line(entries).number(entryEdges[0]).line();
+    for (int i = 1; i <= std::clamp<int>(entryEdges[0], 0, kMaxMenuEntries); ++i)
+      w.number(entryEdges[i]);
     w.line();
     w.commit(studio, kMenuRecord);
   }
 }
 
-void SELA_DSP_DEL(Studio& studio) {
+void deleteMenuSnapshot(Studio& studio) {
   // The record's line 1 always names the menu snapshot; as in a pick, nothing else is
   // deleted whatever the line says.
-  FILE_DELETE(studio.dir, kMenuSnapshot);
+  deleteWorkFile(studio.dir, kMenuSnapshot);
 }
 
-QString NUM_LIST(std::int16_t IFROM, std::int16_t ITO, std::int16_t ISTEP) {
+QString numberList(std::int16_t from, std::int16_t to, std::int16_t increment) {
   QString list;
-  if (ISTEP > 0)
-    for (int v = IFROM; v <= ITO; v += ISTEP) list += QString::number(v) + QLatin1Char(',');
-  else if (ISTEP < 0)
-    for (int v = IFROM; v >= ITO; v += ISTEP) list += QString::number(v) + QLatin1Char(',');
-  CUT_LAST_CHAR(list);
+  if (increment > 0)
+    for (int v = from; v <= to; v += increment) list += QString::number(v) + QLatin1Char(',');
+  else if (increment < 0)
+    for (int v = from; v >= to; v += increment) list += QString::number(v) + QLatin1Char(',');
+  cutLastChar(list);
   return list;
 }
 

@@ -21,31 +21,31 @@ inline constexpr int kMaxMenuEntries = 100;
 // owns E(i-1) <= x < E(i), with E(0) = 0.
 using MenuEdges = std::array<std::int16_t, kMaxMenuEntries + 1>;
 
-// The edges of a list laid out IWID pixels per character (a full-width character counts
-// one) with IGAP character widths after each entry. The list ends at its first empty
+// The edges of a list laid out charWidth pixels per character (a full-width character counts
+// one) with gap character widths after each entry. The list ends at its first empty
 // entry or after 100 entries.
-MenuEdges menuEdges(const QString& SLIST, std::int16_t IWID, std::int16_t IGAP);
+MenuEdges menuEdges(const QString& entries, std::int16_t charWidth, std::int16_t gap);
 
 // Saves the canvas as the menu snapshot, draws the entries (none for an empty list), the
 // prompt and the title, and writes the menu record.
-void SELA_MENU(Studio& studio, const QString& SLIST, const QString& SMSG, const QString& STITLE,
-               std::int16_t IWID, std::int16_t IGAP);
+void showSelectionMenu(Studio& studio, const QString& entries, const QString& prompt,
+                       const QString& title, std::int16_t charWidth, std::int16_t gap);
 
 // The entry under a press: its 1-based index and text, with the canvas restored from the
 // menu snapshot and the snapshot deleted; -1 and "" when the press hits no entry (or no
 // menu was ever shown), with nothing changed.
-void SELA_PICK(Studio& studio, float X, float Y, std::int16_t& IPICK, QString& SPICK);
+void pickMenuEntry(Studio& studio, float x, float y, std::int16_t& pickIndex, QString& pickText);
 
 // The menu record: IB 1 reads it (a missing record reads as no menu: no path, row 0, no
 // entries), 2 writes it; others do nothing.
-void SELA_VAL(Studio& studio, std::int16_t IB, QString& SPATH, std::int16_t& IROW, QString& SLIST,
-              MenuEdges& IEDGE);
+void menuRecord(Studio& studio, std::int16_t op, QString& path, std::int16_t& row, QString& entries,
+                MenuEdges& entryEdges);
 
 // Deletes the menu snapshot named in the menu record.
-void SELA_DSP_DEL(Studio& studio);
+void deleteMenuSnapshot(Studio& studio);
 
-// "IFROM,IFROM+ISTEP,..." up to ITO (down to it for a negative step); "" for an empty
+// "from,from+increment,..." up to ITO (down to it for a negative step); "" for an empty
 // range or a zero step.
-QString NUM_LIST(std::int16_t IFROM, std::int16_t ITO, std::int16_t ISTEP);
+QString numberList(std::int16_t from, std::int16_t to, std::int16_t increment);
 
 }  // namespace cc

@@ -35,47 +35,47 @@ bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
   return true;
 }
 
-void restore(Studio& studio, std::int16_t ib, const QString& sfana) {
-  if (const auto held = studio.trouble.heldSnapshots.constFind(sfana);
+void restore(Studio& studio, std::int16_t op, const QString& snapshotName) {
+  if (const auto held = studio.trouble.heldSnapshots.constFind(snapshotName);
       held != studio.trouble.heldSnapshots.cend()) {
     studio.canvas.setPicture(*held);
     return;
   }
-  if (FILE_LEN(studio.dir, sfana) == 0) {
-    MSG_NOTICE(studio.dialogs,
-               sfana + QStringLiteral(" なし  BAIGAZO_N  (") + QString::number(ib) + u')');
+  if (fileLength(studio.dir, snapshotName) == 0) {
+    showNotice(studio.dialogs,
+               snapshotName + QStringLiteral(" なし  BAIGAZO_N  (") + QString::number(op) + u')');
     return;
   }
-  if (!readSnapshotInto(studio.canvas, studio.dir.host(sfana)))
-    MSG_NOTICE(studio.dialogs, QStringLiteral("画像として読み込めません: %1").arg(sfana));
+  if (!readSnapshotInto(studio.canvas, studio.dir.host(snapshotName)))
+    showNotice(studio.dialogs, QStringLiteral("画像として読み込めません: %1").arg(snapshotName));
 }
 
 }  // namespace
 
-void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana) {
-  switch (ib) {
+void canvasSnapshot(Studio& studio, std::int16_t op, const QString& snapshotName) {
+  switch (op) {
     case kRestore:
-      restore(studio, ib, sfana);
+      restore(studio, op, snapshotName);
       break;
     case kSave:
-      if (writeBmp24(studio.canvas.image(), studio.dir.host(sfana))) {
-        studio.trouble.wrote(sfana);
-        studio.trouble.heldSnapshots.remove(sfana);
+      if (writeBmp24(studio.canvas.image(), studio.dir.host(snapshotName))) {
+        studio.trouble.wrote(snapshotName);
+        studio.trouble.heldSnapshots.remove(snapshotName);
       } else {
         // Kept in memory for the run instead (the user is told the file could not be
         // written), as records are.
-        studio.trouble.cannotWrite(sfana);
-        studio.trouble.heldSnapshots.insert(sfana, studio.canvas.image().copy());
+        studio.trouble.cannotWrite(snapshotName);
+        studio.trouble.heldSnapshots.insert(snapshotName, studio.canvas.image().copy());
       }
       break;
     case kDelete:
-      studio.trouble.heldSnapshots.remove(sfana);
-      FILE_DELETE(studio.dir, sfana);
+      studio.trouble.heldSnapshots.remove(snapshotName);
+      deleteWorkFile(studio.dir, snapshotName);
       break;
     case kRestoreAndDelete:
-      restore(studio, ib, sfana);
-      studio.trouble.heldSnapshots.remove(sfana);
-      FILE_DELETE(studio.dir, sfana);
+      restore(studio, op, snapshotName);
+      studio.trouble.heldSnapshots.remove(snapshotName);
+      deleteWorkFile(studio.dir, snapshotName);
       break;
     default:
       studio.dialogs.message(QStringLiteral("不正値 Sub BAIGAZO_N(IB, SFANA)"));
@@ -83,11 +83,11 @@ void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana) {
   }
 }
 
-void FIXEDTMP(Studio& studio, std::int16_t ib) {
-  BAIGAZO_N(studio, ib, QStringLiteral("TMP\\FIXEDTMP.BMP"));
+void backgroundSnapshot(Studio& studio, std::int16_t op) {
+  canvasSnapshot(studio, op, QStringLiteral("TMP\\FIXEDTMP.BMP"));
 }
 
-void PAINT_FILE(Studio& studio, const QString& name) {
+void paintPictureOverCanvas(Studio& studio, const QString& name) {
   const LoadedPicture picture =
       studio.pictures.scaled(studio.dir.host(name), QSize(Canvas::kWidth, Canvas::kHeight));
   if (!picture.ok()) {

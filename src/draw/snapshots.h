@@ -13,11 +13,11 @@ namespace cc {
 // (the user told once) and restored from there, so a flow never goes on over a canvas it
 // cannot put back. Restoring a missing or empty file shows a notice and leaves the canvas
 // as it is; any other IB is reported in a plain message and changes nothing.
-void BAIGAZO_N(Studio& studio, std::int16_t ib, const QString& sfana);
-// BAIGAZO_N on the text tools' snapshot TMP\FIXEDTMP.BMP.
-void FIXEDTMP(Studio& studio, std::int16_t ib);
+void canvasSnapshot(Studio& studio, std::int16_t op, const QString& snapshotName);
+// canvasSnapshot on the text tools' snapshot TMP\FIXEDTMP.BMP.
+void backgroundSnapshot(Studio& studio, std::int16_t op);
 // The picture file stretched over the whole canvas. A file that cannot be read is told in
 // a plain message naming it, and the canvas stays as it was.
-void PAINT_FILE(Studio& studio, const QString& name);
+void paintPictureOverCanvas(Studio& studio, const QString& name);
 
 }  // namespace cc

@@ -10,46 +10,51 @@ const QString kFile = QStringLiteral("TMP\\F_BUMO_VAL.TXT");
 const QString kLastText = QStringLiteral("TMP\\F_BUMO_STR_VAL.TXT");
 }  // namespace
 
-void F_BUMO_VAL(Studio& studio, std::int16_t ib, ButtonSettings& b) {
-  if (ib == kRead) {
+void buttonRecord(Studio& studio, std::int16_t op, ButtonSettings& b) {
+  if (op == kRead) {
     b = ButtonSettings();
     RecordReader r;
     if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return;
-    r.readLine(b.SMOJI);
-    r.readLine(b.SFO);
+    r.readLine(b.text);
+    r.readLine(b.font);
     double reserved;
     r.readNumber(reserved);
-    r.update(b.IRXY, 0, 32);
-    r.update(b.LC, 0, kColourHigh);
-    r.update(b.IW, 0, 200);
-    r.update(b.JSHI, 0, 1);
-    r.update(b.LS, -1, kColourHigh);
-    r.update(b.LF, -1, kColourHigh);
-    r.update(b.XS, kPlaceLow, kPlaceHigh);
-    r.update(b.YS, kPlaceLow, kPlaceHigh);
-  } else if (ib == kWrite) {
+    r.update(b.sizeStep, 0, 32);
+    r.update(b.colour, 0, kColourHigh);
+    r.update(b.frameWidth, 0, 200);
+    r.update(b.fillDirection, 0, 1);
+    r.update(b.startColour, -1, kColourHigh);
+    r.update(b.endColour, -1, kColourHigh);
+    r.update(b.left, kPlaceLow, kPlaceHigh);
+    r.update(b.top, kPlaceLow, kPlaceHigh);
+  } else if (op == kWrite) {
     RecordWriter w;
-    w.line(b.SMOJI).line(b.SFO).zoned(0);
-    w.number(b.IRXY).number(b.LC).number(b.IW).number(b.JSHI).number(b.LS).number(b.LF);
-    w.number(b.XS).number(b.YS).line();
+    w.line(b.text).line(b.font).zoned(0);
+    w.number(b.sizeStep)
+        .number(b.colour)
+        .number(b.frameWidth)
+        .number(b.fillDirection)
+        .number(b.startColour)
+        .number(b.endColour);
+    w.number(b.left).number(b.top).line();
     w.commit(studio, kFile);
   }
 }
 
-void STR_VAL(Studio& studio, std::int16_t ib, const QString& spath, const QString& sdef,
-             QString& smoji) {
-  if (ib == kRead) {
+void oneLineTextRecord(Studio& studio, std::int16_t op, const QString& path,
+                       const QString& defaultText, QString& text) {
+  if (op == kRead) {
     RecordReader r;
-    if (recordPresent(studio, spath) && r.open(studio, spath) && r.readLine(smoji)) return;
-    smoji = sdef;
-    STR_VAL(studio, kWrite, spath, sdef, smoji);
-  } else if (ib == kWrite) {
-    if (!smoji.isEmpty()) RecordWriter().line(smoji).commit(studio, spath);
+    if (recordPresent(studio, path) && r.open(studio, path) && r.readLine(text)) return;
+    text = defaultText;
+    oneLineTextRecord(studio, kWrite, path, defaultText, text);
+  } else if (op == kWrite) {
+    if (!text.isEmpty()) RecordWriter().line(text).commit(studio, path);
   }
 }
 
-void F_BUMO_STR_VAL(Studio& studio, std::int16_t ib, QString& smoji) {
-  STR_VAL(studio, ib, kLastText, QStringLiteral("SAMPLE"), smoji);
+void lastButtonTextRecord(Studio& studio, std::int16_t op, QString& text) {
+  oneLineTextRecord(studio, op, kLastText, QStringLiteral("SAMPLE"), text);
 }
 
 }  // namespace cc

@@ -9,19 +9,19 @@ namespace {
 const QString kFile = QStringLiteral("TMP\\CALE_EX_VAL.TXT");
 }
 
-void CALE_EX_VAL(Studio& studio, std::int16_t ib, CalendarLook& look) {
-  if (ib == kRead) {
+void calendarLookRecord(Studio& studio, std::int16_t op, CalendarLook& look) {
+  if (op == kRead) {
     look = CalendarLook();
     RecordReader r;
     if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return;
-    r.update(look.WEEK_START, 0, 1);
-    r.update(look.SAT_COLOUR, kNoColour, 0xFFFFFF);
-    r.update(look.YEAR_STYLE, 0, 1);
-  } else if (ib == kWrite) {
+    r.update(look.weekStart, 0, 1);
+    r.update(look.saturdayColour, kNoColour, 0xFFFFFF);
+    r.update(look.yearStyle, 0, 1);
+  } else if (op == kWrite) {
     RecordWriter()
-        .number(look.WEEK_START)
-        .number(look.SAT_COLOUR)
-        .number(look.YEAR_STYLE)
+        .number(look.weekStart)
+        .number(look.saturdayColour)
+        .number(look.yearStyle)
         .line()
         .commit(studio, kFile);
   }
@@ -29,7 +29,7 @@ void CALE_EX_VAL(Studio& studio, std::int16_t ib, CalendarLook& look) {
 
 CalendarLook readCalendarLook(Studio& studio) {
   CalendarLook look;
-  CALE_EX_VAL(studio, kRead, look);
+  calendarLookRecord(studio, kRead, look);
   return look;
 }
 

@@ -12,9 +12,9 @@
 namespace cc {
 
 struct CalendarLook {
-  std::int16_t WEEK_START = 0;         // 0 Sunday first, 1 Monday first
-  ColourValue SAT_COLOUR = kNoColour;  // day numbers and label of Saturdays that are no holiday
-  std::int16_t YEAR_STYLE = 0;         // 0 the Western year, 1 the Japanese era
+  std::int16_t weekStart = 0;              // 0 Sunday first, 1 Monday first
+  ColourValue saturdayColour = kNoColour;  // day numbers and label of Saturdays that are no holiday
+  std::int16_t yearStyle = 0;              // 0 the Western year, 1 the Japanese era
 };
 
 // The blue the panel's "土曜を青" gives Saturdays.
@@ -22,9 +22,9 @@ inline constexpr ColourValue kSaturdayBlue = 16711680;
 
 // IB 1 reads the record: a missing or unreadable record, or a value outside its range, reads
 // as the default of that field (nothing is written). IB 2 writes it. Others do nothing.
-void CALE_EX_VAL(Studio& studio, std::int16_t ib, CalendarLook& look);
+void calendarLookRecord(Studio& studio, std::int16_t op, CalendarLook& look);
 
-// CALE_EX_VAL with kRead.
+// calendarLookRecord with kRead.
 CalendarLook readCalendarLook(Studio& studio);
 
 }  // namespace cc

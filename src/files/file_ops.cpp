@@ -22,17 +22,17 @@ QList<QByteArray> splitLines(const QByteArray& bytes) {
   return lines;
 }
 
-qint64 FILE_LEN(const WorkDir& dir, const QString& name) {
+qint64 fileLength(const WorkDir& dir, const QString& name) {
   const QFileInfo info(dir.host(name));
   if (!info.isFile() || !info.isReadable()) return 0;
   return info.size();
 }
 
-void FILE_DELETE(const WorkDir& dir, const QString& name) {
+void deleteWorkFile(const WorkDir& dir, const QString& name) {
   QFile::remove(dir.host(name));
 }
 
-bool FILE_COPY(const WorkDir& dir, const QString& source, const QString& target) {
+bool copyWorkFile(const WorkDir& dir, const QString& source, const QString& target) {
   QFile in(dir.host(source));
   if (!openRegular(in)) return false;
   QByteArray out;

@@ -14,10 +14,10 @@ namespace cc {
 QList<QByteArray> splitLines(const QByteArray& bytes);
 
 // Size in bytes; 0 when the file is missing, empty or cannot be opened.
-qint64 FILE_LEN(const WorkDir& dir, const QString& name);
+qint64 fileLength(const WorkDir& dir, const QString& name);
 // Removes the file; a missing file is fine.
-void FILE_DELETE(const WorkDir& dir, const QString& name);
+void deleteWorkFile(const WorkDir& dir, const QString& name);
 // Copies the source line by line, every line ended by CR LF. False when it cannot.
-bool FILE_COPY(const WorkDir& dir, const QString& source, const QString& target);
+bool copyWorkFile(const WorkDir& dir, const QString& source, const QString& target);
 
 }  // namespace cc

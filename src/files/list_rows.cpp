@@ -10,34 +10,35 @@ namespace {
 const QString kFile = QStringLiteral("TMP\\F_LIST.TXT");
 }
 
-void F_LIST(Studio& studio, std::int16_t ib, std::int16_t iban, std::int16_t& ichi) {
-  switch (ib) {
+void listRowsRecord(Studio& studio, std::int16_t op, std::int16_t listNumber,
+                    std::int16_t& rowIndex) {
+  switch (op) {
     case kResetRows:
       RecordWriter().number(0).line().number(0).line().number(0).line().commit(studio, kFile);
       break;
     case kRead: {
       if (!recordPresent(studio, kFile)) {
-        F_LIST(studio, kResetRows, iban, ichi);
-        ichi = 0;
+        listRowsRecord(studio, kResetRows, listNumber, rowIndex);
+        rowIndex = 0;
         return;
       }
-      if (iban < 1 || iban > 3)
-        MSG_FATAL(studio.dialogs, QStringLiteral("F_LIST (A) 存在しないリスト番号を指定した"));
+      if (listNumber < 1 || listNumber > 3)
+        fatalStop(studio.dialogs, QStringLiteral("F_LIST (A) 存在しないリスト番号を指定した"));
       RecordReader r;
       bool ok = r.open(studio, kFile);
-      for (int n = 0; ok && n < iban; ++n) ok = r.readInt16(ichi);
+      for (int n = 0; ok && n < listNumber; ++n) ok = r.readInt16(rowIndex);
       if (!ok) {
-        FILE_DELETE(studio.dir, kFile);
-        F_LIST(studio, kRead, 1, ichi);
+        deleteWorkFile(studio.dir, kFile);
+        listRowsRecord(studio, kRead, 1, rowIndex);
       }
       break;
     }
     case kWrite: {
-      if (iban < 1 || iban > 3)
-        MSG_FATAL(studio.dialogs, QStringLiteral("F_LIST (B)　　存在しないリスト番号を指定した"));
+      if (listNumber < 1 || listNumber > 3)
+        fatalStop(studio.dialogs, QStringLiteral("F_LIST (B)　　存在しないリスト番号を指定した"));
       std::int16_t rows[3];
-      for (std::int16_t n = 1; n <= 3; ++n) F_LIST(studio, kRead, n, rows[n - 1]);
-      rows[iban - 1] = ichi;
+      for (std::int16_t n = 1; n <= 3; ++n) listRowsRecord(studio, kRead, n, rows[n - 1]);
+      rows[listNumber - 1] = rowIndex;
       RecordWriter w;
       for (std::int16_t row : rows) w.number(row).line();
       w.commit(studio, kFile);

@@ -9,6 +9,7 @@ namespace cc {
 
 // IB 0 resets, 1 reads the row of list IBAN, 2 stores it; others do nothing. (Restoring the
 // three lists' selection, the procedure's 1000, is the start-up's: restoreListRows.)
-void F_LIST(Studio& studio, std::int16_t ib, std::int16_t iban, std::int16_t& ichi);
+void listRowsRecord(Studio& studio, std::int16_t op, std::int16_t listNumber,
+                    std::int16_t& rowIndex);
 
 }  // namespace cc

@@ -4,16 +4,16 @@
 
 namespace cc {
 
-void MSG_NOTICE(Dialogs& dialogs, const QString& prompt) {
+void showNotice(Dialogs& dialogs, const QString& prompt) {
   dialogs.message(prompt, Icon::Exclamation, kNoticeTitle);
 }
 
-void MSG_FATAL(Dialogs& dialogs, const QString& prompt) {
+void fatalStop(Dialogs& dialogs, const QString& prompt) {
   dialogs.message(prompt, Icon::Stop, kFatalTitle);
   endProgram();
 }
 
-void SHOW_NOTICE(Dialogs& dialogs) {
+void showCopyrightNotice(Dialogs& dialogs) {
   dialogs.message(kNoticeText, Icon::None, QStringLiteral(" "));
 }
 

@@ -12,11 +12,11 @@ namespace cc {
 inline const QString kNoticeTitle = QStringLiteral("  <<< 注意 >>> ");
 inline const QString kFatalTitle = QStringLiteral("  *****[ 警告 中断]*****");
 
-void MSG_NOTICE(Dialogs& dialogs, const QString& prompt);
+void showNotice(Dialogs& dialogs, const QString& prompt);
 // Shows the stop message, then ends the program by unwinding: no further code runs.
-[[noreturn]] void MSG_FATAL(Dialogs& dialogs, const QString& prompt);
+[[noreturn]] void fatalStop(Dialogs& dialogs, const QString& prompt);
 // The program's copyright notice in a message box titled " ".
-void SHOW_NOTICE(Dialogs& dialogs);
+void showCopyrightNotice(Dialogs& dialogs);
 
 // The files that could not be written or read since the last call, in one plain message;
 // nothing when there are none. Called at the end of every event.

@@ -40,8 +40,8 @@ int highestSavedNumber(Studio& studio) {
   return highest;
 }
 
-bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
-  switch (ib) {
+bool saveCounter(Studio& studio, std::int16_t op, std::int16_t& number) {
+  switch (op) {
     case kRead: {
       RecordReader reader;
       // A counter that could not be written holds an old number: the pictures in BMP are
@@ -53,7 +53,7 @@ bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
       // Without a usable counter the count goes on after the pictures already saved, so
       // none of them is replaced (1 when there are none).
       number = static_cast<std::int16_t>(std::max(1, highestSavedNumber(studio)));
-      return BMPSAVEAUTO_VAL(studio, kWrite, number);
+      return saveCounter(studio, kWrite, number);
     }
     case kWrite: {
       const bool written = RecordWriter().number(number).line().commit(studio, kCounterFile);
@@ -63,12 +63,12 @@ bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number) {
       return written;
     }
     case kAdvance: {
-      BMPSAVEAUTO_VAL(studio, kRead, number);
+      saveCounter(studio, kRead, number);
       number = static_cast<std::int16_t>(nextNumber(number));
-      return BMPSAVEAUTO_VAL(studio, kWrite, number);
+      return saveCounter(studio, kWrite, number);
     }
     default:
-      MSG_FATAL(studio.dialogs, QStringLiteral("Sub BMPSAVEAUTO_VAL  IB=") + QString::number(ib));
+      fatalStop(studio.dialogs, QStringLiteral("Sub BMPSAVEAUTO_VAL  IB=") + QString::number(op));
   }
 }
 
@@ -82,7 +82,7 @@ QString numberedPictureName(int number) {
 NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath) {
   NumberClaim claim;
   std::int16_t last = 0;
-  BMPSAVEAUTO_VAL(studio, kRead, last);
+  saveCounter(studio, kRead, last);
   int n = nextNumber(last);
   bool taken = false;
   for (int tried = 0; tried < kLastNumber; ++tried, n = nextNumber(n)) {
@@ -93,7 +93,7 @@ NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath) {
   if (taken) return claim;
   claim.number = n;
   std::int16_t number = static_cast<std::int16_t>(n);
-  claim.counted = BMPSAVEAUTO_VAL(studio, kWrite, number);
+  claim.counted = saveCounter(studio, kWrite, number);
   return claim;
 }
 
@@ -166,7 +166,7 @@ QString largeLine(LargeOutcome outcome, const QString& name) {
 
 }  // namespace
 
-bool BMPSAVEAUTO(Studio& studio, const LargePicture& large) {
+bool saveNumberedPicture(Studio& studio, const LargePicture& large) {
   NumberClaim claim;
   // The picture is written whole under a name of this process's own, then moved to its
   // number.
@@ -179,7 +179,7 @@ bool BMPSAVEAUTO(Studio& studio, const LargePicture& large) {
   if (!written) {
     // A failed write still uses up its number.
     std::int16_t number = 0;
-    claim.counted = BMPSAVEAUTO_VAL(studio, kAdvance, number);
+    claim.counted = saveCounter(studio, kAdvance, number);
     claim.number = number;
   } else if (claim.number == 0) {
     studio.dialogs.message(noFreeNumberMessage() + QStringLiteral("\n\n"), Icon::Exclamation);

@@ -17,7 +17,7 @@ namespace cc {
 // (1 when there is none), written so. IB 2 writes it, 3 reads, adds one (32000 wraps to 1) and
 // writes. The result is false when the record could not be written. Any other IB ends the program
 // with a fatal message naming the procedure and the number.
-bool BMPSAVEAUTO_VAL(Studio& studio, std::int16_t ib, std::int16_t& number);
+bool saveCounter(Studio& studio, std::int16_t op, std::int16_t& number);
 
 // The highest number of a picture saved as BMP\Z?????.BMP, 0 when there is none.
 int highestSavedNumber(Studio& studio);
@@ -70,6 +70,6 @@ struct LargePicture {
 // number (never over a file); the message, shown once both files are whole, adds a line
 // naming it or saying why it is missing. A large picture that fails leaves the BMP and the
 // counter as they are. True when the BMP was saved.
-bool BMPSAVEAUTO(Studio& studio, const LargePicture& large = {});
+bool saveNumberedPicture(Studio& studio, const LargePicture& large = {});
 
 }  // namespace cc

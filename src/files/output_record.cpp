@@ -13,8 +13,8 @@ QString sizeText(QSize size) {
 }
 }  // namespace
 
-void OUTPUT_VAL(Studio& studio, std::int16_t ib, QSize& size) {
-  if (ib == kRead) {
+void outputSizeRecord(Studio& studio, std::int16_t op, QSize& size) {
+  if (op == kRead) {
     size = kStandardOutput;
     RecordReader r;
     if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return;
@@ -24,14 +24,14 @@ void OUTPUT_VAL(Studio& studio, std::int16_t ib, QSize& size) {
       return side >= kSmallestOutputSide && side <= kLargestOutputSide;
     };
     if (inRange(w) && inRange(h)) size = QSize(w, h);
-  } else if (ib == kWrite) {
+  } else if (op == kWrite) {
     RecordWriter().number(size.width()).number(size.height()).line().commit(studio, kFile);
   }
 }
 
 QSize readOutputSize(Studio& studio) {
   QSize size;
-  OUTPUT_VAL(studio, kRead, size);
+  outputSizeRecord(studio, kRead, size);
   return size;
 }
 

@@ -22,9 +22,9 @@ inline constexpr QSize kStandardOutput(1024, 768);
 // IB 1 reads the record: a missing, empty or unreadable record, a value that is not a number
 // or a side outside 16..16384 reads as 1024x768 (nothing is written). IB 2 writes the size.
 // Others do nothing.
-void OUTPUT_VAL(Studio& studio, std::int16_t ib, QSize& size);
+void outputSizeRecord(Studio& studio, std::int16_t op, QSize& size);
 
-// OUTPUT_VAL with kRead.
+// outputSizeRecord with kRead.
 QSize readOutputSize(Studio& studio);
 
 // Whether a save writes a large picture beside its BMP at that setting.

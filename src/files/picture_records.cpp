@@ -20,7 +20,7 @@ const QString kBackgroundRecord = QStringLiteral("TMP\\VALK_10_GA.TXT");
 // the canvas (the idle screen, most often) is left as it is.
 void writePlaceholder(Studio& studio) {
   QImage blue(Canvas::kWidth, Canvas::kHeight, QImage::Format_RGB32);
-  blue.fill(toQRgb(QB_COLOR(1)));
+  blue.fill(toQRgb(colourOfNumber(1)));
   if (writeBmp24(blue, studio.dir.host(kPlaceholderPicture)))
     studio.trouble.wrote(kPlaceholderPicture);
   else
@@ -32,17 +32,17 @@ void writePlaceholder(Studio& studio) {
 void followInSettings(Studio& studio, const QString& vanished) {
   if (!recordPresent(studio, QStringLiteral("TMP\\VALK10.TXT"))) return;
   CalendarSettings s = readSettings(studio);
-  if (s.BACK_PATH != trimBlanks(vanished)) return;
-  s.BACK_PATH = kPlaceholderPicture;
+  if (s.backgroundPath != trimBlanks(vanished)) return;
+  s.backgroundPath = kPlaceholderPicture;
   writeSettings(studio, s);
 }
 
-void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QString& path) {
-  if (ib == kWrite) {
+void pictureRecord(Studio& studio, const QString& record, std::int16_t op, QString& path) {
+  if (op == kWrite) {
     if (!path.isEmpty()) RecordWriter().line(path).commit(studio, record);
     return;
   }
-  if (ib != kRead) return;
+  if (op != kRead) return;
   RecordReader reader;
   if (!recordPresent(studio, record) || !reader.open(studio, record)) {
     path = kDefaultPicture;
@@ -51,7 +51,7 @@ void pictureRecord(Studio& studio, const QString& record, std::int16_t ib, QStri
   }
   path.clear();
   reader.readLine(path);
-  if (FILE_LEN(studio.dir, path) != 0) return;
+  if (fileLength(studio.dir, path) != 0) return;
   // The picture has vanished (or is empty): the placeholder takes its place, once, and the
   // user is told which picture is missing (unless none was ever chosen).
   const QString vanished = path;
@@ -85,17 +85,17 @@ std::int32_t le32(const QByteArray& bytes, int at) {
 
 }  // namespace
 
-void VALK_10_GA(Studio& studio, std::int16_t ib, QString& path) {
-  pictureRecord(studio, kBackgroundRecord, ib, path);
+void backgroundPathRecord(Studio& studio, std::int16_t op, QString& path) {
+  pictureRecord(studio, kBackgroundRecord, op, path);
 }
 
-void VALK_80_GA(Studio& studio, std::int16_t ib, QString& path) {
-  pictureRecord(studio, QStringLiteral("TMP\\VALK_80_GA.TXT"), ib, path);
+void pastePathRecord(Studio& studio, std::int16_t op, QString& path) {
+  pictureRecord(studio, QStringLiteral("TMP\\VALK_80_GA.TXT"), op, path);
 }
 
-BmpSize BMP_SIZE(Studio& studio, const QString& name) {
+BmpSize pictureSize(Studio& studio, const QString& name) {
   BmpSize size;
-  size.length = FILE_LEN(studio.dir, name);
+  size.length = fileLength(studio.dir, name);
   if (size.length == 0) return size;
   QFile file(studio.dir.host(name));
   if (!openRegular(file)) return size;

@@ -19,8 +19,8 @@ inline const QString kPlaceholderPicture = QStringLiteral("BMP\\Z99999.BMP");
 // saved under that name, the record is rewritten, the user is told which picture is
 // missing, and for the background a settings record that named it follows). IB 2 writes a non-empty
 // path as the record's only line; an empty path leaves the record alone. Others: nothing.
-void VALK_10_GA(Studio& studio, std::int16_t ib, QString& path);
-void VALK_80_GA(Studio& studio, std::int16_t ib, QString& path);
+void backgroundPathRecord(Studio& studio, std::int16_t op, QString& path);
+void pastePathRecord(Studio& studio, std::int16_t op, QString& path);
 
 struct BmpSize {
   float width = 0;
@@ -32,6 +32,6 @@ struct BmpSize {
 // The file length and the width and height fields of the BMP info header (bytes 19 and
 // 23, counted from 1). A field that does not lie wholly inside the file reads as 0; a
 // missing or empty file gives 0 x 0 and length 0. The signature is not checked.
-BmpSize BMP_SIZE(Studio& studio, const QString& name);
+BmpSize pictureSize(Studio& studio, const QString& name);
 
 }  // namespace cc

@@ -114,7 +114,7 @@ bool RecordReader::open(const QString& hostPath) {
 }
 
 bool recordPresent(Studio& studio, const QString& name) {
-  return studio.trouble.held.contains(name) || FILE_LEN(studio.dir, name) > 0;
+  return studio.trouble.held.contains(name) || fileLength(studio.dir, name) > 0;
 }
 
 bool RecordReader::open(Studio& studio, const QString& name) {

@@ -9,23 +9,23 @@ namespace {
 const QString kFile = QStringLiteral("TMP\\F_BAPA_VAL.TXT");
 }
 
-void F_BAPA_VAL(Studio& studio, std::int16_t ib, std::int16_t& iv) {
-  if (ib == kRead) {
+void selectorRecord(Studio& studio, std::int16_t op, std::int16_t& kind) {
+  if (op == kRead) {
     RecordReader reader;
-    if (!recordPresent(studio, kFile) || !reader.open(studio, kFile) || !reader.readInt16(iv)) {
-      iv = 1;
-      F_BAPA_VAL(studio, kWrite, iv);
+    if (!recordPresent(studio, kFile) || !reader.open(studio, kFile) || !reader.readInt16(kind)) {
+      kind = 1;
+      selectorRecord(studio, kWrite, kind);
     }
-  } else if (ib == kWrite) {
-    RecordWriter().number(iv).line().commit(studio, kFile);
+  } else if (op == kWrite) {
+    RecordWriter().number(kind).line().commit(studio, kFile);
   }
 }
 
-void F_BAPA(Studio& studio, std::int16_t iv) {
-  if (iv == 1)
-    studio.panel.setCaption(Control::Command5, QStringLiteral("背景  [背景/貼り付け]画像"));
-  else if (iv == 2)
-    studio.panel.setCaption(Control::Command5, QStringLiteral("貼付  [背景/貼り付け]画像"));
+void setSelectorCaption(Studio& studio, std::int16_t kind) {
+  if (kind == 1)
+    studio.panel.setCaption(Control::SelectorButton, QStringLiteral("背景  [背景/貼り付け]画像"));
+  else if (kind == 2)
+    studio.panel.setCaption(Control::SelectorButton, QStringLiteral("貼付  [背景/貼り付け]画像"));
 }
 
 }  // namespace cc

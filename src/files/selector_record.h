@@ -1,4 +1,4 @@
-// The background/paste selector (TMP\F_BAPA_VAL.TXT) and the caption it gives Command5.
+// The background/paste selector (TMP\F_BAPA_VAL.TXT) and the caption it gives SelectorButton.
 #pragma once
 
 #include <QString>
@@ -9,8 +9,8 @@
 namespace cc {
 
 // IB 1 reads IV (1 when the file is missing or empty, written so), IB 2 writes it.
-void F_BAPA_VAL(Studio& studio, std::int16_t ib, std::int16_t& iv);
-// Sets the caption of Command5 from IV; other values leave it unchanged.
-void F_BAPA(Studio& studio, std::int16_t iv);
+void selectorRecord(Studio& studio, std::int16_t op, std::int16_t& kind);
+// Sets the caption of SelectorButton from IV; other values leave it unchanged.
+void setSelectorCaption(Studio& studio, std::int16_t kind);
 
 }  // namespace cc

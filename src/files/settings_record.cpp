@@ -20,8 +20,8 @@ void updateUnsetOrRange(RecordReader& r, std::int16_t& field, std::int16_t lo, s
 }
 }  // namespace
 
-void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
-  if (ib == kRead) {
+void settingsRecord(Studio& studio, std::int16_t op, CalendarSettings& s) {
+  if (op == kRead) {
     RecordReader r;
     if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) {
       s = CalendarSettings();
@@ -31,51 +31,51 @@ void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s) {
     s = CalendarSettings();
     QString path;
     r.readLine(path);
-    s.BACK_PATH = trimBlanks(path);
-    if (s.BACK_PATH.isEmpty()) s.BACK_PATH = QStringLiteral("BMP\\A.BMP");
+    s.backgroundPath = trimBlanks(path);
+    if (s.backgroundPath.isEmpty()) s.backgroundPath = QStringLiteral("BMP\\A.BMP");
     // A value outside what the panel and the drawing can take reads as the field's default,
     // like one that is not a number: a record changed by hand can neither stop the program
     // at every start nor send the drawing far astray.
-    r.update(s.CAL_X, kPlaceLow, kPlaceHigh);
-    r.update(s.CAL_Y, kPlaceLow, kPlaceHigh);
+    r.update(s.calendarX, kPlaceLow, kPlaceHigh);
+    r.update(s.calendarY, kPlaceLow, kPlaceHigh);
     // 0 is the record's "not set" for year and month: kept, so the calendar button can say so.
-    updateUnsetOrRange(r, s.CAL_YEAR, 1800, 2200);
-    updateUnsetOrRange(r, s.CAL_MONTH, 1, 12);
-    r.update(s.CAL_SIZE, 1, 4);
-    r.update(s.CAL_SPARE);
-    r.update(s.MONTH_STYLE, 1, 4);
-    r.update(s.FRAME_WIDTH, 0, kMaxFrameWidth);
-    r.update(s.FILL_DIR, 0, 1);
-    r.update(s.FILL_COLOR_1, -1, kColourHigh);
-    r.update(s.FILL_COLOR_2, -1, kColourHigh);
-    r.update(s.WEEKDAY_STYLE, 1, 3);
-    r.update(s.HOLIDAY_FLAGS[0], 0, 4);
-    for (int n = 1; n <= 7; ++n) r.update(s.HOLIDAY_FLAGS[n], 0, 1);
-  } else if (ib == kWrite) {
+    updateUnsetOrRange(r, s.year, 1800, 2200);
+    updateUnsetOrRange(r, s.month, 1, 12);
+    r.update(s.sizeStep, 1, 4);
+    r.update(s.spare);
+    r.update(s.monthStyle, 1, 4);
+    r.update(s.frameWidth, 0, kMaxFrameWidth);
+    r.update(s.fillDirection, 0, 1);
+    r.update(s.startColour, -1, kColourHigh);
+    r.update(s.endColour, -1, kColourHigh);
+    r.update(s.weekdayStyle, 1, 3);
+    r.update(s.holidayFlags[0], 0, 4);
+    for (int n = 1; n <= 7; ++n) r.update(s.holidayFlags[n], 0, 1);
+  } else if (op == kWrite) {
     RecordWriter w;
-    w.line(s.BACK_PATH);
-    w.number(s.CAL_X).number(s.CAL_Y).number(s.CAL_YEAR).number(s.CAL_MONTH);
-    w.number(s.CAL_SIZE).number(s.CAL_SPARE).number(s.MONTH_STYLE).number(s.FRAME_WIDTH);
-    w.number(s.FILL_DIR).number(s.FILL_COLOR_1).number(s.FILL_COLOR_2).number(s.WEEKDAY_STYLE);
+    w.line(s.backgroundPath);
+    w.number(s.calendarX).number(s.calendarY).number(s.year).number(s.month);
+    w.number(s.sizeStep).number(s.spare).number(s.monthStyle).number(s.frameWidth);
+    w.number(s.fillDirection).number(s.startColour).number(s.endColour).number(s.weekdayStyle);
     w.line();
-    for (std::int16_t flag : s.HOLIDAY_FLAGS) w.number(flag);
+    for (std::int16_t flag : s.holidayFlags) w.number(flag);
     w.line();
     w.commit(studio, kFile);
-    QString path = s.BACK_PATH;
-    VALK_10_GA(studio, kWrite, path);
+    QString path = s.backgroundPath;
+    backgroundPathRecord(studio, kWrite, path);
   } else {
-    MSG_FATAL(studio.dialogs, QStringLiteral("Sub VALK"));
+    fatalStop(studio.dialogs, QStringLiteral("Sub VALK"));
   }
 }
 
 CalendarSettings readSettings(Studio& studio) {
   CalendarSettings s;
-  VALK(studio, kRead, s);
+  settingsRecord(studio, kRead, s);
   return s;
 }
 
 void writeSettings(Studio& studio, CalendarSettings s) {
-  VALK(studio, kWrite, s);
+  settingsRecord(studio, kWrite, s);
 }
 
 }  // namespace cc

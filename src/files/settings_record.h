@@ -12,20 +12,20 @@ namespace cc {
 
 struct CalendarSettings {
   // Element 0: additional-holiday set 0..4; elements 1..7: Sunday..Saturday are holidays.
-  std::array<std::int16_t, 8> HOLIDAY_FLAGS{};
-  QString BACK_PATH = QStringLiteral("BMP\\A.BMP");
-  float CAL_X = 100;
-  float CAL_Y = 100;
-  std::int16_t CAL_YEAR = 2000;
-  std::int16_t CAL_MONTH = 1;
-  std::int16_t CAL_SIZE = 2;
-  std::int16_t CAL_SPARE = 0;
-  std::int16_t MONTH_STYLE = 1;
-  std::int16_t FRAME_WIDTH = 16;
-  std::int16_t FILL_DIR = 1;
-  ColourValue FILL_COLOR_1 = 255;
-  ColourValue FILL_COLOR_2 = 8388608;
-  std::int16_t WEEKDAY_STYLE = 1;
+  std::array<std::int16_t, 8> holidayFlags{};
+  QString backgroundPath = QStringLiteral("BMP\\A.BMP");
+  float calendarX = 100;
+  float calendarY = 100;
+  std::int16_t year = 2000;
+  std::int16_t month = 1;
+  std::int16_t sizeStep = 2;
+  std::int16_t spare = 0;
+  std::int16_t monthStyle = 1;
+  std::int16_t frameWidth = 16;
+  std::int16_t fillDirection = 1;
+  ColourValue startColour = 255;
+  ColourValue endColour = 8388608;
+  std::int16_t weekdayStyle = 1;
 };
 
 // The widest calendar frame a record may hold (the panel offers up to 96).
@@ -33,17 +33,17 @@ inline constexpr std::int16_t kMaxFrameWidth = 200;
 
 // IB 1 reads the record (defaults, written at once, when it is missing or empty; a field
 // that is missing, not a number or out of its range keeps its default, but a year or month
-// of 0 stays 0: not set), IB 2 writes it and stores BACK_PATH in the background picture
+// of 0 stays 0: not set), IB 2 writes it and stores backgroundPath in the background picture
 // record. Any other IB is fatal.
-void VALK(Studio& studio, std::int16_t ib, CalendarSettings& s);
+void settingsRecord(Studio& studio, std::int16_t op, CalendarSettings& s);
 
-// VALK with kRead and kWrite.
+// settingsRecord with kRead and kWrite.
 CalendarSettings readSettings(Studio& studio);
 void writeSettings(Studio& studio, CalendarSettings s);
 
 // Year and month both set (neither is 0).
 inline bool yearAndMonthSet(const CalendarSettings& s) {
-  return s.CAL_YEAR != 0 && s.CAL_MONTH != 0;
+  return s.year != 0 && s.month != 0;
 }
 
 }  // namespace cc

@@ -16,21 +16,21 @@ QString storedFontName(const QString& name) {
   return name;
 }
 
-void F_MOJI_VAL(Studio& studio, std::int16_t ib, TextSettings& t) {
-  if (ib == kRead) {
+void textRecord(Studio& studio, std::int16_t op, TextSettings& t) {
+  if (op == kRead) {
     t = TextSettings();
     RecordReader r;
     if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return;
-    r.readLine(t.SMOJI);
-    r.readLine(t.SFO);
-    r.update(t.IRXY, 0, 32);
-    r.update(t.LC, 0, kColourHigh);
-    r.update(t.XS, kPlaceLow, kPlaceHigh);
-    r.update(t.YS, kPlaceLow, kPlaceHigh);
-  } else if (ib == kWrite) {
+    r.readLine(t.text);
+    r.readLine(t.font);
+    r.update(t.sizeStep, 0, 32);
+    r.update(t.colour, 0, kColourHigh);
+    r.update(t.left, kPlaceLow, kPlaceHigh);
+    r.update(t.top, kPlaceLow, kPlaceHigh);
+  } else if (op == kWrite) {
     RecordWriter w;
-    w.line(t.SMOJI).line(storedFontName(t.SFO));
-    w.number(t.IRXY).number(t.LC).number(t.XS).number(t.YS).line();
+    w.line(t.text).line(storedFontName(t.font));
+    w.number(t.sizeStep).number(t.colour).number(t.left).number(t.top).line();
     w.commit(studio, kFile);
   }
 }

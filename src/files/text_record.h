@@ -11,12 +11,12 @@
 namespace cc {
 
 struct TextSettings {
-  QString SMOJI;          // the text
-  QString SFO;            // font name, stored mapped (see storedFontName)
-  std::int16_t IRXY = 0;  // size step 1..32: IRXY * 12 points
-  ColourValue LC = 0;     // text colour value
-  float XS = 0;           // top-left corner of the text
-  float YS = 0;
+  QString text;               // the text
+  QString font;               // font name, stored mapped (see storedFontName)
+  std::int16_t sizeStep = 0;  // size step 1..32: sizeStep * 12 points
+  ColourValue colour = 0;     // text colour value
+  float left = 0;             // top-left corner of the text
+  float top = 0;
 };
 
 // The name a font is stored under: "ゴシック" as "ＭＳ Ｐゴシック", "明朝" as "ＭＳ 明朝",
@@ -26,6 +26,6 @@ QString storedFontName(const QString& name);
 // IB 1 reads the record (lines 1 and 2 whole, so texts with commas survive; a value that is
 // missing or not a number reads as 0, and a missing record as an empty text); IB 2 writes
 // it with the font name mapped. Any other IB does nothing.
-void F_MOJI_VAL(Studio& studio, std::int16_t ib, TextSettings& t);
+void textRecord(Studio& studio, std::int16_t op, TextSettings& t);
 
 }  // namespace cc

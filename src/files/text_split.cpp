@@ -2,7 +2,7 @@
 
 namespace cc {
 
-void SPLIT_FIELD(const QString& separator, QString& line, QString& field) {
+void splitField(const QString& separator, QString& line, QString& field) {
   const qsizetype at = separator.isEmpty() ? -1 : line.indexOf(separator.at(0));
   if (at < 0) {
     field = line;
@@ -14,16 +14,16 @@ void SPLIT_FIELD(const QString& separator, QString& line, QString& field) {
   line.clear();
 }
 
-void SPLIT_CSV(QString& line, QString& field) {
-  SPLIT_FIELD(QStringLiteral(","), line, field);
+void splitCsv(QString& line, QString& field) {
+  splitField(QStringLiteral(","), line, field);
 }
 
-void SPLIT_CSV_TRIM(QString& line, QString& field) {
-  SPLIT_CSV(line, field);
+void splitCsvTrimmed(QString& line, QString& field) {
+  splitCsv(line, field);
   field = trimBlanks(field);
 }
 
-void CUT_LAST_CHAR(QString& text) {
+void cutLastChar(QString& text) {
   if (!text.isEmpty()) text.chop(1);
 }
 
@@ -34,7 +34,7 @@ QString trimBlanks(const QString& text) {
   return text.mid(first, last - first);
 }
 
-double LEADING_NUMBER(const QString& text) {
+double leadingNumber(const QString& text) {
   QString s = text;
   s.remove(QLatin1Char(' '));
   qsizetype i = 0;

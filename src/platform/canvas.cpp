@@ -47,7 +47,7 @@ void Canvas::vspan(int x, int y1, int y2, QRgb c) {
   for (int y = y1; y <= y2; ++y) scanLine(y)[x] = c;
 }
 
-void RECT_ORDER(float& x1, float& y1, float& x2, float& y2) {
+void orderCorners(float& x1, float& y1, float& x2, float& y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
 }

@@ -37,7 +37,7 @@ struct FontState {
 int pixelOf(double v);
 
 // Puts the corners in order: x1 <= x2, then y1 <= y2.
-void RECT_ORDER(float& x1, float& y1, float& x2, float& y2);
+void orderCorners(float& x1, float& y1, float& x2, float& y2);
 
 class Canvas {
  public:

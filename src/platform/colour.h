@@ -14,10 +14,10 @@ inline constexpr ColourValue kWindowColour = 12632319;
 inline constexpr ColourValue kNoColour = -1;
 
 // Colour value of a colour number 0..15; numbers outside the table wrap into it.
-ColourValue QB_COLOR(int n);
+ColourValue colourOfNumber(int n);
 
 // red + 256 * green + 65536 * blue, each component taken as 0..255.
-constexpr ColourValue RGB_VALUE(int red, int green, int blue) {
+constexpr ColourValue colourFromParts(int red, int green, int blue) {
   return (red & 0xFF) + 256 * (green & 0xFF) + 65536 * (blue & 0xFF);
 }
 
@@ -37,17 +37,17 @@ constexpr QRgb toQRgb(ColourValue c) {
          static_cast<QRgb>(blueOf(c));
 }
 constexpr ColourValue fromQRgb(QRgb p) {
-  return RGB_VALUE((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  return colourFromParts((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 inline QColor toQColor(ColourValue c) {
   return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
 // Red, green and blue of a colour value; all three are -1 for -1 (no colour).
-void RGB_PARTS(ColourValue c, int& r, int& g, int& b);
+void splitColour(ColourValue c, int& r, int& g, int& b);
 
 // A colour component limited to 0..255.
-constexpr int CLAMP_255(int v) {
+constexpr int clampComponent(int v) {
   return v < 0 ? 0 : (v > 255 ? 255 : v);
 }
 

@@ -9,44 +9,44 @@
 namespace cc {
 
 enum class Control {
-  Command1,
-  Command2,
-  Command3,
-  Command4,
-  Command5,
-  Command6,
-  Command7,
-  Frame1,
-  Frame2,
-  Frame3,
-  Frame4,
-  Frame5,
-  Check1,
-  Check2,
-  Check3,
-  Check4,
-  Check5,
-  Check6,
-  Check7,
-  Check8,   // 月曜始まり: weeks start on Monday
-  Check9,   // 土曜を青: Saturdays in blue
-  Check10,  // 和暦: the year in the Japanese era
-  List1,
-  List2,
-  List3,
-  Drive1,
-  Dir1,
-  File1,
-  Label1,
-  Label2,
-  Label3,
-  Label4,
-  Label5,
-  Label6,
-  Label7,
-  Label8,
-  Label9,
-  Combo1,  // 出力サイズ: the output size of the saves, with its caption
+  NoticeButton,
+  PlaceButton,
+  TextButton,
+  ButtonTextButton,
+  SelectorButton,
+  PasteButton,
+  FileNameCheckButton,
+  FillDirectionGroup,
+  SizeGroup,
+  MonthStyleGroup,
+  WeekdayStyleGroup,
+  HolidaySetGroup,
+  SundayCheck,
+  MondayCheck,
+  TuesdayCheck,
+  WednesdayCheck,
+  ThursdayCheck,
+  FridayCheck,
+  SaturdayCheck,
+  MondayFirstCheck,   // 月曜始まり: weeks start on Monday
+  BlueSaturdayCheck,  // 土曜を青: Saturdays in blue
+  EraCheck,           // 和暦: the year in the Japanese era
+  YearList,
+  MonthList,
+  FrameWidthList,
+  DriveList,
+  FolderList,
+  FileList,
+  HolidayLabel,
+  YearLabel,
+  MonthLabel,
+  FrameWidthLabel,
+  DriveLabel,
+  PathLabel,
+  FileLabel,
+  TitleLabel,
+  CopyrightLabel,
+  OutputSizeChooser,  // 出力サイズ: the output size of the saves, with its caption
   Count
 };
 
@@ -55,15 +55,16 @@ inline constexpr int kControlCount = static_cast<int>(Control::Count);
 // Left edge that takes a control off the canvas.
 inline constexpr int kOffCanvas = -1000;
 
-// The holiday weekdays are Check1..Check7; Check8..Check10 are the calendar conventions.
+// The holiday weekdays are SundayCheck..Check7; MondayFirstCheck..Check10 are the calendar
+// conventions.
 inline constexpr int kHolidayChecks = 7;
 inline constexpr int kCheckCount = 10;
 
 inline Control checkControl(int n) {
-  return static_cast<Control>(static_cast<int>(Control::Check1) + n - 1);
+  return static_cast<Control>(static_cast<int>(Control::SundayCheck) + n - 1);
 }
 inline Control listControl(int n) {
-  return static_cast<Control>(static_cast<int>(Control::List1) + n - 1);
+  return static_cast<Control>(static_cast<int>(Control::YearList) + n - 1);
 }
 
 class Panel {
@@ -76,19 +77,19 @@ class Panel {
 
   // Setting a check box, an option button or a list row from code runs that control's
   // click handler, as a user's click would.
-  virtual void setCheck(int n, int value) = 0;  // Check1..Check10
+  virtual void setCheck(int n, int value) = 0;  // SundayCheck..Check10
   virtual int check(int n) const = 0;
   virtual void setOption(int group, int index, bool on) = 0;  // Option1..Option5
   virtual bool option(int group, int index) const = 0;
   // The hint an option button shows while the pointer rests on it.
   virtual void setOptionTip(int group, int index, const QString& tip) = 0;
-  virtual void selectRow(int list, int row) = 0;  // List1..List3
+  virtual void selectRow(int list, int row) = 0;  // YearList..List3
   virtual int selectedRow(int list) const = 0;
   virtual int rowCount(int list) const = 0;
   virtual QString rowText(int list, int row) const = 0;
 
-  // The output-size chooser Combo1: its entries and the one shown. Showing an entry from code
-  // runs no handler; a user's choice does. A panel without the chooser ignores it (-1).
+  // The output-size chooser OutputSizeChooser: its entries and the one shown. Showing an entry from
+  // code runs no handler; a user's choice does. A panel without the chooser ignores it (-1).
   virtual void setSizeEntries(const QStringList& entries, int shown) {
     (void)entries;
     (void)shown;

@@ -56,7 +56,7 @@ struct Studio {
   Panel& panel;
   WorkDir dir;
   Pictures pictures;
-  std::int16_t ICADAN = 0;  // interaction mode; 0 until start-up sets it to 10
+  std::int16_t mode = 0;  // interaction mode; 0 until start-up sets it to 10
   // True while the load event sets the panel's controls from the records: their click
   // handlers store their values but leave the calendar preview to the idle screen laid out
   // right after (nothing is shown in between).

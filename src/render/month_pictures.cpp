@@ -24,8 +24,8 @@ QImage stretchedBackground(const QImage& picture) {
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {
   if (studio.canvas.size() != scene.base.size()) studio.canvas = Canvas(scene.base.size());
   CalendarSettings s = scene.settings;
-  s.CAL_YEAR = static_cast<std::int16_t>(year);
-  s.CAL_MONTH = static_cast<std::int16_t>(month);
+  s.year = static_cast<std::int16_t>(year);
+  s.month = static_cast<std::int16_t>(month);
   // The base is the canvas's size, so its paint is a copy without any scaling.
   drawCalendarComposition(studio, studio.canvas, scene.base, s, scene.scale, scene.look);
 }

@@ -39,7 +39,7 @@ void writeLine(std::FILE* stream, const QString& line) {
 // and the picture counter.
 CalendarSettings settingsWithoutWriting(Studio& studio) {
   CalendarSettings s;
-  if (FILE_LEN(studio.dir, kSettingsFile) > 0) VALK(studio, kRead, s);
+  if (fileLength(studio.dir, kSettingsFile) > 0) settingsRecord(studio, kRead, s);
   return s;
 }
 
@@ -111,7 +111,7 @@ QString pdfFileName(const YearMonth& first, const YearMonth& last) {
 
 MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& settings) {
   MonthChoice choice;
-  const int year = options.year.value_or(settings.CAL_YEAR);
+  const int year = options.year.value_or(settings.year);
   if (year < kFirstYear || year > kLastYear) {
     choice.error = year == 0
                        ? QCoreApplication::translate("calcanvas-render", "年が未設定です（%1）")
@@ -124,7 +124,7 @@ MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& s
                              .arg(kSettingsFile);
     return choice;
   }
-  int first = settings.CAL_MONTH, last = settings.CAL_MONTH;
+  int first = settings.month, last = settings.month;
   if (options.firstMonth && options.lastMonth) {
     first = *options.firstMonth;
     last = *options.lastMonth;
@@ -179,7 +179,7 @@ int writeLargePictures(Studio& studio, const RenderScene& scene,
   if (!writesLargePicture(size) || numbers.empty()) return kExitOk;
   const WorkDir& dir = scene.dir;
   const LoadedPicture background =
-      studio.pictures.load(sharpBackground(dir.host(scene.settings.BACK_PATH), size));
+      studio.pictures.load(sharpBackground(dir.host(scene.settings.backgroundPath), size));
   if (!background.ok()) {
     console.error(background.error);
     return kExitWriteFailed;
@@ -232,9 +232,9 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers,
   CollectingDialogs dialogs;
   Studio studio(dialogs, panel, dir);
   RenderScene scene{dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}, {}, 0};
-  if (options.weekStart) scene.look.WEEK_START = static_cast<std::int16_t>(*options.weekStart);
-  if (options.saturdayColour) scene.look.SAT_COLOUR = *options.saturdayColour;
-  if (options.yearStyle) scene.look.YEAR_STYLE = static_cast<std::int16_t>(*options.yearStyle);
+  if (options.weekStart) scene.look.weekStart = static_cast<std::int16_t>(*options.weekStart);
+  if (options.saturdayColour) scene.look.saturdayColour = *options.saturdayColour;
+  if (options.yearStyle) scene.look.yearStyle = static_cast<std::int16_t>(*options.yearStyle);
   const MonthChoice choice = chooseMonths(options, scene.settings);
   if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
 
@@ -244,7 +244,7 @@ int runRender(const RenderOptions& options, RenderConsole& console, int workers,
       !missing.empty())
     return fail({kExitBadSettings, missing.front().message});
 
-  const LoadedPicture background = studio.pictures.load(dir.host(scene.settings.BACK_PATH));
+  const LoadedPicture background = studio.pictures.load(dir.host(scene.settings.backgroundPath));
   if (!background.ok()) return fail({kExitBadBackground, background.error});
   const ResolvedSize size = resolveOutputSize(options, screen, background.image.size());
   if (!size.error.isEmpty()) return fail({kExitBadArguments, size.error});

@@ -14,26 +14,26 @@ namespace {
 
 // Idle: the palette takes the press (a slot opens the chooser, mode 20); any other press
 // shows the colour under it.
-void idlePress(Studio& studio, float x, float y, std::int16_t& ISHI) {
-  COLORA(studio, x, y, ISHI);
-  COLOR_AT_MSG(studio, x, y, ISHI);
+void idlePress(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  palettePress(studio, x, y, stepMode);
+  showColourUnderPress(studio, x, y, stepMode);
 }
 
 // Colour choice: the preview and the palette snapshot follow every press, picked or not.
-void colourChoicePress(Studio& studio, float x, float y, std::int16_t& ISHI) {
-  COLORA(studio, x, y, ISHI);
-  CALE_PREVIEW(studio);
-  BAIGAZO_N(studio, kSave, kPaletteSnapshot);
+void colourChoicePress(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  palettePress(studio, x, y, stepMode);
+  drawPreview(studio);
+  canvasSnapshot(studio, kSave, kPaletteSnapshot);
 }
 
 constexpr Activity kActivities[] = {
     {kModeIdle, kModeIdle, idlePress, Start::None},
     {kModeColourChoice, kModeColourChoice, colourChoicePress, Start::None},
-    {kModePlacing, kModePlacing, CALE_PLACE, Start::CalendarButton},
-    {kModeTextFont, kModeTextPlace, F_MOJI, Start::FirstStep},
-    {kModeButtonFont, kModeButtonPlace, F_BUMO, Start::FirstStep},
-    // 81 is not a step of the tool; F_BMPPA leaves a press in it unhandled.
-    {kModePasteMenu, kModePasteScale, F_BMPPA, Start::FirstStep},
+    {kModePlacing, kModePlacing, placingPress, Start::CalendarButton},
+    {kModeTextFont, kModeTextPlace, textToolPress, Start::FirstStep},
+    {kModeButtonFont, kModeButtonPlace, buttonToolPress, Start::FirstStep},
+    // 81 is not a step of the tool; pasteToolPress leaves a press in it unhandled.
+    {kModePasteMenu, kModePasteScale, pasteToolPress, Start::FirstStep},
 };
 
 }  // namespace

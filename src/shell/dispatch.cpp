@@ -6,11 +6,11 @@
 
 namespace cc {
 
-void F_MZEN(Studio& studio, float x, float y) {
-  std::int16_t ISHI = studio.ICADAN;
-  if (const Activity* a = activityOf(studio.ICADAN)) a->handler(studio, x, y, ISHI);
-  studio.ICADAN = ISHI;
-  if (studio.ICADAN == kModeIdle) F_PO(studio, kShowPanel);
+void dispatchPress(Studio& studio, float x, float y) {
+  std::int16_t stepMode = studio.mode;
+  if (const Activity* a = activityOf(studio.mode)) a->handler(studio, x, y, stepMode);
+  studio.mode = stepMode;
+  if (studio.mode == kModeIdle) layOutPanel(studio, kShowPanel);
 }
 
 }  // namespace cc

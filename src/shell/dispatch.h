@@ -7,6 +7,6 @@ namespace cc {
 
 // A press on the bare canvas: the handler of the current mode does one step and leaves
 // the next mode; when that is 10 the idle screen is laid out again.
-void F_MZEN(Studio& studio, float x, float y);
+void dispatchPress(Studio& studio, float x, float y);
 
 }  // namespace cc

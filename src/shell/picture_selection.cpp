@@ -9,12 +9,12 @@
 
 namespace cc {
 
-void COMMAND5_CLICK(Studio& studio) {
-  std::int16_t iv = 1;
-  F_BAPA_VAL(studio, kRead, iv);
-  iv = static_cast<std::int16_t>(3 - iv);
-  F_BAPA_VAL(studio, kWrite, iv);
-  F_BAPA(studio, iv);
+void onSelectorClick(Studio& studio) {
+  std::int16_t kind = 1;
+  selectorRecord(studio, kRead, kind);
+  kind = static_cast<std::int16_t>(3 - kind);
+  selectorRecord(studio, kWrite, kind);
+  setSelectorCaption(studio, kind);
 }
 
 namespace {
@@ -47,24 +47,24 @@ bool usable(Studio& studio, const QString& folder, const QString& file) {
 
 }  // namespace
 
-void FILE1_PRESS(Studio& studio, const QString& folder, const QString& file) {
-  std::int16_t iv = 1;
-  F_BAPA_VAL(studio, kRead, iv);
+void onFileChosen(Studio& studio, const QString& folder, const QString& file) {
+  std::int16_t kind = 1;
+  selectorRecord(studio, kRead, kind);
   const QString chosen = folder + QLatin1Char('\\') + file;
-  if (iv == 1) {
+  if (kind == 1) {
     // The records are read (and so created when missing) before the selection is looked at.
     CalendarSettings s = readSettings(studio);
     if (file.isEmpty() || !usable(studio, folder, file)) return;
-    s.BACK_PATH = chosen;
+    s.backgroundPath = chosen;
     writeSettings(studio, s);
-    PICTURE_INFO(studio, kBackgroundPicture);
-  } else if (iv == 2) {
+    drawPictureInfo(studio, kBackgroundPicture);
+  } else if (kind == 2) {
     PasteSettings p;
-    VALK_80(studio, kRead, p);
+    pasteRecord(studio, kRead, p);
     if (file.isEmpty() || !usable(studio, folder, file)) return;
-    p.SPATH = chosen;
-    VALK_80(studio, kWrite, p);
-    PICTURE_INFO(studio, kPastePicture);
+    p.path = chosen;
+    pasteRecord(studio, kWrite, p);
+    drawPictureInfo(studio, kPastePicture);
   }
 }
 

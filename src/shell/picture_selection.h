@@ -7,15 +7,15 @@
 
 namespace cc {
 
-// Command5: switches the selector between background (1) and paste picture (2), stores it
+// SelectorButton: switches the selector between background (1) and paste picture (2), stores it
 // and shows it in the button's caption.
-void COMMAND5_CLICK(Studio& studio);
+void onSelectorClick(Studio& studio);
 
-// A press on File1. folder: the folder list's path; file: the file selected in the file
+// A press on FileList. folder: the folder list's path; file: the file selected in the file
 // list ("" when none). Stores folder + "\" + file as the picture the selector names and
 // refreshes that picture's information; with no file selected nothing is stored. A name the
 // record cannot hold (a backslash or a line break in it) or a FIFO, device or socket is
 // refused with a message and nothing is stored.
-void FILE1_PRESS(Studio& studio, const QString& folder, const QString& file);
+void onFileChosen(Studio& studio, const QString& folder, const QString& file);
 
 }  // namespace cc

@@ -12,19 +12,19 @@
 
 namespace cc {
 
-void F_CHE(Studio& studio) {
+void setHolidayChecks(Studio& studio) {
   CalendarSettings s = readSettings(studio);
-  for (int n = 1; n <= 7; ++n) studio.panel.setCheck(n, s.HOLIDAY_FLAGS[n]);
+  for (int n = 1; n <= 7; ++n) studio.panel.setCheck(n, s.holidayFlags[n]);
   // The conventions' checks follow their own record, which only a click writes.
   const CalendarLook look = readCalendarLook(studio);
-  const int conventions[] = {look.WEEK_START, look.SAT_COLOUR != kNoColour, look.YEAR_STYLE};
+  const int conventions[] = {look.weekStart, look.saturdayColour != kNoColour, look.yearStyle};
   for (int i = 0; i < 3; ++i) studio.panel.setCheck(kHolidayChecks + 1 + i, conventions[i]);
 }
 
-void F_OPTION(Studio& studio) {
+void setOptionGroups(Studio& studio) {
   CalendarSettings s = readSettings(studio);
   const int stored[6] = {
-      0, s.FILL_DIR, s.CAL_SIZE, s.MONTH_STYLE, s.WEEKDAY_STYLE, s.HOLIDAY_FLAGS[0]};
+      0, s.fillDirection, s.sizeStep, s.monthStyle, s.weekdayStyle, s.holidayFlags[0]};
   for (int group = 1; group <= 5; ++group) {
     const auto [first, last] = optionRange(group);
     for (int k = first; k <= last; ++k) studio.panel.setOption(group, k, false);
@@ -45,14 +45,14 @@ void removeStaleSiblings(Studio& studio) {
 void restoreListRows(Studio& studio) {
   for (std::int16_t n = 1; n <= 3; ++n) {
     std::int16_t row = 0;
-    F_LIST(studio, kRead, n, row);
+    listRowsRecord(studio, kRead, n, row);
     // A stored row that is not a row of its list selects the first row.
     if (row < 0 || row >= studio.panel.rowCount(n)) row = 0;
     studio.panel.selectRow(n, row);
   }
 }
 
-bool FORM_LOAD(Studio& studio) {
+bool startUp(Studio& studio) {
   const QStringList missing = studio.dir.missingFolders();
   if (!missing.isEmpty()) {
     studio.dialogs.message(QStringLiteral("作業フォルダ %1 に次のフォルダがありません: %2\n"
@@ -81,14 +81,14 @@ bool FORM_LOAD(Studio& studio) {
   // shown, so they are left out.
   studio.startingUp = true;
   restoreListRows(studio);
-  F_CHE(studio);
-  F_OPTION(studio);
+  setHolidayChecks(studio);
+  setOptionGroups(studio);
   studio.startingUp = false;
-  F_PO(studio, kHidePanel);
+  layOutPanel(studio, kHidePanel);
   layOutIdleScreen(studio, false);
-  studio.ICADAN = kModeIdle;
+  studio.mode = kModeIdle;
   std::int16_t mode = kModeStart;
-  COLORA(studio, 0, 0, mode);
+  palettePress(studio, 0, 0, mode);
   return true;
 }
 

@@ -6,8 +6,8 @@
 namespace cc {
 
 // Check boxes and option groups from the calendar settings record.
-void F_CHE(Studio& studio);
-void F_OPTION(Studio& studio);
+void setHolidayChecks(Studio& studio);
+void setOptionGroups(Studio& studio);
 
 // Removes the sibling files that a program killed between a write and its rename left in
 // TMP, BMP and DATA (only ours, only of processes that are gone).
@@ -20,6 +20,6 @@ void restoreListRows(Studio& studio);
 // The window's load event (the folder's lock taken and stale siblings removed first). False
 // when the working directory lacks TMP, DATA or BMP or another window owns it: the user has
 // been told, nothing was touched, and the program is to end.
-bool FORM_LOAD(Studio& studio);
+bool startUp(Studio& studio);
 
 }  // namespace cc

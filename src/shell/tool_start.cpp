@@ -15,14 +15,14 @@ void startTool(Studio& studio, Mode first) {
   const Activity* activity = activityOf(first);
   switch (activity->start) {
     case Start::FirstStep: {
-      F_P0A8(studio);
-      std::int16_t ISHI = kModeIdle;
-      activity->handler(studio, 0, 0, ISHI);
-      studio.ICADAN = activity->first;
+      retireTitle(studio);
+      std::int16_t stepMode = kModeIdle;
+      activity->handler(studio, 0, 0, stepMode);
+      studio.mode = activity->first;
       break;
     }
     case Start::CalendarButton:
-      CALE_BUTTON(studio);
+      startPlacing(studio);
       break;
     case Start::None:
       break;
@@ -31,15 +31,15 @@ void startTool(Studio& studio, Mode first) {
 
 }  // namespace
 
-void F_MOJI_START(Studio& studio) {
+void startTextTool(Studio& studio) {
   startTool(studio, kModeTextFont);
 }
 
-void F_BUMO_START(Studio& studio) {
+void startButtonTool(Studio& studio) {
   startTool(studio, kModeButtonFont);
 }
 
-void F_BMPPA_START(Studio& studio) {
+void startPasteTool(Studio& studio) {
   startTool(studio, kModePasteMenu);
 }
 

@@ -25,18 +25,18 @@ const QString kProbeFile = QStringLiteral("TMP\\GUDANITMP.BMP");
 
 ButtonSettings record(Studio& studio) {
   ButtonSettings b;
-  F_BUMO_VAL(studio, kRead, b);
+  buttonRecord(studio, kRead, b);
   return b;
 }
 
 // The number a menu entry shows ("12" -> 12).
 std::int16_t entryNumber(const QString& entry) {
-  return static_cast<std::int16_t>(LEADING_NUMBER(entry));
+  return static_cast<std::int16_t>(leadingNumber(entry));
 }
 
 // The chooser caption: what to choose, the size and the button text.
 QString chooserCaption(const QString& what, const QString& sizeLead, const ButtonSettings& b) {
-  return what + sizeLead + QString::number(b.IRXY) + QStringLiteral(")  [ 文字列＝") + b.SMOJI +
+  return what + sizeLead + QString::number(b.sizeStep) + QStringLiteral(")  [ 文字列＝") + b.text +
          QStringLiteral(" ]");
 }
 
@@ -45,60 +45,61 @@ template <class Change>
 ButtonSettings changeRecord(Studio& studio, Change change) {
   ButtonSettings b = record(studio);
   change(b);
-  F_BUMO_VAL(studio, kWrite, b);
+  buttonRecord(studio, kWrite, b);
   return b;
 }
 
-void start(Studio& studio, float, float, std::int16_t& ISHI) {
+void start(Studio& studio, float, float, std::int16_t& stepMode) {
   startWithFontMenu(
-      studio, ISHI, kModeButtonFont,
+      studio, stepMode, kModeButtonFont,
       QStringLiteral("ＭＳ Ｐゴシック,ＭＳ 明朝,TT-仙草M,ＤＦまるもじ体W3,ＤＨＰ行書体,"
                      "ＤＦＰブラッシュＲＤW12"),
       QStringLiteral("フォントを指定　　｛[ＭＳ Ｐゴシック]　[ＭＳ 明朝]　は無難｝ "
                      "(システムに存在するフォントのみ利用可能)"));
 }
 
-void pickFont(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  menuStep(studio, X, Y, ISHI, kModeButtonSizeAndText, [&](std::int16_t, const QString& font) {
+void pickFont(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  menuStep(studio, x, y, stepMode, kModeButtonSizeAndText, [&](std::int16_t, const QString& font) {
     ButtonSettings b;  // a fresh record: every number 0
-    b.SFO = font;
-    F_BUMO_VAL(studio, kWrite, b);
+    b.font = font;
+    buttonRecord(studio, kWrite, b);
     showSizeMenu(studio);
   });
 }
 
-void pickSizeAndText(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  menuStep(studio, X, Y, ISHI, kModeButtonFrame, [&](std::int16_t, const QString& entry) {
+void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  menuStep(studio, x, y, stepMode, kModeButtonFrame, [&](std::int16_t, const QString& entry) {
     ButtonSettings b = record(studio);
-    b.IRXY = entryNumber(entry);
+    b.sizeStep = entryNumber(entry);
     // Asked once: an empty or cancelled answer takes the last text ("SAMPLE" at first).
     QString text = studio.dialogs.input(
         QStringLiteral("表示ボタン文字 を指定下さい。 (ヌル：前回値)  (  大きさ=") +
-            QString::number(b.IRXY) + QStringLiteral("  )"),
+            QString::number(b.sizeStep) + QStringLiteral("  )"),
         QStringLiteral("表示ボタン文字"));
-    if (text.isEmpty()) F_BUMO_STR_VAL(studio, kRead, text);
-    F_BUMO_STR_VAL(studio, kWrite, text);
-    b.SMOJI = text;
-    F_BUMO_VAL(studio, kWrite, b);
-    FIXEDTMP(studio, kRestore);
-    SELA_MENU(studio, NUM_LIST(0, 80, 4),
-              QStringLiteral("枠幅を指定     (0:文字のみ表示　　＜ボタンは表示されない＞　　)"),
-              kTextToolTitle, 8, 2);
+    if (text.isEmpty()) lastButtonTextRecord(studio, kRead, text);
+    lastButtonTextRecord(studio, kWrite, text);
+    b.text = text;
+    buttonRecord(studio, kWrite, b);
+    backgroundSnapshot(studio, kRestore);
+    showSelectionMenu(
+        studio, numberList(0, 80, 4),
+        QStringLiteral("枠幅を指定     (0:文字のみ表示　　＜ボタンは表示されない＞　　)"),
+        kTextToolTitle, 8, 2);
   });
 }
 
-void pickFrameWidth(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  menuStep(studio, X, Y, ISHI, kModeButtonDirection, [&](std::int16_t, const QString& entry) {
-    changeRecord(studio, [&](ButtonSettings& b) { b.IW = entryNumber(entry); });
-    SELA_MENU(studio, QStringLiteral("→,↓"), QStringLiteral("背景（後ろ）の塗り方向"),
-              kTextToolTitle, 16, 2);
+void pickFrameWidth(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  menuStep(studio, x, y, stepMode, kModeButtonDirection, [&](std::int16_t, const QString& entry) {
+    changeRecord(studio, [&](ButtonSettings& b) { b.frameWidth = entryNumber(entry); });
+    showSelectionMenu(studio, QStringLiteral("→,↓"), QStringLiteral("背景（後ろ）の塗り方向"),
+                      kTextToolTitle, 16, 2);
   });
 }
 
-void pickDirection(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  menuStep(studio, X, Y, ISHI, kModeButtonTextColour, [&](std::int16_t index, const QString&) {
+void pickDirection(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  menuStep(studio, x, y, stepMode, kModeButtonTextColour, [&](std::int16_t index, const QString&) {
     const ButtonSettings b = changeRecord(
-        studio, [&](ButtonSettings& b) { b.JSHI = static_cast<std::int16_t>(index - 1); });
+        studio, [&](ButtonSettings& b) { b.fillDirection = static_cast<std::int16_t>(index - 1); });
     showChooser(studio, chooserCaption(QStringLiteral("文字色を指定。"),
                                        QStringLiteral("  ( 大きさ＝"), b));
   });
@@ -106,24 +107,25 @@ void pickDirection(Studio& studio, float X, float Y, std::int16_t& ISHI) {
 
 const QString kFillSizeLead = QStringLiteral(" ( 大きさ＝");
 
-void pickTextColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  colourStep(studio, X, Y, ISHI, kModeButtonStartColour, [&](ColourValue colour) {
-    const ButtonSettings b = changeRecord(studio, [&](ButtonSettings& b) { b.LC = colour; });
+void pickTextColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  colourStep(studio, x, y, stepMode, kModeButtonStartColour, [&](ColourValue colour) {
+    const ButtonSettings b = changeRecord(studio, [&](ButtonSettings& b) { b.colour = colour; });
     showChooser(studio, chooserCaption(QStringLiteral("開始色（背景）を指定。"), kFillSizeLead, b));
   });
 }
 
-void pickStartColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  colourStep(studio, X, Y, ISHI, kModeButtonEndColour, [&](ColourValue colour) {
-    const ButtonSettings b = changeRecord(studio, [&](ButtonSettings& b) { b.LS = colour; });
+void pickStartColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  colourStep(studio, x, y, stepMode, kModeButtonEndColour, [&](ColourValue colour) {
+    const ButtonSettings b =
+        changeRecord(studio, [&](ButtonSettings& b) { b.startColour = colour; });
     showChooser(studio, chooserCaption(QStringLiteral("背景の終了色を指定。"), kFillSizeLead, b));
   });
 }
 
-void pickEndColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  colourStep(studio, X, Y, ISHI, kModeButtonPlace, [&](ColourValue colour) {
-    changeRecord(studio, [&](ButtonSettings& b) { b.LF = colour; });
-    FIXEDTMP(studio, kRestore);
+void pickEndColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  colourStep(studio, x, y, stepMode, kModeButtonPlace, [&](ColourValue colour) {
+    changeRecord(studio, [&](ButtonSettings& b) { b.endColour = colour; });
+    backgroundSnapshot(studio, kRestore);
     showPlacingStatus(studio, kTextToolTitle);
   });
 }
@@ -131,31 +133,33 @@ void pickEndColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
 // The saved picture again at another size: the background and the button as recorded.
 Composition buttonComposition(Studio& studio, const ButtonSettings& b) {
   Composition c;
-  VALK_10_GA(studio, kRead, c.background);
+  backgroundPathRecord(studio, kRead, c.background);
   c.element = [b](Studio&, Canvas& canvas, const OutputScale& scale) {
-    drawButton(canvas, b.SMOJI, b.XS, b.YS, b.SFO, b.IRXY, b.IW, b.LC, b.LS, b.LF, b.JSHI, scale);
+    drawButton(canvas, b.text, b.left, b.top, b.font, b.sizeStep, b.frameWidth, b.colour,
+               b.startColour, b.endColour, b.fillDirection, scale);
   };
   return c;
 }
 
-void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
   ButtonSettings b = record(studio);
   placeTextOrSave(
-      studio, X, Y, ISHI, {b.XS, b.YS},
+      studio, x, y, stepMode, {b.left, b.top},
       [&](CanvasPoint at) {
-        BUMO_DRAW(studio, b.SMOJI, at.x, at.y, b.SFO, b.IRXY, b.IW, b.LC, b.LS, b.LF, b.JSHI);
+        drawButtonText(studio, b.text, at.x, at.y, b.font, b.sizeStep, b.frameWidth, b.colour,
+                       b.startColour, b.endColour, b.fillDirection);
       },
       [&](CanvasPoint at) {
-        b.XS = at.x;
-        b.YS = at.y;
-        F_BUMO_VAL(studio, kWrite, b);
+        b.left = at.x;
+        b.top = at.y;
+        buttonRecord(studio, kWrite, b);
       },
       kTextToolTitle, [&] { return largePictureOf(studio, buttonComposition(studio, b)); });
 }
 
 }  // namespace
 
-void F_BUMO(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+void buttonToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
   runStep({{kModeIdle, start},
            {kModeButtonFont, pickFont},
            {kModeButtonSizeAndText, pickSizeAndText},
@@ -165,18 +169,18 @@ void F_BUMO(Studio& studio, float X, float Y, std::int16_t& ISHI) {
            {kModeButtonStartColour, pickStartColour},
            {kModeButtonEndColour, pickEndColour},
            {kModeButtonPlace, place}},
-          studio, X, Y, ISHI);
+          studio, x, y, stepMode);
 }
 
-float rightmostWhite(const Canvas& canvas, float XS, float YS, qint64 width, qint64 height) {
-  // Columns XS + k and rows YS + j are the pixels pixelOf(XS) + k and pixelOf(YS) + j; scan
+float rightmostWhite(const Canvas& canvas, float left, float top, qint64 width, qint64 height) {
+  // Columns left + k and rows top + j are the pixels pixelOf(left) + k and pixelOf(top) + j; scan
   // only the part on the canvas, a scanline at a time.
-  const int left = pixelOf(XS), top = pixelOf(YS);
-  const int x1 = std::max(left, 0);
-  const int x2 = static_cast<int>(std::min<qint64>(left + width, canvas.width() - 1));
-  const int y1 = std::max(top, 0);
-  const int y2 = static_cast<int>(std::min<qint64>(top + height, canvas.height() - 1));
-  const QRgb white = toQRgb(QB_COLOR(15));
+  const int leftPixel = pixelOf(left), topPixel = pixelOf(top);
+  const int x1 = std::max(leftPixel, 0);
+  const int x2 = static_cast<int>(std::min<qint64>(leftPixel + width, canvas.width() - 1));
+  const int y1 = std::max(topPixel, 0);
+  const int y2 = static_cast<int>(std::min<qint64>(topPixel + height, canvas.height() - 1));
+  const QRgb white = toQRgb(colourOfNumber(15));
   int found = -1;
   for (int y = y1; y <= y2; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(canvas.image().constScanLine(y));
@@ -186,40 +190,44 @@ float rightmostWhite(const Canvas& canvas, float XS, float YS, qint64 width, qin
         break;
       }
   }
-  return found < 0 ? XS - 1 : XS + static_cast<float>(found - left);
+  return found < 0 ? left - 1 : left + static_cast<float>(found - leftPixel);
 }
 
-void BUMO_DRAW(Studio& studio, const QString& SMOJI, float XS, float YS, const QString& SFO,
-               std::int16_t IRXY, std::int16_t IW, ColourValue LC, ColourValue LS, ColourValue LF,
-               std::int16_t JSHI) {
+void drawButtonText(Studio& studio, const QString& text, float left, float top, const QString& font,
+                    std::int16_t sizeStep, std::int16_t frameWidth, ColourValue colour,
+                    ColourValue startColour, ColourValue endColour, std::int16_t fillDirection) {
   // The probe file stands for the canvas while the text is measured; the measuring itself
   // runs on the canvas and a copy in memory puts it back, which is what reading the file
   // back would give.
-  if (IW > 0) requireFillDirection(studio.dialogs, JSHI, LS, LF);
-  BAIGAZO_N(studio, kSave, kProbeFile);
-  drawButton(studio.canvas, SMOJI, XS, YS, SFO, IRXY, IW, LC, LS, LF, JSHI, OutputScale{});
-  FILE_DELETE(studio.dir, kProbeFile);
+  if (frameWidth > 0) requireFillDirection(studio.dialogs, fillDirection, startColour, endColour);
+  canvasSnapshot(studio, kSave, kProbeFile);
+  drawButton(studio.canvas, text, left, top, font, sizeStep, frameWidth, colour, startColour,
+             endColour, fillDirection, OutputScale{});
+  deleteWorkFile(studio.dir, kProbeFile);
 }
 
-void drawButton(Canvas& canvas, const QString& SMOJI, float XS, float YS, const QString& SFO,
-                std::int16_t IRXY, std::int16_t IW, ColourValue LC, ColourValue LS, ColourValue LF,
-                std::int16_t JSHI, const OutputScale& scale) {
-  const float X = static_cast<float>(scale.x(XS)), Y = static_cast<float>(scale.y(YS));
-  const std::int16_t iw = static_cast<std::int16_t>(scale.width(IW));
-  const double points = IRXY * 12.0 * scale.s;
+void drawButton(Canvas& canvas, const QString& text, float left, float top, const QString& font,
+                std::int16_t sizeStep, std::int16_t frameWidth, ColourValue colour,
+                ColourValue startColour, ColourValue endColour, std::int16_t fillDirection,
+                const OutputScale& scale) {
+  const float x = static_cast<float>(scale.x(left)), y = static_cast<float>(scale.y(top));
+  const std::int16_t frame = static_cast<std::int16_t>(scale.width(frameWidth));
+  const double points = sizeStep * 12.0 * scale.s;
   // The text white on a dark-blue probe box, its right end found, the canvas put back.
   const QImage kept = canvas.image().copy();
-  const int n = static_cast<int>(SMOJI.toUcs4().size());
-  const qint64 width = std::llround((qint64(n) * 16 + 16) * IRXY * scale.s),
-               height = std::llround(qint64(IRXY) * 16 * scale.s);
-  canvas.fillBox(X, Y, double(X) + width, double(Y) + height, QB_COLOR(1));
-  printInFont(canvas, SMOJI, X, Y, SFO, points, QB_COLOR(15));
-  const float XR = rightmostWhite(canvas, X, Y, width, height);
+  const int n = static_cast<int>(text.toUcs4().size());
+  const qint64 probeWidth = std::llround((qint64(n) * 16 + 16) * sizeStep * scale.s),
+               probeHeight = std::llround(qint64(sizeStep) * 16 * scale.s);
+  canvas.fillBox(x, y, double(x) + probeWidth, double(y) + probeHeight, colourOfNumber(1));
+  printInFont(canvas, text, x, y, font, points, colourOfNumber(15));
+  const float textRight = rightmostWhite(canvas, x, y, probeWidth, probeHeight);
   canvas.setPicture(kept);
 
-  const float W = iw * 4 + (XR - X + 1), H = iw * 4 + static_cast<float>(height);
-  BEVEL_NIJIBOX(canvas, iw, JSHI, X, Y, X + W, Y + H, LS, LF);
-  printInFont(canvas, SMOJI, X + 2 * iw, Y + 2 * iw, SFO, points, LC);
+  const float width = frame * 4 + (textRight - x + 1),
+              height = frame * 4 + static_cast<float>(probeHeight);
+  bevelGradientBox(canvas, frame, fillDirection, x, y, x + width, y + height, startColour,
+                   endColour);
+  printInFont(canvas, text, x + 2 * frame, y + 2 * frame, font, points, colour);
 }
 
 }  // namespace cc

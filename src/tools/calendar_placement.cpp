@@ -21,16 +21,16 @@ bool settingsComplete(Studio& studio, const CalendarSettings& s) {
     studio.dialogs.message(text);
     complete = false;
   };
-  if (s.BACK_PATH.isEmpty()) fail(QStringLiteral("背景画が未設定"));
-  if (s.CAL_YEAR == 0) fail(QStringLiteral("年が未設定"));
-  if (s.CAL_MONTH == 0) fail(QStringLiteral("月が未設定"));
+  if (s.backgroundPath.isEmpty()) fail(QStringLiteral("背景画が未設定"));
+  if (s.year == 0) fail(QStringLiteral("年が未設定"));
+  if (s.month == 0) fail(QStringLiteral("月が未設定"));
   return complete;
 }
 
 // The save cell and the status line of placing.
 void showPlacing(Canvas& canvas) {
   drawSaveCell(canvas);
-  STATUS_LINE(canvas, kPlacementStatus);
+  drawStatusLine(canvas, kPlacementStatus);
 }
 
 // Background stretched over the whole canvas with the calendar at (x, y) on it.
@@ -44,48 +44,48 @@ void paintBackgroundAndCalendar(Studio& studio, const QImage& background, const 
 // place, as calcanvas-render draws it.
 Composition calendarComposition(Studio& studio, const CalendarSettings& s) {
   const CalendarLook look = readCalendarLook(studio);
-  return {s.BACK_PATH, [s, look](Studio& headless, Canvas& canvas, const OutputScale& scale) {
-            drawMonth(headless, canvas, s, s.CAL_X, s.CAL_Y, scale, look);
+  return {s.backgroundPath, [s, look](Studio& headless, Canvas& canvas, const OutputScale& scale) {
+            drawMonth(headless, canvas, s, s.calendarX, s.calendarY, scale, look);
           }};
 }
 
 }  // namespace
 
-void CALE_BUTTON(Studio& studio) {
+void startPlacing(Studio& studio) {
   CalendarSettings s = readSettings(studio);
-  VALK_10_GA(studio, kRead, s.BACK_PATH);
+  backgroundPathRecord(studio, kRead, s.backgroundPath);
   if (settingsComplete(studio, s)) {
     // Read before the panel goes, so a picture that cannot be read leaves everything.
-    const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
+    const LoadedPicture background = loadBackground(studio, s.backgroundPath);
     if (!background.ok()) return;
-    F_PO(studio, kHidePanel);
-    F_P0A8(studio);
-    paintBackgroundAndCalendar(studio, background.image, s, s.CAL_X, s.CAL_Y);
+    layOutPanel(studio, kHidePanel);
+    retireTitle(studio);
+    paintBackgroundAndCalendar(studio, background.image, s, s.calendarX, s.calendarY);
     showPlacing(studio.canvas);
   }
-  studio.ICADAN = kModePlacing;
+  studio.mode = kModePlacing;
 }
 
-void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+void placingPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
   CalendarSettings s = readSettings(studio);
-  ISHI = kModePlacing;
-  placeOrSave(studio, X, Y, ISHI,
-              {.recorded = {s.CAL_X, s.CAL_Y},
+  stepMode = kModePlacing;
+  placeOrSave(studio, x, y, stepMode,
+              {.recorded = {s.calendarX, s.calendarY},
                // Every press repaints the background, so only one calendar is ever on the
                // canvas, and the saved picture is rebuilt from the record, without the save
                // cell and the status line. Year and month must be set for either.
                .draw =
                    [&](CanvasPoint at) {
                      if (!settingsComplete(studio, s)) return false;
-                     const LoadedPicture background = loadBackground(studio, s.BACK_PATH);
+                     const LoadedPicture background = loadBackground(studio, s.backgroundPath);
                      if (!background.ok()) return false;
                      paintBackgroundAndCalendar(studio, background.image, s, at.x, at.y);
                      return true;
                    },
                .record =
                    [&](CanvasPoint at) {
-                     s.CAL_X = at.x;
-                     s.CAL_Y = at.y;
+                     s.calendarX = at.x;
+                     s.calendarY = at.y;
                      writeSettings(studio, s);
                    },
                .status = [&] { showPlacing(studio.canvas); },

@@ -12,22 +12,22 @@ namespace cc {
 // The status line while the calendar is being placed.
 inline const QString kPlacementStatus = QStringLiteral("表示位置の指定（左上：保存）");
 
-// The calendar button (Command2). Checks the background, year and month, telling each
+// The calendar button (PlaceButton). Checks the background, year and month, telling each
 // failure on its own; when all pass, hides the panel and paints the background, the
 // calendar at its stored place, the save cell "保" and the status line. The mode becomes
-// 30 either way, so the next press goes to CALE_PLACE, which checks again. A background
+// 30 either way, so the next press goes to placingPress, which checks again. A background
 // that cannot be read is told, and then nothing changes, the mode included: the idle
 // screen stays as it was for choosing another picture.
-void CALE_BUTTON(Studio& studio);
+void startPlacing(Studio& studio);
 
 // Press handler of mode 30. A press on the save cell (X <= 16 and Y <= 16) rebuilds the
-// background (BACK_PATH of the settings record) and the calendar from the settings record,
+// background (backgroundPath of the settings record) and the calendar from the settings record,
 // without save cell and status line, saves the canvas as the next numbered picture and
 // leaves 10 (30 when the picture could not be saved). Any other press moves the calendar to
 // (X, Y), stores that place in the record and leaves 30. Either press first checks the
 // background path, the year and the month as the calendar button does ("年が未設定", ...);
 // a failed check, like a background that cannot be read, is told and the canvas, the
 // record and the mode stay as they were.
-void CALE_PLACE(Studio& studio, float X, float Y, std::int16_t& ISHI);
+void placingPress(Studio& studio, float x, float y, std::int16_t& stepMode);
 
 }  // namespace cc

@@ -22,186 +22,194 @@ const QString kTitle = QStringLiteral("ＢＭＰファイルの貼り付け（�
 
 PasteSettings record(Studio& studio) {
   PasteSettings p;
-  VALK_80(studio, kRead, p);
+  pasteRecord(studio, kRead, p);
   return p;
 }
 
 // The end cell "終", a blank red row 43 over the step menu's entries, and the status menu.
 void showPositionDisplay(Studio& studio) {
-  MENU_CELL(studio.canvas, QStringLiteral("終"), 1, 1, 0, 14);
-  MENU_STRIP(studio.canvas, QStringLiteral(" "), kMenuRow, 15, 4);
-  SELA_MENU(studio, QString(), QStringLiteral("表示位置を指定して下さい。(左上:終了)"), kTitle, 0,
-            0);
+  drawMenuCell(studio.canvas, QStringLiteral("終"), 1, 1, 0, 14);
+  drawMenuStrip(studio.canvas, QStringLiteral(" "), kMenuRow, 15, 4);
+  showSelectionMenu(studio, QString(), QStringLiteral("表示位置を指定して下さい。(左上:終了)"),
+                    kTitle, 0, 0);
 }
 
 // The saved picture again at another size: the background and the pasted picture in its
 // frame as recorded.
 Composition pasteComposition(Studio& studio) {
   Composition c;
-  VALK_10_GA(studio, kRead, c.background);
+  backgroundPathRecord(studio, kRead, c.background);
   c.element = [p = record(studio)](Studio& headless, Canvas& canvas, const OutputScale& scale) {
-    const float S = 10000.0f + static_cast<float>(p.IMAG) / 100.0f;
-    BMP_PAINT(headless, canvas, p.SPATH, p.XS + p.IW, p.YS + p.IW, S, S, p.IFORM, p.IW, scale);
+    const float S = 10000.0f + static_cast<float>(p.magnification) / 100.0f;
+    drawPastedPicture(headless, canvas, p.path, p.left + p.frameWidth, p.top + p.frameWidth, S, S,
+                      p.form, p.frameWidth, scale);
   };
   return c;
 }
 
-void stepMenu(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+void stepMenu(Studio& studio, float x, float y, std::int16_t& stepMode) {
   std::int16_t index = -1;
   QString entry;
-  SELA_PICK(studio, X, Y, index, entry);
+  pickMenuEntry(studio, x, y, index, entry);
   if (index == -1) return;
-  F_BMPPA_JUN(studio, 1);
+  rebuildPaste(studio, 1);
   switch (index) {
     case 1:
       showPositionDisplay(studio);
-      ISHI = kModePastePlace;
+      stepMode = kModePastePlace;
       break;
     case 2:
-      SELA_MENU(studio, NUM_LIST(4, 80, 4), QStringLiteral("枠幅を指定して下さい。"), kTitle, 8, 2);
-      ISHI = kModePasteFrame;
+      showSelectionMenu(studio, numberList(4, 80, 4), QStringLiteral("枠幅を指定して下さい。"),
+                        kTitle, 8, 2);
+      stepMode = kModePasteFrame;
       break;
     case 3:
-      SELA_MENU(studio, QStringLiteral("通常,左右逆,上下逆,左右上下（両方）逆"),
-                QStringLiteral("表示形態を指定して下さい。"), kTitle, 16, 2);
-      ISHI = kModePasteForm;
+      showSelectionMenu(studio, QStringLiteral("通常,左右逆,上下逆,左右上下（両方）逆"),
+                        QStringLiteral("表示形態を指定して下さい。"), kTitle, 16, 2);
+      stepMode = kModePasteForm;
       break;
     case 4:
-      SELA_MENU(studio,
-                QStringLiteral("10,20,30,40,50,60,70,80,90,100,120,140,150,160,180,200,250,300,"
-                               "350,400,450,500,600,700,800,900"),
-                QStringLiteral("貼り付けＢＭＰファイルの表示倍率(%)を指定して下さい。"), kTitle, 8,
-                2);
-      ISHI = kModePasteScale;
+      showSelectionMenu(
+          studio,
+          QStringLiteral("10,20,30,40,50,60,70,80,90,100,120,140,150,160,180,200,250,300,"
+                         "350,400,450,500,600,700,800,900"),
+          QStringLiteral("貼り付けＢＭＰファイルの表示倍率(%)を指定して下さい。"), kTitle, 8, 2);
+      stepMode = kModePasteScale;
       break;
     default:  // "[保存]": the composition alone, saved, then the panel again
-      F_BMPPA_JUN(studio, 0);
-      if (!BMPSAVEAUTO(studio, largePictureOf(studio, pasteComposition(studio)))) {
+      rebuildPaste(studio, 0);
+      if (!saveNumberedPicture(studio, largePictureOf(studio, pasteComposition(studio)))) {
         // Not saved (the user has been told): the step menu again, to save once more.
-        F_BMPPA_JUN(studio, 1);
+        rebuildPaste(studio, 1);
         break;
       }
-      F_PO(studio, kShowPanel);
-      ISHI = kModeIdle;
+      layOutPanel(studio, kShowPanel);
+      stepMode = kModeIdle;
       break;
   }
 }
 
-void position(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  if (onCornerCell(X, Y)) {
-    F_BMPPA_JUN(studio, 1);
-    ISHI = kModePasteMenu;
+void position(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  if (onCornerCell(x, y)) {
+    rebuildPaste(studio, 1);
+    stepMode = kModePasteMenu;
     return;
   }
   PasteSettings p = record(studio);
-  p.XS = X;
-  p.YS = Y;
-  VALK_80(studio, kWrite, p);
-  F_BMPPA_JUN(studio, 0);
+  p.left = x;
+  p.top = y;
+  pasteRecord(studio, kWrite, p);
+  rebuildPaste(studio, 0);
   showPositionDisplay(studio);
 }
 
 // Steps 83, 84 and 85: the frame width, the display form or the magnification.
-void pickSetting(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  const std::int16_t step = ISHI;
-  menuStep(studio, X, Y, ISHI, kModePasteMenu, [&](std::int16_t index, const QString& entry) {
+void pickSetting(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  const std::int16_t step = stepMode;
+  menuStep(studio, x, y, stepMode, kModePasteMenu, [&](std::int16_t index, const QString& entry) {
     PasteSettings p = record(studio);
-    const auto number = static_cast<std::int16_t>(LEADING_NUMBER(entry));
+    const auto number = static_cast<std::int16_t>(leadingNumber(entry));
     if (step == kModePasteFrame)
-      p.IW = number;
+      p.frameWidth = number;
     else if (step == kModePasteForm)
-      p.IFORM = static_cast<std::int16_t>(index - 1);
+      p.form = static_cast<std::int16_t>(index - 1);
     else
-      p.IMAG = number;
-    VALK_80(studio, kWrite, p);
-    F_BMPPA_JUN(studio, 1);
+      p.magnification = number;
+    pasteRecord(studio, kWrite, p);
+    rebuildPaste(studio, 1);
   });
 }
 
-void start(Studio& studio, float, float, std::int16_t& ISHI) {
-  F_PO(studio, kHidePanel);
-  F_BMPPA_JUN(studio, 1);
-  ISHI = kModePasteMenu;
+void start(Studio& studio, float, float, std::int16_t& stepMode) {
+  layOutPanel(studio, kHidePanel);
+  rebuildPaste(studio, 1);
+  stepMode = kModePasteMenu;
 }
 
 }  // namespace
 
-void F_BMPPA(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+void pasteToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
   runStep({{kModeIdle, start},
            {kModePasteMenu, stepMenu},
            {kModePastePlace, position},
            {kModePasteFrame, pickSetting},
            {kModePasteForm, pickSetting},
            {kModePasteScale, pickSetting}},
-          studio, X, Y, ISHI);
+          studio, x, y, stepMode);
 }
 
-void F_BMPPA_JUN(Studio& studio, std::int16_t IB) {
+void rebuildPaste(Studio& studio, std::int16_t op) {
   QString background;
-  VALK_10_GA(studio, kRead, background);
-  PAINT_FILE(studio, background);
+  backgroundPathRecord(studio, kRead, background);
+  paintPictureOverCanvas(studio, background);
   const PasteSettings p = record(studio);
   // One code for both axes keeps the proportions; computed in single precision, so 10 %
   // draws at about 0.0996.
-  const float S = 10000.0f + static_cast<float>(p.IMAG) / 100.0f;
-  BMP_PAINT(studio, p.SPATH, p.XS + p.IW, p.YS + p.IW, S, S, p.IFORM, p.IW);
-  if (IB == 1)
-    SELA_MENU(studio, QStringLiteral("位置,枠幅,形態,倍率,[保存]"),
-              QStringLiteral("処理を選択して下さい。"), kTitle, 16, 2);
+  const float S = 10000.0f + static_cast<float>(p.magnification) / 100.0f;
+  drawPastedPicture(studio, p.path, p.left + p.frameWidth, p.top + p.frameWidth, S, S, p.form,
+                    p.frameWidth);
+  if (op == 1)
+    showSelectionMenu(studio, QStringLiteral("位置,枠幅,形態,倍率,[保存]"),
+                      QStringLiteral("処理を選択して下さい。"), kTitle, 16, 2);
 }
 
-void BMP_PAINT(Studio& studio, const QString& SPATH, float X, float Y, float W, float H,
-               std::int16_t IFORM, std::int16_t IW) {
-  BMP_PAINT(studio, studio.canvas, SPATH, X, Y, W, H, IFORM, IW, OutputScale{});
+void drawPastedPicture(Studio& studio, const QString& path, float x, float y, float width,
+                       float height, std::int16_t form, std::int16_t frameWidth) {
+  drawPastedPicture(studio, studio.canvas, path, x, y, width, height, form, frameWidth,
+                    OutputScale{});
 }
 
-void BMP_PAINT(Studio& studio, Canvas& canvas, const QString& SPATH, float X, float Y, float W,
-               float H, std::int16_t IFORM, std::int16_t IW, const OutputScale& scale) {
-  const QString host = studio.dir.host(SPATH);
+void drawPastedPicture(Studio& studio, Canvas& canvas, const QString& path, float x, float y,
+                       float width, float height, std::int16_t form, std::int16_t frameWidth,
+                       const OutputScale& scale) {
+  const QString host = studio.dir.host(path);
   // The picture's own size: the BMP header's width and height (a top-down picture's
   // negative height by its amount), or, for a file that is a picture of another kind, what
   // its own header says.
-  const BmpSize header = BMP_SIZE(studio, SPATH);
-  float PW = header.width, PH = std::fabs(header.height);
+  const BmpSize header = pictureSize(studio, path);
+  float naturalWidth = header.width, naturalHeight = std::fabs(header.height);
   if (const QSize natural = Pictures::naturalSize(host); natural.isValid()) {
-    PW = static_cast<float>(natural.width());
-    PH = static_cast<float>(natural.height());
+    naturalWidth = static_cast<float>(natural.width());
+    naturalHeight = static_cast<float>(natural.height());
   }
-  float w = PW, h = PH;
-  if (W != 0 || H != 0) {
-    w = W > 10000 ? PW * (W - 10000) : W;
-    h = H > 10000 ? PH * (H - 10000) : H;
+  float w = naturalWidth, h = naturalHeight;
+  if (width != 0 || height != 0) {
+    w = width > 10000 ? naturalWidth * (width - 10000) : width;
+    h = height > 10000 ? naturalHeight * (height - 10000) : height;
   }
   if (!scale.identity()) {
     // The frame's outer corner is the place; the frame and the picture are lengths.
-    const std::int16_t iw = static_cast<std::int16_t>(scale.width(IW));
-    X = static_cast<float>(scale.x(X - IW)) + iw;
-    Y = static_cast<float>(scale.y(Y - IW)) + iw;
+    const std::int16_t frame = static_cast<std::int16_t>(scale.width(frameWidth));
+    x = static_cast<float>(scale.x(x - frameWidth)) + frame;
+    y = static_cast<float>(scale.y(y - frameWidth)) + frame;
     w = static_cast<float>(w * scale.s);
     h = static_cast<float>(h * scale.s);
-    IW = iw;
+    frameWidth = frame;
   }
-  const float right = X + w - 1, bottom = Y + h - 1;
-  // Every form covers X..right x Y..bottom; a mirrored axis runs back from its far edge.
-  const bool mirrorX = IFORM == 1 || IFORM == 3, mirrorY = IFORM == 2 || IFORM == 3;
-  const float px = mirrorX ? right : X, py = mirrorY ? bottom : Y;
-  const float pw = mirrorX ? -w : w, ph = mirrorY ? -h : h;
+  const float right = x + w - 1, bottom = y + h - 1;
+  // Every form covers x..right by y..bottom; a mirrored axis runs back from its far edge.
+  const bool mirrorX = form == 1 || form == 3, mirrorY = form == 2 || form == 3;
+  const float px = mirrorX ? right : x, py = mirrorY ? bottom : y;
+  const float paintWidth = mirrorX ? -w : w, paintHeight = mirrorY ? -h : h;
   // Made at the size it is painted at, unless that is far beyond the canvas, where only the
   // visible part is sampled from the whole picture.
-  const QSize paintSize(std::abs(pixelOf(pw)), std::abs(pixelOf(ph)));
+  const QSize paintSize(std::abs(pixelOf(paintWidth)), std::abs(pixelOf(paintHeight)));
   const bool moderate =
       qint64(paintSize.width()) * paintSize.height() <= 4LL * canvas.width() * canvas.height();
   const LoadedPicture picture =
       moderate ? studio.pictures.scaled(host, paintSize) : studio.pictures.load(host);
   if (picture.ok())
-    canvas.paintPicture(picture.image, px, py, pw, ph);
+    canvas.paintPicture(picture.image, px, py, paintWidth, paintHeight);
   else
     studio.dialogs.message(picture.error);
-  if (IW > 0) FRAME_BOX(canvas, X - IW, Y - IW, right + IW, bottom + IW, IW);
+  if (frameWidth > 0)
+    drawPasteFrame(canvas, x - frameWidth, y - frameWidth, right + frameWidth, bottom + frameWidth,
+                   frameWidth);
 }
 
-void FRAME_BOX(Canvas& canvas, float X1, float Y1, float X2, float Y2, std::int16_t IW) {
-  BEVEL_FRAME(canvas, X1, Y1, X2, Y2, IW, FrameCorner::Light);
+void drawPasteFrame(Canvas& canvas, float x1, float y1, float x2, float y2,
+                    std::int16_t frameWidth) {
+  raisedFrame(canvas, x1, y1, x2, y2, frameWidth, FrameCorner::Light);
 }
 
 }  // namespace cc

@@ -16,49 +16,49 @@ const QString kPlacingTitle = QStringLiteral("文字をかく");
 
 TextSettings record(Studio& studio) {
   TextSettings t;
-  F_MOJI_VAL(studio, kRead, t);
+  textRecord(studio, kRead, t);
   return t;
 }
 
-void start(Studio& studio, float, float, std::int16_t& ISHI) {
-  startWithFontMenu(studio, ISHI, kModeTextFont,
+void start(Studio& studio, float, float, std::int16_t& stepMode) {
+  startWithFontMenu(studio, stepMode, kModeTextFont,
                     QStringLiteral("ゴシック,明朝,TT -仙草M,DFまるもじ体W3,ＤＨＰ行書体"),
                     QStringLiteral("フォントを指定　　｛ゴシック　明朝　は無難｝ "
                                    "(システムに存在するフォントのみ利用可能)"));
 }
 
-void pickFont(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  menuStep(studio, X, Y, ISHI, kModeTextSizeAndText, [&](std::int16_t, const QString& font) {
+void pickFont(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  menuStep(studio, x, y, stepMode, kModeTextSizeAndText, [&](std::int16_t, const QString& font) {
     TextSettings t;  // a fresh record: no text, size, colour or place yet
-    t.SFO = font;
-    F_MOJI_VAL(studio, kWrite, t);
+    t.font = font;
+    textRecord(studio, kWrite, t);
     showSizeMenu(studio);
   });
 }
 
-void pickSizeAndText(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  menuStep(studio, X, Y, ISHI, kModeTextColour, [&](std::int16_t size, const QString&) {
+void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  menuStep(studio, x, y, stepMode, kModeTextColour, [&](std::int16_t size, const QString&) {
     TextSettings t = record(studio);
-    t.IRXY = size;
-    const QString digits = QString::number(t.IRXY);
+    t.sizeStep = size;
+    const QString digits = QString::number(t.sizeStep);
     // There is no cancel: an empty or cancelled answer asks again.
     const QString prompt =
         QStringLiteral("表示文字 を指定下さい。 (  大きさ=") + digits + QStringLiteral("  )");
     do {
-      t.SMOJI = studio.dialogs.input(prompt, QStringLiteral("表示文字"));
-    } while (t.SMOJI.isEmpty());
-    F_MOJI_VAL(studio, kWrite, t);
+      t.text = studio.dialogs.input(prompt, QStringLiteral("表示文字"));
+    } while (t.text.isEmpty());
+    textRecord(studio, kWrite, t);
     showChooser(studio, QStringLiteral("文字の色を指定。 ( 大きさ＝") + digits +
-                            QStringLiteral(")  [ 文字列＝") + t.SMOJI + QStringLiteral(" ]"));
+                            QStringLiteral(")  [ 文字列＝") + t.text + QStringLiteral(" ]"));
   });
 }
 
-void pickColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
-  colourStep(studio, X, Y, ISHI, kModeTextPlace, [&](ColourValue colour) {
+void pickColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
+  colourStep(studio, x, y, stepMode, kModeTextPlace, [&](ColourValue colour) {
     TextSettings t = record(studio);
-    t.LC = colour;
-    F_MOJI_VAL(studio, kWrite, t);
-    FIXEDTMP(studio, kRestore);
+    t.colour = colour;
+    textRecord(studio, kWrite, t);
+    backgroundSnapshot(studio, kRestore);
     showPlacingStatus(studio, kPlacingTitle);
   });
 }
@@ -66,55 +66,57 @@ void pickColour(Studio& studio, float X, float Y, std::int16_t& ISHI) {
 // The saved picture again at another size: the background and the text as recorded.
 Composition textComposition(Studio& studio, const TextSettings& t) {
   Composition c;
-  VALK_10_GA(studio, kRead, c.background);
+  backgroundPathRecord(studio, kRead, c.background);
   c.element = [t](Studio&, Canvas& canvas, const OutputScale& scale) {
-    MOJI_DRAW(canvas, t.SMOJI, t.XS, t.YS, t.SFO, t.IRXY, t.LC, scale);
+    drawFreeText(canvas, t.text, t.left, t.top, t.font, t.sizeStep, t.colour, scale);
   };
   return c;
 }
 
-void place(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
   TextSettings t = record(studio);
   placeTextOrSave(
-      studio, X, Y, ISHI, {t.XS, t.YS},
-      [&](CanvasPoint at) { MOJI_DRAW(studio.canvas, t.SMOJI, at.x, at.y, t.SFO, t.IRXY, t.LC); },
+      studio, x, y, stepMode, {t.left, t.top},
       [&](CanvasPoint at) {
-        t.XS = at.x;
-        t.YS = at.y;
-        F_MOJI_VAL(studio, kWrite, t);
+        drawFreeText(studio.canvas, t.text, at.x, at.y, t.font, t.sizeStep, t.colour);
+      },
+      [&](CanvasPoint at) {
+        t.left = at.x;
+        t.top = at.y;
+        textRecord(studio, kWrite, t);
       },
       kPlacingTitle, [&] { return largePictureOf(studio, textComposition(studio, t)); });
 }
 
 }  // namespace
 
-void F_MOJI(Studio& studio, float X, float Y, std::int16_t& ISHI) {
+void textToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
   runStep({{kModeIdle, start},
            {kModeTextFont, pickFont},
            {kModeTextSizeAndText, pickSizeAndText},
            {kModeTextColour, pickColour},
            {kModeTextPlace, place}},
-          studio, X, Y, ISHI);
+          studio, x, y, stepMode);
 }
 
-void MOJI_DRAW(Canvas& canvas, const QString& SMOJI, float XS, float YS, const QString& SFO,
-               std::int16_t IRXY, ColourValue LC) {
-  printInFont(canvas, SMOJI, XS, YS, SFO, IRXY * 12.0, LC);
+void drawFreeText(Canvas& canvas, const QString& text, float left, float top, const QString& font,
+                  std::int16_t sizeStep, ColourValue colour) {
+  printInFont(canvas, text, left, top, font, sizeStep * 12.0, colour);
 }
 
-void MOJI_DRAW(Canvas& canvas, const QString& SMOJI, float XS, float YS, const QString& SFO,
-               std::int16_t IRXY, ColourValue LC, const OutputScale& scale) {
-  printInFont(canvas, SMOJI, scale.x(XS), scale.y(YS), SFO, IRXY * 12.0 * scale.s, LC);
+void drawFreeText(Canvas& canvas, const QString& text, float left, float top, const QString& font,
+                  std::int16_t sizeStep, ColourValue colour, const OutputScale& scale) {
+  printInFont(canvas, text, scale.x(left), scale.y(top), font, sizeStep * 12.0 * scale.s, colour);
 }
 
-void printInFont(Canvas& canvas, const QString& text, double x, double y, const QString& SFO,
-                 double points, ColourValue LC) {
-  FontState& font = canvas.font();
-  font.name = SFO;
-  font.size = points;
-  font.colour = LC;
+void printInFont(Canvas& canvas, const QString& text, double x, double y, const QString& font,
+                 double points, ColourValue colour) {
+  FontState& state = canvas.font();
+  state.name = font;
+  state.size = points;
+  state.colour = colour;
   canvas.printText(text, x, y);
-  font.name = kStandardFace;
+  state.name = kStandardFace;
 }
 
 }  // namespace cc

@@ -19,8 +19,8 @@ namespace cc {
 
 inline const QString kNoPictureMessage = QStringLiteral("画像が選択されていません。");
 
-// One step of a flow: does the work of the press at (X, Y) and leaves the next mode in ISHI.
-using PressStep = void (*)(Studio& studio, float X, float Y, std::int16_t& ISHI);
+// One step of a flow: does the work of the press at (X, Y) and leaves the next mode in stepMode.
+using PressStep = void (*)(Studio& studio, float x, float y, std::int16_t& stepMode);
 
 // A flow's steps by the mode they handle.
 struct StepRow {
@@ -28,9 +28,9 @@ struct StepRow {
   PressStep step;
 };
 
-// Runs the step of the row whose mode is ISHI; a mode without a row changes nothing.
-void runStep(std::initializer_list<StepRow> steps, Studio& studio, float X, float Y,
-             std::int16_t& ISHI);
+// Runs the step of the row whose mode is stepMode; a mode without a row changes nothing.
+void runStep(std::initializer_list<StepRow> steps, Studio& studio, float x, float y,
+             std::int16_t& stepMode);
 
 // The background picture stretched over the canvas, made once and then taken from the cache.
 // One that cannot be read (gone, not a picture, cut short) is told in a plain message naming
@@ -46,8 +46,8 @@ bool startOnBackground(Studio& studio);
 
 // A press on the corner cell (the save cell "保" or the end cell "終"): 16, not 15, on
 // both axes.
-constexpr bool onCornerCell(float X, float Y) {
-  return X <= 16 && Y <= 16;
+constexpr bool onCornerCell(float x, float y) {
+  return x <= 16 && y <= 16;
 }
 
 // The save cell "保": white on light red in row 1, column 1.
@@ -56,13 +56,13 @@ void drawSaveCell(Canvas& canvas);
 // A menu step: the press picks an entry of the menu shown (when it picks none the step
 // stays as it is); `take` stores the pick and shows what comes next, and the step becomes
 // `next`.
-void menuStep(Studio& studio, float X, float Y, std::int16_t& ISHI, Mode next,
+void menuStep(Studio& studio, float x, float y, std::int16_t& stepMode, Mode next,
               const std::function<void(std::int16_t index, const QString& entry)>& take);
 
 // A colour step: the press picks a colour of the chooser shown (a press beside it leaves
 // the step as it is); `take` stores it and shows what comes next, and the step becomes
 // `next`.
-void colourStep(Studio& studio, float X, float Y, std::int16_t& ISHI, Mode next,
+void colourStep(Studio& studio, float x, float y, std::int16_t& stepMode, Mode next,
                 const std::function<void(ColourValue colour)>& take);
 
 // The colour chooser with its caption on rows 43 and 44.
@@ -70,7 +70,7 @@ void showChooser(Studio& studio, const QString& caption);
 
 // The first step of a text tool: the background as startOnBackground lays it down, then the
 // font menu; the step becomes `fontMode`. Nothing else when the tool cannot start.
-void startWithFontMenu(Studio& studio, std::int16_t& ISHI, Mode fontMode, const QString& fonts,
+void startWithFontMenu(Studio& studio, std::int16_t& stepMode, Mode fontMode, const QString& fonts,
                        const QString& prompt);
 
 // The size menu of the text tools: 1..32, digits 8 pixels wide, two blanks apart.
@@ -103,12 +103,12 @@ struct PlacingStep {
   // save cell only.
   std::function<LargePicture()> large = [] { return LargePicture{}; };
 };
-void placeOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, const PlacingStep& step);
+void placeOrSave(Studio& studio, float x, float y, std::int16_t& stepMode, const PlacingStep& step);
 
 // The placing step of the two text tools: the canvas back to the background snapshot, then
 // placeOrSave with `draw` at the place, the status menu under `title`, and after the save
 // the background and menu snapshots deleted.
-void placeTextOrSave(Studio& studio, float X, float Y, std::int16_t& ISHI, CanvasPoint recorded,
+void placeTextOrSave(Studio& studio, float x, float y, std::int16_t& stepMode, CanvasPoint recorded,
                      const std::function<void(CanvasPoint)>& draw,
                      const std::function<void(CanvasPoint)>& record, const QString& title,
                      const std::function<LargePicture()>& large);

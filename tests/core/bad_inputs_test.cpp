@@ -73,7 +73,7 @@ QByteArray masks(quint32 r, quint32 g, quint32 b) {
 }
 
 // Every picture below is 8 x 6 pixels of pure red, which each layout holds exactly.
-constexpr ColourValue kRed = RGB_VALUE(255, 0, 0);
+constexpr ColourValue kRed = colourFromParts(255, 0, 0);
 constexpr int kW = 8, kH = 6;
 const QByteArray kBlueRed = bytes({255, 0, 0, 0, 0, 0, 255, 0});  // colour table: 0 blue, 1 red
 const QByteArray kRows24 = bytes({0, 0, 255}).repeated(kW).repeated(kH);
@@ -104,10 +104,10 @@ const PictureCase kReadable[] = {
     {"32-bit", bmp(kW, kH, 32, 0, {}, kRows32)},
     {"32-bit with masks, top-down", bmp(kW, -kH, 32, 3, masks(0xff0000, 0xff00, 0xff), kRows32)},
     {"16-bit 5-5-5", bmp(kW, kH, 16, 0, {}, bytes({0, 0x7c}).repeated(kW).repeated(kH)),
-     RGB_VALUE(248, 0, 0)},  // five bits of red widened as Qt does
+     colourFromParts(248, 0, 0)},  // five bits of red widened as Qt does
     {"16-bit 5-6-5 with masks",
      bmp(kW, kH, 16, 3, masks(0xf800, 0x07e0, 0x001f), bytes({0, 0xf8}).repeated(kW).repeated(kH)),
-     RGB_VALUE(248, 0, 0)},
+     colourFromParts(248, 0, 0)},
     {"8-bit", kPicture8},
     {"4-bit", bmp(kW, kH, 4, 0, kBlueRed, QByteArray(4, 0x11).repeated(kH), 2)},
     {"1-bit", bmp(kW, kH, 1, 0, kBlueRed, bytes({0xff, 0, 0, 0}).repeated(kH), 2)},
@@ -236,15 +236,15 @@ const PhotoCase kUnreadablePhotos[] = {
 TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
   for (const PhotoCase& c : kUnreadablePhotos) {
     PlacementScene s;
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    ASSERT_TRUE(startUp(*s.studio));
     s.write(c.name, c.file);
     CalendarSettings settings = s.settings();
-    settings.BACK_PATH = c.name;
-    VALK(*s.studio, 2, settings);
+    settings.backgroundPath = c.name;
+    settingsRecord(*s.studio, 2, settings);
     const QByteArray record = s.read("TMP\\VALK10.TXT");
     const QImage idle = s.studio->canvas.image().copy();
     s.dialogs.clear();
-    CALE_BUTTON(*s.studio);
+    startPlacing(*s.studio);
     ASSERT_EQ(s.dialogs.prompts().size(), 1) << c.what;
     const QString told = s.dialogs.prompts()[0];
     EXPECT_TRUE(told.contains(s.host(c.name))) << c.what << ": " << told.toStdString();
@@ -252,23 +252,23 @@ TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
         << c.what << ": " << told.toStdString();
     EXPECT_EQ(told.contains("大きすぎる"), QByteArray(c.what).contains("claiming"))
         << c.what << ": " << told.toStdString();
-    EXPECT_EQ(s.studio->ICADAN, 10) << c.what;
+    EXPECT_EQ(s.studio->mode, 10) << c.what;
     EXPECT_EQ(s.studio->canvas.image(), idle) << c.what;
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The information panel shows it without a size it does not have.
-    PICTURE_INFO(*s.studio, kBackgroundPicture);
+    drawPictureInfo(*s.studio, kBackgroundPicture);
   }
 }
 
 TEST(BadPictures, AnEmptyPhotoIsToldByNameAsAnEmptyBmpIs) {
   PlacementScene s;
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   s.write("BMP\\EMPTY.png", "");
   CalendarSettings settings = s.settings();
-  settings.BACK_PATH = "BMP\\EMPTY.png";
-  VALK(*s.studio, 2, settings);
+  settings.backgroundPath = "BMP\\EMPTY.png";
+  settingsRecord(*s.studio, 2, settings);
   s.dialogs.clear();
-  CALE_BUTTON(*s.studio);
+  startPlacing(*s.studio);
   ASSERT_EQ(s.dialogs.prompts().size(), 1);
   EXPECT_TRUE(s.dialogs.prompts()[0].contains("BMP\\EMPTY.png"))
       << s.dialogs.prompts()[0].toStdString();
@@ -278,10 +278,10 @@ TEST(BadPictures, APhotoWithABrokenExifBlockIsShownAsStored) {
   PlacementScene s;
   s.write(PlacementScene::kBackgroundName, jpegWithBrokenExif());
   const QImage plain = QImage::fromData(redJpeg());
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
-  CALE_BUTTON(*s.studio);
+  ASSERT_TRUE(startUp(*s.studio));
+  startPlacing(*s.studio);
   EXPECT_TRUE(s.dialogs.shown().empty());
-  EXPECT_EQ(s.studio->ICADAN, 30);
+  EXPECT_EQ(s.studio->mode, 30);
   EXPECT_EQ(s.studio->canvas.pixel(1023, 0), fromQRgb(plain.pixel(63, 0)));
 }
 
@@ -289,10 +289,10 @@ TEST(BadPictures, EveryBmpLayoutIsReadAsTheBackground) {
   for (const PictureCase& c : kReadable) {
     PlacementScene s;
     s.write(PlacementScene::kBackgroundName, c.file);
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
-    CALE_BUTTON(*s.studio);
+    ASSERT_TRUE(startUp(*s.studio));
+    startPlacing(*s.studio);
     EXPECT_TRUE(s.dialogs.shown().empty()) << c.what;
-    EXPECT_EQ(s.studio->ICADAN, 30) << c.what;
+    EXPECT_EQ(s.studio->mode, 30) << c.what;
     EXPECT_EQ(s.studio->canvas.pixel(900, 100), c.colour) << c.what;
     EXPECT_EQ(s.studio->canvas.pixel(1023, 0), c.colour) << c.what;
   }
@@ -301,26 +301,26 @@ TEST(BadPictures, EveryBmpLayoutIsReadAsTheBackground) {
 TEST(BadPictures, APictureThatCannotBeReadIsToldByNameAndNothingIsLost) {
   for (const PictureCase& c : kUnreadable) {
     PlacementScene s;
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    ASSERT_TRUE(startUp(*s.studio));
     s.write(PlacementScene::kBackgroundName, c.file);
     const QByteArray record = s.read("TMP\\VALK10.TXT");
     const QImage idle = s.studio->canvas.image().copy();
     s.dialogs.clear();
-    CALE_BUTTON(*s.studio);
+    startPlacing(*s.studio);
     ASSERT_EQ(s.dialogs.prompts().size(), 1) << c.what;
     EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(PlacementScene::kBackgroundName)))
         << c.what << ": " << s.dialogs.prompts()[0].toStdString();
     EXPECT_EQ(s.dialogs.prompts()[0].contains("大きすぎる"),
               QByteArray(c.what).contains("claiming"))
         << c.what;
-    EXPECT_EQ(s.studio->ICADAN, 10) << c.what;
+    EXPECT_EQ(s.studio->mode, 10) << c.what;
     EXPECT_EQ(s.studio->canvas.image(), idle) << c.what;
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The same file met at the program's next start is told as well, and start-up goes on.
     PlacementScene again;
     again.write(PlacementScene::kBackgroundName, c.file);
-    EXPECT_TRUE(FORM_LOAD(*again.studio)) << c.what;
-    EXPECT_EQ(again.studio->ICADAN, 10) << c.what;
+    EXPECT_TRUE(startUp(*again.studio)) << c.what;
+    EXPECT_EQ(again.studio->mode, 10) << c.what;
   }
 }
 
@@ -353,8 +353,8 @@ TEST(BadRecords, ABrokenSettingsRecordReadsAsDefaultsAndIsMadeWholeByTheNextWrit
     PlacementScene s;
     s.write("TMP\\VALK10.TXT", c.record);
     s.connectHandlers();
-    ASSERT_TRUE(FORM_LOAD(*s.studio)) << c.what;
-    EXPECT_EQ(s.studio->ICADAN, 10) << c.what;
+    ASSERT_TRUE(startUp(*s.studio)) << c.what;
+    EXPECT_EQ(s.studio->mode, 10) << c.what;
     tellFileTrouble(*s.studio);
     for (const QString& p : s.dialogs.prompts())
       EXPECT_FALSE(p.contains(QStringLiteral("中断"))) << c.what << ": " << p.toStdString();
@@ -363,14 +363,14 @@ TEST(BadRecords, ABrokenSettingsRecordReadsAsDefaultsAndIsMadeWholeByTheNextWrit
         << c.what;
     EXPECT_LT(s.read("TMP\\VALK_10_GA.TXT").size(), 1000) << c.what;
     const CalendarSettings read = s.settings();
-    EXPECT_GE(read.CAL_YEAR, 1800) << c.what;
-    EXPECT_LE(read.CAL_YEAR, 2200) << c.what;
-    EXPECT_GE(read.CAL_MONTH, 1) << c.what;
-    EXPECT_LE(read.CAL_MONTH, 12) << c.what;
+    EXPECT_GE(read.year, 1800) << c.what;
+    EXPECT_LE(read.year, 2200) << c.what;
+    EXPECT_GE(read.month, 1) << c.what;
+    EXPECT_LE(read.month, 12) << c.what;
 
     s.panel.selectRow(1, 5);  // a year from the list: the record is written whole
     const CalendarSettings after = s.settings();
-    EXPECT_EQ(after.CAL_YEAR, 1805) << c.what;
+    EXPECT_EQ(after.year, 1805) << c.what;
     EXPECT_TRUE(s.read("TMP\\VALK10.TXT").endsWith("\r\n")) << c.what;
     EXPECT_EQ(s.read("TMP\\VALK10.TXT").count("\r\n"), 3) << c.what;
   }
@@ -385,7 +385,7 @@ TEST(BadRecords, AFolderInPlaceOfARecordIsToldOnceAndADanglingLinkGivesWay) {
   s.write("BMP\\A.BMP", kPicture24);  // what the defaults name
   QFile::remove(s.host("TMP\\VALK10.TXT"));
   ASSERT_TRUE(QDir().mkpath(s.host("TMP\\VALK10.TXT")));
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   tellFileTrouble(*s.studio);
   ASSERT_EQ(s.dialogs.prompts().size(), 1) << s.dialogs.prompts().join("|").toStdString();
   EXPECT_TRUE(s.dialogs.prompts()[0].contains("TMP\\VALK10.TXT"));
@@ -393,7 +393,7 @@ TEST(BadRecords, AFolderInPlaceOfARecordIsToldOnceAndADanglingLinkGivesWay) {
   s.panel.selectRow(1, 5);
   tellFileTrouble(*s.studio);
   EXPECT_TRUE(s.dialogs.prompts().isEmpty()) << "told once";
-  EXPECT_EQ(s.settings().CAL_YEAR, 1805) << "what the panel shows is what is used";
+  EXPECT_EQ(s.settings().year, 1805) << "what the panel shows is what is used";
 
   PlacementScene link;
   link.connectHandlers();
@@ -401,12 +401,12 @@ TEST(BadRecords, AFolderInPlaceOfARecordIsToldOnceAndADanglingLinkGivesWay) {
   QFile::remove(link.host("TMP\\VALK10.TXT"));
   ASSERT_EQ(::symlink("/nonexistent/VALK10.TXT", QFile::encodeName(link.host("TMP\\VALK10.TXT"))),
             0);
-  ASSERT_TRUE(FORM_LOAD(*link.studio));
+  ASSERT_TRUE(startUp(*link.studio));
   link.panel.selectRow(1, 5);
   tellFileTrouble(*link.studio);
   EXPECT_TRUE(link.dialogs.prompts().isEmpty());
   EXPECT_FALSE(QFileInfo(link.host("TMP\\VALK10.TXT")).isSymLink());
-  EXPECT_EQ(link.settings().CAL_YEAR, 1805) << "what the panel shows is what is used";
+  EXPECT_EQ(link.settings().year, 1805) << "what the panel shows is what is used";
 }
 
 // Saving into a BMP folder that is missing or refuses the file: the failure is told, the
@@ -419,21 +419,21 @@ TEST(BadFolders, ASaveIntoAMissingOrReadOnlyFolderIsToldAndTheCounterIsKept) {
     QDir(s.dir.path()).mkdir("PICS");
     QFile::rename(s.host(PlacementScene::kBackgroundName), s.host("PICS\\BACK.BMP"));
     CalendarSettings settings = s.settings();
-    settings.BACK_PATH = "PICS\\BACK.BMP";
-    VALK(*s.studio, 2, settings);
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
-    CALE_BUTTON(*s.studio);
-    F_MZEN(*s.studio, 400, 300);
+    settings.backgroundPath = "PICS\\BACK.BMP";
+    settingsRecord(*s.studio, 2, settings);
+    ASSERT_TRUE(startUp(*s.studio));
+    startPlacing(*s.studio);
+    dispatchPress(*s.studio, 400, 300);
     const QString folder = s.host("BMP");
     if (readOnly)
       QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     else
       QDir(folder).removeRecursively();
     s.dialogs.clear();
-    F_MZEN(*s.studio, 8, 8);
+    dispatchPress(*s.studio, 8, 8);
     ASSERT_EQ(s.dialogs.prompts().size(), 1) << s.dialogs.prompts().join("|").toStdString();
     EXPECT_TRUE(s.dialogs.prompts()[0].contains("保存できませんでした")) << readOnly;
-    EXPECT_EQ(s.studio->ICADAN, 30) << "the placement stays";
+    EXPECT_EQ(s.studio->mode, 30) << "the placement stays";
     const QByteArray counter = s.read("TMP\\BMPSAVEAUTO_VAL.TXT");
     EXPECT_FALSE(counter.isEmpty());
 
@@ -442,10 +442,10 @@ TEST(BadFolders, ASaveIntoAMissingOrReadOnlyFolderIsToldAndTheCounterIsKept) {
           folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     else
       QDir().mkpath(folder);
-    F_MZEN(*s.studio, 8, 8);
-    EXPECT_EQ(s.studio->ICADAN, 10);
+    dispatchPress(*s.studio, 8, 8);
+    EXPECT_EQ(s.studio->mode, 10);
     std::int16_t used = 0;
-    BMPSAVEAUTO_VAL(*s.studio, 1, used);
+    saveCounter(*s.studio, 1, used);
     EXPECT_TRUE(QFile::exists(s.host(numberedPictureName(used)))) << readOnly;
   }
 }
@@ -482,11 +482,11 @@ QMap<QString, QByteArray> filesOf(const PlacementScene& s) {
 TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
   PlacementScene s;
   s.connectHandlers();
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
-  CALE_BUTTON(*s.studio);
-  F_MZEN(*s.studio, 8, 8);  // one picture saved before the disk fills
-  ASSERT_EQ(s.studio->ICADAN, 10);
-  F_PO(*s.studio, 10);
+  ASSERT_TRUE(startUp(*s.studio));
+  startPlacing(*s.studio);
+  dispatchPress(*s.studio, 8, 8);  // one picture saved before the disk fills
+  ASSERT_EQ(s.studio->mode, 10);
+  layOutPanel(*s.studio, 10);
   const QMap<QString, QByteArray> before = filesOf(s);
   ASSERT_TRUE(before.contains("DATA\\COLOR.TXT"));
   s.dialogs.clear();
@@ -495,18 +495,18 @@ TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
     // A colour picked for palette slot 1.
     const std::vector<PaletteSlot> palette = paletteSlots(*s.studio, "DATA\\COLOR.TXT");
     ASSERT_FALSE(palette.empty());
-    F_MZEN(*s.studio, palette[0].x + 4, palette[0].y + 4);
-    EXPECT_EQ(s.studio->ICADAN, 20) << "the colour chooser";
-    F_MZEN(*s.studio, 27 * 16 + 8, 680);
-    EXPECT_EQ(s.studio->ICADAN, 10);
+    dispatchPress(*s.studio, palette[0].x + 4, palette[0].y + 4);
+    EXPECT_EQ(s.studio->mode, 20) << "the colour chooser";
+    dispatchPress(*s.studio, 27 * 16 + 8, 680);
+    EXPECT_EQ(s.studio->mode, 10);
     tellFileTrouble(*s.studio);
     // A year from the list, then placing and saving a calendar.
     s.panel.selectRow(1, 5);
     tellFileTrouble(*s.studio);
-    CALE_BUTTON(*s.studio);
-    F_MZEN(*s.studio, 8, 8);
+    startPlacing(*s.studio);
+    dispatchPress(*s.studio, 8, 8);
     tellFileTrouble(*s.studio);
-    EXPECT_EQ(s.studio->ICADAN, 30) << "the unsaved calendar stays";
+    EXPECT_EQ(s.studio->mode, 30) << "the unsaved calendar stays";
   }
   const QMap<QString, QByteArray> after = filesOf(s);
   for (auto it = after.begin(); it != after.end(); ++it) {
@@ -525,8 +525,8 @@ TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
   EXPECT_TRUE(told.contains("保存できませんでした")) << told.toStdString();
 
   // With room again the calendar is saved, under a number no earlier picture has.
-  F_MZEN(*s.studio, 8, 8);
-  EXPECT_EQ(s.studio->ICADAN, 10);
+  dispatchPress(*s.studio, 8, 8);
+  EXPECT_EQ(s.studio->mode, 10);
   EXPECT_EQ(s.read("BMP\\Z00002.BMP"), before.value("BMP\\Z00002.BMP"));
   EXPECT_EQ(QDir(s.host("BMP")).entryList({"Z*.BMP"}),
             QStringList({"Z00002.BMP", "Z00003.BMP", "Z99999.BMP"}));
@@ -550,10 +550,10 @@ TEST(BadData, APaletteWithExtremeValuesOrNoEndLineIsDrawnWithoutHarm) {
   for (const auto& c : cases) {
     PlacementScene s;
     s.write("DATA\\COLOR.TXT", c.palette);
-    ASSERT_TRUE(FORM_LOAD(*s.studio)) << c.what;
+    ASSERT_TRUE(startUp(*s.studio)) << c.what;
     std::int16_t mode = 0;
-    COLORA(*s.studio, 14, 204, mode);
-    if (mode == 20) COLORA(*s.studio, 27 * 16 + 8, 680, mode);
+    palettePress(*s.studio, 14, 204, mode);
+    if (mode == 20) palettePress(*s.studio, 27 * 16 + 8, 680, mode);
     EXPECT_EQ(mode, 10) << c.what;
     const QByteArray now = s.read("DATA\\COLOR.TXT");
     if (QByteArray(c.what) == "too big") {
@@ -567,9 +567,9 @@ TEST(BadData, APaletteWithExtremeValuesOrNoEndLineIsDrawnWithoutHarm) {
 // A line holds 31 day fields; a line of 10,000 is read up to its 31st field, in one pass.
 TEST(BadData, AHolidayLineOfTenThousandFieldsIsReadUpToItsDayFields) {
   const QByteArray line = "5,7" + QByteArray(",20").repeated(30) + QByteArray(",9").repeated(9969);
-  EXPECT_TRUE(IS_HOLIDAY_DAY(QString::fromLatin1(line), 7));
-  EXPECT_TRUE(IS_HOLIDAY_DAY(QString::fromLatin1(line), 20));
-  EXPECT_FALSE(IS_HOLIDAY_DAY(QString::fromLatin1(line), 9));
+  EXPECT_TRUE(isListedHoliday(QString::fromLatin1(line), 7));
+  EXPECT_TRUE(isListedHoliday(QString::fromLatin1(line), 20));
+  EXPECT_FALSE(isListedHoliday(QString::fromLatin1(line), 9));
   PlacementScene s;
   QByteArray file = "長い組\r\n";
   for (int m = 1; m <= 12; ++m) file += QByteArray::number(m) + line.mid(1) + "\r\n";
@@ -580,7 +580,7 @@ TEST(BadData, AHolidayLineOfTenThousandFieldsIsReadUpToItsDayFields) {
   expected.set(8);
   expected.set(20);
   EXPECT_EQ(holidayDaysOf(*s.studio, 1, 2024, 5), expected);
-  EXPECT_EQ(HOLIDAY_LINE(*s.studio, 1, 5).count(','), 10000);
+  EXPECT_EQ(holidayLine(*s.studio, 1, 5).count(','), 10000);
 
   // A set file of a single 5 MB line is read up to its first megabyte.
   s.write("DATA\\ADDITION_HOLIDAY_01.TXT", "巨大\r\n1,3" + QByteArray(",4").repeated(5 << 20));

@@ -78,7 +78,7 @@ TEST(BlockFile, CheckAcceptsOneToCountAndNamesTheFileOtherwise) {
   for (const Case& c : cases) {
     test::Scratch s;
     if (c.file) s.write(kFile, *c.file);
-    EXPECT_EQ(fatalOf(s, [&] { BLOCK_CHECK(*s.studio, kFile, c.block); }), c.fatal)
+    EXPECT_EQ(fatalOf(s, [&] { checkGlyphBlock(*s.studio, kFile, c.block); }), c.fatal)
         << "block " << c.block;
   }
 }
@@ -95,7 +95,7 @@ TEST(BlockFile, DirReadsTheElevenFieldsInOrder) {
   test::Scratch s;
   s.write(kFile, bytes);
 
-  const BlockEntry e = BLOCK_DIR(*s.studio, kFile, 2);
+  const BlockEntry e = glyphBlockEntry(*s.studio, kFile, 2);
   EXPECT_EQ(e.tag, -5);
   EXPECT_EQ(e.pointCount, 123456);
   EXPECT_EQ(e.position, 70000);
@@ -110,7 +110,7 @@ TEST(BlockFile, WrittenFileListsPointsAfterTheDirectory) {
   const int directoryEnd = 102 + 7 * 28;
   int position = directoryEnd + 1;
   for (int i = 1; i <= 7; ++i) {
-    const BlockEntry e = BLOCK_DIR(*s.studio, kFile, i);
+    const BlockEntry e = glyphBlockEntry(*s.studio, kFile, i);
     EXPECT_EQ(e.pointCount, i);
     EXPECT_EQ(e.position, position);
     EXPECT_EQ(e.minX, 10);
@@ -127,7 +127,7 @@ TEST(BlockFile, DrawScalesEveryPointIntoASquare) {
   const BlockPicture block{10, 20, 30, 40, {{10, 20}, {12, 21}}};
   struct Case {
     float x, y;
-    int sx, sy, iw;
+    int sx, sy, frameWidth;
     QRect first, second;  // expected squares
   };
   const Case cases[] = {
@@ -139,7 +139,7 @@ TEST(BlockFile, DrawScalesEveryPointIntoASquare) {
   for (const Case& c : cases) {
     test::Scratch s;
     s.write(kFile, makeBlockFile("", {block}));
-    BLOCK_DRAW(*s.studio, kFile, 1, c.x, c.y, c.sx, c.sy, kInk, c.iw, 0, 0, 0);
+    drawGlyphBlock(*s.studio, kFile, 1, c.x, c.y, c.sx, c.sy, kInk, c.frameWidth, 0, 0, 0);
     QRect painted;
     int count = 0;
     for (int y = 0; y < 200; ++y)
@@ -157,8 +157,8 @@ TEST(BlockFile, DrawScalesEveryPointIntoASquare) {
 TEST(BlockFile, DrawWithAFrameWidthPutsABoxBehindTheBlock) {
   test::Scratch s;
   s.write(kFile, makeBlockFile("", {{10, 20, 30, 40, {{10, 20}}}}));
-  const ColourValue ground = RGB_VALUE(0, 64, 0);
-  BLOCK_DRAW(*s.studio, kFile, 1, 100, 50, 3, 3, kInk, 5, 0, ground, ground);
+  const ColourValue ground = colourFromParts(0, 64, 0);
+  drawGlyphBlock(*s.studio, kFile, 1, 100, 50, 3, 3, kInk, 5, 0, ground, ground);
   const Canvas& c = s.studio->canvas;
   for (auto [x, y] : {std::pair{100, 50}, {183, 50}, {100, 133}, {183, 133}})
     EXPECT_NE(c.pixel(x, y), kWindowColour) << x << "," << y;
@@ -172,10 +172,10 @@ TEST(BlockFile, GlyphDrawPaintsOnePixelPerPointAndNoneForAnEmptyBlock) {
   test::Scratch s;
   s.write(kFile, makeBlockFile("", {{5, 5, 9, 9, {{5, 5}, {9, 7}}}, {5, 5, 9, 9, {}}}));
   const QImage before = s.studio->canvas.image();
-  GLYPH_DRAW(*s.studio, kFile, 2, 300, 300, kInk);
+  drawGlyphFromFile(*s.studio, kFile, 2, 300, 300, kInk);
   EXPECT_EQ(s.studio->canvas.image(), before);
 
-  GLYPH_DRAW(*s.studio, kFile, 1, 300, 300, kInk);
+  drawGlyphFromFile(*s.studio, kFile, 1, 300, 300, kInk);
   EXPECT_EQ(s.studio->canvas.pixel(300, 300), kInk);
   EXPECT_EQ(s.studio->canvas.pixel(304, 302), kInk);
   EXPECT_EQ(s.studio->canvas.pixel(301, 300), kWindowColour);
@@ -222,7 +222,8 @@ TEST(BlockFile, BadNumbersAndCorruptFilesStopBeforeDrawing) {
     s.write(kFile, c.file);
     const QImage before = s.studio->canvas.image();
     EXPECT_EQ(
-        fatalOf(s, [&] { BLOCK_DRAW(*s.studio, kFile, c.block, 0, 0, 2, 2, kInk, 0, 0, 0, 0); }),
+        fatalOf(s,
+                [&] { drawGlyphBlock(*s.studio, kFile, c.block, 0, 0, 2, 2, kInk, 0, 0, 0, 0); }),
         c.fatal)
         << &c - cases;
     EXPECT_EQ(s.studio->canvas.image(), before) << &c - cases;
@@ -230,9 +231,9 @@ TEST(BlockFile, BadNumbersAndCorruptFilesStopBeforeDrawing) {
 
   test::Scratch s;
   s.write(kFile, countTooLarge);
-  EXPECT_EQ(fatalOf(s, [&] { BLOCK_DIR(*s.studio, kFile, 2); }), kCorrupt);
+  EXPECT_EQ(fatalOf(s, [&] { glyphBlockEntry(*s.studio, kFile, 2); }), kCorrupt);
   s.write(kFile, good);
-  EXPECT_EQ(fatalOf(s, [&] { BLOCK_DIR(*s.studio, kFile, -4); }), kCorrupt);
+  EXPECT_EQ(fatalOf(s, [&] { glyphBlockEntry(*s.studio, kFile, -4); }), kCorrupt);
 }
 
 }  // namespace

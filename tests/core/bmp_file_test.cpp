@@ -59,7 +59,7 @@ TEST(BmpFile, EveryWidthRoundTripsAndDecodingIntoRowsChecksTheSize) {
     QImage img(w, 3, QImage::Format_RGB32);
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < w; ++x)
-        img.setPixel(x, y, toQRgb(RGB_VALUE(x * 11, y * 70 + x, 255 - x)));
+        img.setPixel(x, y, toQRgb(colourFromParts(x * 11, y * 70 + x, 255 - x)));
     const QByteArray b = encodeBmp24(img);
     ASSERT_EQ(b.size(), 54 + 3 * ((w * 3 + 3) & ~3)) << w;
     for (int y = 0; y < 3; ++y)

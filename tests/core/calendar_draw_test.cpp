@@ -12,14 +12,14 @@
 namespace cc {
 namespace {
 
-constexpr ColourValue kWhite = 16777215, kLightRed = 255, kGround = RGB_VALUE(0, 64, 0);
+constexpr ColourValue kWhite = 16777215, kLightRed = 255, kGround = colourFromParts(0, 64, 0);
 
 // A one-colour box keeps the text colours apart from the gradient.
 CalendarSettings plainLook(int year, int month) {
   CalendarSettings look;
-  look.CAL_YEAR = static_cast<std::int16_t>(year);
-  look.CAL_MONTH = static_cast<std::int16_t>(month);
-  look.FILL_COLOR_1 = look.FILL_COLOR_2 = kGround;
+  look.year = static_cast<std::int16_t>(year);
+  look.month = static_cast<std::int16_t>(month);
+  look.startColour = look.endColour = kGround;
   return look;
 }
 
@@ -31,8 +31,9 @@ int count(const Canvas& c, const QRect& r, ColourValue colour) {
 }
 
 // The cell of day grid column c (1..7), row r (1..6) for size s, frame IW, at (X, Y).
-QRect cell(float X, float Y, int s, int IW, int c, int r) {
-  const int gridX = static_cast<int>(X + 5 * s + IW), gridY = static_cast<int>(Y + 45 * s + IW);
+QRect cell(float x, float y, int s, int frameWidth, int c, int r) {
+  const int gridX = static_cast<int>(x + 5 * s + frameWidth),
+            gridY = static_cast<int>(y + 45 * s + frameWidth);
   return QRect(gridX + (c - 1) * 20 * s, gridY + (r - 1) * 18 * s, 20 * s, 18 * s);
 }
 
@@ -45,12 +46,12 @@ struct CalendarDraw : ::testing::Test {
   // holiday colour when it is one of the days, white otherwise.
   void expectHolidays(int n, int year, int month, const std::set<int>& days) {
     CalendarSettings look = plainLook(year, month);
-    look.HOLIDAY_FLAGS = {static_cast<std::int16_t>(n), 0, 0, 0, 0, 0, 0, 0};
+    look.holidayFlags = {static_cast<std::int16_t>(n), 0, 0, 0, 0, 0, 0, 0};
     canvas().fillBox(0, 0, 1023, 767, kWindowColour);
     drawMonth(*s.studio, look, 50, 50);
-    const int first = DAY_OF_WEEK(look.CAL_YEAR, look.CAL_MONTH, 1);
-    const int length = CALE_JUN(s.dialogs, look.CAL_YEAR, look.CAL_MONTH) +
-                       (month == 2 && LEAP_YEAR(look.CAL_YEAR) == 1 ? 1 : 0);
+    const int first = dayOfWeek(look.year, look.month, 1);
+    const int length = daysInMonth(s.dialogs, look.year, look.month) +
+                       (month == 2 && leapYear(look.year) == 1 ? 1 : 0);
     for (int d = 1; d <= length; ++d) {
       const QRect box = cell(50, 50, 2, 16, (first + d - 1) % 7 + 1, (first + d - 1) / 7 + 1);
       const bool holiday = days.count(d) != 0;
@@ -82,23 +83,23 @@ TEST_F(CalendarDraw, DefaultSettingsBoxAndFirstDay) {
 }
 
 TEST_F(CalendarDraw, HolidayColoursFromWeekdayFlagsAndTheAdditionalSet) {
-  CalendarSettings look = plainLook(2024, 5);     // May 2024: Wednesday the 1st, five rows
-  look.HOLIDAY_FLAGS = {1, 1, 0, 0, 0, 0, 0, 1};  // set 1, Sunday and Saturday
+  CalendarSettings look = plainLook(2024, 5);    // May 2024: Wednesday the 1st, five rows
+  look.holidayFlags = {1, 1, 0, 0, 0, 0, 0, 1};  // set 1, Sunday and Saturday
   drawMonth(*s.studio, look, 50, 50);
-  const int IW = 16, sz = 2;
+  const int frameWidth = 16, sz = 2;
   for (int r = 1; r <= 5; ++r) {
     for (int c : {1, 7}) {
-      const QRect box = cell(50, 50, sz, IW, c, r);
+      const QRect box = cell(50, 50, sz, frameWidth, c, r);
       if (count(canvas(), box, kLightRed) == 0 && count(canvas(), box, kWhite) == 0) continue;
       EXPECT_GT(count(canvas(), box, kLightRed), 20) << c << "," << r;
       EXPECT_EQ(count(canvas(), box, kWhite), 0) << c << "," << r;
     }
   }
   // Set 1 marks May 3, 4 and 5 (Friday, Saturday, Sunday); Thursday the 2nd stays white.
-  EXPECT_GT(count(canvas(), cell(50, 50, sz, IW, 6, 1), kLightRed), 20);  // 3rd
-  EXPECT_GT(count(canvas(), cell(50, 50, sz, IW, 5, 1), kWhite), 20);     // 2nd
-  EXPECT_EQ(count(canvas(), cell(50, 50, sz, IW, 5, 1), kLightRed), 0);
-  EXPECT_GT(count(canvas(), cell(50, 50, sz, IW, 2, 2), kWhite), 20);  // Monday the 6th
+  EXPECT_GT(count(canvas(), cell(50, 50, sz, frameWidth, 6, 1), kLightRed), 20);  // 3rd
+  EXPECT_GT(count(canvas(), cell(50, 50, sz, frameWidth, 5, 1), kWhite), 20);     // 2nd
+  EXPECT_EQ(count(canvas(), cell(50, 50, sz, frameWidth, 5, 1), kLightRed), 0);
+  EXPECT_GT(count(canvas(), cell(50, 50, sz, frameWidth, 2, 2), kWhite), 20);  // Monday the 6th
 }
 
 TEST_F(CalendarDraw, DatedLinesColourTheirOwnYearOnly) {
@@ -134,8 +135,8 @@ TEST_F(CalendarDraw, BoxHeightFollowsTheRowsOfTheMonth) {
 TEST_F(CalendarDraw, EnglishGlyphHeaderAtItsOriginForEverySize) {
   for (std::int16_t size = 1; size <= 4; ++size) {
     CalendarSettings look = plainLook(2020, 8);
-    look.CAL_SIZE = size;
-    look.WEEKDAY_STYLE = 2;
+    look.sizeStep = size;
+    look.weekdayStyle = 2;
     s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);
     drawMonth(*s.studio, look, 0, 0);
     const float gridX = 5.0f * size + 16, gridY = 45.0f * size + 16;
@@ -145,8 +146,8 @@ TEST_F(CalendarDraw, EnglishGlyphHeaderAtItsOriginForEverySize) {
     other.copyShippedData();
     other.studio->canvas.fillBox(0, 0, 1023, 767, 0);
     for (std::int16_t i = 1; i <= 7; ++i)
-      GLYPH_DRAW(*other.studio, QStringLiteral("DATA\\YE%1.EXZ").arg(size), i, gridX + origin.x(),
-                 gridY + origin.y(), kWhite);
+      drawGlyphFromFile(*other.studio, QStringLiteral("DATA\\YE%1.EXZ").arg(size), i,
+                        gridX + origin.x(), gridY + origin.y(), kWhite);
     int ink = 0;
     for (int y = 0; y < static_cast<int>(gridY); ++y)
       for (int x = 0; x < 700; ++x)
@@ -160,15 +161,15 @@ TEST_F(CalendarDraw, EnglishGlyphHeaderAtItsOriginForEverySize) {
 
 TEST_F(CalendarDraw, TextHeaderAndLabelsStandWhereTheyShould) {
   CalendarSettings look = plainLook(2000, 1);
-  look.CAL_SIZE = 1;
-  look.FRAME_WIDTH = 4;
+  look.sizeStep = 1;
+  look.frameWidth = 4;
   drawMonth(*s.studio, look, 0, 0);
   // Weekday names one row above the days, year in yellow and month label in green above.
   const int gridX = 9, gridY = 49;
   EXPECT_GT(count(canvas(), QRect(gridX, gridY - 18, 20, 18), kWhite), 10);
-  EXPECT_GT(count(canvas(), QRect(gridX + 10, gridY - 40, 54, 18), QB_COLOR(14)), 10);
-  EXPECT_GT(count(canvas(), QRect(gridX + 64, gridY - 40, 60, 18), QB_COLOR(10)), 10);
-  EXPECT_EQ(count(canvas(), QRect(0, 0, gridX + 10, gridY - 20), QB_COLOR(14)), 0);
+  EXPECT_GT(count(canvas(), QRect(gridX + 10, gridY - 40, 54, 18), colourOfNumber(14)), 10);
+  EXPECT_GT(count(canvas(), QRect(gridX + 64, gridY - 40, 60, 18), colourOfNumber(10)), 10);
+  EXPECT_EQ(count(canvas(), QRect(0, 0, gridX + 10, gridY - 20), colourOfNumber(14)), 0);
 }
 
 TEST_F(CalendarDraw, FaultsAndTheNotice) {
@@ -178,14 +179,14 @@ TEST_F(CalendarDraw, FaultsAndTheNotice) {
   EXPECT_EQ(count(canvas(), QRect(0, 0, 300, 300), kGround), 0) << "nothing drawn";
 
   CalendarSettings style = plainLook(2000, 1);
-  style.WEEKDAY_STYLE = 4;
+  style.weekdayStyle = 4;
   EXPECT_THROW(drawMonth(*s.studio, style, 0, 0), ProgramEnd);
   EXPECT_EQ(s.dialogs.shown().back().prompt, QStringLiteral("Sub CALE_DSP_YB"));
   EXPECT_GT(count(canvas(), QRect(0, 0, 300, 300), kGround), 1000) << "box drawn first";
 
   s.dialogs.clear();
   CalendarSettings notice = plainLook(2190, 3);
-  notice.WEEKDAY_STYLE = 2;
+  notice.weekdayStyle = 2;
   drawMonth(*s.studio, notice, 500, 100);
   ASSERT_EQ(s.dialogs.shown().size(), 1u);
   EXPECT_EQ(s.dialogs.shown()[0].title, QStringLiteral(" "));
@@ -194,7 +195,7 @@ TEST_F(CalendarDraw, FaultsAndTheNotice) {
 
 TEST_F(CalendarDraw, NoFrameWidthDrawsTextsOnly) {
   CalendarSettings look = plainLook(2000, 1);
-  look.FRAME_WIDTH = 0;
+  look.frameWidth = 0;
   drawMonth(*s.studio, look, 100, 100);
   EXPECT_EQ(count(canvas(), QRect(100, 100, 300, 300), kGround), 0);
   EXPECT_GT(count(canvas(), QRect(358, 190, 40, 36), kWhite), 20) << "day 1 at x = 358";
@@ -206,13 +207,13 @@ TEST_F(CalendarDraw, ReviewSheetOfEverySize) {
   const std::pair<int, int> at[4] = {{10, 10}, {180, 10}, {480, 10}, {10, 330}};
   for (std::int16_t size = 1; size <= 4; ++size) {
     CalendarSettings look;
-    look.CAL_YEAR = 2026;
-    look.CAL_MONTH = static_cast<std::int16_t>(size * 3);
-    look.CAL_SIZE = size;
-    look.MONTH_STYLE = size;
-    look.WEEKDAY_STYLE = size % 2 ? 1 : 2;
-    look.HOLIDAY_FLAGS = {3, 1, 0, 0, 0, 0, 0, 1};
-    look.FILL_DIR = size % 2;
+    look.year = 2026;
+    look.month = static_cast<std::int16_t>(size * 3);
+    look.sizeStep = size;
+    look.monthStyle = size;
+    look.weekdayStyle = size % 2 ? 1 : 2;
+    look.holidayFlags = {3, 1, 0, 0, 0, 0, 0, 1};
+    look.fillDirection = size % 2;
     drawMonth(*s.studio, look, at[size - 1].first, at[size - 1].second);
   }
   c.image().save(QStringLiteral("/tmp/calendar_sizes.png"));
@@ -224,8 +225,8 @@ TEST_F(CalendarDraw, DefaultConventionsDrawTheSamePicture) {
   const auto draw = [&] {
     canvas().fillBox(0, 0, 1023, 767, kWindowColour);
     CalendarSettings look = plainLook(2027, 5);
-    look.WEEKDAY_STYLE = 2;
-    look.HOLIDAY_FLAGS = {4, 1, 0, 0, 0, 0, 0, 1};
+    look.weekdayStyle = 2;
+    look.holidayFlags = {4, 1, 0, 0, 0, 0, 0, 1};
     drawMonth(*s.studio, look, 40, 30);
     return canvas().image().copy();
   };
@@ -254,12 +255,12 @@ TEST_F(CalendarDraw, MondayFirstAndSaturdayColour) {
   for (const Case& c : cases) {
     canvas().fillBox(0, 0, 1023, 767, kWindowColour);
     CalendarSettings look = plainLook(2027, 2);  // Monday the 1st
-    look.HOLIDAY_FLAGS = c.flags;
+    look.holidayFlags = c.flags;
     CalendarLook conventions;
-    conventions.WEEK_START = c.weekStart;
-    conventions.SAT_COLOUR = kBlue;
+    conventions.weekStart = c.weekStart;
+    conventions.saturdayColour = kBlue;
     drawMonth(*s.studio, look, 50, 50, conventions);
-    const DayGrid grid = weekGrid(DAY_OF_WEEK(2027, 2, 1), 28, c.weekStart);
+    const DayGrid grid = weekGrid(dayOfWeek(2027, 2, 1), 28, c.weekStart);
     for (int r = 1; r <= grid[0][0]; ++r) {
       for (auto [column, colour] :
            {std::pair{c.sundayColumn, c.sunday}, {c.saturdayColumn, c.saturday}}) {
@@ -277,8 +278,8 @@ TEST_F(CalendarDraw, MondayFirstAndSaturdayColour) {
   // English labels move with their weekdays: Sunday's red label stands over column 7.
   canvas().fillBox(0, 0, 1023, 767, kWindowColour);
   CalendarSettings english = plainLook(2027, 2);
-  english.WEEKDAY_STYLE = 2;
-  english.HOLIDAY_FLAGS = {0, 1, 0, 0, 0, 0, 0, 0};
+  english.weekdayStyle = 2;
+  english.holidayFlags = {0, 1, 0, 0, 0, 0, 0, 0};
   drawMonth(*s.studio, english, 50, 50, CalendarLook{1, kBlue, 0});
   const QRect header7 = cell(50, 50, 2, 16, 7, 1).translated(0, -36);
   const QRect header6 = cell(50, 50, 2, 16, 6, 1).translated(0, -36);
@@ -290,9 +291,9 @@ TEST_F(CalendarDraw, MondayFirstAndSaturdayColour) {
   // An additional holiday on a Saturday stays red: set 4 holds 2028/4/29 (昭和の日).
   canvas().fillBox(0, 0, 1023, 767, kWindowColour);
   CalendarSettings april = plainLook(2028, 4);
-  april.HOLIDAY_FLAGS = {4, 0, 0, 0, 0, 0, 0, 0};
+  april.holidayFlags = {4, 0, 0, 0, 0, 0, 0, 0};
   drawMonth(*s.studio, april, 50, 50, CalendarLook{0, kBlue, 0});
-  const int first = DAY_OF_WEEK(2028, 4, 1);
+  const int first = dayOfWeek(2028, 4, 1);
   ASSERT_EQ((first + 28) % 7, 6) << "a Saturday";
   const QRect day29 = cell(50, 50, 2, 16, (first + 28) % 7 + 1, (first + 28) / 7 + 1);
   EXPECT_GT(count(canvas(), day29, kLightRed), 20);
@@ -304,7 +305,7 @@ TEST_F(CalendarDraw, MondayFirstAndSaturdayColour) {
 // The era stands where the year stands and never touches the month label or leaves the
 // box, at every size and month style, also with two eras in one month.
 TEST_F(CalendarDraw, EraYearFitsBesideTheMonthLabel) {
-  const ColourValue kYellow = QB_COLOR(14), kGreen = QB_COLOR(10);
+  const ColourValue kYellow = colourOfNumber(14), kGreen = colourOfNumber(10);
   // Where a text of the colour stands: pixels near it, so that the anti-aliased strokes of
   // a small era count too.
   const auto inkOf = [&](ColourValue colour, const QRect& area) {
@@ -324,8 +325,8 @@ TEST_F(CalendarDraw, EraYearFitsBesideTheMonthLabel) {
       for (auto [y, m] : {std::pair{1989, 1}, {2027, 9}, {1912, 7}}) {
         canvas().fillBox(0, 0, 1023, 767, kWindowColour);
         CalendarSettings look = plainLook(y, m);
-        look.CAL_SIZE = size;
-        look.MONTH_STYLE = style;
+        look.sizeStep = size;
+        look.monthStyle = style;
         drawMonth(*s.studio, look, 0, 0, CalendarLook{});
         const QRect line(0, 0, 1024, 45 * size);
         const int westernLabelRight = inkOf(kGreen, line).right();

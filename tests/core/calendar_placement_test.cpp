@@ -19,20 +19,21 @@ constexpr ColourValue kBack = PlacementScene::kBackground;
 
 TEST(CalendarButton, PaintsBackgroundCalendarSaveCellAndStatusLineOverAHiddenPanel) {
   PlacementScene s;
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
-  CALE_BUTTON(*s.studio);
+  ASSERT_TRUE(startUp(*s.studio));
+  startPlacing(*s.studio);
   EXPECT_TRUE(s.dialogs.shown().empty());
-  EXPECT_EQ(s.studio->ICADAN, 30);
-  for (Control gone : {Control::Command2, Control::List1, Control::Label8, Control::Command1})
+  EXPECT_EQ(s.studio->mode, 30);
+  for (Control gone :
+       {Control::PlaceButton, Control::YearList, Control::TitleLabel, Control::NoticeButton})
     EXPECT_EQ(s.panel.left(gone), kOffCanvas) << int(gone);
   const Canvas& c = s.studio->canvas;
   EXPECT_EQ(c.pixel(900, 100), kBack);
   EXPECT_EQ(c.pixel(299, 199), kBack);
   EXPECT_EQ(c.pixel(300, 200), 0) << "the calendar stands at its stored place";
-  EXPECT_EQ(c.pixel(0, 0), QB_COLOR(12));
-  EXPECT_EQ(c.pixel(16, 16), QB_COLOR(12));
+  EXPECT_EQ(c.pixel(0, 0), colourOfNumber(12));
+  EXPECT_EQ(c.pixel(16, 16), colourOfNumber(12));
   EXPECT_EQ(c.pixel(17, 17), kBack);
-  EXPECT_EQ(c.pixel(1000, 695), QB_COLOR(1)) << "the status line";
+  EXPECT_EQ(c.pixel(1000, 695), colourOfNumber(1)) << "the status line";
 }
 
 // A year or month of 0 (or any value outside the panel's lists) written into the record
@@ -44,19 +45,19 @@ TEST(CalendarButton, AYearOrMonthOutsideTheListsReadsAsTheDefault) {
   } cases[] = {{-100, 13}, {32767, -5}, {1799, 5}, {2024, 13}};
   for (const Case& c : cases) {
     PlacementScene s;
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    ASSERT_TRUE(startUp(*s.studio));
     CalendarSettings rec = s.settings();
-    rec.CAL_YEAR = c.year;
-    rec.CAL_MONTH = c.month;
-    VALK(*s.studio, 2, rec);
+    rec.year = c.year;
+    rec.month = c.month;
+    settingsRecord(*s.studio, 2, rec);
     s.dialogs.clear();
-    CALE_BUTTON(*s.studio);
+    startPlacing(*s.studio);
     EXPECT_TRUE(s.dialogs.shown().empty()) << c.year << "/" << c.month;
-    EXPECT_EQ(s.studio->ICADAN, 30);
+    EXPECT_EQ(s.studio->mode, 30);
     EXPECT_EQ(s.studio->canvas.pixel(300, 200), 0) << "the calendar at its place";
     const CalendarSettings read = s.settings();
-    EXPECT_EQ(read.CAL_YEAR, c.year >= 1800 && c.year <= 2200 ? c.year : 2000);
-    EXPECT_EQ(read.CAL_MONTH, c.month >= 1 && c.month <= 12 ? c.month : 1);
+    EXPECT_EQ(read.year, c.year >= 1800 && c.year <= 2200 ? c.year : 2000);
+    EXPECT_EQ(read.month, c.month >= 1 && c.month <= 12 ? c.month : 1);
   }
 }
 
@@ -70,16 +71,16 @@ TEST(CalendarButton, AnUnsetYearOrMonthIsToldAtEveryStepAndNothingIsDrawnOrSaved
   } cases[] = {{0, 5, {noYear}}, {2024, 0, {noMonth}}, {0, 0, {noYear, noMonth}}};
   for (const Case& c : cases) {
     PlacementScene s;
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    ASSERT_TRUE(startUp(*s.studio));
     CalendarSettings rec = s.settings();
-    rec.CAL_YEAR = c.year;
-    rec.CAL_MONTH = c.month;
-    VALK(*s.studio, 2, rec);
-    EXPECT_EQ(s.settings().CAL_YEAR, c.year) << "0 is kept";
-    EXPECT_EQ(s.settings().CAL_MONTH, c.month) << "0 is kept";
+    rec.year = c.year;
+    rec.month = c.month;
+    settingsRecord(*s.studio, 2, rec);
+    EXPECT_EQ(s.settings().year, c.year) << "0 is kept";
+    EXPECT_EQ(s.settings().month, c.month) << "0 is kept";
     const QByteArray record = s.read("TMP\\VALK10.TXT");
     s.dialogs.clear();
-    CALE_PREVIEW(*s.studio);
+    drawPreview(*s.studio);
     EXPECT_TRUE(s.dialogs.shown().empty()) << "the preview says nothing";
     const QImage preview = s.studio->canvas.image().copy(695, 380, 329, 388);
     QImage empty(preview.size(), preview.format());
@@ -89,13 +90,13 @@ TEST(CalendarButton, AnUnsetYearOrMonthIsToldAtEveryStepAndNothingIsDrawnOrSaved
     for (const QPointF press : {QPointF(-1, -1), QPointF(400, 300), QPointF(8, 8)}) {
       s.dialogs.clear();
       if (press.x() < 0)
-        CALE_BUTTON(*s.studio);
+        startPlacing(*s.studio);
       else
-        F_MZEN(*s.studio, press.x(), press.y());
+        dispatchPress(*s.studio, press.x(), press.y());
       EXPECT_EQ(s.dialogs.prompts(), c.told) << c.year << "/" << c.month << " " << press.x();
-      EXPECT_EQ(s.studio->ICADAN, 30);
+      EXPECT_EQ(s.studio->mode, 30);
       EXPECT_EQ(s.studio->canvas.image(), idle) << "nothing drawn";
-      EXPECT_EQ(s.panel.left(Control::Command2), 290) << "the panel stays";
+      EXPECT_EQ(s.panel.left(Control::PlaceButton), 290) << "the panel stays";
     }
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << "nothing moved";
     EXPECT_FALSE(QFile::exists(s.host("BMP\\Z00002.BMP"))) << "nothing saved";
@@ -104,18 +105,18 @@ TEST(CalendarButton, AnUnsetYearOrMonthIsToldAtEveryStepAndNothingIsDrawnOrSaved
 
 TEST(CalendarPlacing, OnlyOneCalendarAndTheSavedPictureIsRebuiltFromTheRecord) {
   PlacementScene s;
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
-  CALE_BUTTON(*s.studio);
-  F_MZEN(*s.studio, 100, 100);
-  F_MZEN(*s.studio, 500, 400);
+  ASSERT_TRUE(startUp(*s.studio));
+  startPlacing(*s.studio);
+  dispatchPress(*s.studio, 100, 100);
+  dispatchPress(*s.studio, 500, 400);
   const Canvas& c = s.studio->canvas;
   EXPECT_EQ(c.pixel(500, 400), 0);
   EXPECT_EQ(c.pixel(100, 100), kBack) << "the earlier calendar is painted over";
-  EXPECT_EQ(c.pixel(0, 0), QB_COLOR(12));
-  EXPECT_EQ(c.pixel(1000, 695), QB_COLOR(1));
+  EXPECT_EQ(c.pixel(0, 0), colourOfNumber(12));
+  EXPECT_EQ(c.pixel(1000, 695), colourOfNumber(1));
 
-  F_MZEN(*s.studio, 5, 5);
-  EXPECT_EQ(s.studio->ICADAN, 10);
+  dispatchPress(*s.studio, 5, 5);
+  EXPECT_EQ(s.studio->mode, 10);
   const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(fromQRgb(saved.pixel(500, 400)), 0);
@@ -127,14 +128,14 @@ TEST(CalendarPlacing, OnlyOneCalendarAndTheSavedPictureIsRebuiltFromTheRecord) {
 
 TEST(CalendarPlacing, ASaveRightAfterTheButtonUsesTheStoredPlace) {
   PlacementScene s(40, 60);
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
-  CALE_BUTTON(*s.studio);
-  F_MZEN(*s.studio, 16, 16);
+  ASSERT_TRUE(startUp(*s.studio));
+  startPlacing(*s.studio);
+  dispatchPress(*s.studio, 16, 16);
   const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(fromQRgb(saved.pixel(40, 60)), 0);
   EXPECT_EQ(fromQRgb(saved.pixel(39, 59)), kBack);
-  EXPECT_EQ(std::pair(s.settings().CAL_X, s.settings().CAL_Y), std::pair(40.0f, 60.0f));
+  EXPECT_EQ(std::pair(s.settings().calendarX, s.settings().calendarY), std::pair(40.0f, 60.0f));
 }
 
 // Ways a chosen background can stop being readable, each turning the file named into
@@ -153,19 +154,19 @@ TEST(CalendarPlacing, AnUnreadableBackgroundIsToldAndNothingChanges) {
   for (const Breakage& b : {kBreakages[1], kBreakages[2]}) {
     for (auto [x, y] : {std::pair{400.0f, 300.0f}, {8.0f, 8.0f}}) {
       PlacementScene s;
-      ASSERT_TRUE(FORM_LOAD(*s.studio));
-      CALE_BUTTON(*s.studio);
+      ASSERT_TRUE(startUp(*s.studio));
+      startPlacing(*s.studio);
       b.breakFile(s, PlacementScene::kBackgroundName);
       s.dialogs.clear();
       const QImage before = s.studio->canvas.image().copy();
       const QByteArray record = s.read("TMP\\VALK10.TXT");
 
-      F_MZEN(*s.studio, x, y);
+      dispatchPress(*s.studio, x, y);
       const QString where = QStringLiteral("%1 at %2").arg(b.what).arg(x);
       ASSERT_EQ(s.dialogs.shown().size(), 1u) << where.toStdString();
       EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(PlacementScene::kBackgroundName)));
       EXPECT_EQ(s.studio->canvas.image(), before) << where.toStdString();
-      EXPECT_EQ(s.studio->ICADAN, 30);
+      EXPECT_EQ(s.studio->mode, 30);
       EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record);
       EXPECT_TRUE(s.read("BMP\\Z00002.BMP").isEmpty()) << "nothing saved";
       EXPECT_TRUE(s.read("TMP\\BMPSAVEAUTO_VAL.TXT").isEmpty()) << "no number used up";
@@ -181,38 +182,38 @@ TEST(CalendarPlacing, AnUnreadableBackgroundIsToldAndNothingChanges) {
 TEST(CalendarPlacing, PlacingTakesTheBackgroundOfTheSettingsRecord) {
   {
     PlacementScene s;
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
-    CALE_BUTTON(*s.studio);
+    ASSERT_TRUE(startUp(*s.studio));
+    startPlacing(*s.studio);
     QFile::remove(s.host("TMP\\VALK_10_GA.TXT"));
     s.dialogs.clear();
-    F_MZEN(*s.studio, 400, 300);
+    dispatchPress(*s.studio, 400, 300);
     EXPECT_TRUE(s.dialogs.shown().empty());
     EXPECT_EQ(s.studio->canvas.pixel(400, 300), 0) << "moved";
     EXPECT_EQ(s.studio->canvas.pixel(900, 100), PlacementScene::kBackground);
-    EXPECT_EQ(s.settings().BACK_PATH, PlacementScene::kBackgroundName);
-    F_MZEN(*s.studio, 8, 8);
-    EXPECT_EQ(s.studio->ICADAN, 10);
+    EXPECT_EQ(s.settings().backgroundPath, PlacementScene::kBackgroundName);
+    dispatchPress(*s.studio, 8, 8);
+    EXPECT_EQ(s.studio->mode, 10);
     const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
     EXPECT_EQ(fromQRgb(saved.pixel(400, 300)), 0);
     EXPECT_EQ(fromQRgb(saved.pixel(900, 100)), PlacementScene::kBackground);
   }
   {
     PlacementScene s;
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
-    CALE_BUTTON(*s.studio);
+    ASSERT_TRUE(startUp(*s.studio));
+    startPlacing(*s.studio);
     QFile::remove(s.host(PlacementScene::kBackgroundName));
     const QImage before = s.studio->canvas.image().copy();
     for (const QPointF press : {QPointF(400, 300), QPointF(8, 8)}) {
       s.dialogs.clear();
-      F_MZEN(*s.studio, press.x(), press.y());
+      dispatchPress(*s.studio, press.x(), press.y());
       ASSERT_EQ(s.dialogs.prompts().size(), 1);
       EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(PlacementScene::kBackgroundName)))
           << s.dialogs.prompts()[0].toStdString();
       EXPECT_EQ(s.studio->canvas.image(), before);
-      EXPECT_EQ(s.studio->ICADAN, 30);
+      EXPECT_EQ(s.studio->mode, 30);
     }
-    EXPECT_EQ(s.settings().BACK_PATH, PlacementScene::kBackgroundName) << "the choice is kept";
-    EXPECT_EQ(s.settings().CAL_X, 300);
+    EXPECT_EQ(s.settings().backgroundPath, PlacementScene::kBackgroundName) << "the choice is kept";
+    EXPECT_EQ(s.settings().calendarX, 300);
     EXPECT_FALSE(QFile::exists(s.host("BMP\\Z00002.BMP")));
   }
 }
@@ -226,19 +227,19 @@ TEST(CalendarButton, AnUnreadableBackgroundIsToldAndTheIdleScreenStays) {
                                 }};
   for (const Breakage& b : {kBreakages[1], kBreakages[2], emptyRecord}) {
     PlacementScene s;
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    ASSERT_TRUE(startUp(*s.studio));
     b.breakFile(s, PlacementScene::kBackgroundName);
     const QImage before = s.studio->canvas.image().copy();
     s.dialogs.clear();
-    CALE_BUTTON(*s.studio);
+    startPlacing(*s.studio);
     ASSERT_EQ(s.dialogs.shown().size(), 1u) << b.what;
     const QString named = b.breakFile == emptyRecord.breakFile ? QStringLiteral("BMP\\Z00000.BMP")
                                                                : PlacementScene::kBackgroundName;
     EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(named))) << b.what;
     EXPECT_EQ(s.studio->canvas.image(), before) << b.what;
-    EXPECT_EQ(s.panel.left(Control::Command2), 290);
-    EXPECT_EQ(s.panel.left(Control::Label8), 760);
-    EXPECT_EQ(s.studio->ICADAN, 10);
+    EXPECT_EQ(s.panel.left(Control::PlaceButton), 290);
+    EXPECT_EQ(s.panel.left(Control::TitleLabel), 760);
+    EXPECT_EQ(s.studio->mode, 10);
   }
 }
 
@@ -246,22 +247,22 @@ TEST(CalendarButton, AnUnreadableBackgroundIsToldAndTheIdleScreenStays) {
 // goes on, so the calendar can be saved once the way is clear.
 TEST(CalendarPlacing, AFailedSaveKeepsThePlacement) {
   PlacementScene s;
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
-  CALE_BUTTON(*s.studio);
-  F_MZEN(*s.studio, 400, 300);
+  ASSERT_TRUE(startUp(*s.studio));
+  startPlacing(*s.studio);
+  dispatchPress(*s.studio, 400, 300);
   // A folder where the picture is written: the write fails.
   const QString sibling = siblingPathOf(s.host("BMP\\numbered"));
   ASSERT_TRUE(QDir().mkpath(sibling));
   s.dialogs.clear();
-  F_MZEN(*s.studio, 8, 8);
+  dispatchPress(*s.studio, 8, 8);
   QDir().rmdir(sibling);
-  EXPECT_EQ(s.studio->ICADAN, 30);
+  EXPECT_EQ(s.studio->mode, 30);
   ASSERT_EQ(s.dialogs.prompts().size(), 1);
   EXPECT_TRUE(s.dialogs.prompts()[0].contains("保存できませんでした"));
   EXPECT_EQ(s.studio->canvas.pixel(400, 300), 0) << "the calendar where it was";
-  EXPECT_EQ(s.studio->canvas.pixel(0, 0), QB_COLOR(12)) << "the save cell, to try again";
-  F_MZEN(*s.studio, 8, 8);
-  EXPECT_EQ(s.studio->ICADAN, 10);
+  EXPECT_EQ(s.studio->canvas.pixel(0, 0), colourOfNumber(12)) << "the save cell, to try again";
+  dispatchPress(*s.studio, 8, 8);
+  EXPECT_EQ(s.studio->mode, 10);
   EXPECT_EQ(fromQRgb(decodeBmp24Fast(s.read("BMP\\Z00003.BMP")).pixel(400, 300)), 0);
 }
 

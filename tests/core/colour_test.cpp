@@ -9,10 +9,10 @@ TEST(Colour, NumberTableAndComponents) {
   const ColourValue table[16] = {0,     8388608,  32768,   8421376,  128,   8388736,
                                  32896, 12632256, 8421504, 16711680, 65280, 16776960,
                                  255,   16711935, 65535,   16777215};
-  for (int n = 0; n < 16; ++n) EXPECT_EQ(QB_COLOR(n), table[n]) << n;
-  EXPECT_EQ(RGB_VALUE(0, 255, 0), QB_COLOR(10));
-  EXPECT_EQ(RGB_VALUE(255, 192, 192), kWindowColour);
-  EXPECT_EQ(RGB_VALUE(1, 2, 3), 1 + 2 * 256 + 3 * 65536);
+  for (int n = 0; n < 16; ++n) EXPECT_EQ(colourOfNumber(n), table[n]) << n;
+  EXPECT_EQ(colourFromParts(0, 255, 0), colourOfNumber(10));
+  EXPECT_EQ(colourFromParts(255, 192, 192), kWindowColour);
+  EXPECT_EQ(colourFromParts(1, 2, 3), 1 + 2 * 256 + 3 * 65536);
 }
 
 TEST(Colour, CanvasPixelConversionsRoundTrip) {

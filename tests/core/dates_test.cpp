@@ -14,11 +14,11 @@ namespace chr = std::chrono;
 using Rows = std::vector<std::vector<int>>;
 
 // The rows a month uses, each as its seven cells Sunday..Saturday.
-Rows usedRows(const DayGrid& ig) {
+Rows usedRows(const DayGrid& grid) {
   Rows rows;
-  for (int r = 1; r <= ig[0][0]; ++r) {
+  for (int r = 1; r <= grid[0][0]; ++r) {
     rows.emplace_back();
-    for (int c = 1; c <= 7; ++c) rows.back().push_back(ig[c][r]);
+    for (int c = 1; c <= 7; ++c) rows.back().push_back(grid[c][r]);
   }
   return rows;
 }
@@ -26,25 +26,25 @@ Rows usedRows(const DayGrid& ig) {
 TEST(Dates, LeapYearCenturyRules) {
   const std::pair<int, int> cases[] = {{1900, 0}, {2100, 0}, {1800, 0}, {2200, 0},
                                        {2000, 1}, {2024, 1}, {1600, 1}, {2023, 0}};
-  for (auto [year, leap] : cases) EXPECT_EQ(LEAP_YEAR(year), leap) << year;
+  for (auto [year, leap] : cases) EXPECT_EQ(leapYear(year), leap) << year;
   for (int y = 1800; y <= 2200; ++y) {
-    EXPECT_EQ(LEAP_YEAR(y), chr::year(y).is_leap() ? 1 : 0) << y;
+    EXPECT_EQ(leapYear(y), chr::year(y).is_leap() ? 1 : 0) << y;
   }
 }
 
 TEST(Dates, MonthLengthsOfACommonYear) {
   ScriptedDialogs dialogs;
   const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int m = 1; m <= 12; ++m) EXPECT_EQ(CALE_JUN(dialogs, 2023, m), lengths[m - 1]) << m;
-  EXPECT_EQ(CALE_JUN(dialogs, 2000, 2), 28) << "the caller adds the leap day";
-  EXPECT_EQ(CALE_JUN(dialogs, 2024, 2), 28);
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(daysInMonth(dialogs, 2023, m), lengths[m - 1]) << m;
+  EXPECT_EQ(daysInMonth(dialogs, 2000, 2), 28) << "the caller adds the leap day";
+  EXPECT_EQ(daysInMonth(dialogs, 2024, 2), 28);
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST(Dates, MonthOutsideTheYearEndsTheProgram) {
   for (int month : {0, 13}) {
     ScriptedDialogs dialogs;
-    EXPECT_THROW(CALE_JUN(dialogs, 2024, month), ProgramEnd) << month;
+    EXPECT_THROW(daysInMonth(dialogs, 2024, month), ProgramEnd) << month;
     ASSERT_EQ(dialogs.shown().size(), 1u) << month;
     EXPECT_EQ(dialogs.shown()[0].prompt, QStringLiteral("Sub CALE_JUN "));
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("  *****[ 警告 中断]*****"));
@@ -53,13 +53,13 @@ TEST(Dates, MonthOutsideTheYearEndsTheProgram) {
 }
 
 TEST(Dates, MonthTableHoldsLengthsAndRunningTotals) {
-  const MonthTable md = MONTH_TABLE();
+  const MonthTable table = monthTable();
   const int lengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const int totals[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
   for (int m = 0; m <= 12; ++m) {
-    EXPECT_EQ(md[m][0], 0) << m;
-    EXPECT_EQ(md[m][1], lengths[m]) << m;
-    EXPECT_EQ(md[m][2], totals[m]) << m;
+    EXPECT_EQ(table[m][0], 0) << m;
+    EXPECT_EQ(table[m][1], lengths[m]) << m;
+    EXPECT_EQ(table[m][2], totals[m]) << m;
   }
 }
 
@@ -69,7 +69,7 @@ TEST(Dates, KnownWeekdays) {
   };
   const Case cases[] = {{2024, 1, 1, 1},  {1800, 1, 1, 3}, {2200, 12, 31, 3},
                         {2000, 2, 29, 2}, {2000, 3, 1, 3}, {1900, 3, 1, 4}};
-  for (const Case& c : cases) EXPECT_EQ(DAY_OF_WEEK(c.y, c.m, c.d), c.weekday) << c.y << c.m;
+  for (const Case& c : cases) EXPECT_EQ(dayOfWeek(c.y, c.m, c.d), c.weekday) << c.y << c.m;
 }
 
 TEST(Dates, EveryDayFrom1800To2200MatchesTheGregorianWeekday) {
@@ -78,8 +78,7 @@ TEST(Dates, EveryDayFrom1800To2200MatchesTheGregorianWeekday) {
   for (chr::sys_days day = first; day <= last; day += chr::days(1)) {
     const chr::year_month_day ymd(day);
     const int y = int(ymd.year()), m = unsigned(ymd.month()), d = unsigned(ymd.day());
-    ASSERT_EQ(DAY_OF_WEEK(y, m, d), int(chr::weekday(day).c_encoding()))
-        << y << "-" << m << "-" << d;
+    ASSERT_EQ(dayOfWeek(y, m, d), int(chr::weekday(day).c_encoding())) << y << "-" << m << "-" << d;
   }
 }
 
@@ -89,8 +88,8 @@ TEST(Dates, EveryMonthGridFrom1800To2200MatchesTheGregorianCalendar) {
   ScriptedDialogs dialogs;
   for (int y = 1800; y <= 2200; ++y) {
     for (int m = 1; m <= 12; ++m) {
-      int days = CALE_JUN(dialogs, y, m);
-      if (m == 2 && LEAP_YEAR(y) == 1) ++days;
+      int days = daysInMonth(dialogs, y, m);
+      if (m == 2 && leapYear(y) == 1) ++days;
       const chr::year_month ym = chr::year(y) / m;
       ASSERT_EQ(days, int(unsigned((ym / chr::last).day()))) << y << "-" << m;
 
@@ -102,7 +101,7 @@ TEST(Dates, EveryMonthGridFrom1800To2200MatchesTheGregorianCalendar) {
         want[wd.c_encoding() + 1][row] = d;
       }
       want[0][0] = row;
-      ASSERT_EQ(CALE_GRID(DAY_OF_WEEK(y, m, 1), days), want) << y << "-" << m;
+      ASSERT_EQ(weekGrid(dayOfWeek(y, m, 1), days), want) << y << "-" << m;
     }
   }
 }
@@ -123,8 +122,8 @@ TEST(Dates, EveryMondayFirstGridFrom1800To2200MatchesTheGregorianCalendar) {
         want[wd.iso_encoding()][row] = d;  // Monday 1 .. Sunday 7
       }
       want[0][0] = row;
-      ASSERT_EQ(weekGrid(DAY_OF_WEEK(y, m, 1), days, 1), want) << y << "-" << m;
-      ASSERT_EQ(weekGrid(DAY_OF_WEEK(y, m, 1), days, 0), CALE_GRID(DAY_OF_WEEK(y, m, 1), days));
+      ASSERT_EQ(weekGrid(dayOfWeek(y, m, 1), days, 1), want) << y << "-" << m;
+      ASSERT_EQ(weekGrid(dayOfWeek(y, m, 1), days, 0), weekGrid(dayOfWeek(y, m, 1), days));
     }
   }
   EXPECT_EQ(weekdayOfColumn(1, 1), 1) << "Monday first";
@@ -140,9 +139,9 @@ TEST(Dates, MondayFirstTakesTheRowsItsFirstColumnNeeds) {
       {2027, 2, 5, 4}, {2021, 8, 5, 6}, {1800, 1, 5, 5}, {2200, 12, 5, 5}, {2015, 2, 4, 5}};
   ScriptedDialogs dialogs;
   for (const Case& c : cases) {
-    int days = CALE_JUN(dialogs, c.y, c.m);
-    if (c.m == 2 && LEAP_YEAR(c.y) == 1) ++days;
-    const auto first = DAY_OF_WEEK(c.y, c.m, 1);
+    int days = daysInMonth(dialogs, c.y, c.m);
+    if (c.m == 2 && leapYear(c.y) == 1) ++days;
+    const auto first = dayOfWeek(c.y, c.m, 1);
     EXPECT_EQ(weekGrid(first, days, 0)[0][0], c.sundayRows) << c.y << "-" << c.m;
     EXPECT_EQ(weekGrid(first, days, 1)[0][0], c.mondayRows) << c.y << "-" << c.m;
   }
@@ -177,15 +176,15 @@ TEST(Dates, GridsOfFourFiveAndSixRows) {
         {30, 31, 0, 0, 0, 0, 0}}},
   };
   for (const Case& c : cases) {
-    const DayGrid ig = CALE_GRID(c.wk1, c.days);
-    EXPECT_EQ(usedRows(ig), c.rows) << c.days;
-    for (int r = ig[0][0] + 1; r <= 6; ++r) {
-      for (int col = 1; col <= 7; ++col) EXPECT_EQ(ig[col][r], 0) << r << "," << col;
+    const DayGrid grid = weekGrid(c.wk1, c.days);
+    EXPECT_EQ(usedRows(grid), c.rows) << c.days;
+    for (int r = grid[0][0] + 1; r <= 6; ++r) {
+      for (int col = 1; col <= 7; ++col) EXPECT_EQ(grid[col][r], 0) << r << "," << col;
     }
   }
-  EXPECT_EQ(DAY_OF_WEEK(2015, 2, 1), 0);
-  EXPECT_EQ(DAY_OF_WEEK(2024, 2, 1), 4);
-  EXPECT_EQ(DAY_OF_WEEK(2020, 8, 1), 6);
+  EXPECT_EQ(dayOfWeek(2015, 2, 1), 0);
+  EXPECT_EQ(dayOfWeek(2024, 2, 1), 4);
+  EXPECT_EQ(dayOfWeek(2020, 8, 1), 6);
 }
 
 }  // namespace

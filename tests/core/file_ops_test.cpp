@@ -15,18 +15,18 @@ TEST(FileOps, LengthIsZeroForMissingAndEmptyFiles) {
   const WorkDir& d = s.studio->dir;
   s.write("TMP\\EMPTY.TXT", "");
   s.write("TMP\\FOUR.TXT", "abcd");
-  EXPECT_EQ(FILE_LEN(d, "TMP\\EMPTY.TXT"), 0);
-  EXPECT_EQ(FILE_LEN(d, "TMP\\MISSING.TXT"), 0);
-  EXPECT_EQ(FILE_LEN(d, "NOFOLDER\\X.TXT"), 0);
-  EXPECT_EQ(FILE_LEN(d, "TMP"), 0) << "a folder is not a file";
-  EXPECT_EQ(FILE_LEN(d, "TMP\\FOUR.TXT"), 4);
+  EXPECT_EQ(fileLength(d, "TMP\\EMPTY.TXT"), 0);
+  EXPECT_EQ(fileLength(d, "TMP\\MISSING.TXT"), 0);
+  EXPECT_EQ(fileLength(d, "NOFOLDER\\X.TXT"), 0);
+  EXPECT_EQ(fileLength(d, "TMP"), 0) << "a folder is not a file";
+  EXPECT_EQ(fileLength(d, "TMP\\FOUR.TXT"), 4);
 }
 
 TEST(FileOps, DeleteRemovesAndToleratesMissing) {
   test::Scratch s;
   s.write("TMP\\X.TXT", "x");
-  FILE_DELETE(s.studio->dir, "TMP\\X.TXT");
-  FILE_DELETE(s.studio->dir, "TMP\\X.TXT");
+  deleteWorkFile(s.studio->dir, "TMP\\X.TXT");
+  deleteWorkFile(s.studio->dir, "TMP\\X.TXT");
   EXPECT_FALSE(QFileInfo::exists(s.host("TMP\\X.TXT")));
 }
 
@@ -41,19 +41,19 @@ TEST(FileOps, CopyEndsEveryLineWithCrLf) {
   };
   for (const auto& [source, want] : cases) {
     s.write("DATA\\SRC.TXT", source);
-    ASSERT_TRUE(FILE_COPY(d, "DATA\\SRC.TXT", "TMP\\DST.TXT"));
+    ASSERT_TRUE(copyWorkFile(d, "DATA\\SRC.TXT", "TMP\\DST.TXT"));
     EXPECT_EQ(s.read("TMP\\DST.TXT"), want);
   }
-  EXPECT_FALSE(FILE_COPY(d, "DATA\\NONE.TXT", "TMP\\DST.TXT"));
+  EXPECT_FALSE(copyWorkFile(d, "DATA\\NONE.TXT", "TMP\\DST.TXT"));
 }
 
 TEST(Messages, NoticeGoesOnAndFatalEndsByUnwinding) {
   ScriptedDialogs dialogs;
-  MSG_NOTICE(dialogs, QStringLiteral("見て"));
+  showNotice(dialogs, QStringLiteral("見て"));
   bool after = false;
   EXPECT_THROW(
       {
-        MSG_FATAL(dialogs, QStringLiteral("Sub VALK"));
+        fatalStop(dialogs, QStringLiteral("Sub VALK"));
         after = true;
       },
       ProgramEnd);
@@ -68,7 +68,7 @@ TEST(Messages, NoticeGoesOnAndFatalEndsByUnwinding) {
 
 TEST(Notice, ShowsTheCopyrightWithABlankTitle) {
   ScriptedDialogs dialogs;
-  SHOW_NOTICE(dialogs);
+  showCopyrightNotice(dialogs);
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral(" "));
   EXPECT_EQ(dialogs.shown()[0].icon, Icon::None);

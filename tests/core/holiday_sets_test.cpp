@@ -12,7 +12,7 @@ namespace {
 std::set<int> markedDays(const QString& line) {
   std::set<int> days;
   for (int d = 1; d <= 31; ++d)
-    if (IS_HOLIDAY_DAY(line, d)) days.insert(d);
+    if (isListedHoliday(line, d)) days.insert(d);
   return days;
 }
 
@@ -75,7 +75,7 @@ TEST(HolidaySets, DatedLinesAddDaysToOneMonthOfOneYear) {
     EXPECT_EQ(daysOf(holidayDaysOf(*s.studio, 4, c.year, c.month)), c.days)
         << c.year << "/" << c.month;
   // A reader of the 13 lines sees the month lines alone.
-  EXPECT_EQ(HOLIDAY_LINE(*s.studio, 4, 3), QStringLiteral("3月,20"));
+  EXPECT_EQ(holidayLine(*s.studio, 4, 3), QStringLiteral("3月,20"));
 }
 
 TEST(HolidaySets, WithoutDatedLinesAFileReadsAsBefore) {
@@ -86,7 +86,7 @@ TEST(HolidaySets, WithoutDatedLinesAFileReadsAsBefore) {
     for (int year : {1800, 2027, 2200})
       for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(daysOf(holidayDaysOf(*s.studio, n, year, m)),
-                  markedDays(HOLIDAY_LINE(*s.studio, n, m)))
+                  markedDays(holidayLine(*s.studio, n, m)))
             << n << " " << year << "/" << m;
   EXPECT_EQ(daysOf(holidayDaysOf(*s.studio, 2, 2000, 3)), (std::set<int>{20, 22}));
 }
@@ -112,7 +112,7 @@ TEST(HolidaySets, LineOfAMonthAndEmptyWhenMissing) {
       {1, 12, ""},     {0, 2, "2月,3"},     {2, 1, ""},  // no file for set 2
   };
   for (const auto& c : cases)
-    EXPECT_EQ(HOLIDAY_LINE(*s.studio, c.set, c.month), QString::fromUtf8(c.line))
+    EXPECT_EQ(holidayLine(*s.studio, c.set, c.month), QString::fromUtf8(c.line))
         << c.set << "/" << c.month;
 }
 
@@ -123,7 +123,7 @@ TEST(HolidaySets, ShippedSets) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << n;
     s.write(QStringLiteral("DATA\\ADDITION_HOLIDAY_0%1.TXT").arg(n), f.readAll());
     for (int m = 1; m <= 12; ++m)
-      EXPECT_TRUE(HOLIDAY_LINE(*s.studio, n, m).startsWith(QStringLiteral("%1月").arg(m)))
+      EXPECT_TRUE(holidayLine(*s.studio, n, m).startsWith(QStringLiteral("%1月").arg(m)))
           << n << "/" << m;
   }
   const struct {
@@ -143,7 +143,7 @@ TEST(HolidaySets, ShippedSets) {
       {4, 11, {}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(markedDays(HOLIDAY_LINE(*s.studio, c.set, c.month)), c.days)
+    EXPECT_EQ(markedDays(holidayLine(*s.studio, c.set, c.month)), c.days)
         << c.set << "/" << c.month;
 }
 

@@ -19,9 +19,9 @@ TEST(Labels, NamedMonthsInEveryStyle) {
       {"November", "しもつき", "霜月"},  {"December", "しわす", "師走"},
   };
   for (int m = 1; m <= 12; ++m) {
-    EXPECT_EQ(MONTH_LABEL(m, 1), QString::number(m) + QStringLiteral("月"));
+    EXPECT_EQ(monthLabelText(m, 1), QString::number(m) + QStringLiteral("月"));
     for (int style = 2; style <= 4; ++style) {
-      EXPECT_EQ(MONTH_LABEL(m, style), QString::fromUtf8(names[m - 1][style - 2]))
+      EXPECT_EQ(monthLabelText(m, style), QString::fromUtf8(names[m - 1][style - 2]))
           << "month " << m << " style " << style;
     }
   }
@@ -37,7 +37,7 @@ TEST(Labels, NumberStyleHasNoRangeCheckAndOthersGiveNoLabel) {
       {13, 4, ""},   {6, 0, ""},      {6, 5, ""},      {6, -1, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MONTH_LABEL(c.month, c.style), QString::fromUtf8(c.label))
+    EXPECT_EQ(monthLabelText(c.month, c.style), QString::fromUtf8(c.label))
         << "month " << c.month << " style " << c.style;
   }
 }
@@ -47,7 +47,7 @@ TEST(Labels, WeekdayNamesTakenFieldByFieldSundayFirst) {
   QStringList fields;
   for (int i = 1; i <= 7; ++i) {
     QString field;
-    SPLIT_CSV(names, field);
+    splitCsv(names, field);
     fields << field;
   }
   EXPECT_EQ(fields.join(u'|'), QStringLiteral("日|月|火|水|木|金|土"));

@@ -8,8 +8,8 @@
 #include "files/output_record.h"
 #include "files/paste_record.h"
 #include "files/picture_records.h"
-#include "platform/modes.h"
 #include "platform/bmp_file.h"
+#include "platform/modes.h"
 #include "platform/operations.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
@@ -56,24 +56,27 @@ TEST(ElementsAtAnySize, TheIdentityScaleDrawsTextButtonAndPasteByteForByte) {
 
   Canvas a, b;
   fresh(a), fresh(b);
-  MOJI_DRAW(a, QStringLiteral("永和 Ab"), 100.3f, 200.6f, QStringLiteral("ＭＳ 明朝"), 3, 255);
-  MOJI_DRAW(b, QStringLiteral("永和 Ab"), 100.3f, 200.6f, QStringLiteral("ＭＳ 明朝"), 3, 255,
-            OutputScale{});
+  drawFreeText(a, QStringLiteral("永和 Ab"), 100.3f, 200.6f, QStringLiteral("ＭＳ 明朝"), 3, 255);
+  drawFreeText(b, QStringLiteral("永和 Ab"), 100.3f, 200.6f, QStringLiteral("ＭＳ 明朝"), 3, 255,
+               OutputScale{});
   EXPECT_EQ(a.image(), b.image()) << "text";
 
-  for (std::int16_t iw : {0, 4, 12}) {
+  for (std::int16_t frameWidth : {0, 4, 12}) {
     fresh(s.studio->canvas), fresh(b);
-    BUMO_DRAW(*s.studio, QStringLiteral("決定 OK"), 300.5f, 250, QStringLiteral("ＭＳ Ｐゴシック"),
-              2, iw, QB_COLOR(15), QB_COLOR(12), QB_COLOR(1), 1);
-    drawButton(b, QStringLiteral("決定 OK"), 300.5f, 250, QStringLiteral("ＭＳ Ｐゴシック"), 2, iw,
-               QB_COLOR(15), QB_COLOR(12), QB_COLOR(1), 1, OutputScale{});
-    EXPECT_EQ(s.studio->canvas.image(), b.image()) << "button, frame " << iw;
+    drawButtonText(*s.studio, QStringLiteral("決定 OK"), 300.5f, 250,
+                   QStringLiteral("ＭＳ Ｐゴシック"), 2, frameWidth, colourOfNumber(15),
+                   colourOfNumber(12), colourOfNumber(1), 1);
+    drawButton(b, QStringLiteral("決定 OK"), 300.5f, 250, QStringLiteral("ＭＳ Ｐゴシック"), 2,
+               frameWidth, colourOfNumber(15), colourOfNumber(12), colourOfNumber(1), 1,
+               OutputScale{});
+    EXPECT_EQ(s.studio->canvas.image(), b.image()) << "button, frame " << frameWidth;
   }
 
   for (std::int16_t form = 0; form <= 3; ++form) {
     fresh(s.studio->canvas), fresh(b);
-    BMP_PAINT(*s.studio, kPaste, 116.3f, 80, 10001.5f, 10001.5f, form, 16);
-    BMP_PAINT(*s.studio, b, kPaste, 116.3f, 80, 10001.5f, 10001.5f, form, 16, OutputScale{});
+    drawPastedPicture(*s.studio, kPaste, 116.3f, 80, 10001.5f, 10001.5f, form, 16);
+    drawPastedPicture(*s.studio, b, kPaste, 116.3f, 80, 10001.5f, 10001.5f, form, 16,
+                      OutputScale{});
     EXPECT_EQ(s.studio->canvas.image(), b.image()) << "pasted picture, form " << form;
   }
 }
@@ -85,8 +88,8 @@ TEST(ElementsAtAnySize, PlacesTimesSxSyAndLengthsTimesS) {
   Canvas small, large(QSize(1920, 1080));
   const ColourValue ground = kWindowColour;
 
-  MOJI_DRAW(small, QStringLiteral("ABC"), 200, 300, font, 4, 0);
-  MOJI_DRAW(large, QStringLiteral("ABC"), 200, 300, font, 4, 0, scale);
+  drawFreeText(small, QStringLiteral("ABC"), 200, 300, font, 4, 0);
+  drawFreeText(large, QStringLiteral("ABC"), 200, 300, font, 4, 0, scale);
   const QRect t1 = drawnArea(small.image(), ground), t2 = drawnArea(large.image(), ground);
   EXPECT_NEAR(t2.left(), 200 * 1.875 + (t1.left() - 200) * 1.40625, 3);
   EXPECT_NEAR(t2.top(), 300 * 1.40625 + (t1.top() - 300) * 1.40625, 3);
@@ -94,22 +97,22 @@ TEST(ElementsAtAnySize, PlacesTimesSxSyAndLengthsTimesS) {
   EXPECT_NEAR(t2.height(), t1.height() * 1.40625, 4);
 
   Canvas bs, bl(QSize(1920, 1080));
-  drawButton(bs, QStringLiteral("OK"), 100, 100, font, 2, 8, 0, QB_COLOR(12), QB_COLOR(1), 0,
-             OutputScale{});
-  drawButton(bl, QStringLiteral("OK"), 100, 100, font, 2, 8, 0, QB_COLOR(12), QB_COLOR(1), 0,
-             scale);
+  drawButton(bs, QStringLiteral("OK"), 100, 100, font, 2, 8, 0, colourOfNumber(12),
+             colourOfNumber(1), 0, OutputScale{});
+  drawButton(bl, QStringLiteral("OK"), 100, 100, font, 2, 8, 0, colourOfNumber(12),
+             colourOfNumber(1), 0, scale);
   const QRect b1 = drawnArea(bs.image(), ground), b2 = drawnArea(bl.image(), ground);
   EXPECT_EQ(b2.topLeft(), QPoint(188, 141)) << "(100 * 1.875, 100 * 1.40625)";
   EXPECT_EQ(bl.pixel(188, 141), 0) << "the frame's black corner";
   EXPECT_NEAR(b2.width(), b1.width() * 1.40625, 4) << "the box fits the larger text";
   EXPECT_NEAR(b2.height(), b1.height() * 1.40625, 2);
-  EXPECT_EQ(bl.pixel(188 + 11, 141 + 11), QB_COLOR(0)) << "frame 8 * 1.40625 = 11 wide";
+  EXPECT_EQ(bl.pixel(188 + 11, 141 + 11), colourOfNumber(0)) << "frame 8 * 1.40625 = 11 wide";
 
   test::Scratch s;
   writeBmp24(pattern(QSize(90, 70)), s.host(kPaste));
   Canvas ps, pl(QSize(1920, 1080));
-  BMP_PAINT(*s.studio, ps, kPaste, 116, 80, 10001, 10001, 0, 16, OutputScale{});
-  BMP_PAINT(*s.studio, pl, kPaste, 116, 80, 10001, 10001, 0, 16, scale);
+  drawPastedPicture(*s.studio, ps, kPaste, 116, 80, 10001, 10001, 0, 16, OutputScale{});
+  drawPastedPicture(*s.studio, pl, kPaste, 116, 80, 10001, 10001, 0, 16, scale);
   const QRect p1 = drawnArea(ps.image(), ground), p2 = drawnArea(pl.image(), ground);
   EXPECT_EQ(p1, QRect(100, 64, 90 + 32, 70 + 32));
   EXPECT_EQ(p2.topLeft(), QPoint(188, 90)) << "(100 * 1.875, 64 * 1.40625)";
@@ -123,19 +126,19 @@ struct LargeScene : PlacementScene {
   explicit LargeScene(QSize output) {
     writeBmp24(pattern(QSize(90, 70)), host(kPaste));
     PasteSettings p{kPaste, 400, 300, 8, 1, 150};
-    VALK_80(*studio, 2, p);
-    if (output.isValid()) OUTPUT_VAL(*studio, 2, output);
-    EXPECT_TRUE(FORM_LOAD(*studio));
+    pasteRecord(*studio, 2, p);
+    if (output.isValid()) outputSizeRecord(*studio, 2, output);
+    EXPECT_TRUE(startUp(*studio));
     dialogs.clear();
   }
-  void press(float x, float y) { F_MZEN(*studio, x, y); }
+  void press(float x, float y) { dispatchPress(*studio, x, y); }
   void save(const char* activity) {
     const QByteArray a(activity);
     if (a == "calendar") {
-      CALE_BUTTON(*studio);
+      startPlacing(*studio);
       press(16, 16);
     } else if (a == "text") {
-      F_MOJI_START(*studio);
+      startTextTool(*studio);
       press(100, kMenuY);  // 明朝
       dialogs.answer("文字 Ab");
       press(28, kMenuY);           // size 2
@@ -143,7 +146,7 @@ struct LargeScene : PlacementScene {
       press(250, 330);
       press(16, 16);
     } else if (a == "button") {
-      F_BUMO_START(*studio);
+      startButtonTool(*studio);
       press(10, kMenuY);
       dialogs.answer("ボタン");
       press(28, kMenuY);  // size 2
@@ -153,10 +156,10 @@ struct LargeScene : PlacementScene {
       press(600, 120);
       press(16, 16);
     } else {
-      F_BMPPA_START(*studio);
+      startPasteTool(*studio);
       press(300, kMenuY);  // [保存]
     }
-    ASSERT_EQ(studio->ICADAN, kModeIdle) << activity;
+    ASSERT_EQ(studio->mode, kModeIdle) << activity;
   }
 };
 
@@ -205,7 +208,7 @@ TEST(LargeSave, TheCalendarsLargePictureIsTheRenderersComposition) {
   const CalendarSettings settings = s.settings();
   Canvas expected(QSize(2560, 1440));
   QImage picture;
-  ASSERT_TRUE(picture.load(s.host(settings.BACK_PATH)));
+  ASSERT_TRUE(picture.load(s.host(settings.backgroundPath)));
   drawCalendarComposition(
       *s.studio, expected,
       backgroundForOutput(picture.convertToFormat(QImage::Format_RGB32), QSize(2560, 1440)),
@@ -218,7 +221,7 @@ TEST(LargeSave, ALaterPassOverASavedPictureIsDrawnOverItsLargePicture) {
   s.save("calendar");
   // The saved picture becomes the background of a text.
   QString saved = QStringLiteral("BMP\\Z00002.BMP");
-  VALK_10_GA(*s.studio, 2, saved);
+  backgroundPathRecord(*s.studio, 2, saved);
   s.save("text");
   QImage first, second;
   ASSERT_TRUE(first.load(s.host("BMP\\Z00002_1920x1080.png")));
@@ -254,7 +257,7 @@ TEST(LargeSave, ALargePictureThatCannotBeWrittenLeavesTheBmpAndTheCounter) {
 TEST(OutputSizeControl, ShowsTheStoredSizeAndStoresAChoiceAtOnce) {
   LargeScene s{QSize()};
   s.connectHandlers();
-  EXPECT_EQ(s.panel.left(Control::Combo1), 8);
+  EXPECT_EQ(s.panel.left(Control::OutputSizeChooser), 8);
   ASSERT_EQ(s.panel.sizeEntries.size(), 6);
   EXPECT_EQ(s.panel.sizeEntries[1], QStringLiteral("画面 1280×1024"));
   EXPECT_EQ(s.panel.shownSize(), 0);
@@ -263,10 +266,10 @@ TEST(OutputSizeControl, ShowsTheStoredSizeAndStoresAChoiceAtOnce) {
   EXPECT_EQ(s.read("TMP\\OUTPUT_VAL.TXT"), QByteArray(" 3840  2160 \r\n"));
   s.panel.chooseSize(1);
   EXPECT_EQ(readOutputSize(*s.studio), QSize(1280, 1024));
-  CALE_BUTTON(*s.studio);
-  EXPECT_EQ(s.panel.left(Control::Combo1), kOffCanvas) << "hidden with the panel";
+  startPlacing(*s.studio);
+  EXPECT_EQ(s.panel.left(Control::OutputSizeChooser), kOffCanvas) << "hidden with the panel";
   s.press(16, 16);
-  EXPECT_EQ(s.panel.left(Control::Combo1), 8);
+  EXPECT_EQ(s.panel.left(Control::OutputSizeChooser), 8);
   EXPECT_EQ(s.panel.shownSize(), 1);
   EXPECT_TRUE(QFile::exists(s.host("BMP\\Z00002_1280x1024.png")));
 }

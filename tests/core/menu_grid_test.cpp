@@ -32,17 +32,17 @@ TEST(MenuGrid, CellsAndStripsCoverTheirGridPlacesBothCornersIncluded) {
     std::function<void(Canvas&)> draw;
     QRect area;  // the pixels painted, as (x1, y1)-(x2, y2) inclusive
   } cases[] = {
-      {"cell 43/5", [](Canvas& s) { MENU_CELL(s, "", 43, 5, 15, 4); },
+      {"cell 43/5", [](Canvas& s) { drawMenuCell(s, "", 43, 5, 15, 4); },
        QRect(QPoint(64, 672), QPoint(80, 688))},
-      {"cell 1/64", [](Canvas& s) { MENU_CELL(s, "", 1, 64, 15, 4); },
+      {"cell 1/64", [](Canvas& s) { drawMenuCell(s, "", 1, 64, 15, 4); },
        QRect(QPoint(1008, 0), QPoint(1023, 16))},
-      {"corner", [](Canvas& s) { CORNER_CELL(s, " ", 15, 4); },
+      {"corner", [](Canvas& s) { drawCornerCell(s, " ", 15, 4); },
        QRect(QPoint(0, 0), QPoint(16, 16))},
-      {"strip 43", [](Canvas& s) { MENU_STRIP(s, " ", 43, 15, 4); },
+      {"strip 43", [](Canvas& s) { drawMenuStrip(s, " ", 43, 15, 4); },
        QRect(QPoint(0, 672), QPoint(1023, 688))},
-      {"box", [](Canvas& s) { BOX_FILL(s, 30.5, 10, 20, 12.4, 4); },
+      {"box", [](Canvas& s) { fillBoxByNumber(s, 30.5, 10, 20, 12.4, 4); },
        QRect(QPoint(20, 10), QPoint(31, 12))},
-      {"rgb box", [](Canvas& s) { BOX_FILL_RGB(s, 5, 5, 6, 7, kRed); },
+      {"rgb box", [](Canvas& s) { fillBoxInColour(s, 5, 5, 6, 7, kRed); },
        QRect(QPoint(5, 5), QPoint(6, 7))},
   };
   for (const Case& k : cases) {
@@ -60,15 +60,15 @@ TEST(MenuGrid, MinusOneLeavesALayerOutAndEmptyTextsFollowTheirOwnRules) {
     bool filled;  // the corner cell filled red
     bool text;    // something besides the fill was painted
   } cases[] = {
-      {"menu cell, empty text", [](Canvas& s) { MENU_CELL(s, "", 1, 1, 0, 4); }, true, false},
-      {"menu cell, no fill", [](Canvas& s) { MENU_CELL(s, "X", 1, 1, 0, -1); }, false, true},
-      {"menu cell, no text", [](Canvas& s) { MENU_CELL(s, "X", 1, 1, -1, 4); }, true, false},
-      {"corner, empty text", [](Canvas& s) { CORNER_CELL(s, "", 0, 4); }, false, false},
-      {"corner, no fill", [](Canvas& s) { CORNER_CELL(s, "X", 0, -1); }, false, true},
-      {"corner, both", [](Canvas& s) { CORNER_CELL(s, "X", 0, 4); }, true, true},
-      {"box, no colour", [](Canvas& s) { BOX_FILL(s, 0, 0, 16, 16, -1); }, false, false},
-      {"cell text, empty", [](Canvas& s) { CELL_TEXT(s, "", 0, 0, 0); }, false, false},
-      {"strip text, empty", [](Canvas& s) { STRIP_TEXT(s, "", 0, 0, 0); }, false, false},
+      {"menu cell, empty text", [](Canvas& s) { drawMenuCell(s, "", 1, 1, 0, 4); }, true, false},
+      {"menu cell, no fill", [](Canvas& s) { drawMenuCell(s, "X", 1, 1, 0, -1); }, false, true},
+      {"menu cell, no text", [](Canvas& s) { drawMenuCell(s, "X", 1, 1, -1, 4); }, true, false},
+      {"corner, empty text", [](Canvas& s) { drawCornerCell(s, "", 0, 4); }, false, false},
+      {"corner, no fill", [](Canvas& s) { drawCornerCell(s, "X", 0, -1); }, false, true},
+      {"corner, both", [](Canvas& s) { drawCornerCell(s, "X", 0, 4); }, true, true},
+      {"box, no colour", [](Canvas& s) { fillBoxByNumber(s, 0, 0, 16, 16, -1); }, false, false},
+      {"cell text, empty", [](Canvas& s) { cellText(s, "", 0, 0, 0); }, false, false},
+      {"strip text, empty", [](Canvas& s) { stripText(s, "", 0, 0, 0); }, false, false},
   };
   const QRect cell(0, 0, 17, 17);
   for (const Case& k : cases) {
@@ -82,9 +82,9 @@ TEST(MenuGrid, MinusOneLeavesALayerOutAndEmptyTextsFollowTheirOwnRules) {
   }
 
   test::Scratch s;
-  MENU_STRIP(s.studio->canvas, "", 43, 15, 4);
+  drawMenuStrip(s.studio->canvas, "", 43, 15, 4);
   EXPECT_TRUE(inkOutside(s.studio->canvas, kWindowColour).isNull()) << "empty strip: nothing";
-  MENU_STRIP(s.studio->canvas, "Menu", 43, 0, -1);
+  drawMenuStrip(s.studio->canvas, "Menu", 43, 0, -1);
   const QRect ink = inkOutside(s.studio->canvas, kWindowColour);
   EXPECT_FALSE(ink.isNull());
   EXPECT_LT(ink.right(), 100) << "text only, no background";
@@ -92,7 +92,7 @@ TEST(MenuGrid, MinusOneLeavesALayerOutAndEmptyTextsFollowTheirOwnRules) {
 
 TEST(MenuGrid, StatusLineFillsRow44InDarkBlueWithWhiteTextFromTheLeft) {
   test::Scratch s;
-  STATUS_LINE(s.studio->canvas, QStringLiteral("表示位置の指定（左上：保存）"));
+  drawStatusLine(s.studio->canvas, QStringLiteral("表示位置の指定（左上：保存）"));
   const Canvas& c = s.studio->canvas;
   EXPECT_EQ(inkOutside(c, kWindowColour), QRect(QPoint(0, 688), QPoint(1023, 704)));
   const QRect text = inkOutside(c, kDarkBlue, QRect(0, 688, 1024, 17));
@@ -110,14 +110,14 @@ TEST(MenuGrid, StatusLineFillsRow44InDarkBlueWithWhiteTextFromTheLeft) {
 TEST(MenuGrid, TextsSitInsideTheirCellsAndOnTheEightPixelColumns) {
   test::Scratch s;
   Canvas& c = s.studio->canvas;
-  CORNER_CELL(s.studio->canvas, QStringLiteral("保"), 15, 12);
+  drawCornerCell(s.studio->canvas, QStringLiteral("保"), 15, 12);
   EXPECT_EQ(inkOutside(c, kWindowColour), QRect(0, 0, 17, 17)) << "the glyph stays in the cell";
   const QRect glyph = inkOutside(c, kLightRed, QRect(0, 0, 17, 17));
   ASSERT_FALSE(glyph.isNull());
   EXPECT_GE(glyph.height(), 10) << "a 12-point glyph";
   EXPECT_EQ(c.font().size, 12);
 
-  STRIP_TEXT_AT(s.studio->canvas, QStringLiteral("選択"), 45, 10, 0);
+  stripTextAt(s.studio->canvas, QStringLiteral("選択"), 45, 10, 0);
   const QRect strip = inkOutside(c, kWindowColour, QRect(0, 704, 1024, 64));
   ASSERT_FALSE(strip.isNull());
   EXPECT_GE(strip.left(), 72);
@@ -127,11 +127,11 @@ TEST(MenuGrid, TextsSitInsideTheirCellsAndOnTheEightPixelColumns) {
   EXPECT_EQ(c.font().size, 13);
 }
 
-// What PRINT_TEXT of each line at its place gives, for comparing whole images.
+// What printSizedText of each line at its place gives, for comparing whole images.
 QImage linesByHand(const QStringList& lines, float x, float y) {
   test::Scratch s;
   for (const QString& line : lines) {
-    PRINT_TEXT(s.studio->canvas, line, x, y, 10, kDarkBlue);
+    printSizedText(s.studio->canvas, line, x, y, 10, kDarkBlue);
     y += 15;
   }
   return s.studio->canvas.image();
@@ -147,13 +147,13 @@ TEST(MenuGrid, PrintLinesSplitsOnPercentAndStopsAtAnEmptyPiece) {
   };
   for (const Case& k : cases) {
     test::Scratch s;
-    s.studio->canvas.font().name = QStringLiteral("ＭＳ 明朝");  // PRINT_TEXT sets its own face
-    PRINT_LINES(s.studio->canvas, QString::fromUtf8(k.text), 700, 320);
+    s.studio->canvas.font().name = QStringLiteral("ＭＳ 明朝");  // printSizedText sets its own face
+    printCaptionLines(s.studio->canvas, QString::fromUtf8(k.text), 700, 320);
     EXPECT_EQ(s.studio->canvas.image(), linesByHand(k.lines, 700, 320)) << k.text;
   }
   // The three lines of 'A%B%C' really are 15 pixels apart.
   test::Scratch s;
-  PRINT_LINES(s.studio->canvas, "A%B%C", 700, 320);
+  printCaptionLines(s.studio->canvas, "A%B%C", 700, 320);
   const Canvas& c = s.studio->canvas;
   for (int top : {320, 335, 350})
     EXPECT_FALSE(inkOutside(c, kWindowColour, QRect(700, top, 20, 15)).isNull()) << top;

@@ -42,19 +42,19 @@ TEST(MissingData, AGlyphFileThatIsGoneIsToldOnceAndEveryStartGoesOn) {
     if (QByteArray(how) == "empty") s.write("DATA\\YE3.EXZ", "");
     if (QByteArray(how) == "fifo")
       ASSERT_EQ(::mkfifo(QFile::encodeName(glyphs).constData(), 0644), 0);
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    ASSERT_TRUE(startUp(*s.studio));
     s.connectHandlers();
     s.panel.setOption(2, 3, true);  // 大
     s.panel.setOption(4, 2, true);  // 英
-    F_PO(*s.studio, 10);
+    layOutPanel(*s.studio, 10);
     const QString told = "DATA\\YE3.EXZ がありません";
     EXPECT_EQ(countContaining(s.dialogs.prompts(), told), 1)
         << s.dialogs.prompts().join("|").toStdString();
     EXPECT_EQ(countContaining(s.dialogs.prompts(), "不正"), 0);
-    CALE_BUTTON(*s.studio);
-    F_MZEN(*s.studio, 400, 300);
-    F_MZEN(*s.studio, 8, 8);
-    EXPECT_EQ(s.studio->ICADAN, 10);
+    startPlacing(*s.studio);
+    dispatchPress(*s.studio, 400, 300);
+    dispatchPress(*s.studio, 8, 8);
+    EXPECT_EQ(s.studio->mode, 10);
     EXPECT_FALSE(decodeBmp24Fast(s.read("BMP\\Z00002.BMP")).isNull());
     EXPECT_EQ(countContaining(s.dialogs.prompts(), told), 1) << "once a run";
 
@@ -62,7 +62,7 @@ TEST(MissingData, AGlyphFileThatIsGoneIsToldOnceAndEveryStartGoesOn) {
     ScriptedDialogs dialogs;
     test::RecordingPanel panel;
     Studio next(dialogs, panel, WorkDir(s.dir.path()));
-    ASSERT_TRUE(FORM_LOAD(next));
+    ASSERT_TRUE(startUp(next));
     EXPECT_EQ(countContaining(dialogs.prompts(), told), 1);
   }
 }
@@ -71,7 +71,7 @@ TEST(MissingData, AGlyphFileThatIsGoneIsToldOnceAndEveryStartGoesOn) {
 TEST(MissingData, AChosenHolidaySetThatIsGoneIsTold) {
   PlacementScene s;
   QFile::remove(s.host("DATA\\ADDITION_HOLIDAY_03.TXT"));
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   s.connectHandlers();
   s.panel.setOption(5, 3, true);
   EXPECT_EQ(countContaining(s.dialogs.prompts(), "DATA\\ADDITION_HOLIDAY_03.TXT がありません"), 1)
@@ -101,27 +101,27 @@ TEST(UnwritableTmp, AWholeTextToolSessionSavesOnlyTheWork) {
         "F_BAPA_VAL.TXT", "F_MOJI_VAL.TXT", "SELA_VAL.TXT", "SELA_DSP.BMP", "COLORA.BMP",
         "COLORA_BAN.TXT", "FIXEDTMP.BMP", "BMPSAVEAUTO_VAL.TXT"})
     ASSERT_TRUE(QDir().mkpath(siblingPathOf(s.host(QStringLiteral("TMP\\") + name))));
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   tellFileTrouble(*s.studio);
-  F_MOJI_START(*s.studio);
+  startTextTool(*s.studio);
   tellFileTrouble(*s.studio);
-  F_MZEN(*s.studio, 100, 680);  // 明朝
+  dispatchPress(*s.studio, 100, 680);  // 明朝
   s.dialogs.answer("Ab");
-  F_MZEN(*s.studio, 28, 680);          // size 2
-  F_MZEN(*s.studio, 9 * 16 + 8, 696);  // blue
-  F_MZEN(*s.studio, 300, 200);
-  F_MZEN(*s.studio, 600, 400);
-  ASSERT_EQ(s.studio->ICADAN, 54);
-  F_MZEN(*s.studio, 8, 8);
+  dispatchPress(*s.studio, 28, 680);          // size 2
+  dispatchPress(*s.studio, 9 * 16 + 8, 696);  // blue
+  dispatchPress(*s.studio, 300, 200);
+  dispatchPress(*s.studio, 600, 400);
+  ASSERT_EQ(s.studio->mode, 54);
+  dispatchPress(*s.studio, 8, 8);
   tellFileTrouble(*s.studio);
-  EXPECT_EQ(s.studio->ICADAN, 10);
+  EXPECT_EQ(s.studio->mode, 10);
   EXPECT_EQ(countContaining(s.dialogs.prompts(), "BAIGAZO_N"), 0)
       << s.dialogs.prompts().join("|").toStdString();
   EXPECT_GE(countContaining(s.dialogs.prompts(), "TMP\\FIXEDTMP.BMP"), 1)
       << "told it cannot be written";
   const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
-  const ColourValue blue = QB_COLOR(9);
+  const ColourValue blue = colourOfNumber(9);
   EXPECT_TRUE(holds(saved, QRect(600, 400, 60, 40), blue)) << "the text at its place";
   EXPECT_FALSE(holds(saved, QRect(300, 200, 60, 40), blue)) << "and only there";
   for (const QRect r : {QRect(0, 0, 17, 17), QRect(0, 656, 1024, 64)})

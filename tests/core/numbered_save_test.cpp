@@ -38,7 +38,7 @@ TEST(NumberedSave, SavesTheCanvasUnderTheNextNumberAndSaysSo) {
     test::Scratch s;
     if (!k.counter.isNull()) s.write(kCounter, k.counter);
     s.studio->canvas.fillBox(10, 10, 20, 20, 255);
-    BMPSAVEAUTO(*s.studio);
+    saveNumberedPicture(*s.studio);
     EXPECT_EQ(s.read(kCounter), k.after) << k.name.toStdString();
     EXPECT_EQ(decodeBmp24Fast(s.read(k.name)), s.studio->canvas.image()) << k.name.toStdString();
     ASSERT_EQ(s.dialogs.shown().size(), 1u);
@@ -69,7 +69,7 @@ TEST(NumberedSave, NoPictureIsEverReplaced) {
     test::Scratch s;
     s.write(kCounter, k.counter);
     for (const QString& name : k.there) s.write(name, "earlier");
-    EXPECT_TRUE(BMPSAVEAUTO(*s.studio));
+    EXPECT_TRUE(saveNumberedPicture(*s.studio));
     for (const QString& name : k.there) EXPECT_EQ(s.read(name), "earlier") << name.toStdString();
     EXPECT_EQ(decodeBmp24Fast(s.read(k.saved)), s.studio->canvas.image()) << k.saved.toStdString();
     EXPECT_EQ(s.read(kCounter), k.after);
@@ -83,7 +83,7 @@ TEST(NumberedSave, WithEveryNumberTakenNothingIsSavedAndTheUserIsTold) {
   test::Scratch s;
   s.write(kCounter, " 17 \r\n");
   for (int n = 1; n <= 32000; ++n) QFile(s.host(numberedPictureName(n))).open(QIODevice::WriteOnly);
-  EXPECT_FALSE(BMPSAVEAUTO(*s.studio));
+  EXPECT_FALSE(saveNumberedPicture(*s.studio));
   ASSERT_EQ(s.dialogs.prompts().size(), 1);
   EXPECT_TRUE(s.dialogs.prompts()[0].contains("Z32000.BMP までの番号がすべて使われています"));
   EXPECT_EQ(s.read(kCounter), " 17 \r\n");
@@ -98,10 +98,10 @@ TEST(NumberedSave, ACounterThatCannotBeWrittenIsNotReadAgain) {
   s.write(kCounter, " 3 \r\n");
   QDir().mkpath(siblingPathOf(s.host(kCounter)));
   s.write("BMP\\Z00002.BMP", "earlier");
-  ASSERT_TRUE(BMPSAVEAUTO(*s.studio));
+  ASSERT_TRUE(saveNumberedPicture(*s.studio));
   const QImage first = s.studio->canvas.image().copy();
   s.studio->canvas.fillBox(0, 0, 30, 30, 255);
-  ASSERT_TRUE(BMPSAVEAUTO(*s.studio));
+  ASSERT_TRUE(saveNumberedPicture(*s.studio));
   ASSERT_EQ(s.dialogs.prompts().size(), 2);
   EXPECT_TRUE(s.dialogs.prompts()[0].startsWith("BMP\\Z00004.BMPの　名前で保存されました。"));
   EXPECT_TRUE(s.dialogs.prompts()[1].startsWith("BMP\\Z00005.BMPの　名前で保存されました。"));
@@ -112,8 +112,8 @@ TEST(NumberedSave, ACounterThatCannotBeWrittenIsNotReadAgain) {
 
 TEST(NumberedSave, AFailedWriteSaysSoAndStillUsesUpItsNumber) {
   test::Scratch s{QStringList{"TMP"}};
-  BMPSAVEAUTO(*s.studio);
-  BMPSAVEAUTO(*s.studio);
+  saveNumberedPicture(*s.studio);
+  saveNumberedPicture(*s.studio);
   ASSERT_EQ(s.dialogs.prompts().size(), 2);
   EXPECT_TRUE(s.dialogs.prompts()[0].startsWith("BMP\\Z00002.BMPの　名前で保存できませんでした。"));
   EXPECT_TRUE(s.dialogs.prompts()[1].startsWith("BMP\\Z00003.BMPの　名前で保存できませんでした。"));
@@ -121,7 +121,7 @@ TEST(NumberedSave, AFailedWriteSaysSoAndStillUsesUpItsNumber) {
   EXPECT_EQ(s.dialogs.shown()[0].folder, QString()) << "no folder offered for a failed save";
 
   QDir(s.dir.path()).mkpath("BMP");
-  BMPSAVEAUTO(*s.studio);
+  saveNumberedPicture(*s.studio);
   EXPECT_EQ(s.dialogs.prompts().last(),
             QStringLiteral("BMP\\Z00004.BMPの　名前で保存されました。\n\n"));
 }
@@ -152,7 +152,7 @@ TEST(NumberedSave, WithoutAUsableCounterNoEarlierPictureIsReplaced) {
       QDir(s.dir.path()).mkpath("TMP/BMPSAVEAUTO_VAL.TXT");
     else if (!k.counter.isNull())
       s.write(kCounter, k.counter);
-    EXPECT_TRUE(BMPSAVEAUTO(*s.studio)) << k.what;
+    EXPECT_TRUE(saveNumberedPicture(*s.studio)) << k.what;
     EXPECT_EQ(decodeBmp24Fast(s.read(k.saved)), s.studio->canvas.image()) << k.what;
     for (const char* earlier : {"BMP\\Z00002.BMP", "BMP\\Z00012.BMP", "BMP\\Z00007.BMP"})
       EXPECT_EQ(s.read(earlier), QByteArray("earlier")) << k.what;
@@ -168,21 +168,21 @@ TEST(NumberedSave, WithoutAUsableCounterNoEarlierPictureIsReplaced) {
 TEST(NumberedSave, CounterRecordReadsWritesAndRefusesUnknownOperations) {
   test::Scratch s;
   std::int16_t n = 0;
-  BMPSAVEAUTO_VAL(*s.studio, 1, n);
+  saveCounter(*s.studio, 1, n);
   EXPECT_EQ(n, 1);
   EXPECT_EQ(s.read(kCounter), QByteArray(" 1 \r\n")) << "the default is written at once";
   n = 123;
-  BMPSAVEAUTO_VAL(*s.studio, 2, n);
+  saveCounter(*s.studio, 2, n);
   EXPECT_EQ(s.read(kCounter), QByteArray(" 123 \r\n"));
-  BMPSAVEAUTO_VAL(*s.studio, 3, n);
+  saveCounter(*s.studio, 3, n);
   EXPECT_EQ(n, 124);
   EXPECT_TRUE(s.dialogs.shown().empty());
 
-  for (std::int16_t ib : {0, 4, -2}) {
+  for (std::int16_t op : {0, 4, -2}) {
     s.dialogs.clear();
-    EXPECT_THROW(BMPSAVEAUTO_VAL(*s.studio, ib, n), ProgramEnd);
+    EXPECT_THROW(saveCounter(*s.studio, op, n), ProgramEnd);
     ASSERT_EQ(s.dialogs.shown().size(), 1u);
-    EXPECT_EQ(s.dialogs.shown()[0].prompt, QStringLiteral("Sub BMPSAVEAUTO_VAL  IB=%1").arg(ib));
+    EXPECT_EQ(s.dialogs.shown()[0].prompt, QStringLiteral("Sub BMPSAVEAUTO_VAL  IB=%1").arg(op));
     EXPECT_EQ(s.dialogs.shown()[0].title, kFatalTitle);
     EXPECT_EQ(s.dialogs.shown()[0].icon, Icon::Stop);
   }

@@ -23,7 +23,7 @@ TEST(OutputRecord, MissingReadsAsTheStandardSizeAndIsNotWritten) {
 TEST(OutputRecord, WritesWidthAndHeightOnOneLineInTheRecordLayout) {
   test::Scratch s;
   QSize size(1920, 1080);
-  OUTPUT_VAL(*s.studio, kWrite, size);
+  outputSizeRecord(*s.studio, kWrite, size);
   EXPECT_EQ(s.read(kRecord), QByteArray(" 1920  1080 \r\n"));
   EXPECT_EQ(readOutputSize(*s.studio), QSize(1920, 1080));
   EXPECT_TRUE(writesLargePicture(readOutputSize(*s.studio)));

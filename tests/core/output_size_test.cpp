@@ -14,23 +14,23 @@
 namespace cc {
 namespace {
 
-constexpr ColourValue kGrey = RGB_VALUE(120, 120, 120), kBlack = 0;
+constexpr ColourValue kGrey = colourFromParts(120, 120, 120), kBlack = 0;
 
 // The month with every style that draws something of its own: English weekday labels, a
 // gradient in the frame, holidays.
 CalendarSettings look(std::int16_t size, std::int16_t frame, float x, float y) {
   CalendarSettings s;
-  s.CAL_YEAR = 2027;
-  s.CAL_MONTH = 5;
-  s.CAL_SIZE = size;
-  s.FRAME_WIDTH = frame;
-  s.CAL_X = x;
-  s.CAL_Y = y;
-  s.WEEKDAY_STYLE = 2;
-  s.FILL_DIR = 1;
-  s.FILL_COLOR_1 = RGB_VALUE(200, 40, 30);
-  s.FILL_COLOR_2 = RGB_VALUE(20, 30, 120);
-  s.HOLIDAY_FLAGS = {4, 1, 0, 0, 0, 0, 0, 1};
+  s.year = 2027;
+  s.month = 5;
+  s.sizeStep = size;
+  s.frameWidth = frame;
+  s.calendarX = x;
+  s.calendarY = y;
+  s.weekdayStyle = 2;
+  s.fillDirection = 1;
+  s.startColour = colourFromParts(200, 40, 30);
+  s.endColour = colourFromParts(20, 30, 120);
+  s.holidayFlags = {4, 1, 0, 0, 0, 0, 0, 1};
   return s;
 }
 
@@ -75,7 +75,7 @@ TEST_F(OutputSize, TheCanvasSizeIsTheWindowsPictureByteForByte) {
     // What the placement paints and draws on the window's canvas.
     Canvas& window = scratch.studio->canvas;
     window.paintPicture(greyPicture(), 0, 0, Canvas::kWidth, Canvas::kHeight);
-    drawMonth(*scratch.studio, s, s.CAL_X, s.CAL_Y);
+    drawMonth(*scratch.studio, s, s.calendarX, s.calendarY);
     EXPECT_TRUE(draw(s, QSize(1024, 768)).image() == window.image()) << "size " << size;
   }
 }
@@ -97,8 +97,8 @@ TEST_F(OutputSize, AtTwiceTheCanvasEveryOutlineStandsAtTwiceItsPlace) {
       EXPECT_EQ(blackAlongRow(two, 2 * (23 + 60 * size)), doubledAcross);
       EXPECT_EQ(blackAlongColumn(two, 2 * (41 + 70 * size)), doubledDown);
       // The frame between the outlines is twice as wide, light on the left and top.
-      EXPECT_EQ(two.pixel(doubledAcross[0] + 1, 2 * (23 + 60 * size)), QB_COLOR(15));
-      EXPECT_EQ(two.pixel(doubledAcross[1] - 1, 2 * (23 + 60 * size)), QB_COLOR(15));
+      EXPECT_EQ(two.pixel(doubledAcross[0] + 1, 2 * (23 + 60 * size)), colourOfNumber(15));
+      EXPECT_EQ(two.pixel(doubledAcross[1] - 1, 2 * (23 + 60 * size)), colourOfNumber(15));
       // Every day's cell, at twice its place and size, holds its number.
       const int gridX = 2 * (41 + 5 * size + frame), gridY = 2 * (23 + 45 * size + frame);
       for (int d = 1; d <= 31; ++d) {
@@ -109,7 +109,7 @@ TEST_F(OutputSize, AtTwiceTheCanvasEveryOutlineStandsAtTwiceItsPlace) {
         for (int y = cell.top(); y <= cell.bottom(); ++y)
           for (int x = cell.left(); x <= cell.right(); ++x) {
             const ColourValue c = two.pixel(x, y);
-            ink += c == QB_COLOR(15) || c == QB_COLOR(12);
+            ink += c == colourOfNumber(15) || c == colourOfNumber(12);
           }
         EXPECT_GT(ink, 10) << "day " << d;
       }
@@ -134,9 +134,9 @@ TEST_F(OutputSize, AtFullHdTheCalendarStandsAtTheScaledPlaceAndWidth) {
 
 TEST_F(OutputSize, GradientHasOneColourStepPerOutputRowAt4k) {
   CalendarSettings s = look(1, 4, 100, 100);
-  s.FILL_COLOR_1 = RGB_VALUE(0, 10, 255);
-  s.FILL_COLOR_2 = RGB_VALUE(255, 10, 0);
-  s.WEEKDAY_STYLE = 3;
+  s.startColour = colourFromParts(0, 10, 255);
+  s.endColour = colourFromParts(255, 10, 0);
+  s.weekdayStyle = 3;
   const Canvas k4 = draw(s, QSize(3840, 2160));
   const double scale = 2.8125;
   // A column left of the days, inside the frame: the gradient only.
@@ -163,7 +163,7 @@ TEST_F(OutputSize, GradientHasOneColourStepPerOutputRowAt4k) {
 
 TEST_F(OutputSize, TextAndWeekdayLabelsAreSmoothAtThreeTimes) {
   CalendarSettings s = look(1, 4, 0, 0);
-  s.FILL_COLOR_1 = s.FILL_COLOR_2 = RGB_VALUE(0, 64, 0);
+  s.startColour = s.endColour = colourFromParts(0, 64, 0);
   const Canvas three = draw(s, QSize(3072, 2304));
   const auto levels = [&](const QRect& r) {
     QSet<ColourValue> seen;
@@ -185,10 +185,10 @@ TEST_F(OutputSize, WithoutTheFontAGlyphIsItsFilesPixelsGrownWithoutGapsOrOverlap
   const auto inkOf = [&](float k) {
     Canvas canvas(QSize(800, 300));
     canvas.fillBox(0, 0, 799, 299, kBlack);
-    drawGlyphScaled(canvas, file, 3, 10, 10, k, QB_COLOR(15));
+    drawGlyphScaled(canvas, file, 3, 10, 10, k, colourOfNumber(15));
     int ink = 0;
     for (int y = 0; y < 300; ++y)
-      for (int x = 0; x < 800; ++x) ink += canvas.pixel(x, y) == QB_COLOR(15);
+      for (int x = 0; x < 800; ++x) ink += canvas.pixel(x, y) == colourOfNumber(15);
     return ink;
   };
   const int one = inkOf(1.0f);

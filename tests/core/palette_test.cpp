@@ -38,7 +38,7 @@ TEST(Palette, HitTakesEdgesAndTheFirstOverlappingSlotAndStopsAtTheEndTag) {
   for (const auto& k : cases) {
     std::int16_t slot = 99;
     QString name;
-    COLORA_HIT(*s.studio, kPaletteFile, k.x, k.y, slot, name);
+    paletteSlotAt(*s.studio, kPaletteFile, k.x, k.y, slot, name);
     EXPECT_EQ(slot, k.slot) << k.x << "," << k.y;
     if (k.slot != -1) EXPECT_EQ(name, QString::fromUtf8(k.name)) << k.x << "," << k.y;
   }
@@ -61,16 +61,16 @@ TEST(Palette, MissingOrTruncatedFileEndsTheListThere) {
     if (!k.content.isNull()) s.write("DATA\\COLOR.TXT", k.content);
     EXPECT_EQ(paletteSlots(*s.studio, kPaletteFile).size(), k.count) << k.what;
     std::int16_t mode = 0;
-    COLORA(*s.studio, 0, 0, mode);
+    palettePress(*s.studio, 0, 0, mode);
     EXPECT_EQ(mode, 10) << k.what;
-    COLORA(*s.studio, 110, 205, mode);
+    palettePress(*s.studio, 110, 205, mode);
     EXPECT_EQ(mode, k.count > 0 && k.content.contains("100,200") ? 20 : 10) << k.what;
     EXPECT_TRUE(s.dialogs.shown().empty()) << k.what;
   }
   // Without a palette file the idle screen says so where the palette stands.
   Scratch s;
   std::int16_t mode = 0;
-  COLORA(*s.studio, 0, 0, mode);
+  palettePress(*s.studio, 0, 0, mode);
   bool note = false;
   for (int x = 8; x < 300 && !note; ++x) note = s.studio->canvas.pixel(x, 718) != kWindowColour;
   EXPECT_TRUE(note);
@@ -79,11 +79,11 @@ TEST(Palette, MissingOrTruncatedFileEndsTheListThere) {
 TEST(Palette, DrawShowsEachNameAndARaisedSwatchOfItsColour) {
   Scratch s;
   s.write("DATA\\COLOR.TXT", kPalette);
-  COLORA_DRAW(*s.studio, kPaletteFile);
+  drawPaletteFrom(*s.studio, kPaletteFile);
   const Canvas& c = s.studio->canvas;
   EXPECT_EQ(c.pixel(100, 200), 0) << "black outline";
-  EXPECT_EQ(c.pixel(110, 201), QB_COLOR(15)) << "light upper edge";
-  EXPECT_EQ(c.pixel(110, 215), QB_COLOR(8)) << "dark lower edge";
+  EXPECT_EQ(c.pixel(110, 201), colourOfNumber(15)) << "light upper edge";
+  EXPECT_EQ(c.pixel(110, 215), colourOfNumber(8)) << "dark lower edge";
   EXPECT_EQ(c.pixel(110, 204), 255) << "inside slot 1";
   EXPECT_EQ(c.pixel(140, 220), 16711680) << "slot 2 drawn over slot 1";
   EXPECT_EQ(c.pixel(310, 48), 0);
@@ -106,7 +106,7 @@ TEST(Palette, ColoursAtAndPastTheIntegerEndsAreDrawn) {
   EXPECT_EQ(found[0].colour, std::numeric_limits<ColourValue>::min());
   EXPECT_EQ(found[1].colour, std::numeric_limits<ColourValue>::max());
   EXPECT_EQ(found[2].colour, std::numeric_limits<ColourValue>::min());
-  COLORA_DRAW(*s.studio, kPaletteFile);
+  drawPaletteFrom(*s.studio, kPaletteFile);
   EXPECT_EQ(s.studio->canvas.pixel(110, 206), 0);
   EXPECT_EQ(s.studio->canvas.pixel(210, 206), 0xFFFFFF);
   EXPECT_TRUE(s.dialogs.shown().empty());
@@ -114,54 +114,54 @@ TEST(Palette, ColoursAtAndPastTheIntegerEndsAreDrawn) {
 
 TEST(ColourChooser, DrawsMixedColoursNumbersAndCaption) {
   Scratch s;
-  COLOR_CHOOSER_DRAW(s.studio->canvas, 43, QStringLiteral("赤い色"));
+  drawColourChooser(s.studio->canvas, 43, QStringLiteral("赤い色"));
   const Canvas& c = s.studio->canvas;
   for (int r = 1; r <= 4; ++r)
     for (int g = 1; g <= 4; ++g)
       for (int b = 1; b <= 4; ++b) {
         const int m = (r - 1) * 16 + (g - 1) * 4 + b;
         EXPECT_EQ(c.pixel((m - 1) * 16 + 8, 680),
-                  RGB_VALUE(COLOR_LEVEL(r), COLOR_LEVEL(g), COLOR_LEVEL(b)))
+                  colourFromParts(chooserLevel(r), chooserLevel(g), chooserLevel(b)))
             << m;
       }
-  for (int j = 0; j <= 15; ++j) EXPECT_EQ(c.pixel(j * 16 + 8, 696), QB_COLOR(j)) << j;
+  for (int j = 0; j <= 15; ++j) EXPECT_EQ(c.pixel(j * 16 + 8, 696), colourOfNumber(j)) << j;
   EXPECT_EQ(c.pixel(16, 680), 0) << "outline";
   EXPECT_EQ(c.pixel(1000, 700), 0) << "black strip";
   int white = 0;
   for (int x = 272; x < 320; ++x)
-    for (int y = 688; y < 704; ++y) white += c.pixel(x, y) == QB_COLOR(15);
+    for (int y = 688; y < 704; ++y) white += c.pixel(x, y) == colourOfNumber(15);
   EXPECT_GT(white, 10) << "white caption from x = 272";
-  EXPECT_EQ(COLOR_LEVEL(1), 63);
-  EXPECT_EQ(COLOR_LEVEL(4), 255);
+  EXPECT_EQ(chooserLevel(1), 63);
+  EXPECT_EQ(chooserLevel(4), 255);
 }
 
 TEST(ColourChooser, PicksThePixelOneUpLeftKeptInsideRowsFortyThreeAndFortyFour) {
   Scratch s;
   s.studio->canvas.fillBox(0, 656, 1023, 671, 4210752);  // whatever lies above the chooser
   ColourValue unused;
-  COLOR_CHOOSER(*s.studio, 0, QStringLiteral("x"), 0, 0, unused);
+  colourChooser(*s.studio, 0, QStringLiteral("x"), 0, 0, unused);
   struct {
     float x, y;
     ColourValue colour;
   } cases[] = {
-      {9, 681, RGB_VALUE(63, 63, 63)},
-      {17, 673, 0},                         // one up-left of the press lies on the outline
-      {100, 672, RGB_VALUE(63, 127, 191)},  // the top row: inside, never from above
-      {0, 672, RGB_VALUE(63, 63, 63)},
-      {250, 697, QB_COLOR(15)},  // row 44, column 15
-      {256, 697, kNoColour},     // row 44, column 16: the caption area
-      {600, 697, kNoColour},     //
-      {100, 671, kNoColour},     // row 42
-      {100, 704, kNoColour},     // row 45
-      {1023, 687, RGB_VALUE(255, 255, 255)},
+      {9, 681, colourFromParts(63, 63, 63)},
+      {17, 673, 0},                               // one up-left of the press lies on the outline
+      {100, 672, colourFromParts(63, 127, 191)},  // the top row: inside, never from above
+      {0, 672, colourFromParts(63, 63, 63)},
+      {250, 697, colourOfNumber(15)},  // row 44, column 15
+      {256, 697, kNoColour},           // row 44, column 16: the caption area
+      {600, 697, kNoColour},           //
+      {100, 671, kNoColour},           // row 42
+      {100, 704, kNoColour},           // row 45
+      {1023, 687, colourFromParts(255, 255, 255)},
   };
   for (const auto& k : cases) {
     ColourValue colour = 12345;
-    COLOR_CHOOSER(*s.studio, 1, QString(), k.x, k.y, colour);
+    colourChooser(*s.studio, 1, QString(), k.x, k.y, colour);
     EXPECT_EQ(colour, k.colour) << k.x << "," << k.y;
   }
   ColourValue colour = 12345;
-  COLOR_CHOOSER(*s.studio, 2, QString(), 9, 681, colour);
+  colourChooser(*s.studio, 2, QString(), 9, 681, colour);
   EXPECT_EQ(colour, 12345) << "other IB do nothing";
 }
 
@@ -178,27 +178,27 @@ TEST(Palette, ChoosingAColourRewritesOnlyTheSlotLineAndSlotsOneAndTwoTheSettings
   };
   // Cell 28 of row 43 holds levels (2, 3, 4).
   const float pickX = 27 * 16 + 8, pickY = 680;
-  const ColourValue picked = RGB_VALUE(127, 191, 255);
+  const ColourValue picked = colourFromParts(127, 191, 255);
   for (const auto& k : cases) {
     Scratch s;
     s.write("DATA\\COLOR.TXT", kPalette);
     CalendarSettings settings;
-    VALK(*s.studio, 1, settings);
+    settingsRecord(*s.studio, 1, settings);
     const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
 
     std::int16_t mode = 0;
-    COLORA(*s.studio, 0, 0, mode);
-    COLORA(*s.studio, k.x, k.y, mode);
+    palettePress(*s.studio, 0, 0, mode);
+    palettePress(*s.studio, k.x, k.y, mode);
     ASSERT_EQ(mode, 20) << k.slot;
     EXPECT_EQ(s.read("TMP\\COLORA_BAN.TXT"),
               QByteArray(" ") + QByteArray::number(k.slot) + " \r\n");
-    EXPECT_EQ(s.studio->canvas.pixel(8, 680), RGB_VALUE(63, 63, 63)) << "chooser shown";
+    EXPECT_EQ(s.studio->canvas.pixel(8, 680), colourFromParts(63, 63, 63)) << "chooser shown";
 
-    COLORA(*s.studio, 400, 697, mode);  // the caption: no colour
+    palettePress(*s.studio, 400, 697, mode);  // the caption: no colour
     EXPECT_EQ(mode, 20);
     EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette);
 
-    COLORA(*s.studio, pickX, pickY, mode);
+    palettePress(*s.studio, pickX, pickY, mode);
     EXPECT_EQ(mode, 10);
     QByteArray expected = kPalette;
     expected.replace(k.line, k.replaced + QByteArray::number(picked) + "\r\n");
@@ -207,9 +207,9 @@ TEST(Palette, ChoosingAColourRewritesOnlyTheSlotLineAndSlotsOneAndTwoTheSettings
     EXPECT_TRUE(QFile::exists(s.host("TMP\\COLORA.BMP"))) << "snapshot taken again";
     EXPECT_EQ(s.studio->canvas.pixel(8, 680), kWindowColour) << "chooser gone";
 
-    VALK(*s.studio, 1, settings);
-    EXPECT_EQ(settings.FILL_COLOR_1, k.slot == 1 ? picked : 255);
-    EXPECT_EQ(settings.FILL_COLOR_2, k.slot == 2 ? picked : 8388608);
+    settingsRecord(*s.studio, 1, settings);
+    EXPECT_EQ(settings.startColour, k.slot == 1 ? picked : 255);
+    EXPECT_EQ(settings.endColour, k.slot == 2 ? picked : 8388608);
     if (k.slot == 3) EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settingsBefore);
     EXPECT_TRUE(s.dialogs.shown().empty());
   }
@@ -223,17 +223,17 @@ TEST(Palette, APickWithoutTheSlotRecordStoresNothing) {
     Scratch s;
     s.write("DATA\\COLOR.TXT", kPalette);
     CalendarSettings settings;
-    VALK(*s.studio, 1, settings);
+    settingsRecord(*s.studio, 1, settings);
     const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
     std::int16_t mode = 0;
-    COLORA(*s.studio, 0, 0, mode);
-    COLORA(*s.studio, 110, 203, mode);  // slot 1
+    palettePress(*s.studio, 0, 0, mode);
+    palettePress(*s.studio, 110, 203, mode);  // slot 1
     ASSERT_EQ(mode, 20);
     if (record)
       s.write("TMP\\COLORA_BAN.TXT", record);
     else
       QFile::remove(s.host("TMP\\COLORA_BAN.TXT"));
-    COLORA(*s.studio, 27 * 16 + 8, 680, mode);
+    palettePress(*s.studio, 27 * 16 + 8, 680, mode);
     EXPECT_EQ(mode, 10);
     EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette) << "header and slots untouched";
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settingsBefore);
@@ -247,23 +247,23 @@ TEST(Palette, APaletteIsNeverReplacedByAnIncompleteCopy) {
   // Without TMP the working copy cannot be written; a stale copy must not win.
   Scratch s({"DATA"});
   s.write("DATA\\COLOR.TXT", kPalette);
-  EXPECT_FALSE(COLORA_STORE(*s.studio, kPaletteFile, 1, 65280));
+  EXPECT_FALSE(storePaletteColour(*s.studio, kPaletteFile, 1, 65280));
   EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette);
 
   Scratch missing;
-  EXPECT_FALSE(COLORA_STORE(*missing.studio, kPaletteFile, 1, 65280));
+  EXPECT_FALSE(storePaletteColour(*missing.studio, kPaletteFile, 1, 65280));
   EXPECT_FALSE(QFile::exists(missing.host("DATA\\COLOR.TXT")));
 }
 
 TEST(Palette, SlotRecordRoundTrip) {
   Scratch s;
   std::int16_t n = 7;
-  COLORA_BAN(*s.studio, 2, n);
+  chosenSlotRecord(*s.studio, 2, n);
   EXPECT_EQ(s.read("TMP\\COLORA_BAN.TXT"), QByteArray(" 7 \r\n"));
   n = 0;
-  COLORA_BAN(*s.studio, 3, n);
+  chosenSlotRecord(*s.studio, 3, n);
   EXPECT_EQ(n, 0);
-  COLORA_BAN(*s.studio, 1, n);
+  chosenSlotRecord(*s.studio, 1, n);
   EXPECT_EQ(n, 7);
 }
 
@@ -281,9 +281,9 @@ TEST(ColourReadOut, ShowsPointAndColourOnlyInModeTenOutsideTheQuietRectangle) {
   };
   for (const auto& k : cases) {
     Scratch s;
-    s.studio->canvas.fillBox(90, 690, 110, 710, QB_COLOR(15));
+    s.studio->canvas.fillBox(90, 690, 110, 710, colourOfNumber(15));
     std::int16_t mode = k.mode;
-    COLOR_AT_MSG(*s.studio, k.x, k.y, mode);
+    showColourUnderPress(*s.studio, k.x, k.y, mode);
     EXPECT_EQ(mode, k.mode);
     if (!k.prompt) {
       EXPECT_TRUE(s.dialogs.shown().empty()) << k.x << "," << k.y;

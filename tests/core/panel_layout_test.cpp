@@ -13,55 +13,59 @@ using test::Scratch;
 
 TEST(PanelLayout, ShowPlacesEveryControlAtItsIdlePosition) {
   Scratch s;
-  F_PO(*s.studio, 10);
+  layOutPanel(*s.studio, 10);
   struct {
     Control c;
     int left, top;
   } expected[] = {
-      {Control::Drive1, 210, 16}, {Control::Dir1, 268, 16},      {Control::File1, 500, 16},
-      {Control::Label1, 8, 470},  {Control::Label7, 500, 0},     {Control::Command5, 8, 16},
-      {Control::List1, 24, 72},   {Control::List3, 176, 72},     {Control::Frame3, 8, 240},
-      {Control::Frame5, 8, 500},  {Control::Command2, 290, 370}, {Control::Command7, 290, 490},
-      {Control::Check1, 48, 462}, {Control::Check4, 138, 462},   {Control::Check7, 228, 462},
-      {Control::Label8, 760, 16}, {Control::Label9, 8, 616},     {Control::Command1, 24, 576},
+      {Control::DriveList, 210, 16},      {Control::FolderList, 268, 16},
+      {Control::FileList, 500, 16},       {Control::HolidayLabel, 8, 470},
+      {Control::FileLabel, 500, 0},       {Control::SelectorButton, 8, 16},
+      {Control::YearList, 24, 72},        {Control::FrameWidthList, 176, 72},
+      {Control::MonthStyleGroup, 8, 240}, {Control::HolidaySetGroup, 8, 500},
+      {Control::PlaceButton, 290, 370},   {Control::FileNameCheckButton, 290, 490},
+      {Control::SundayCheck, 48, 462},    {Control::WednesdayCheck, 138, 462},
+      {Control::SaturdayCheck, 228, 462}, {Control::TitleLabel, 760, 16},
+      {Control::CopyrightLabel, 8, 616},  {Control::NoticeButton, 24, 576},
   };
   for (const auto& e : expected) {
     EXPECT_EQ(s.panel.left(e.c), e.left) << int(e.c);
     EXPECT_EQ(s.panel.top(e.c), e.top) << int(e.c);
   }
-  EXPECT_EQ(s.panel.caption(Control::Command5), QStringLiteral("背景  [背景/貼り付け]画像"));
+  EXPECT_EQ(s.panel.caption(Control::SelectorButton), QStringLiteral("背景  [背景/貼り付け]画像"));
   EXPECT_EQ(s.read("TMP\\F_BAPA_VAL.TXT"), QByteArray(" 1 \r\n"));
 }
 
 TEST(PanelLayout, HideMovesThePanelOffButLeavesTitleAndNotice) {
   Scratch s;
-  F_PO(*s.studio, 10);
-  F_PO(*s.studio, 0);
+  layOutPanel(*s.studio, 10);
+  layOutPanel(*s.studio, 0);
   for (int i = 0; i < kControlCount; ++i) {
     const Control c = static_cast<Control>(i);
-    const bool stays = c == Control::Label8 || c == Control::Label9 || c == Control::Command1;
+    const bool stays =
+        c == Control::TitleLabel || c == Control::CopyrightLabel || c == Control::NoticeButton;
     EXPECT_EQ(s.panel.left(c) == kOffCanvas, !stays) << i;
   }
-  EXPECT_EQ(s.panel.top(Control::File1), 16) << "only the left edge changes";
-  F_P0A8(*s.studio);
-  EXPECT_EQ(s.panel.left(Control::Label8), kOffCanvas);
-  EXPECT_EQ(s.panel.left(Control::Label9), kOffCanvas);
-  EXPECT_EQ(s.panel.left(Control::Command1), kOffCanvas);
+  EXPECT_EQ(s.panel.top(Control::FileList), 16) << "only the left edge changes";
+  retireTitle(*s.studio);
+  EXPECT_EQ(s.panel.left(Control::TitleLabel), kOffCanvas);
+  EXPECT_EQ(s.panel.left(Control::CopyrightLabel), kOffCanvas);
+  EXPECT_EQ(s.panel.left(Control::NoticeButton), kOffCanvas);
 }
 
 TEST(PanelLayout, EveryValueClearsTheCanvasAndOthersDoNothingElse) {
   Scratch s;
   s.studio->canvas.fillBox(0, 0, 1023, 767, 255);
-  F_PO(*s.studio, 5);
+  layOutPanel(*s.studio, 5);
   EXPECT_EQ(s.studio->canvas.pixel(0, 0), kWindowColour);
   EXPECT_EQ(s.studio->canvas.pixel(1023, 767), kWindowColour);
-  EXPECT_EQ(s.panel.left(Control::File1), kOffCanvas);
+  EXPECT_EQ(s.panel.left(Control::FileList), kOffCanvas);
 }
 
 TEST(PanelLayout, HolidayOptionsNameTheirSetsByTheHeadingLine) {
   Scratch s;
   s.copyShippedData();
-  F_PO(*s.studio, 10);
+  layOutPanel(*s.studio, 10);
   for (int n = 0; n <= 4; ++n) {
     const QString file = QStringLiteral("DATA\\ADDITION_HOLIDAY_0%1.TXT").arg(n);
     const QString heading = QString::fromUtf8(s.read(file).split('\r').first());
@@ -74,7 +78,7 @@ TEST(PanelLayout, HolidayOptionsNameTheirSetsByTheHeadingLine) {
   s.write("DATA\\ADDITION_HOLIDAY_02.TXT", "会社の休み\r\n1月,4\r\n");
   s.write("DATA\\ADDITION_HOLIDAY_01.TXT", "\r\n1月,4\r\n");
   QFile::remove(s.host("DATA\\ADDITION_HOLIDAY_03.TXT"));
-  F_PO(*s.studio, 10);
+  layOutPanel(*s.studio, 10);
   EXPECT_EQ(s.panel.optionTip(5, 2), QStringLiteral("会社の休み"));
   EXPECT_EQ(s.panel.optionTip(5, 1), QStringLiteral("DATA\\ADDITION_HOLIDAY_01.TXT"));
   EXPECT_EQ(s.panel.optionTip(5, 3),
@@ -84,11 +88,11 @@ TEST(PanelLayout, HolidayOptionsNameTheirSetsByTheHeadingLine) {
 TEST(PanelLayout, SelectorCaptionFollowsTheRecord) {
   Scratch s;
   s.write("TMP\\F_BAPA_VAL.TXT", " 2 \r\n");
-  F_PO(*s.studio, 10);
-  EXPECT_EQ(s.panel.caption(Control::Command5), QStringLiteral("貼付  [背景/貼り付け]画像"));
+  layOutPanel(*s.studio, 10);
+  EXPECT_EQ(s.panel.caption(Control::SelectorButton), QStringLiteral("貼付  [背景/貼り付け]画像"));
   s.write("TMP\\F_BAPA_VAL.TXT", "garbage\r\n");
-  F_PO(*s.studio, 10);
-  EXPECT_EQ(s.panel.caption(Control::Command5), QStringLiteral("背景  [背景/貼り付け]画像"));
+  layOutPanel(*s.studio, 10);
+  EXPECT_EQ(s.panel.caption(Control::SelectorButton), QStringLiteral("背景  [背景/貼り付け]画像"));
 }
 
 }  // namespace

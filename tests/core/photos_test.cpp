@@ -92,8 +92,8 @@ bool near(QRgb a, QRgb b, int tolerance = 24) {
 void useBackground(PlacementScene& s, const QString& name, const QByteArray& bytes) {
   s.write(name, bytes);
   CalendarSettings settings = s.settings();
-  settings.BACK_PATH = name;
-  VALK(*s.studio, 2, settings);
+  settings.backgroundPath = name;
+  settingsRecord(*s.studio, 2, settings);
 }
 
 TEST(Photos, EveryKindIsReadByItsContentUprightWithItsTransparency) {
@@ -120,7 +120,7 @@ TEST(Photos, EveryKindIsReadByItsContentUprightWithItsTransparency) {
     const QString host = s.host(name);
     EXPECT_EQ(Pictures::kindOf(host), c.kind) << c.file;
     EXPECT_EQ(Pictures::naturalSize(host), c.size) << c.file;
-    const BmpSize header = BMP_SIZE(*s.studio, name);
+    const BmpSize header = pictureSize(*s.studio, name);
     EXPECT_EQ(QSize(int(header.width), int(header.height)), c.size) << c.file;
     EXPECT_EQ(header.kind, c.kind) << c.file;
 
@@ -312,12 +312,12 @@ TEST(Photos, AReducedDecodeShrinksLikeTheWholePicture) {
 
 TEST(Photos, ATransparentPasteShowsTheBackgroundInsideItsFrameAndABackgroundLiesOnWhite) {
   PlacementScene s;
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   s.write("BMP\\ALPHA.PNG", fixture("photo.png"));  // 16 x 8: red, then transparent
-  PAINT_FILE(*s.studio, PlacementScene::kBackgroundName);
-  BMP_PAINT(*s.studio, "BMP\\ALPHA.PNG", 100, 100, 160, 80, 0, 8);
+  paintPictureOverCanvas(*s.studio, PlacementScene::kBackgroundName);
+  drawPastedPicture(*s.studio, "BMP\\ALPHA.PNG", 100, 100, 160, 80, 0, 8);
   const ColourValue back = PlacementScene::kBackground;
-  EXPECT_EQ(s.studio->canvas.pixel(120, 140), RGB_VALUE(255, 0, 0));
+  EXPECT_EQ(s.studio->canvas.pixel(120, 140), colourFromParts(255, 0, 0));
   EXPECT_EQ(s.studio->canvas.pixel(240, 140), back) << "the transparent half shows the background";
   EXPECT_NE(s.studio->canvas.pixel(255, 95), back) << "the frame is drawn round it";
   EXPECT_TRUE(s.dialogs.prompts().isEmpty());
@@ -325,20 +325,20 @@ TEST(Photos, ATransparentPasteShowsTheBackgroundInsideItsFrameAndABackgroundLies
   // As the background, the transparent half is white.
   PlacementScene b;
   useBackground(b, "BMP\\ALPHA.PNG", fixture("photo.png"));
-  ASSERT_TRUE(FORM_LOAD(*b.studio));
-  CALE_BUTTON(*b.studio);
-  EXPECT_EQ(b.studio->ICADAN, 30);
+  ASSERT_TRUE(startUp(*b.studio));
+  startPlacing(*b.studio);
+  EXPECT_EQ(b.studio->mode, 30);
   EXPECT_TRUE(b.dialogs.prompts().isEmpty()) << b.dialogs.prompts().join("|").toStdString();
-  EXPECT_EQ(b.studio->canvas.pixel(100, 100), RGB_VALUE(255, 0, 0));
-  EXPECT_EQ(b.studio->canvas.pixel(1000, 20), RGB_VALUE(255, 255, 255));
+  EXPECT_EQ(b.studio->canvas.pixel(100, 100), colourFromParts(255, 0, 0));
+  EXPECT_EQ(b.studio->canvas.pixel(1000, 20), colourFromParts(255, 255, 255));
 }
 
 TEST(Photos, TheInformationPanelTellsAPhotosTrueSizeAndKind) {
   // A JPEG named .BMP once read as -604045312 x 50348800.
   PlacementScene s;
   useBackground(s, "BMP\\RENAMED.BMP", fixture("photo.jpg"));
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
-  const BmpSize size = BMP_SIZE(*s.studio, "BMP\\RENAMED.BMP");
+  ASSERT_TRUE(startUp(*s.studio));
+  const BmpSize size = pictureSize(*s.studio, "BMP\\RENAMED.BMP");
   EXPECT_EQ(size.width, 8);
   EXPECT_EQ(size.height, 16);
   EXPECT_EQ(pictureKindName(size.kind), "JPEG");

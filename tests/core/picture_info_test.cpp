@@ -27,30 +27,30 @@ void writePicture(Scratch& s, const QString& name, int width, int height) {
   s.write(name, bytes);
 }
 
-// The caption as PRINT_LINES draws it on an untouched canvas, compared inside the area
+// The caption as printCaptionLines draws it on an untouched canvas, compared inside the area
 // from (x, y) to the bottom-right corner.
 void expectCaption(Scratch& s, const QString& caption, float x, float y,
                    QPoint bottomRight = {Canvas::kWidth - 1, Canvas::kHeight - 1}) {
   Studio reference(s.dialogs, s.panel, s.studio->dir);
-  PRINT_LINES(reference.canvas, caption, x, y);
+  printCaptionLines(reference.canvas, caption, x, y);
   const QRect rows(QPoint(int(x), int(y)), bottomRight);
   EXPECT_EQ(s.studio->canvas.image().copy(rows), reference.canvas.image().copy(rows))
       << caption.toStdString();
 }
 
-// The caption as PRINT_LINES draws it, but for a size line too wide for the space left of
+// The caption as printCaptionLines draws it, but for a size line too wide for the space left of
 // `right`: that is drawn in the largest type, in half points from 10 down, that fits.
 void expectFittedCaption(Scratch& s, const QString& title, const QString& name,
                          const QString& sizeLine, float x, float y, float right) {
   Studio reference(s.dialogs, s.panel, s.studio->dir);
   Canvas& c = reference.canvas;
-  PRINT_LINES(c, title + "%" + name, x, y);
+  printCaptionLines(c, title + "%" + name, x, y);
   double size = 10;
   for (; size > 6; size -= 0.5) {
     c.font().size = size;
     if (c.textSize(sizeLine).width() <= right - x) break;
   }
-  PRINT_TEXT(c, sizeLine, x, y + 30, size, QB_COLOR(1));
+  printSizedText(c, sizeLine, x, y + 30, size, colourOfNumber(1));
   const QRect rows(QPoint(int(x), int(y)), QPoint(Canvas::kWidth - 1, int(y) + 45));
   EXPECT_EQ(s.studio->canvas.image().copy(rows), c.image().copy(rows)) << sizeLine.toStdString();
 }
@@ -71,7 +71,7 @@ TEST(PictureInfo, BackgroundThumbnailFrameAndCaption) {
     s.write("TMP\\VALK_10_GA.TXT", "BMP\\BG.BMP\r\n");
     if (k.width) writePicture(s, "BMP\\BG.BMP", k.width, k.height);
     s.studio->canvas.fillBox(700, 80, 999, 304, 255);  // an earlier thumbnail
-    PICTURE_INFO(*s.studio, 1);
+    drawPictureInfo(*s.studio, 1);
     const Canvas& c = s.studio->canvas;
     // A picture that vanished is replaced by the dark-blue placeholder first.
     const QString name = k.width ? "BMP\\BG.BMP" : "BMP\\Z99999.BMP";
@@ -80,8 +80,8 @@ TEST(PictureInfo, BackgroundThumbnailFrameAndCaption) {
       EXPECT_EQ(c.pixel(x, y), inside) << k.what << " " << x << "," << y;
     EXPECT_EQ(c.pixel(692, 72), 0) << k.what;
     EXPECT_EQ(c.pixel(1008, 313), 0) << k.what;
-    EXPECT_EQ(c.pixel(694, 190), QB_COLOR(15)) << k.what;
-    EXPECT_EQ(c.pixel(1006, 190), QB_COLOR(8)) << k.what;
+    EXPECT_EQ(c.pixel(694, 190), colourOfNumber(15)) << k.what;
+    EXPECT_EQ(c.pixel(1006, 190), colourOfNumber(8)) << k.what;
     const QString size = QString::fromUtf8(k.width ? k.sizeLine
                                                    : "元サイズ=1024X768  ( 横/縦=1.333333) "
                                                      "標準:1.3333333");
@@ -107,7 +107,7 @@ TEST(PictureInfo, BackgroundWithoutASizeShowsZeroByZeroAndAnEmptyFrame) {
     if (!k.record.isNull()) s.write("TMP\\VALK_10_GA.TXT", k.record);
     if (!k.content.isNull()) s.write("BMP\\BAD.BMP", k.content);
     s.studio->canvas.fillBox(700, 80, 999, 304, 255);
-    PICTURE_INFO(*s.studio, 1);
+    drawPictureInfo(*s.studio, 1);
     EXPECT_EQ(s.studio->canvas.pixel(850, 190), kWindowColour) << k.what;
     EXPECT_EQ(s.studio->canvas.pixel(692, 72), 0) << k.what;
     const QString name = k.record.isNull() ? "BMP\\Z00000.BMP" : "BMP\\BAD.BMP";
@@ -139,7 +139,7 @@ TEST(PictureInfo, PasteThumbnailKeepsTheShapeAndFitsTheBox) {
     else
       s.write("BMP_01\\P.BMP", "BM");                   // too short for a size
     s.studio->canvas.fillBox(430, 380, 690, 721, 255);  // an earlier, larger thumbnail
-    PICTURE_INFO(*s.studio, 2);
+    drawPictureInfo(*s.studio, 2);
     const Canvas& c = s.studio->canvas;
     const ColourValue inside = k.width ? kGreen : kWindowColour;
     EXPECT_EQ(c.pixel(439, 389), inside) << k.what;
@@ -187,16 +187,17 @@ TEST(PictureInfo, ALongPathLosesTheMiddleOfItsFoldersAndKeepsTheFileName) {
     }
   }
 
-  // On the panel: the background's path line is that shortened path, drawn as PRINT_TEXT
+  // On the panel: the background's path line is that shortened path, drawn as printSizedText
   // draws it.
   const QString folder = s.dir.path() + "/" + QString(3, u'長') + "写真/旅行/2025年/夏休み/北海道";
   QDir().mkpath(folder);
   writePicture(s, folder + "/IMG_0001.BMP", 64, 48);
   s.write("TMP\\VALK_10_GA.TXT", (folder + "/IMG_0001.BMP\r\n").toUtf8());
-  PICTURE_INFO(*s.studio, 1);
+  drawPictureInfo(*s.studio, 1);
   Studio reference(s.dialogs, s.panel, s.studio->dir);
-  PRINT_TEXT(reference.canvas, shownPicturePath(reference.canvas, folder + "/IMG_0001.BMP", 324),
-             700, 335, 10, QB_COLOR(1));
+  printSizedText(reference.canvas,
+                 shownPicturePath(reference.canvas, folder + "/IMG_0001.BMP", 324), 700, 335, 10,
+                 colourOfNumber(1));
   const QRect row(700, 335, 324, 15);
   EXPECT_EQ(c.image().copy(row), reference.canvas.image().copy(row));
 }
@@ -204,8 +205,8 @@ TEST(PictureInfo, ALongPathLosesTheMiddleOfItsFoldersAndKeepsTheFileName) {
 TEST(PictureInfo, OtherNumbersDrawNothing) {
   Scratch s;
   const QImage before = s.studio->canvas.image();
-  PICTURE_INFO(*s.studio, 3);
-  PICTURE_INFO(*s.studio, 0);
+  drawPictureInfo(*s.studio, 3);
+  drawPictureInfo(*s.studio, 0);
   EXPECT_EQ(s.studio->canvas.image(), before);
   EXPECT_FALSE(QFile::exists(s.host("TMP\\VALK_10_GA.TXT")));
 }
@@ -216,7 +217,7 @@ TEST(FileNameCheck, ShowsBothNamesAndTheDeletedBackgroundsPlaceholder) {
   writePicture(s, "BMP\\BG.BMP", 64, 48);
   s.write("TMP\\VALK_80_GA.TXT", "BMP\\P.BMP\r\n");
   writePicture(s, "BMP\\P.BMP", 64, 48);
-  FILE_NAME_CHECK(*s.studio);
+  showPicturePaths(*s.studio);
   ASSERT_EQ(s.dialogs.shown().size(), 1u);
   EXPECT_EQ(s.dialogs.shown()[0].prompt,
             QStringLiteral("背景画像=BMP\\BG.BMP\n\n貼り付け画像=BMP\\P.BMP"));
@@ -225,7 +226,7 @@ TEST(FileNameCheck, ShowsBothNamesAndTheDeletedBackgroundsPlaceholder) {
 
   QFile::remove(s.host("BMP\\BG.BMP"));
   const QImage before = s.studio->canvas.image().copy();
-  FILE_NAME_CHECK(*s.studio);
+  showPicturePaths(*s.studio);
   ASSERT_EQ(s.dialogs.shown().size(), 3u);
   EXPECT_TRUE(s.dialogs.shown()[1].prompt.contains("BMP\\BG.BMP が見つかりません"))
       << "the vanished picture is named once";

@@ -15,8 +15,8 @@ struct Record {
   RecordProc proc;
   QString file, other;
 } const kRecords[] = {
-    {VALK_10_GA, "TMP\\VALK_10_GA.TXT", "TMP\\VALK_80_GA.TXT"},
-    {VALK_80_GA, "TMP\\VALK_80_GA.TXT", "TMP\\VALK_10_GA.TXT"},
+    {backgroundPathRecord, "TMP\\VALK_10_GA.TXT", "TMP\\VALK_80_GA.TXT"},
+    {pastePathRecord, "TMP\\VALK_80_GA.TXT", "TMP\\VALK_10_GA.TXT"},
 };
 
 TEST(PictureRecords, FirstReadTakesTheDefaultAndWritesOnlyItsOwnRecord) {
@@ -128,7 +128,7 @@ TEST(PictureRecords, BmpSizeReadsTheHeaderFieldsAndNeverPastTheEnd) {
   for (const Case& k : cases) {
     test::Scratch s;
     if (!k.content.isNull()) s.write("BMP\\P.BMP", k.content);
-    const BmpSize size = BMP_SIZE(*s.studio, "BMP\\P.BMP");
+    const BmpSize size = pictureSize(*s.studio, "BMP\\P.BMP");
     EXPECT_EQ(size.width, k.width) << k.what;
     EXPECT_EQ(size.height, k.height) << k.what;
     EXPECT_EQ(size.length, k.content.size()) << k.what;

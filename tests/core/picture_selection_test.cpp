@@ -32,7 +32,7 @@ const QByteArray kStoredPaste = "BMP_01\\A.BMP\r\n 12.5 -7  32  3  250 \r\n";
 
 PasteSettings readPaste(Scratch& s) {
   PasteSettings p;
-  VALK_80(*s.studio, 1, p);
+  pasteRecord(*s.studio, 1, p);
   return p;
 }
 
@@ -42,33 +42,33 @@ TEST(PasteRecord, MissingRecordIsWrittenWithItsDefaultsAndRoundTrips) {
   EXPECT_EQ(s.read(kPaste), kPasteDefaults);
   EXPECT_EQ(s.read(kPasteGa), QByteArray("BMP_01\\A.BMP\r\n"));
   EXPECT_FALSE(QFile::exists(s.host(kBackGa)));
-  EXPECT_EQ(p.SPATH, QStringLiteral("BMP_01\\A.BMP"));
-  EXPECT_EQ(p.XS, 100.0f);
-  EXPECT_EQ(p.IMAG, 100);
+  EXPECT_EQ(p.path, QStringLiteral("BMP_01\\A.BMP"));
+  EXPECT_EQ(p.left, 100.0f);
+  EXPECT_EQ(p.magnification, 100);
 
-  p.SPATH = QStringLiteral("/home/u/写真 フォルダ\\海 1.BMP");
-  p.XS = 12.5f;
-  p.YS = -7;
-  p.IW = 32;
-  p.IFORM = 3;
-  p.IMAG = 250;
-  VALK_80(*s.studio, 2, p);
-  EXPECT_EQ(s.read(kPaste), p.SPATH.toUtf8() + "\r\n 12.5 -7  32  3  250 \r\n");
-  EXPECT_EQ(s.read(kPasteGa), p.SPATH.toUtf8() + "\r\n");
+  p.path = QStringLiteral("/home/u/写真 フォルダ\\海 1.BMP");
+  p.left = 12.5f;
+  p.top = -7;
+  p.frameWidth = 32;
+  p.form = 3;
+  p.magnification = 250;
+  pasteRecord(*s.studio, 2, p);
+  EXPECT_EQ(s.read(kPaste), p.path.toUtf8() + "\r\n 12.5 -7  32  3  250 \r\n");
+  EXPECT_EQ(s.read(kPasteGa), p.path.toUtf8() + "\r\n");
   const PasteSettings back = readPaste(s);
-  EXPECT_EQ(back.SPATH, p.SPATH);
-  EXPECT_EQ(back.XS, 12.5f);
-  EXPECT_EQ(back.YS, -7.0f);
-  EXPECT_EQ(back.IW, 32);
-  EXPECT_EQ(back.IFORM, 3);
-  EXPECT_EQ(back.IMAG, 250);
+  EXPECT_EQ(back.path, p.path);
+  EXPECT_EQ(back.left, 12.5f);
+  EXPECT_EQ(back.top, -7.0f);
+  EXPECT_EQ(back.frameWidth, 32);
+  EXPECT_EQ(back.form, 3);
+  EXPECT_EQ(back.magnification, 250);
 
   // Unknown operations change neither the record nor the settings.
   PasteSettings other = back;
-  other.IMAG = 10;
-  VALK_80(*s.studio, 3, other);
-  EXPECT_EQ(other.IMAG, 10);
-  EXPECT_EQ(s.read(kPaste), p.SPATH.toUtf8() + "\r\n 12.5 -7  32  3  250 \r\n");
+  other.magnification = 10;
+  pasteRecord(*s.studio, 3, other);
+  EXPECT_EQ(other.magnification, 10);
+  EXPECT_EQ(s.read(kPaste), p.path.toUtf8() + "\r\n 12.5 -7  32  3  250 \r\n");
 }
 
 TEST(PasteRecord, ShortAndBrokenFieldsFallBackToTheirDefaults) {
@@ -76,7 +76,7 @@ TEST(PasteRecord, ShortAndBrokenFieldsFallBackToTheirDefaults) {
     QByteArray bytes;
     QString path;
     float xs, ys;
-    int iw, iform, imag;
+    int frameWidth, iform, imag;
   } const cases[] = {
       {"  \r\n 50  x  8 \r\n", "BMP_01\\A.BMP", 50, 100, 8, 0, 100},
       {" pics\\a b.bmp \r\n", " pics\\a b.bmp ", 100, 100, 16, 0, 100},
@@ -88,12 +88,12 @@ TEST(PasteRecord, ShortAndBrokenFieldsFallBackToTheirDefaults) {
     Scratch s;
     s.write(kPaste, c.bytes);
     const PasteSettings p = readPaste(s);
-    EXPECT_EQ(p.SPATH, c.path) << c.bytes.data();
-    EXPECT_EQ(p.XS, c.xs) << c.bytes.data();
-    EXPECT_EQ(p.YS, c.ys) << c.bytes.data();
-    EXPECT_EQ(p.IW, c.iw) << c.bytes.data();
-    EXPECT_EQ(p.IFORM, c.iform) << c.bytes.data();
-    EXPECT_EQ(p.IMAG, c.imag) << c.bytes.data();
+    EXPECT_EQ(p.path, c.path) << c.bytes.data();
+    EXPECT_EQ(p.left, c.xs) << c.bytes.data();
+    EXPECT_EQ(p.top, c.ys) << c.bytes.data();
+    EXPECT_EQ(p.frameWidth, c.frameWidth) << c.bytes.data();
+    EXPECT_EQ(p.form, c.iform) << c.bytes.data();
+    EXPECT_EQ(p.magnification, c.imag) << c.bytes.data();
     EXPECT_EQ(s.read(kPaste), c.bytes) << "reading never rewrites a record that exists";
   }
 }
@@ -112,10 +112,10 @@ TEST(PictureSelection, Command5SwitchesTheSelectorAndItsCaption) {
   for (const Case& c : cases) {
     Scratch s;
     if (c.stored) s.write(kSelector, c.stored);
-    s.panel.setCaption(Control::Command5, "unchanged");
-    COMMAND5_CLICK(*s.studio);
+    s.panel.setCaption(Control::SelectorButton, "unchanged");
+    onSelectorClick(*s.studio);
     EXPECT_EQ(s.read(kSelector), c.after) << (c.stored ? c.stored : "missing");
-    EXPECT_EQ(s.panel.caption(Control::Command5), c.caption);
+    EXPECT_EQ(s.panel.caption(Control::SelectorButton), c.caption);
   }
 }
 
@@ -144,7 +144,7 @@ TEST(PictureSelection, PressStoresTheFileAsThePictureTheSelectorNames) {
     picture.write("BM");
     picture.close();
     const QString stored = folder + QLatin1Char('\\') + c.file;
-    FILE1_PRESS(*s.studio, folder, c.file);
+    onFileChosen(*s.studio, folder, c.file);
     const QByteArray line = stored.toUtf8() + "\r\n";
     if (c.selector == " 1 \r\n") {
       EXPECT_EQ(s.read(kSettings), line + kStoredSettings.mid(kStoredSettings.indexOf('\n') + 1));
@@ -169,7 +169,7 @@ TEST(PictureSelection, PressWithoutASelectedFileStoresNothing) {
     s.write(kSettings, kStoredSettings);
     s.write(kPaste, kStoredPaste);
     const QImage before = s.studio->canvas.image();
-    FILE1_PRESS(*s.studio, "/home/u", "");
+    onFileChosen(*s.studio, "/home/u", "");
     EXPECT_EQ(s.read(kSettings), kStoredSettings);
     EXPECT_EQ(s.read(kPaste), kStoredPaste);
     EXPECT_FALSE(QFile::exists(s.host(kBackGa)));
@@ -178,7 +178,7 @@ TEST(PictureSelection, PressWithoutASelectedFileStoresNothing) {
   }
   {
     Scratch s;
-    FILE1_PRESS(*s.studio, "/home/u", "");
+    onFileChosen(*s.studio, "/home/u", "");
     EXPECT_EQ(s.read(kSelector), QByteArray(" 1 \r\n"));
     EXPECT_EQ(s.read(kSettings), "BMP\\A.BMP\r\n" + kSettingsTail);
     EXPECT_FALSE(QFile::exists(s.host(kPaste)));
@@ -186,7 +186,7 @@ TEST(PictureSelection, PressWithoutASelectedFileStoresNothing) {
   {
     Scratch s;
     s.write(kSelector, " 2 \r\n");
-    FILE1_PRESS(*s.studio, "/home/u", "");
+    onFileChosen(*s.studio, "/home/u", "");
     EXPECT_EQ(s.read(kPaste), kPasteDefaults);
     EXPECT_FALSE(QFile::exists(s.host(kSettings)));
   }
@@ -194,7 +194,7 @@ TEST(PictureSelection, PressWithoutASelectedFileStoresNothing) {
   for (const char* selector : {" 0 \r\n", " 3 \r\n"}) {
     Scratch s;
     s.write(kSelector, selector);
-    FILE1_PRESS(*s.studio, "/home/u", "a.bmp");
+    onFileChosen(*s.studio, "/home/u", "a.bmp");
     EXPECT_FALSE(QFile::exists(s.host(kSettings)));
     EXPECT_FALSE(QFile::exists(s.host(kPaste)));
   }

@@ -29,7 +29,7 @@ struct Settings : ::testing::Test {
   }
   CalendarSettings read() {
     CalendarSettings c;
-    VALK(*s.studio, 1, c);
+    settingsRecord(*s.studio, 1, c);
     return c;
   }
   Scratch s;
@@ -39,44 +39,44 @@ TEST_F(Settings, MissingRecordIsWrittenWithItsDefaults) {
   const CalendarSettings c = read();
   EXPECT_EQ(s.read(kRecord), kDefaults);
   EXPECT_EQ(s.read("TMP\\VALK_10_GA.TXT"), QByteArray("BMP\\A.BMP\r\n"));
-  EXPECT_EQ(c.CAL_YEAR, 2000);
-  EXPECT_EQ(c.FILL_COLOR_2, 8388608);
+  EXPECT_EQ(c.year, 2000);
+  EXPECT_EQ(c.endColour, 8388608);
 
   CalendarSettings round = c;
-  round.BACK_PATH = QStringLiteral("/home/u/写真 1\\a b.bmp");
-  round.CAL_X = 100.5f;
-  round.CAL_Y = -3;
-  round.HOLIDAY_FLAGS = {4, 1, 0, 0, 0, 0, 0, 1};
-  VALK(*s.studio, 2, round);
+  round.backgroundPath = QStringLiteral("/home/u/写真 1\\a b.bmp");
+  round.calendarX = 100.5f;
+  round.calendarY = -3;
+  round.holidayFlags = {4, 1, 0, 0, 0, 0, 0, 1};
+  settingsRecord(*s.studio, 2, round);
   const CalendarSettings back = read();
-  EXPECT_EQ(back.BACK_PATH, round.BACK_PATH);
-  EXPECT_EQ(back.CAL_X, 100.5f);
-  EXPECT_EQ(back.CAL_Y, -3.0f);
-  EXPECT_EQ(back.HOLIDAY_FLAGS, round.HOLIDAY_FLAGS);
+  EXPECT_EQ(back.backgroundPath, round.backgroundPath);
+  EXPECT_EQ(back.calendarX, 100.5f);
+  EXPECT_EQ(back.calendarY, -3.0f);
+  EXPECT_EQ(back.holidayFlags, round.holidayFlags);
   EXPECT_TRUE(s.read(kRecord).contains("\r\n 100.5 -3  2000 "));
 }
 
 TEST_F(Settings, ShortBrokenAndBlankRecordsFallBackFieldByField) {
   s.write(kRecord, "   \r\n 50  60  abc  7 \r\n");
   CalendarSettings c = read();
-  EXPECT_EQ(c.BACK_PATH, QStringLiteral("BMP\\A.BMP"));
-  EXPECT_EQ(c.CAL_X, 50.0f);
-  EXPECT_EQ(c.CAL_Y, 60.0f);
-  EXPECT_EQ(c.CAL_YEAR, 2000) << "not a number: default";
-  EXPECT_EQ(c.CAL_MONTH, 7);
-  EXPECT_EQ(c.FRAME_WIDTH, 16) << "missing: default";
-  EXPECT_EQ(c.HOLIDAY_FLAGS, (HolidayFlags{}));
+  EXPECT_EQ(c.backgroundPath, QStringLiteral("BMP\\A.BMP"));
+  EXPECT_EQ(c.calendarX, 50.0f);
+  EXPECT_EQ(c.calendarY, 60.0f);
+  EXPECT_EQ(c.year, 2000) << "not a number: default";
+  EXPECT_EQ(c.month, 7);
+  EXPECT_EQ(c.frameWidth, 16) << "missing: default";
+  EXPECT_EQ(c.holidayFlags, (HolidayFlags{}));
 
   s.write(kRecord, "  C:\\pics\\x.bmp  \r\n");
-  EXPECT_EQ(read().BACK_PATH, QStringLiteral("C:\\pics\\x.bmp"));
+  EXPECT_EQ(read().backgroundPath, QStringLiteral("C:\\pics\\x.bmp"));
 
-  EXPECT_THROW(VALK(*s.studio, 3, c), ProgramEnd);
+  EXPECT_THROW(settingsRecord(*s.studio, 3, c), ProgramEnd);
   EXPECT_EQ(s.dialogs.shown().back().prompt, QStringLiteral("Sub VALK"));
 }
 
 TEST_F(Settings, ListRowsRecordReadsResetsAndStops) {
   std::int16_t row = 99;
-  F_LIST(*s.studio, 1, 7, row);  // missing file: 0 without a message
+  listRowsRecord(*s.studio, 1, 7, row);  // missing file: 0 without a message
   EXPECT_EQ(row, 0);
   EXPECT_EQ(s.read(kRows), QByteArray(" 0 \r\n 0 \r\n 0 \r\n"));
   EXPECT_TRUE(s.dialogs.shown().empty());
@@ -84,32 +84,32 @@ TEST_F(Settings, ListRowsRecordReadsResetsAndStops) {
   for (const QByteArray& broken : {QByteArray(" 5 \r\n 6 \r\n"), QByteArray("x\r\n")}) {
     s.write(kRows, broken);
     row = 99;
-    F_LIST(*s.studio, 1, 3, row);
+    listRowsRecord(*s.studio, 1, 3, row);
     EXPECT_EQ(row, 0);
     EXPECT_EQ(s.read(kRows), QByteArray(" 0 \r\n 0 \r\n 0 \r\n"));
   }
 
   s.write(kRows, " 224 \r\n 4 \r\n 3 \r\n");
-  F_LIST(*s.studio, 1, 2, row);
+  listRowsRecord(*s.studio, 1, 2, row);
   EXPECT_EQ(row, 4);
   row = 11;
-  F_LIST(*s.studio, 2, 2, row);
+  listRowsRecord(*s.studio, 2, 2, row);
   EXPECT_EQ(s.read(kRows), QByteArray(" 224 \r\n 11 \r\n 3 \r\n"));
 
-  EXPECT_THROW(F_LIST(*s.studio, 1, 7, row), ProgramEnd);
+  EXPECT_THROW(listRowsRecord(*s.studio, 1, 7, row), ProgramEnd);
   EXPECT_EQ(s.dialogs.shown().back().prompt,
             QStringLiteral("F_LIST (A) 存在しないリスト番号を指定した"));
-  EXPECT_THROW(F_LIST(*s.studio, 2, 0, row), ProgramEnd);
+  EXPECT_THROW(listRowsRecord(*s.studio, 2, 0, row), ProgramEnd);
   EXPECT_EQ(s.dialogs.shown().back().prompt,
             QStringLiteral("F_LIST (B)　　存在しないリスト番号を指定した"));
 }
 
 TEST_F(Settings, FirstStartSelectsFirstRowsAndShowsTheDefaults) {
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   const CalendarSettings c = read();
-  EXPECT_EQ(c.CAL_YEAR, 1800);
-  EXPECT_EQ(c.CAL_MONTH, 1);
-  EXPECT_EQ(c.FRAME_WIDTH, 4);
+  EXPECT_EQ(c.year, 1800);
+  EXPECT_EQ(c.month, 1);
+  EXPECT_EQ(c.frameWidth, 4);
   for (int n = 1; n <= 7; ++n) EXPECT_EQ(s.panel.check(n), 0);
   for (auto [group, on] : {std::pair{1, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 0}})
     EXPECT_TRUE(s.panel.option(group, on)) << group;
@@ -125,19 +125,19 @@ TEST_F(Settings, RestartShowsWhatWasStored) {
           " 2  1  0  0  0  0  1  1 \r\n");
   s.write(kRows, " 224 \r\n 4 \r\n 3 \r\n");
   writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\B.BMP"));
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   const CalendarSettings c = read();
-  EXPECT_EQ(c.CAL_YEAR, 2024);
-  EXPECT_EQ(c.CAL_MONTH, 5);
-  EXPECT_EQ(c.FRAME_WIDTH, 24);
-  EXPECT_EQ(c.BACK_PATH, QStringLiteral("BMP\\B.BMP"));
-  EXPECT_EQ(c.CAL_X, 10.0f);
-  EXPECT_EQ(c.FILL_COLOR_1, 65280);
+  EXPECT_EQ(c.year, 2024);
+  EXPECT_EQ(c.month, 5);
+  EXPECT_EQ(c.frameWidth, 24);
+  EXPECT_EQ(c.backgroundPath, QStringLiteral("BMP\\B.BMP"));
+  EXPECT_EQ(c.calendarX, 10.0f);
+  EXPECT_EQ(c.startColour, 65280);
   const int checks[7] = {1, 0, 0, 0, 0, 1, 1};
   for (int n = 1; n <= 7; ++n) EXPECT_EQ(s.panel.check(n), checks[n - 1]) << n;
   for (auto [group, on] : {std::pair{1, 0}, {2, 4}, {3, 3}, {4, 2}, {5, 2}})
     EXPECT_TRUE(s.panel.option(group, on)) << group;
-  EXPECT_EQ(c.HOLIDAY_FLAGS, (HolidayFlags{2, 1, 0, 0, 0, 0, 1, 1}));
+  EXPECT_EQ(c.holidayFlags, (HolidayFlags{2, 1, 0, 0, 0, 0, 1, 1}));
 }
 
 // Rows that are not rows of their lists select the first row; values that no option or
@@ -148,7 +148,7 @@ TEST_F(Settings, OutOfRangeRowsAndValuesReadAsDefaults) {
           " 9 -1  0  0  0  0  0  2 \r\n");
   s.write(kRows, " 500 \r\n -1 \r\n 12 \r\n");
   writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\A.BMP"));
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   EXPECT_TRUE(s.dialogs.shown().empty()) << "no fatal stop at start-up";
   EXPECT_EQ(s.panel.selectedRow(1), 0);
   EXPECT_EQ(s.panel.selectedRow(2), 0);
@@ -159,10 +159,10 @@ TEST_F(Settings, OutOfRangeRowsAndValuesReadAsDefaults) {
   EXPECT_TRUE(s.panel.option(4, 1)) << "weekday style 7 reads as 日";
   EXPECT_TRUE(s.panel.option(5, 0)) << "holiday set 9 reads as 無し";
   const CalendarSettings c = read();
-  EXPECT_EQ(std::tuple(c.CAL_SIZE, c.MONTH_STYLE, c.FILL_DIR, c.WEEKDAY_STYLE),
+  EXPECT_EQ(std::tuple(c.sizeStep, c.monthStyle, c.fillDirection, c.weekdayStyle),
             std::tuple(std::int16_t(2), std::int16_t(1), std::int16_t(1), std::int16_t(1)));
-  EXPECT_EQ(c.FRAME_WIDTH, 96);
-  EXPECT_EQ(c.HOLIDAY_FLAGS, (HolidayFlagsOf{0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(c.frameWidth, 96);
+  EXPECT_EQ(c.holidayFlags, (HolidayFlagsOf{0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 // Far-off places, years and months that the drawing cannot take read as the defaults too.
@@ -172,29 +172,29 @@ TEST_F(Settings, ValuesNoDrawingCanTakeReadAsDefaults) {
           " 0  0  0  0  0  0  0  0 \r\n");
   const CalendarSettings c = read();
   const CalendarSettings d;
-  EXPECT_EQ(std::tuple(c.CAL_X, c.CAL_Y, c.CAL_YEAR, c.CAL_MONTH, c.CAL_SIZE, c.MONTH_STYLE,
-                       c.FRAME_WIDTH, c.FILL_COLOR_1, c.FILL_COLOR_2),
-            std::tuple(d.CAL_X, d.CAL_Y, d.CAL_YEAR, d.CAL_MONTH, d.CAL_SIZE, d.MONTH_STYLE,
-                       d.FRAME_WIDTH, d.FILL_COLOR_1, d.FILL_COLOR_2));
+  EXPECT_EQ(std::tuple(c.calendarX, c.calendarY, c.year, c.month, c.sizeStep, c.monthStyle,
+                       c.frameWidth, c.startColour, c.endColour),
+            std::tuple(d.calendarX, d.calendarY, d.year, d.month, d.sizeStep, d.monthStyle,
+                       d.frameWidth, d.startColour, d.endColour));
 }
 
 TEST_F(Settings, HandlersChangeOneFieldAndKeepThePath) {
   CalendarSettings c = read();
-  c.BACK_PATH = QStringLiteral("/pics\\keep.bmp");
-  VALK(*s.studio, 2, c);
+  c.backgroundPath = QStringLiteral("/pics\\keep.bmp");
+  settingsRecord(*s.studio, 2, c);
 
   s.panel.selectRow(1, 0);
-  EXPECT_EQ(read().CAL_YEAR, 1800);
+  EXPECT_EQ(read().year, 1800);
   EXPECT_TRUE(s.read(kRows).startsWith(" 0 \r\n"));
   s.panel.setCheck(3, 1);
-  EXPECT_EQ(read().HOLIDAY_FLAGS[3], 1);  // Check3 is Tuesday
+  EXPECT_EQ(read().holidayFlags[3], 1);  // TuesdayCheck is Tuesday
   s.panel.setOption(2, 4, true);
-  EXPECT_EQ(read().CAL_SIZE, 4);
+  EXPECT_EQ(read().sizeStep, 4);
   s.panel.setOption(1, 0, true);
-  EXPECT_EQ(read().FILL_DIR, 0);
+  EXPECT_EQ(read().fillDirection, 0);
   s.panel.setOption(5, 3, true);
-  EXPECT_EQ(read().HOLIDAY_FLAGS[0], 3);
-  EXPECT_EQ(read().BACK_PATH, QStringLiteral("/pics\\keep.bmp"));
+  EXPECT_EQ(read().holidayFlags[0], 3);
+  EXPECT_EQ(read().backgroundPath, QStringLiteral("/pics\\keep.bmp"));
   EXPECT_EQ(s.read("TMP\\VALK_10_GA.TXT"), QByteArray("/pics\\keep.bmp\r\n"));
 }
 

@@ -18,18 +18,18 @@ TEST(Snapshots, SaveDrawRestoreGivesTheCanvasBackAndFourAlsoDeletes) {
   test::Scratch s;
   Canvas& c = s.studio->canvas;
   for (int y = 0; y < 768; y += 7)
-    c.fillBox(0, y, 1023, y + 2, RGB_VALUE(y % 256, 255 - y % 256, 7));
+    c.fillBox(0, y, 1023, y + 2, colourFromParts(y % 256, 255 - y % 256, 7));
   const QImage before = c.image();
 
-  BAIGAZO_N(*s.studio, 2, kSnap);
+  canvasSnapshot(*s.studio, 2, kSnap);
   EXPECT_EQ(s.read(kSnap).size(), 2359350);
   c.fillBox(100, 100, 900, 700, 255);
-  BAIGAZO_N(*s.studio, 1, kSnap);
+  canvasSnapshot(*s.studio, 1, kSnap);
   EXPECT_EQ(c.image(), before);
   EXPECT_TRUE(QFile::exists(s.host(kSnap))) << "1 keeps the snapshot";
 
   c.fillBox(0, 0, 10, 10, 0);
-  BAIGAZO_N(*s.studio, 4, kSnap);
+  canvasSnapshot(*s.studio, 4, kSnap);
   EXPECT_EQ(c.image(), before);
   EXPECT_FALSE(QFile::exists(s.host(kSnap))) << "4 removes it";
   EXPECT_TRUE(s.dialogs.shown().empty());
@@ -42,23 +42,23 @@ TEST(Snapshots, ASnapshotRewrittenWithTheSameSizeAndTimeIsReadAfresh) {
   const QDateTime tick = QDateTime::currentDateTime().addSecs(-60);
   for (ColourValue colour : {255, 65280, 16711680, 0}) {
     c.fillBox(0, 0, 1023, 767, colour);
-    FIXEDTMP(*s.studio, 2);
+    backgroundSnapshot(*s.studio, 2);
     QFile file(s.host("TMP\\FIXEDTMP.BMP"));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
                 file.setFileTime(tick, QFileDevice::FileModificationTime));
     file.close();
     c.fillBox(0, 0, 1023, 767, kWindowColour);
-    FIXEDTMP(*s.studio, 1);
+    backgroundSnapshot(*s.studio, 1);
     EXPECT_EQ(c.pixel(500, 400), colour);
   }
   EXPECT_TRUE(QFile::exists(s.host("TMP\\FIXEDTMP.BMP")));
-  FIXEDTMP(*s.studio, 3);
+  backgroundSnapshot(*s.studio, 3);
   EXPECT_FALSE(QFile::exists(s.host("TMP\\FIXEDTMP.BMP")));
 }
 
 TEST(Snapshots, RestoringAMissingOrEmptySnapshotTellsSoAndLeavesTheCanvas) {
   struct Case {
-    std::int16_t ib;
+    std::int16_t op;
     QByteArray content;  // null: no file
     QString prompt;
   } cases[] = {
@@ -72,7 +72,7 @@ TEST(Snapshots, RestoringAMissingOrEmptySnapshotTellsSoAndLeavesTheCanvas) {
     if (!k.content.isNull()) s.write(kSnap, k.content);
     s.studio->canvas.fillBox(1, 2, 3, 4, 255);
     const QImage before = s.studio->canvas.image();
-    BAIGAZO_N(*s.studio, k.ib, kSnap);
+    canvasSnapshot(*s.studio, k.op, kSnap);
     ASSERT_EQ(s.dialogs.shown().size(), 1u) << k.prompt.toStdString();
     const auto& shown = s.dialogs.shown()[0];
     EXPECT_EQ(shown.prompt, k.prompt);
@@ -89,7 +89,7 @@ TEST(Snapshots, ASmallerPictureOfAnotherKindIsRestoredAtTheTopLeft) {
   indexed.fill(0);
   ASSERT_TRUE(indexed.save(s.host(kSnap), "BMP"));
   s.studio->canvas.fillBox(0, 0, 1023, 767, 0);
-  BAIGAZO_N(*s.studio, 1, kSnap);
+  canvasSnapshot(*s.studio, 1, kSnap);
   EXPECT_EQ(s.studio->canvas.pixel(3, 2), 16711680);
   EXPECT_NE(s.studio->canvas.pixel(4, 2), 16711680);
   EXPECT_NE(s.studio->canvas.pixel(500, 500), 0) << "nothing drawn before is left";
@@ -99,18 +99,18 @@ TEST(Snapshots, ASmallerPictureOfAnotherKindIsRestoredAtTheTopLeft) {
 TEST(Snapshots, UnknownOperationsOnlySaySoAndDeletingNothingIsFine) {
   test::Scratch s;
   s.studio->canvas.fillBox(1, 2, 3, 4, 255);
-  BAIGAZO_N(*s.studio, 2, kSnap);
+  canvasSnapshot(*s.studio, 2, kSnap);
   const QByteArray file = s.read(kSnap);
   const QImage before = s.studio->canvas.image();
-  for (std::int16_t ib : {0, 5, -1}) BAIGAZO_N(*s.studio, ib, kSnap);
+  for (std::int16_t op : {0, 5, -1}) canvasSnapshot(*s.studio, op, kSnap);
   EXPECT_EQ(s.dialogs.prompts(), QStringList(3, QStringLiteral("不正値 Sub BAIGAZO_N(IB, SFANA)")));
   EXPECT_EQ(s.dialogs.shown()[0].title, std::nullopt);
   EXPECT_EQ(s.studio->canvas.image(), before);
   EXPECT_EQ(s.read(kSnap), file);
 
   s.dialogs.clear();
-  BAIGAZO_N(*s.studio, 3, kSnap);
-  BAIGAZO_N(*s.studio, 3, kSnap);
+  canvasSnapshot(*s.studio, 3, kSnap);
+  canvasSnapshot(*s.studio, 3, kSnap);
   EXPECT_FALSE(QFile::exists(s.host(kSnap)));
   EXPECT_TRUE(s.dialogs.shown().empty());
 }
@@ -122,7 +122,7 @@ TEST(Snapshots, PaintFileStretchesAnyPictureOverTheWholeCanvas) {
   for (int y = 0; y < 480; ++y)
     for (int x = 320; x < 640; ++x) picture.setPixel(x, y, toQRgb(16711680));
   ASSERT_TRUE(picture.save(s.host("BMP\\BACK.BMP"), "BMP"));
-  PAINT_FILE(*s.studio, "BMP\\BACK.BMP");
+  paintPictureOverCanvas(*s.studio, "BMP\\BACK.BMP");
   const Canvas& c = s.studio->canvas;
   EXPECT_EQ(c.pixel(0, 0), 255);
   EXPECT_EQ(c.pixel(0, 767), 255);
@@ -135,7 +135,7 @@ TEST(Snapshots, PaintFileStretchesAnyPictureOverTheWholeCanvas) {
 TEST(Snapshots, PaintFileOfAMissingPictureNamesItAndKeepsTheCanvas) {
   test::Scratch s;
   const QImage before = s.studio->canvas.image();
-  PAINT_FILE(*s.studio, "BMP\\GONE.BMP");
+  paintPictureOverCanvas(*s.studio, "BMP\\GONE.BMP");
   EXPECT_EQ(s.studio->canvas.image(), before);
   ASSERT_EQ(s.dialogs.shown().size(), 1u);
   EXPECT_TRUE(s.dialogs.shown()[0].prompt.contains(s.host("BMP\\GONE.BMP")));

@@ -63,13 +63,13 @@ TEST(SpecialFiles, AFifoAsAnyPictureRecordOrDataIsNeverWaitedFor) {
   const QString fifo = s.host("BMP\\F.BMP");
   makeFifo(fifo);
   CalendarSettings settings = s.settings();
-  settings.BACK_PATH = "BMP\\F.BMP";
-  VALK(*s.studio, 2, settings);
+  settings.backgroundPath = "BMP\\F.BMP";
+  settingsRecord(*s.studio, 2, settings);
   s.write("TMP\\VALK_80_GA.TXT", "BMP\\F.BMP\r\n");
   PasteSettings paste;
-  VALK_80(*s.studio, 1, paste);
-  paste.SPATH = "BMP\\F.BMP";
-  VALK_80(*s.studio, 2, paste);
+  pasteRecord(*s.studio, 1, paste);
+  paste.path = "BMP\\F.BMP";
+  pasteRecord(*s.studio, 2, paste);
   makeFifo(s.host("TMP\\F_BUMO_VAL.TXT"));
   makeFifo(s.host("DATA\\ADDITION_HOLIDAY_00.TXT"));
 
@@ -80,22 +80,22 @@ TEST(SpecialFiles, AFifoAsAnyPictureRecordOrDataIsNeverWaitedFor) {
     EXPECT_TRUE(told) << when << ": " << s.dialogs.prompts().join(" | ").toStdString();
     s.dialogs.clear();
   };
-  ASSERT_TRUE(FORM_LOAD(*s.studio));  // both thumbnails, the preview with holiday set 0
+  ASSERT_TRUE(startUp(*s.studio));  // both thumbnails, the preview with holiday set 0
   toldByName("start-up");
-  CALE_BUTTON(*s.studio);  // the record now names the placeholder; nothing waits
+  startPlacing(*s.studio);  // the record now names the placeholder; nothing waits
   EXPECT_TRUE(
       s.studio->pictures.load(fifo).error.contains(fifo + " は通常のファイルではありません"));
-  F_PO(*s.studio, 10);
+  layOutPanel(*s.studio, 10);
   s.dialogs.clear();
-  EXPECT_EQ(BMP_SIZE(*s.studio, "BMP\\F.BMP").length, 0);
+  EXPECT_EQ(pictureSize(*s.studio, "BMP\\F.BMP").length, 0);
   EXPECT_FALSE(Pictures::naturalSize(fifo).isValid());
   EXPECT_FALSE(s.studio->pictures.scaled(fifo, QSize(40, 30)).ok());
-  F_BMPPA_START(*s.studio);
-  F_MZEN(*s.studio, 30, 43 * 16 + 8);  // whatever the menu offers: no press may wait
-  F_MZEN(*s.studio, 300, 300);
+  startPasteTool(*s.studio);
+  dispatchPress(*s.studio, 30, 43 * 16 + 8);  // whatever the menu offers: no press may wait
+  dispatchPress(*s.studio, 300, 300);
   makeFifo(s.host("TMP\\SELA_DSP.BMP"));
-  BAIGAZO_N(*s.studio, 1, "TMP\\SELA_DSP.BMP");
-  F_BUMO_START(*s.studio);  // reads its record
+  canvasSnapshot(*s.studio, 1, "TMP\\SELA_DSP.BMP");
+  startButtonTool(*s.studio);  // reads its record
 }
 
 // The folder list shows a link to a FIFO as nothing; choosing one (or a FIFO) as a picture
@@ -125,10 +125,10 @@ TEST(SpecialFiles, PicturesThatCannotBeStoredAreRefusedWhenChosen) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("BM") == 2) << k.what;
       }
       PasteSettings before;
-      VALK_80(*s.studio, 1, before);
+      pasteRecord(*s.studio, 1, before);
       const QByteArray settings = s.read("TMP\\VALK10.TXT");
       const QByteArray paste = s.read("TMP\\VALK_80.TXT");
-      FILE1_PRESS(*s.studio, folder, k.file);
+      onFileChosen(*s.studio, folder, k.file);
       ASSERT_EQ(s.dialogs.prompts().size(), 1) << k.what;
       EXPECT_TRUE(s.dialogs.prompts()[0].contains(k.told)) << k.what;
       EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settings) << k.what;

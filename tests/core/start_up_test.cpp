@@ -26,9 +26,9 @@ pid_t deadPid() {
 TEST(StartUp, LaysOutTheIdleScreenAndEntersModeTen) {
   Scratch s;
   writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\A.BMP"));
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
-  EXPECT_EQ(s.studio->ICADAN, 10);
-  EXPECT_EQ(s.panel.left(Control::List1), 24);
+  ASSERT_TRUE(startUp(*s.studio));
+  EXPECT_EQ(s.studio->mode, 10);
+  EXPECT_EQ(s.panel.left(Control::YearList), 24);
   EXPECT_TRUE(s.dialogs.shown().empty());
 }
 
@@ -36,12 +36,12 @@ TEST(StartUp, LaysOutTheIdleScreenAndEntersModeTen) {
 // over it); the user is told once which picture is missing.
 TEST(StartUp, AMissingBackgroundIsToldOnceAndTheIdleScreenStaysWhole) {
   Scratch s;
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   ASSERT_EQ(s.dialogs.prompts().size(), 1);
   EXPECT_TRUE(s.dialogs.prompts()[0].contains("BMP\\A.BMP が見つかりません"));
   EXPECT_EQ(s.studio->canvas.pixel(600, 620), kWindowColour);
   s.dialogs.clear();
-  F_PO(*s.studio, 10);
+  layOutPanel(*s.studio, 10);
   EXPECT_TRUE(s.dialogs.shown().empty());
 }
 
@@ -62,7 +62,7 @@ TEST(StartUp, RemovesOnlySiblingsOfEndedProcesses) {
       "DATA\\download.part",         "BMP\\.render-0.calcanvas-" + alive + ".part",
       "BMP\\.x.calcanvas-12ab.part", "BMP\\NOTES.TXT"};
   for (const QString& name : gone + kept) s.write(name, "x");
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   for (const QString& name : gone)
     EXPECT_FALSE(QFileInfo::exists(s.host(name))) << name.toStdString();
   for (const QString& name : kept) EXPECT_EQ(s.read(name), "x") << name.toStdString();
@@ -74,7 +74,7 @@ TEST(StartUp, RemovesOnlySiblingsOfEndedProcesses) {
 TEST(StartUp, ASecondWindowOnTheFolderIsRefused) {
   Scratch s;
   writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\A.BMP"));
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   s.write("BMP\\.Z00003.BMP.calcanvas-" + QString::number(deadPid()) + ".part", "x");
   const auto listing = [&] {
     QStringList all;
@@ -93,7 +93,7 @@ TEST(StartUp, ASecondWindowOnTheFolderIsRefused) {
   test::RecordingPanel panel;
   {
     Studio second(dialogs, panel, WorkDir(s.dir.path()));
-    EXPECT_FALSE(FORM_LOAD(second));
+    EXPECT_FALSE(startUp(second));
     ASSERT_EQ(dialogs.prompts().size(), 1);
     EXPECT_TRUE(dialogs.prompts()[0].contains(s.dir.path())) << dialogs.prompts()[0].toStdString();
     EXPECT_TRUE(dialogs.prompts()[0].contains("使っています"));
@@ -102,16 +102,16 @@ TEST(StartUp, ASecondWindowOnTheFolderIsRefused) {
   }
   s.studio.reset();
   Studio third(dialogs, panel, WorkDir(s.dir.path()));
-  EXPECT_TRUE(FORM_LOAD(third));
+  EXPECT_TRUE(startUp(third));
 }
 
 TEST(StartUp, NamesTheMissingFoldersAndStops) {
   Scratch s({"TMP", "BMP"});
-  EXPECT_FALSE(FORM_LOAD(*s.studio));
+  EXPECT_FALSE(startUp(*s.studio));
   ASSERT_EQ(s.dialogs.shown().size(), 1u);
   EXPECT_TRUE(s.dialogs.shown()[0].prompt.contains("DATA"));
   EXPECT_FALSE(s.dialogs.shown()[0].prompt.contains("TMP,"));
-  EXPECT_EQ(s.studio->ICADAN, 0);
+  EXPECT_EQ(s.studio->mode, 0);
   EXPECT_FALSE(QFileInfo::exists(s.host("DATA"))) << "never creates folders";
 }
 

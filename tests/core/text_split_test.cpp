@@ -28,7 +28,7 @@ TEST(Split, FieldBeforeTheFirstSeparator) {
   };
   for (const SplitCase& c : cases) {
     QString line = QString::fromUtf8(c.line), field = QStringLiteral("old");
-    SPLIT_FIELD(QString::fromLatin1(c.separator), line, field);
+    splitField(QString::fromLatin1(c.separator), line, field);
     EXPECT_EQ(field, QString::fromUtf8(c.field)) << c.line;
     EXPECT_EQ(line, QString::fromUtf8(c.rest)) << c.line;
   }
@@ -38,7 +38,7 @@ TEST(Split, RepeatedCallsYieldEveryFieldThenEmpties) {
   QString line = QStringLiteral("1,,3"), f;
   QStringList fields;
   for (int i = 0; i < 5; ++i) {
-    SPLIT_CSV(line, f);
+    splitCsv(line, f);
     fields << f;
   }
   EXPECT_EQ(fields, QStringList({"1", "", "3", "", ""}));
@@ -46,15 +46,15 @@ TEST(Split, RepeatedCallsYieldEveryFieldThenEmpties) {
 
 TEST(Split, TrimOnlyTouchesTheField) {
   QString line = QStringLiteral(" a b , c"), f;
-  SPLIT_CSV_TRIM(line, f);
+  splitCsvTrimmed(line, f);
   EXPECT_EQ(f, QStringLiteral("a b"));
   EXPECT_EQ(line, QStringLiteral(" c"));
 }
 
 TEST(Text, CutLastCharAndLeadingNumber) {
   QString empty, list = QStringLiteral("1,2,3,");
-  CUT_LAST_CHAR(empty);
-  CUT_LAST_CHAR(list);
+  cutLastChar(empty);
+  cutLastChar(list);
   EXPECT_EQ(empty, QString());
   EXPECT_EQ(list, QStringLiteral("1,2,3"));
 
@@ -63,7 +63,7 @@ TEST(Text, CutLastCharAndLeadingNumber) {
       {".5", 0.5},   {"", 0},    {"-", 0},      {"2000", 2000},  {"  96", 96},
   };
   for (const auto& [text, want] : numbers)
-    EXPECT_EQ(LEADING_NUMBER(QString::fromLatin1(text)), want) << text;
+    EXPECT_EQ(leadingNumber(QString::fromLatin1(text)), want) << text;
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ bool holds(const QImage& image, QRect r, ColourValue colour) {
 // The idle screen over a chosen one-colour background, the text tool started.
 struct TextSession : PlacementScene {
   TextSession() {
-    EXPECT_TRUE(FORM_LOAD(*studio));
+    EXPECT_TRUE(startUp(*studio));
     dialogs.clear();
-    F_MOJI_START(*studio);
+    startTextTool(*studio);
   }
-  void press(float x, float y) { F_MZEN(*studio, x, y); }
+  void press(float x, float y) { dispatchPress(*studio, x, y); }
   // Font entry at x, size entry k (1..9), the answers, colour number j: ready to place.
   void upToPlacing(float fontX, int size, const QStringList& answers, int colourNumber) {
     press(fontX, kMenuY);
@@ -48,7 +48,7 @@ struct TextSession : PlacementScene {
   }
   TextSettings record() {
     TextSettings t;
-    F_MOJI_VAL(*studio, 1, t);
+    textRecord(*studio, 1, t);
     return t;
   }
 };
@@ -56,9 +56,9 @@ struct TextSession : PlacementScene {
 TEST(TextTool, TheFirstPressOnTheSaveCellSavesTheTextAtTheOrigin) {
   TextSession s;
   s.upToPlacing(100, 2, {"Ab"}, 0);
-  ASSERT_EQ(s.studio->ICADAN, 54);
+  ASSERT_EQ(s.studio->mode, 54);
   s.press(16, 16);
-  EXPECT_EQ(s.studio->ICADAN, 10);
+  EXPECT_EQ(s.studio->mode, 10);
   const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
   EXPECT_TRUE(holds(saved, QRect(0, 0, 40, 32), 0)) << "black text at (0, 0)";
@@ -72,8 +72,8 @@ TEST(TextTool, PressesBesideTheSaveCellPlaceTheText) {
     TextSession s;
     s.upToPlacing(100, 1, {"W"}, 0);
     s.press(x, y);
-    EXPECT_EQ(s.studio->ICADAN, 54);
-    EXPECT_EQ(std::pair(s.record().XS, s.record().YS), std::pair(x, y));
+    EXPECT_EQ(s.studio->mode, 54);
+    EXPECT_EQ(std::pair(s.record().left, s.record().top), std::pair(x, y));
     EXPECT_FALSE(QFile::exists(s.host("BMP\\Z00002.BMP")));
   }
 }
@@ -83,16 +83,16 @@ TEST(TextTool, PressesThatPickNothingLeaveTheStep) {
   const QImage menu = s.studio->canvas.image().copy();
   s.press(600, kMenuY);  // right of the last font
   s.press(10, 300);
-  EXPECT_EQ(s.studio->ICADAN, 51);
+  EXPECT_EQ(s.studio->mode, 51);
   EXPECT_EQ(s.studio->canvas.image(), menu);
   s.press(20, kMenuY);
   s.press(960, kMenuY);  // right of "32"
-  EXPECT_EQ(s.studio->ICADAN, 52);
+  EXPECT_EQ(s.studio->mode, 52);
   s.dialogs.answer("x");
   s.press(4, kMenuY);
   s.press(600, 300);  // not on the chooser
   s.press(300, 696);  // the caption, right of the colour numbers
-  EXPECT_EQ(s.studio->ICADAN, 53);
+  EXPECT_EQ(s.studio->mode, 53);
   EXPECT_EQ(s.dialogs.shown().size(), 1u);
 }
 
@@ -113,8 +113,8 @@ TEST(TextTool, TheRecordKeepsTextsWholeAndMapsTwoFontNames) {
     EXPECT_EQ(s.read("TMP\\F_MOJI_VAL.TXT"),
               QByteArray(c.text) + "\r\n" + c.stored + "\r\n 3  255  123.5  456 \r\n");
     const TextSettings t = s.record();
-    EXPECT_EQ(t.SMOJI, QString::fromUtf8(c.text));
-    EXPECT_EQ(t.SFO, QString::fromUtf8(c.stored));
+    EXPECT_EQ(t.text, QString::fromUtf8(c.text));
+    EXPECT_EQ(t.font, QString::fromUtf8(c.stored));
   }
 }
 
@@ -130,8 +130,8 @@ TEST(TextTool, EveryFontOfTheMenuDrawsRealGlyphsFromItsInstalledFont) {
   for (auto [name, family] : fonts) {
     PlacementScene s;
     Canvas& c = s.studio->canvas;
-    c.fillBox(0, 0, 1023, 767, QB_COLOR(15));
-    MOJI_DRAW(s.studio->canvas, QStringLiteral("永和"), 100, 100, QString::fromUtf8(name), 4, 0);
+    c.fillBox(0, 0, 1023, 767, colourOfNumber(15));
+    drawFreeText(s.studio->canvas, QStringLiteral("永和"), 100, 100, QString::fromUtf8(name), 4, 0);
     EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(name))).family(), QString::fromUtf8(family));
     EXPECT_TRUE(holds(c.image(), QRect(100, 100, 140, 70), 0)) << name;
     EXPECT_FALSE(holds(c.image(), QRect(0, 0, 100, 768), 0)) << "nothing left of the text";
@@ -141,19 +141,19 @@ TEST(TextTool, EveryFontOfTheMenuDrawsRealGlyphsFromItsInstalledFont) {
 
 TEST(TextTool, WithoutABackgroundPictureThePanelStays) {
   PlacementScene s;
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   s.write("TMP\\VALK_10_GA.TXT", "");  // no background chosen: the default name, no file
   const QImage idle = s.studio->canvas.image().copy();
   s.dialogs.clear();
-  F_MOJI_START(*s.studio);
+  startTextTool(*s.studio);
   EXPECT_EQ(s.dialogs.prompts(), QStringList{QStringLiteral("画像が選択されていません。")});
   EXPECT_FALSE(s.dialogs.shown()[0].title.has_value());
   EXPECT_EQ(s.studio->canvas.image(), idle);
-  EXPECT_EQ(s.panel.left(Control::Command2), 290);
-  EXPECT_EQ(s.studio->ICADAN, 51) << "the tool's first mode, whatever the first step found";
+  EXPECT_EQ(s.panel.left(Control::PlaceButton), 290);
+  EXPECT_EQ(s.studio->mode, 51) << "the tool's first mode, whatever the first step found";
   // With no menu shown, a press picks nothing and draws nothing.
-  F_MZEN(*s.studio, 20, kMenuY);
-  EXPECT_EQ(s.studio->ICADAN, 51);
+  dispatchPress(*s.studio, 20, kMenuY);
+  EXPECT_EQ(s.studio->mode, 51);
   EXPECT_EQ(s.studio->canvas.image(), idle);
   EXPECT_FALSE(QFile::exists(s.host(kFixed)));
 }
@@ -161,15 +161,15 @@ TEST(TextTool, WithoutABackgroundPictureThePanelStays) {
 TEST(TextTool, AnUnreadableBackgroundIsToldByNameAndThePanelStays) {
   for (const QByteArray& bytes : {QByteArray("plain text"), QByteArray("BM\x10\x00", 4)}) {
     PlacementScene s;
-    ASSERT_TRUE(FORM_LOAD(*s.studio));
+    ASSERT_TRUE(startUp(*s.studio));
     s.write(PlacementScene::kBackgroundName, bytes);
     const QImage idle = s.studio->canvas.image().copy();
     s.dialogs.clear();
-    F_MOJI_START(*s.studio);
+    startTextTool(*s.studio);
     ASSERT_EQ(s.dialogs.shown().size(), 1u);
     EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(PlacementScene::kBackgroundName)));
     EXPECT_EQ(s.studio->canvas.image(), idle);
-    EXPECT_EQ(s.panel.left(Control::Command3), 290);
+    EXPECT_EQ(s.panel.left(Control::TextButton), 290);
     EXPECT_FALSE(QFile::exists(s.host(kFixed)));
   }
 }
@@ -178,14 +178,14 @@ TEST(TextTool, AnUnreadableBackgroundIsToldByNameAndThePanelStays) {
 // picture record, the user is told which picture is gone, and the tool starts on that.
 TEST(TextTool, ADeletedBackgroundStartsOnThePlaceholder) {
   PlacementScene s;
-  ASSERT_TRUE(FORM_LOAD(*s.studio));
+  ASSERT_TRUE(startUp(*s.studio));
   QFile::remove(s.host(PlacementScene::kBackgroundName));
   s.dialogs.clear();
-  F_MOJI_START(*s.studio);
+  startTextTool(*s.studio);
   ASSERT_EQ(s.dialogs.prompts().size(), 1);
   EXPECT_TRUE(s.dialogs.prompts()[0].contains(PlacementScene::kBackgroundName));
-  EXPECT_EQ(s.studio->ICADAN, 51);
-  EXPECT_EQ(s.studio->canvas.pixel(500, 300), QB_COLOR(1));
+  EXPECT_EQ(s.studio->mode, 51);
+  EXPECT_EQ(s.studio->canvas.pixel(500, 300), colourOfNumber(1));
   EXPECT_EQ(s.read("TMP\\VALK_10_GA.TXT"), QByteArray("BMP\\Z99999.BMP\r\n"));
 }
 

@@ -11,8 +11,8 @@
 namespace cc {
 namespace {
 
-constexpr ColourValue kInk = 16777215;                 // white, as the calendar draws labels
-constexpr ColourValue kGround = RGB_VALUE(0, 0, 128);  // dark blue behind them
+constexpr ColourValue kInk = 16777215;                       // white, as the calendar draws labels
+constexpr ColourValue kGround = colourFromParts(0, 0, 128);  // dark blue behind them
 
 QByteArray committed(int size) {
   QFile f(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/DATA/YE%1.EXZ").arg(size));
@@ -44,7 +44,7 @@ TEST(WeekdayBlocks, EachLabelSitsOverItsOwnColumn) {
     for (int i = 1; i <= 7; ++i) {
       test::Scratch s;
       s.write(glyphFile(size), committed(size));
-      GLYPH_DRAW(*s.studio, glyphFile(size), i, gridX + o.x(), gridY + o.y(), kInk);
+      drawGlyphFromFile(*s.studio, glyphFile(size), i, gridX + o.x(), gridY + o.y(), kInk);
       QRect ink;
       const QImage& image = s.studio->canvas.image();
       for (int y = 0; y < image.height(); ++y) {
@@ -76,8 +76,8 @@ TEST(WeekdayBlocks, ReviewSheet) {
     c.fillBox(gridX - 5 * size, top, gridX + 145 * size, gridY + 18 * size, kGround);
     const QPoint o = weekdayHeaderOrigin(size);
     for (int i = 1; i <= 7; ++i)
-      GLYPH_DRAW(*s.studio, glyphFile(size), i, gridX + o.x(), gridY + o.y(),
-                 i == 1 ? QB_COLOR(12) : kInk);
+      drawGlyphFromFile(*s.studio, glyphFile(size), i, gridX + o.x(), gridY + o.y(),
+                        i == 1 ? colourOfNumber(12) : kInk);
     c.font().size = 12 * size;
     c.font().colour = kInk;
     c.printText(QString::number(2020), gridX + 10 * size, gridY - 40 * size);

@@ -366,7 +366,7 @@ TEST(HolidaysRun, NationalHolidaysCsvMatchesSetFour) {
       // The imported days alone, and the set as the calendar reads it: those days and the
       // days of set 3's own month line, which the import keeps.
       EXPECT_EQ(daysText(csv.days.of(y, m)), daysText(set4)) << y << "/" << m;
-      const HolidayDays monthLine = holidayDaysOfLine(HOLIDAY_LINE(*s.studio, 3, m));
+      const HolidayDays monthLine = holidayDaysOfLine(holidayLine(*s.studio, 3, m));
       EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 3, y, m)), daysText(set4 | monthLine))
           << y << "/" << m;
       ++checked;

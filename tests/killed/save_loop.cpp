@@ -30,8 +30,8 @@
 #include "files/settings_record.h"
 #include "files/text_record.h"
 #include "platform/bmp_file.h"
-#include "platform/safe_file.h"
 #include "platform/headless_studio.h"
+#include "platform/safe_file.h"
 #include "shell/start_up.h"
 
 using namespace cc;
@@ -50,32 +50,32 @@ struct Headless {
 };
 
 ColourValue colourOf(int k) {
-  return RGB_VALUE(16 * k, 255 - 16 * k, (40 * k) % 256);
+  return colourFromParts(16 * k, 255 - 16 * k, (40 * k) % 256);
 }
 
 // Every record of round k, written through the program's writers.
 void writeRecords(Studio& s, int k) {
   CalendarSettings c;
-  c.BACK_PATH = QStringLiteral("BMP\\K%1.BMP").arg(k);
-  c.CAL_X = 100 + k;
-  c.CAL_Y = 50.5f + k;
-  c.CAL_YEAR = static_cast<std::int16_t>(2000 + k);
-  c.CAL_MONTH = static_cast<std::int16_t>(1 + k % 12);
-  c.FILL_COLOR_1 = colourOf(k);
-  VALK(s, 2, c);
+  c.backgroundPath = QStringLiteral("BMP\\K%1.BMP").arg(k);
+  c.calendarX = 100 + k;
+  c.calendarY = 50.5f + k;
+  c.year = static_cast<std::int16_t>(2000 + k);
+  c.month = static_cast<std::int16_t>(1 + k % 12);
+  c.startColour = colourOf(k);
+  settingsRecord(s, 2, c);
   PasteSettings p;
-  p.SPATH = QStringLiteral("BMP_01\\P%1.BMP").arg(k);
-  p.XS = 10.25f * k;
-  p.IMAG = static_cast<std::int16_t>(50 + k);
-  VALK_80(s, 2, p);
+  p.path = QStringLiteral("BMP_01\\P%1.BMP").arg(k);
+  p.left = 10.25f * k;
+  p.magnification = static_cast<std::int16_t>(50 + k);
+  pasteRecord(s, 2, p);
   TextSettings t;
-  t.SMOJI = QStringLiteral("文字 %1 ").repeated(k + 1);
-  t.SFO = QStringLiteral("明朝");
-  t.IRXY = static_cast<std::int16_t>(1 + k);
-  F_MOJI_VAL(s, 2, t);
+  t.text = QStringLiteral("文字 %1 ").repeated(k + 1);
+  t.font = QStringLiteral("明朝");
+  t.sizeStep = static_cast<std::int16_t>(1 + k);
+  textRecord(s, 2, t);
   std::int16_t row = static_cast<std::int16_t>(k);
-  for (std::int16_t list = 1; list <= 3; ++list) F_LIST(s, 2, list, row);
-  COLORA_STORE(s, kPaletteFile, 1, colourOf(k));
+  for (std::int16_t list = 1; list <= 3; ++list) listRowsRecord(s, 2, list, row);
+  storePaletteColour(s, kPaletteFile, 1, colourOf(k));
 }
 
 // The whole contents each record may hold: what the rounds write (and, for records that
@@ -107,7 +107,7 @@ std::map<QString, std::set<QByteArray>> wholeContents() {
     writeRecords(h.studio, k);
     keep();
   }
-  // F_LIST stores one list at a time, and a run killed between two of them leaves rows of
+  // listRowsRecord stores one list at a time, and a run killed between two of them leaves rows of
   // two rounds that the next run (starting again at round 0) mixes further: any row of
   // any round in each of the three lines.
   for (int a = 0; a < kRounds; ++a)
@@ -132,14 +132,14 @@ int loop(const QString& root) {
     const int k = i % kRounds;
     writeRecords(h.studio, k);
     h.studio.canvas.fillBox(0, 0, Canvas::kWidth - 1, Canvas::kHeight - 1, colourOf(k));
-    BMPSAVEAUTO_VAL(h.studio, 1, number);
+    saveCounter(h.studio, 1, number);
     if (number >= kPictures) {
       // A save never replaces a picture: the folder is emptied for the count to start again.
       for (const QString& name : saved(root)) QFile::remove(root + QStringLiteral("/BMP/") + name);
       number = 32000;  // the next save wraps to 1
-      BMPSAVEAUTO_VAL(h.studio, 2, number);
+      saveCounter(h.studio, 2, number);
     }
-    BMPSAVEAUTO(h.studio);
+    saveNumberedPicture(h.studio);
     h.dialogs.clear();
   }
 }
@@ -149,7 +149,7 @@ int saves(const QString& root, int count) {
   for (int i = 0; i < count; ++i) {
     h.studio.canvas.fillBox(0, 0, Canvas::kWidth - 1, Canvas::kHeight - 1, colourOf(i % kRounds));
     h.studio.canvas.fillBox(0, 0, i, 0, 0);
-    const bool ok = BMPSAVEAUTO(h.studio);
+    const bool ok = saveNumberedPicture(h.studio);
     const QString told = h.dialogs.prompts().value(0);
     h.dialogs.clear();
     if (!ok) {
@@ -226,20 +226,20 @@ int whole(const QString& root) {
       {"TMP/VALK10.TXT",
        [&] {
          CalendarSettings s;
-         VALK(h.studio, 1, s);
-         VALK(h.studio, 2, s);
+         settingsRecord(h.studio, 1, s);
+         settingsRecord(h.studio, 2, s);
        }},
       {"TMP/F_LIST.TXT",
        [&] {
          std::int16_t rows[3];
-         for (std::int16_t n = 1; n <= 3; ++n) F_LIST(h.studio, 1, n, rows[n - 1]);
-         for (std::int16_t n = 1; n <= 3; ++n) F_LIST(h.studio, 2, n, rows[n - 1]);
+         for (std::int16_t n = 1; n <= 3; ++n) listRowsRecord(h.studio, 1, n, rows[n - 1]);
+         for (std::int16_t n = 1; n <= 3; ++n) listRowsRecord(h.studio, 2, n, rows[n - 1]);
        }},
       {"TMP/BMPSAVEAUTO_VAL.TXT",
        [&] {
          std::int16_t n = 0;
-         BMPSAVEAUTO_VAL(h.studio, 1, n);
-         BMPSAVEAUTO_VAL(h.studio, 2, n);
+         saveCounter(h.studio, 1, n);
+         saveCounter(h.studio, 2, n);
        }},
       {"DATA/COLOR.TXT",
        [&] {
@@ -247,7 +247,7 @@ int whole(const QString& root) {
          if (found.size() < 2)
            fail(QStringLiteral("DATA/COLOR.TXT lost its slots"));
          else
-           COLORA_STORE(h.studio, kPaletteFile, 2, found[1].colour);
+           storePaletteColour(h.studio, kPaletteFile, 2, found[1].colour);
        }},
   };
   for (const auto& [name, again] : rewrite) {

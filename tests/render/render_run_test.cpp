@@ -30,15 +30,15 @@ class RecordingConsole : public RenderConsole {
 struct RenderScratch : test::PlacementScene {
   RenderScratch() : PlacementScene(120, 90) {
     CalendarSettings s = settings();
-    s.WEEKDAY_STYLE = 2;
-    s.MONTH_STYLE = 2;
-    s.CAL_SIZE = 3;
-    s.FILL_DIR = 0;
-    s.FRAME_WIDTH = 10;
-    s.FILL_COLOR_1 = RGB_VALUE(250, 240, 10);
-    s.FILL_COLOR_2 = RGB_VALUE(10, 20, 90);
-    s.HOLIDAY_FLAGS = {4, 1, 0, 0, 0, 0, 0, 1};
-    VALK(*studio, 2, s);
+    s.weekdayStyle = 2;
+    s.monthStyle = 2;
+    s.sizeStep = 3;
+    s.fillDirection = 0;
+    s.frameWidth = 10;
+    s.startColour = colourFromParts(250, 240, 10);
+    s.endColour = colourFromParts(10, 20, 90);
+    s.holidayFlags = {4, 1, 0, 0, 0, 0, 0, 1};
+    settingsRecord(*studio, 2, s);
   }
 
   int run(const char* args, int workers = 2) {
@@ -158,8 +158,8 @@ TEST(RenderRun, APhotoBackgroundIsRenderedUprightAndATransparentOneOnWhite) {
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     w.write(c.name, fixture.readAll());
     CalendarSettings s = w.settings();
-    s.BACK_PATH = c.name;
-    VALK(*w.studio, 2, s);
+    s.backgroundPath = c.name;
+    settingsRecord(*w.studio, 2, s);
     ASSERT_EQ(w.run("--months 5-5 --out one"), kExitOk)
         << c.fixture << w.console.errors.join("").toStdString();
     const QImage picture(w.host(QStringLiteral("one\\2024-05.bmp")));
@@ -179,7 +179,7 @@ TEST(RenderRun, NumberedSaveAdvancesTheCounterBeforeEachPictureAndWrapsAfter3200
   RenderScratch w;
   ASSERT_EQ(w.run("--months 1-12"), kExitOk);
   std::int16_t number = 0;
-  BMPSAVEAUTO_VAL(*w.studio, 1, number);
+  saveCounter(*w.studio, 1, number);
   EXPECT_EQ(number, 13) << "a missing counter reads as 1, then every picture adds one";
   EXPECT_EQ(w.console.outs.first(), w.host(QStringLiteral("BMP\\Z00002.BMP")));
   EXPECT_EQ(w.console.outs.last(), w.host(QStringLiteral("BMP\\Z00013.BMP")));
@@ -188,14 +188,14 @@ TEST(RenderRun, NumberedSaveAdvancesTheCounterBeforeEachPictureAndWrapsAfter3200
   EXPECT_EQ(w.read(QStringLiteral("BMP\\Z00005.BMP")), w.read(QStringLiteral("one\\2024-04.bmp")));
 
   number = 31999;
-  BMPSAVEAUTO_VAL(*w.studio, 2, number);
+  saveCounter(*w.studio, 2, number);
   w.console.outs.clear();
   ASSERT_EQ(w.run("--year 2030 --months 1-3"), kExitOk);
   // Z00002 is there from the first run: the count goes on at the next free number.
   EXPECT_EQ(w.console.outs, (QStringList{w.host(QStringLiteral("BMP\\Z32000.BMP")),
                                          w.host(QStringLiteral("BMP\\Z00001.BMP")),
                                          w.host(QStringLiteral("BMP\\Z00014.BMP"))}));
-  BMPSAVEAUTO_VAL(*w.studio, 1, number);
+  saveCounter(*w.studio, 1, number);
   EXPECT_EQ(number, 14);
 }
 
@@ -232,9 +232,9 @@ TEST(RenderRun, AYearOrMonthOutOfRangeReadsAsTheDefaultAndAnUnsetOneIsTold) {
   for (const Case& c : cases) {
     RenderScratch w;
     CalendarSettings s = w.settings();
-    s.CAL_YEAR = c.year;
-    s.CAL_MONTH = c.month;
-    VALK(*w.studio, 2, s);
+    s.year = c.year;
+    s.month = c.month;
+    settingsRecord(*w.studio, 2, s);
     EXPECT_EQ(w.run(c.args), c.code) << c.year << "/" << c.month;
     if (c.made) EXPECT_TRUE(QFile::exists(w.host(c.made))) << c.made;
     if (c.message) {

@@ -11,7 +11,7 @@
 namespace cc::test {
 
 struct PlacementScene : Scratch {
-  static constexpr ColourValue kBackground = RGB_VALUE(30, 160, 90);
+  static constexpr ColourValue kBackground = colourFromParts(30, 160, 90);
   static inline const QString kBackgroundName = QStringLiteral("BMP\\BACK.BMP");
 
   // May 2024 stored at (x, y), over a small picture that is stretched.
@@ -21,18 +21,18 @@ struct PlacementScene : Scratch {
     picture.fill(toQRgb(kBackground));
     writeBmp24(picture, host(kBackgroundName));
     CalendarSettings s;
-    VALK(*studio, 1, s);
-    s.BACK_PATH = kBackgroundName;  // also written into the background picture record
-    s.CAL_YEAR = 2024;
-    s.CAL_MONTH = 5;
-    s.CAL_X = x;
-    s.CAL_Y = y;
-    VALK(*studio, 2, s);
+    settingsRecord(*studio, 1, s);
+    s.backgroundPath = kBackgroundName;  // also written into the background picture record
+    s.year = 2024;
+    s.month = 5;
+    s.calendarX = x;
+    s.calendarY = y;
+    settingsRecord(*studio, 2, s);
   }
 
   CalendarSettings settings() {
     CalendarSettings s;
-    VALK(*studio, 1, s);
+    settingsRecord(*studio, 1, s);
     return s;
   }
 };

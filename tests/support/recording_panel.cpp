@@ -8,9 +8,9 @@ const char* const kFrameWidths[] = {"4",  "8",  "16", "24", "32", "40", "48",
 
 RecordingPanel::RecordingPanel() {
   pos_.fill({kOffCanvas, 0});
-  pos_[int(Control::Command1)] = {24, 576};
-  pos_[int(Control::Label8)] = {760, 16};
-  pos_[int(Control::Label9)] = {8, 616};
+  pos_[int(Control::NoticeButton)] = {24, 576};
+  pos_[int(Control::TitleLabel)] = {760, 16};
+  pos_[int(Control::CopyrightLabel)] = {8, 616};
 }
 
 void RecordingPanel::place(Control control, int left, int top) {

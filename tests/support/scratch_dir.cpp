@@ -23,10 +23,10 @@ QByteArray Scratch::read(const QString& name) const {
 }
 
 void Scratch::connectHandlers() {
-  panel.checkClicked = [this](int n) { CHECK_CLICK(*studio, n); };
-  panel.optionClicked = [this](int g) { OPTION_CLICK(*studio, g); };
-  panel.listClicked = [this](int n) { LIST_CLICK(*studio, n); };
-  panel.sizeChosen = [this] { SIZE_CLICK(*studio); };
+  panel.checkClicked = [this](int n) { onCheckClick(*studio, n); };
+  panel.optionClicked = [this](int g) { onOptionClick(*studio, g); };
+  panel.listClicked = [this](int n) { onListClick(*studio, n); };
+  panel.sizeChosen = [this] { onOutputSizeChoice(*studio); };
 }
 
 void Scratch::copyShippedData() const {

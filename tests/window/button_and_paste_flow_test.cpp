@@ -40,29 +40,29 @@ struct ToolWindow {
 TEST(ButtonToolFlow, EveryChoiceThenTwoPlacesAndTheSaveCellGiveOneSavedButtonPicture) {
   ToolWindow w;
   Studio& studio = w.form->studio();
-  w.click(Control::Command4);
-  EXPECT_EQ(studio.ICADAN, 61);
+  w.click(Control::ButtonTextButton);
+  EXPECT_EQ(studio.mode, 61);
   w.press(160, 680);  // ＭＳ 明朝: the first entry, eight characters and a blank, is 144 wide
   w.scene.dialogs.answer("決定");
   w.press(30, 680);  // size 2
   w.press(60, 680);  // frame width 8: "0" and "4" take 24 pixels each
   w.press(60, 680);  // "↓"
-  EXPECT_EQ(studio.ICADAN, 65);
+  EXPECT_EQ(studio.mode, 65);
   for (int n : {15, 12, 1}) w.press(n * 16 + 8, 696);  // text white, fill light red to dark blue
-  EXPECT_EQ(studio.ICADAN, 68);
-  EXPECT_EQ(w.shown(0, 0), QB_COLOR(12)) << "the save cell";
+  EXPECT_EQ(studio.mode, 68);
+  EXPECT_EQ(w.shown(0, 0), colourOfNumber(12)) << "the save cell";
   w.press(100, 100);
   w.press(400, 300);
   EXPECT_EQ(w.shown(400, 300), 0) << "the button's outline at the second place";
   EXPECT_EQ(w.shown(100, 100), kBack) << "one button at a time";
   w.press(10, 10);
-  EXPECT_EQ(studio.ICADAN, 10);
+  EXPECT_EQ(studio.mode, 10);
   EXPECT_EQ(w.shown(600, 620), kWindowColour) << "the idle screen again";
 
   test::Scratch expected;
   expected.studio->canvas.fillBox(0, 0, 1023, 767, kBack);
-  BUMO_DRAW(*expected.studio, "決定", 400, 300, "ＭＳ 明朝", 2, 8, QB_COLOR(15), QB_COLOR(12),
-            QB_COLOR(1), 1);
+  drawButtonText(*expected.studio, "決定", 400, 300, "ＭＳ 明朝", 2, 8, colourOfNumber(15),
+                 colourOfNumber(12), colourOfNumber(1), 1);
   EXPECT_EQ(w.saved("BMP\\Z00002.BMP"), expected.studio->canvas.image());
   EXPECT_EQ(w.scene.dialogs.prompts(),
             (QStringList{"表示ボタン文字 を指定下さい。 (ヌル：前回値)  (  大きさ=2  )",
@@ -78,39 +78,39 @@ TEST(PasteToolFlow, FormMagnificationPlaceAndSaveGiveOneSavedPastePicture) {
     for (int x = 0; x < 120; ++x) pic.setPixel(x, y, x < 60 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
   writeBmp24(pic, w.scene.host("BMP\\PASTE.BMP"));
   PasteSettings p;
-  p.SPATH = "BMP\\PASTE.BMP";
-  VALK_80(w.form->studio(), 2, p);
+  p.path = "BMP\\PASTE.BMP";
+  pasteRecord(w.form->studio(), 2, p);
   Studio& studio = w.form->studio();
 
-  w.click(Control::Command6);
-  EXPECT_EQ(studio.ICADAN, 80);
-  EXPECT_EQ(w.shown(1020, 680), QB_COLOR(4)) << "the step menu";
+  w.click(Control::PasteButton);
+  EXPECT_EQ(studio.mode, 80);
+  EXPECT_EQ(w.shown(1020, 680), colourOfNumber(4)) << "the step menu";
   w.press(150, 680);  // 形態
   w.press(70, 680);   // 左右逆
   w.press(200, 680);  // 倍率
   w.press(540, 680);  // 200: nine entries of 32 pixels, then six of 40
   w.press(10, 680);   // 位置
-  EXPECT_EQ(studio.ICADAN, 82);
+  EXPECT_EQ(studio.mode, 82);
   w.press(500, 100);
   w.press(16, 16);  // the end cell: back to the step menu
-  EXPECT_EQ(studio.ICADAN, 80);
+  EXPECT_EQ(studio.mode, 80);
   w.press(300, 680);  // [保存]
-  EXPECT_EQ(studio.ICADAN, 10);
-  EXPECT_EQ(w.form->panel().widget(Control::Command6)->pos(), QPoint(290, 460));
+  EXPECT_EQ(studio.mode, 10);
+  EXPECT_EQ(w.form->panel().widget(Control::PasteButton)->pos(), QPoint(290, 460));
 
   const QImage saved = w.saved("BMP\\Z00002.BMP");
   ASSERT_FALSE(saved.isNull());
-  EXPECT_EQ(fromQRgb(saved.pixel(500 + 16 + 2, 100 + 16 + 2)), QB_COLOR(9)) << "mirrored";
-  EXPECT_EQ(fromQRgb(saved.pixel(500 + 16 + 237, 100 + 16 + 2)), QB_COLOR(12));
+  EXPECT_EQ(fromQRgb(saved.pixel(500 + 16 + 2, 100 + 16 + 2)), colourOfNumber(9)) << "mirrored";
+  EXPECT_EQ(fromQRgb(saved.pixel(500 + 16 + 237, 100 + 16 + 2)), colourOfNumber(12));
   EXPECT_EQ(fromQRgb(saved.pixel(500 + 32 + 240 - 1, 100 + 32 + 160 - 1)), 0) << "frame corner";
   for (auto [x, y] : {std::pair{0, 0}, {8, 8}, {1020, 680}, {1020, 695}, {1020, 710}})
     EXPECT_EQ(fromQRgb(saved.pixel(x, y)), kBack) << x << "," << y;
   const PasteSettings after = [&] {
     PasteSettings r;
-    VALK_80(studio, 1, r);
+    pasteRecord(studio, 1, r);
     return r;
   }();
-  EXPECT_EQ(std::tuple(after.XS, after.YS, after.IFORM, after.IMAG),
+  EXPECT_EQ(std::tuple(after.left, after.top, after.form, after.magnification),
             std::tuple(500.0f, 100.0f, std::int16_t(1), std::int16_t(200)));
 }
 

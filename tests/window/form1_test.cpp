@@ -48,10 +48,10 @@ TEST(Form1, WindowCanvasAndControls) {
   EXPECT_EQ(w.form->studio().canvas.pixel(400, 655), kWindowColour);
 
   WidgetPanel& p = w.form->panel();
-  EXPECT_EQ(p.button(Control::Command2)->text(), QStringLiteral("カレンダ貼り付け"));
-  EXPECT_EQ(p.widget(Control::Command2)->geometry(), QRect(290, 370, 113, 25));
-  EXPECT_EQ(p.widget(Control::Command4)->size(), QSize(121, 25));
-  EXPECT_EQ(p.widget(Control::Frame2)->size(), QSize(153, 57));
+  EXPECT_EQ(p.button(Control::PlaceButton)->text(), QStringLiteral("カレンダ貼り付け"));
+  EXPECT_EQ(p.widget(Control::PlaceButton)->geometry(), QRect(290, 370, 113, 25));
+  EXPECT_EQ(p.widget(Control::ButtonTextButton)->size(), QSize(121, 25));
+  EXPECT_EQ(p.widget(Control::SizeGroup)->size(), QSize(153, 57));
   EXPECT_EQ(p.optionButton(3, 4)->text(), QStringLiteral("日本（漢字）"));
   EXPECT_EQ(p.optionButton(3, 4)->geometry(), QRect(8, 120, 81, 33));
   EXPECT_EQ(p.rowCount(1), 401);
@@ -60,11 +60,11 @@ TEST(Form1, WindowCanvasAndControls) {
   EXPECT_EQ(p.rowCount(2), 12);
   EXPECT_EQ(p.rowText(3, 12), QStringLiteral("96"));
   EXPECT_EQ(p.checkBox(7)->text(), QStringLiteral("土"));
-  EXPECT_EQ(p.widget(Control::Check7)->pos(), QPoint(228, 462));
-  EXPECT_EQ(p.button(Control::Command5)->text(), QStringLiteral("背景  [背景/貼り付け]画像"));
-  EXPECT_EQ(p.widget(Control::Label8)->pos(), QPoint(760, 16));
+  EXPECT_EQ(p.widget(Control::SaturdayCheck)->pos(), QPoint(228, 462));
+  EXPECT_EQ(p.button(Control::SelectorButton)->text(), QStringLiteral("背景  [背景/貼り付け]画像"));
+  EXPECT_EQ(p.widget(Control::TitleLabel)->pos(), QPoint(760, 16));
   // Every named font resolves to a font with Japanese glyphs.
-  EXPECT_TRUE(QFontInfo(p.widget(Control::Label2)->font()).family().startsWith("IPA"));
+  EXPECT_TRUE(QFontInfo(p.widget(Control::YearLabel)->font()).family().startsWith("IPA"));
 }
 
 TEST(Form1, HolidayOptionsShowTheHeadingOfTheirSetAsATooltip) {
@@ -73,7 +73,7 @@ TEST(Form1, HolidayOptionsShowTheHeadingOfTheirSetAsATooltip) {
   ASSERT_TRUE(set.open(QIODevice::WriteOnly));
   set.write("追加休日4：見出し\r\n1月\r\n");
   set.close();
-  F_PO(w.form->studio(), 10);
+  layOutPanel(w.form->studio(), 10);
   EXPECT_EQ(w.form->panel().optionButton(5, 4)->toolTip(), QStringLiteral("追加休日4：見出し"));
   EXPECT_TRUE(w.form->panel().optionButton(5, 0)->toolTip().contains(
       QStringLiteral("ADDITION_HOLIDAY_00.TXT")));
@@ -83,8 +83,8 @@ TEST(Form1, PressesOnLabelsAndFramesNeverReachTheCanvas) {
   Window w;
   QSignalSpy presses(&w.form->canvasWidget(), &CanvasWidget::pressed);
   WidgetPanel& p = w.form->panel();
-  for (Control c :
-       {Control::Label1, Control::Label2, Control::Label5, Control::Frame1, Control::Frame3}) {
+  for (Control c : {Control::HolidayLabel, Control::YearLabel, Control::DriveLabel,
+                    Control::FillDirectionGroup, Control::MonthStyleGroup}) {
     QTest::mouseClick(p.widget(c), Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseClick(p.widget(c), Qt::RightButton, {}, QPoint(3, 3));
   }
@@ -116,7 +116,7 @@ TEST(Form1, OnASmallScreenTheCanvasIsShownScaledAndPressesLandOnCanvasPixels) {
   ASSERT_EQ(presses.count(), 1);
   EXPECT_EQ(presses[0][0].toFloat(), std::floor((int(900 * s) + 1) / s));
   EXPECT_EQ(presses[0][1].toFloat(), std::floor((int(300 * s) + 1) / s));
-  QPushButton* selector = w.form->panel().button(Control::Command5);
+  QPushButton* selector = w.form->panel().button(Control::SelectorButton);
   const QPoint centre = selector->geometry().center();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                     QPoint(int(centre.x() * s), int(centre.y() * s)));
@@ -130,7 +130,7 @@ TEST(Form1, OnASmallScreenTheCanvasIsShownScaledAndPressesLandOnCanvasPixels) {
 
 TEST(Form1, NoticeButtonShowsTheNotice) {
   Window w;
-  QTest::mouseClick(w.form->panel().button(Control::Command1), Qt::LeftButton);
+  QTest::mouseClick(w.form->panel().button(Control::NoticeButton), Qt::LeftButton);
   ASSERT_EQ(w.dialogs.shown().size(), 1u);
   EXPECT_EQ(w.dialogs.shown()[0].title, QStringLiteral(" "));
 }

@@ -1,5 +1,5 @@
 // The idle screen of the real window with the shipped data: the palette keeps clear of
-// the controls and the other drawn areas, and Command7 names both pictures.
+// the controls and the other drawn areas, and FileNameCheckButton names both pictures.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -82,7 +82,7 @@ TEST(IdleScreen, ShippedPaletteStandsClearOfControlsPicturesPreviewAndChooser) {
 
 TEST(IdleScreen, Command7NamesBothPictures) {
   IdleScreen w;
-  QTest::mouseClick(w.form->panel().button(Control::Command7), Qt::LeftButton);
+  QTest::mouseClick(w.form->panel().button(Control::FileNameCheckButton), Qt::LeftButton);
   ASSERT_EQ(w.s.dialogs.shown().size(), 1u);
   EXPECT_EQ(w.s.dialogs.shown()[0].prompt,
             QStringLiteral("背景画像=BMP\\A.BMP\n\n貼り付け画像=BMP_01\\A.BMP"));

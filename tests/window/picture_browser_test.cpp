@@ -82,9 +82,9 @@ struct Browser {
 TEST(PictureBrowser, StartsInThePictureFolderAndListsItsPicturesInNameOrder) {
   Browser b;
   WidgetPanel& p = b.form->panel();
-  EXPECT_EQ(p.widget(Control::Drive1)->geometry(), QRect(210, 16, 57, 20));
-  EXPECT_EQ(p.widget(Control::Dir1)->geometry(), QRect(268, 16, 225, 352));
-  EXPECT_EQ(p.widget(Control::File1)->geometry(), QRect(500, 16, 177, 352));
+  EXPECT_EQ(p.widget(Control::DriveList)->geometry(), QRect(210, 16, 57, 20));
+  EXPECT_EQ(p.widget(Control::FolderList)->geometry(), QRect(268, 16, 225, 352));
+  EXPECT_EQ(p.widget(Control::FileList)->geometry(), QRect(500, 16, 177, 352));
 
   EXPECT_EQ(b.browser().folders()->path(), b.bmp);
   EXPECT_EQ(b.browser().files()->folder(), b.bmp);
@@ -143,7 +143,7 @@ TEST(PictureBrowser, PressingAFileStoresItAsTheSelectedPicture) {
   EXPECT_EQ(readFile(b.dir.filePath("TMP/VALK_10_GA.TXT")), chosen + "\r\n");
 
   // The selector button switches to the paste picture; the next press stores that.
-  QPushButton* selector = b.form->panel().button(Control::Command5);
+  QPushButton* selector = b.form->panel().button(Control::SelectorButton);
   QTest::mouseClick(selector, Qt::LeftButton);
   EXPECT_EQ(selector->text(), QStringLiteral("貼付  [背景/貼り付け]画像"));
   EXPECT_EQ(readFile(b.dir.filePath("TMP/F_BAPA_VAL.TXT")), QByteArray(" 2 \r\n"));

@@ -21,7 +21,7 @@ struct PlacementWindow {
     QTest::mouseClick(&form->canvasWidget(), button, {}, QPoint(x, y));
   }
   void clickCalendarButton() {
-    QTest::mouseClick(form->panel().button(Control::Command2), Qt::LeftButton);
+    QTest::mouseClick(form->panel().button(Control::PlaceButton), Qt::LeftButton);
   }
   ColourValue shown(int x, int y) {  // what the window shows, not only the canvas image
     return fromQRgb(form->canvasWidget().grab().toImage().pixel(x, y));
@@ -35,20 +35,20 @@ TEST(PlacementFlow, ButtonThreePressesAndTheSaveCellGiveOneSavedCalendarPicture)
   PlacementWindow w;
   Studio& studio = w.form->studio();
   w.clickCalendarButton();
-  EXPECT_EQ(studio.ICADAN, 30);
+  EXPECT_EQ(studio.mode, 30);
   EXPECT_FALSE(w.form->panel()
-                   .widget(Control::Command2)
+                   .widget(Control::PlaceButton)
                    ->geometry()
                    .intersects(w.form->canvasWidget().rect()));
   EXPECT_EQ(w.shown(300, 200), 0) << "the calendar at its stored place";
-  EXPECT_EQ(w.shown(0, 0), QB_COLOR(12));
+  EXPECT_EQ(w.shown(0, 0), colourOfNumber(12));
 
   w.press(120, 90, Qt::RightButton);
   w.press(600, 120, Qt::MiddleButton);
   w.press(450, 330);
   EXPECT_EQ(w.shown(450, 330), 0);
   EXPECT_EQ(w.shown(120, 90), kBack) << "one calendar at a time";
-  EXPECT_EQ(w.shown(1000, 695), QB_COLOR(1)) << "the status line";
+  EXPECT_EQ(w.shown(1000, 695), colourOfNumber(1)) << "the status line";
   EXPECT_TRUE(w.scene.dialogs.shown().empty());
 
   w.press(8, 8);
@@ -62,12 +62,12 @@ TEST(PlacementFlow, ButtonThreePressesAndTheSaveCellGiveOneSavedCalendarPicture)
   EXPECT_EQ(fromQRgb(saved.pixel(16, 16)), kBack);
   EXPECT_EQ(fromQRgb(saved.pixel(1000, 695)), kBack) << "no status line";
   const CalendarSettings rec = w.scene.settings();
-  EXPECT_EQ(std::pair(rec.CAL_X, rec.CAL_Y), std::pair(450.0f, 330.0f));
+  EXPECT_EQ(std::pair(rec.calendarX, rec.calendarY), std::pair(450.0f, 330.0f));
   EXPECT_EQ(w.scene.dialogs.prompts(),
             QStringList{QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n\n")});
 
-  EXPECT_EQ(studio.ICADAN, 10);
-  EXPECT_EQ(w.form->panel().widget(Control::Command2)->pos(), QPoint(290, 370));
+  EXPECT_EQ(studio.mode, 10);
+  EXPECT_EQ(w.form->panel().widget(Control::PlaceButton)->pos(), QPoint(290, 370));
   EXPECT_EQ(w.shown(600, 620), kWindowColour) << "the idle screen again";
 }
 
@@ -79,14 +79,14 @@ TEST(PlacementFlow, AnUnsetMonthIsToldAndNothingIsPlaced) {
   PlacementWindow w;
   Studio& studio = w.form->studio();
   CalendarSettings rec = w.scene.settings();
-  rec.CAL_MONTH = 0;
-  VALK(*w.scene.studio, 2, rec);
+  rec.month = 0;
+  settingsRecord(*w.scene.studio, 2, rec);
 
   w.clickCalendarButton();
   EXPECT_EQ(w.scene.dialogs.prompts(), QStringList{QStringLiteral("月が未設定")});
-  EXPECT_EQ(studio.ICADAN, 30);
+  EXPECT_EQ(studio.mode, 30);
   EXPECT_NE(w.shown(300, 200), 0) << "nothing placed";
-  EXPECT_EQ(w.scene.settings().CAL_MONTH, 0);
+  EXPECT_EQ(w.scene.settings().month, 0);
 }
 
 }  // namespace

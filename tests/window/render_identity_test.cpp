@@ -26,24 +26,24 @@ TEST(RenderIdentity, TheCommandWritesTheBytesTheWindowSavesAfterPlacingTheCalend
       {"the panel's defaults", [](CalendarSettings&) {}},
       {"every style, flag and holiday set",
        [](CalendarSettings& s) {
-         s.CAL_YEAR = 2027;
-         s.CAL_MONTH = 11;  // two holidays of set 4
-         s.WEEKDAY_STYLE = 2;
-         s.MONTH_STYLE = 3;
-         s.CAL_SIZE = 3;
-         s.FRAME_WIDTH = 6;
-         s.FILL_DIR = 0;
-         s.FILL_COLOR_1 = RGB_VALUE(0, 200, 255);
-         s.FILL_COLOR_2 = RGB_VALUE(120, 0, 40);
-         s.HOLIDAY_FLAGS = {4, 1, 0, 0, 1, 0, 0, 1};
+         s.year = 2027;
+         s.month = 11;  // two holidays of set 4
+         s.weekdayStyle = 2;
+         s.monthStyle = 3;
+         s.sizeStep = 3;
+         s.frameWidth = 6;
+         s.fillDirection = 0;
+         s.startColour = colourFromParts(0, 200, 255);
+         s.endColour = colourFromParts(120, 0, 40);
+         s.holidayFlags = {4, 1, 0, 0, 1, 0, 0, 1};
        }},
       {"Japanese weekdays, holiday set 1, a small calendar",
        [](CalendarSettings& s) {
-         s.CAL_YEAR = 1800;
-         s.CAL_MONTH = 2;
-         s.WEEKDAY_STYLE = 3;
-         s.CAL_SIZE = 1;
-         s.HOLIDAY_FLAGS = {1, 1, 0, 0, 0, 0, 0, 0};
+         s.year = 1800;
+         s.month = 2;
+         s.weekdayStyle = 3;
+         s.sizeStep = 1;
+         s.holidayFlags = {1, 1, 0, 0, 0, 0, 0, 0};
        }},
   };
   QList<QByteArray> pictures;
@@ -56,11 +56,11 @@ TEST(RenderIdentity, TheCommandWritesTheBytesTheWindowSavesAfterPlacingTheCalend
     // Set behind the panel after start-up (which restores year, month and frame width from
     // the list rows); the calendar button reads the record afresh.
     CalendarSettings s = scene.settings();
-    s.CAL_YEAR = 2024;
-    s.CAL_MONTH = 5;
+    s.year = 2024;
+    s.month = 5;
     look.set(s);
-    VALK(*scene.studio, 2, s);
-    QTest::mouseClick(form.panel().button(Control::Command2), Qt::LeftButton);
+    settingsRecord(*scene.studio, 2, s);
+    QTest::mouseClick(form.panel().button(Control::PlaceButton), Qt::LeftButton);
     QTest::mouseClick(&form.canvasWidget(), Qt::LeftButton, {}, QPoint(433, 217));
     QTest::mouseClick(&form.canvasWidget(), Qt::LeftButton, {}, QPoint(8, 8));
     const QByteArray saved = scene.read(QStringLiteral("BMP\\Z00002.BMP"));
@@ -72,8 +72,8 @@ TEST(RenderIdentity, TheCommandWritesTheBytesTheWindowSavesAfterPlacingTheCalend
     SilentConsole console;
     ASSERT_EQ(runRender(options, console, 2), kExitOk) << console.errors.join('\n').toStdString();
     const CalendarSettings placed = scene.settings();
-    const QString name = QStringLiteral("out\\") +
-                         monthFileName(placed.CAL_YEAR, placed.CAL_MONTH, PictureFormat::Bmp);
+    const QString name =
+        QStringLiteral("out\\") + monthFileName(placed.year, placed.month, PictureFormat::Bmp);
     EXPECT_TRUE(scene.read(name) == saved) << "the renderer's picture differs from the window's";
     EXPECT_FALSE(pictures.contains(saved)) << "each look is a picture of its own";
     pictures << saved;

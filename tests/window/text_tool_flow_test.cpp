@@ -28,33 +28,33 @@ TEST(TextToolFlow, FontSizeTextColourTwoPlacesAndTheSaveCellGiveOneSavedTextPict
     return fromQRgb(form.canvasWidget().grab().toImage().pixel(x, y));
   };
 
-  QTest::mouseClick(form.panel().button(Control::Command3), Qt::LeftButton);
-  EXPECT_EQ(studio.ICADAN, 51);
+  QTest::mouseClick(form.panel().button(Control::TextButton), Qt::LeftButton);
+  EXPECT_EQ(studio.mode, 51);
   EXPECT_FALSE(
-      form.panel().widget(Control::Command3)->geometry().intersects(form.canvasWidget().rect()));
-  EXPECT_EQ(shown(1020, 680), QB_COLOR(4)) << "the font menu";
+      form.panel().widget(Control::TextButton)->geometry().intersects(form.canvasWidget().rect()));
+  EXPECT_EQ(shown(1020, 680), colourOfNumber(4)) << "the font menu";
   EXPECT_EQ(shown(500, 300), kBack);
 
   press(100, 680);  // 明朝
-  EXPECT_EQ(studio.ICADAN, 52);
+  EXPECT_EQ(studio.mode, 52);
   scene.dialogs.answer("");
   scene.dialogs.answer("ABC");
   press(50, 680);  // size 3
-  EXPECT_EQ(studio.ICADAN, 53);
-  EXPECT_EQ(shown(8, 680), RGB_VALUE(63, 63, 63)) << "the colour chooser";
+  EXPECT_EQ(studio.mode, 53);
+  EXPECT_EQ(shown(8, 680), colourFromParts(63, 63, 63)) << "the colour chooser";
 
   press(9 * 16 + 8, 696);  // colour number 9, blue
-  EXPECT_EQ(studio.ICADAN, 54);
+  EXPECT_EQ(studio.mode, 54);
   EXPECT_EQ(shown(1020, 680), kBack) << "the chooser is gone";
-  EXPECT_EQ(shown(0, 0), QB_COLOR(12)) << "the save cell";
+  EXPECT_EQ(shown(0, 0), colourOfNumber(12)) << "the save cell";
   press(200, 150);
   press(520, 380);
-  EXPECT_EQ(studio.ICADAN, 54);
-  EXPECT_EQ(shown(1020, 695), QB_COLOR(2)) << "the placing prompt";
+  EXPECT_EQ(studio.mode, 54);
+  EXPECT_EQ(shown(1020, 695), colourOfNumber(2)) << "the placing prompt";
 
   press(16, 16);
-  EXPECT_EQ(studio.ICADAN, 10);
-  EXPECT_EQ(form.panel().widget(Control::Command3)->pos(), QPoint(290, 400));
+  EXPECT_EQ(studio.mode, 10);
+  EXPECT_EQ(form.panel().widget(Control::TextButton)->pos(), QPoint(290, 400));
   EXPECT_EQ(shown(600, 620), kWindowColour) << "the idle screen again";
 
   const QString prompt = QStringLiteral("表示文字 を指定下さい。 (  大きさ=3  )");
@@ -70,7 +70,8 @@ TEST(TextToolFlow, FontSizeTextColourTwoPlacesAndTheSaveCellGiveOneSavedTextPict
   // chooser, the save cell or the first place.
   test::Scratch expected;
   expected.studio->canvas.fillBox(0, 0, 1023, 767, kBack);
-  MOJI_DRAW(expected.studio->canvas, "ABC", 520, 380, QStringLiteral("ＭＳ 明朝"), 3, QB_COLOR(9));
+  drawFreeText(expected.studio->canvas, "ABC", 520, 380, QStringLiteral("ＭＳ 明朝"), 3,
+               colourOfNumber(9));
   const QImage saved = decodeBmp24Fast(scene.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(saved, expected.studio->canvas.image());
