@@ -8,6 +8,7 @@ cd "$top"
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 "$lupdate" -locations none \
   src/calendar/block_file.cpp src/calendar/calendar_draw.cpp \
-  src/platform/fonts.cpp src/platform/pictures.cpp src/platform/command_options.h \
+  src/platform/fonts.cpp src/platform/pictures.cpp src/platform/command_line.cpp \
+  src/platform/command_console.cpp \
   src/render/*.cpp src/start/main.cpp \
   -ts translations/calcanvas_en.ts

@@ -59,13 +59,41 @@
         <source>%1 画像として読み込めません: %2</source>
         <translation>cannot read the %1 picture: %2</translation>
     </message>
-</context>
-<context>
-    <name>calcanvas-render</name>
+    <message>
+        <source>%1 には値が要ります</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 は値を取りません: %2</source>
+        <translation>%1 takes no value: %2</translation>
+    </message>
+    <message>
+        <source>オプションが読めません</source>
+        <translation>cannot read the options</translation>
+    </message>
+    <message>
+        <source>不明なオプションです: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>使い方: </source>
+        <translation>Usage: </translation>
+    </message>
+    <message>
+        <source>作業フォルダがありません: %1</source>
+        <translation>no working folder: %1</translation>
+    </message>
+    <message>
+        <source>作業フォルダ %1 に %2 がありません</source>
+        <translation>the working folder %1 has no %2</translation>
+    </message>
     <message>
         <source>（使い方: --help）</source>
         <translation> (usage: --help)</translation>
     </message>
+</context>
+<context>
+    <name>calcanvas-render</name>
     <message>
         <source>画像をファイルの形にできません</source>
         <translation>cannot encode the picture</translation>
@@ -87,32 +115,12 @@
         <translation>the first month of --months comes after the last: %1</translation>
     </message>
     <message>
-        <source>不明なオプションです: %1</source>
-        <translation>unknown option: %1</translation>
-    </message>
-    <message>
         <source>余分な引数です: %1</source>
         <translation>unexpected argument: %1</translation>
     </message>
     <message>
-        <source>%1 は値を取りません: %2</source>
-        <translation>%1 takes no value: %2</translation>
-    </message>
-    <message>
-        <source>%1 には値が要ります</source>
-        <translation>%1 needs a value</translation>
-    </message>
-    <message>
         <source>--month next は年も決めるので --year とは一緒に使えません</source>
         <translation>--month next sets the year as well and cannot go with --year</translation>
-    </message>
-    <message>
-        <source>作業フォルダがありません: %1</source>
-        <translation>no working folder: %1</translation>
-    </message>
-    <message>
-        <source>作業フォルダ %1 に %2 がありません</source>
-        <translation>the working folder %1 has no %2</translation>
     </message>
     <message>
         <source>年が未設定です（%1）</source>
@@ -279,90 +287,122 @@
         <translation>Calendar %1</translation>
     </message>
     <message>
-        <source>使い方: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
-                         [--format FORMAT] [--out FOLDER] [--size SIZE] [--dpi N]
-                         [--bleed MM] [--wallpaper] [--quiet]
-
+        <source>大きさは 幅x高さ（例: 1920x1080）か screen, picture, a4, a3, letter です: %1</source>
+        <translation>the size is WxH (for example 1920x1080) or screen, picture, a4, a3, letter: %1</translation>
+    </message>
+    <message>
+        <source>作業フォルダ（既定: 今のフォルダ）</source>
+        <translation>working folder (default: the current folder)</translation>
+    </message>
+    <message>
+        <source>年 %1〜%2（既定: 設定の年）</source>
+        <translation>year %1 to %2 (default: the year of the settings)</translation>
+    </message>
+    <message>
+        <source>A 月から B 月まで（例: 1-12）</source>
+        <translation>months A to B (for example 1-12)</translation>
+    </message>
+    <message>
+        <source>M 月だけ（既定: 設定の月）
+next は今日の翌月（年も翌月の年）</source>
+        <translation>month M only (default: the month of the settings);
+next: the month after today (and its year)</translation>
+    </message>
+    <message>
+        <source>画像の形式（既定: bmp; ほかは --out と一緒に）
+pdf は全部の月を 1 ファイル（1 月 1 ページ）に</source>
+        <translation>picture format (default: bmp; the others only with --out);
+pdf puts every month into one file, a page per month</translation>
+    </message>
+    <message>
+        <source>FOLDER/YYYY-MM.bmp（.png, .jpg）か
+FOLDER/最初の月_最後の月.pdf に書く（なければ作る）
+指定しないと BMP\Z?????.BMP に番号付きで保存
+（新しい作業フォルダでは Z00002.BMP から）</source>
+        <translation>write FOLDER/YYYY-MM.bmp (.png, .jpg) or
+FOLDER/FIRST_LAST.pdf (the folder is made if missing)
+without it: numbered pictures BMP\Z?????.BMP
+(Z00002.BMP first in a new working folder)</translation>
+    </message>
+    <message>
+        <source>出力の大きさ（既定: 1024x768）: 幅x高さ（%1〜%2）,
+screen（画面の大きさ; 画面がなければ 1920x1080）,
+picture（背景画の大きさ）, a4, a3, letter（横長の用紙）</source>
+        <translation>output size (default: 1024x768): WxH (%1 to %2),
+screen (the screen&apos;s size; 1920x1080 without a display),
+picture (the background&apos;s size), a4, a3, letter (landscape paper)</translation>
+    </message>
+    <message>
+        <source>用紙と PDF の解像度 %1〜%2（既定: %3）</source>
+        <translation>resolution of paper sizes and PDF, %1 to %2 (default: %3)</translation>
+    </message>
+    <message>
+        <source>PDF の裁ち落とし 0〜%1 mm とトンボ</source>
+        <translation>PDF bleed of 0 to %1 mm, with crop marks</translation>
+    </message>
+    <message>
+        <source>週の始まり（既定: TMP\CALE_EX_VAL.TXT の設定）</source>
+        <translation>the first day of the week (default: TMP\CALE_EX_VAL.TXT)</translation>
+    </message>
+    <message>
+        <source>土曜の数字と曜日の色（色値、例: 16711680 は青）</source>
+        <translation>colour of Saturdays&apos; numbers and label (16711680 is blue)</translation>
+    </message>
+    <message>
+        <source>年を和暦（令和9年）で書く</source>
+        <translation>the year in the Japanese era (令和9年)</translation>
+    </message>
+    <message>
+        <source>年を西暦で書く</source>
+        <translation>the Western year</translation>
+    </message>
+    <message>
+        <source>$XDG_DATA_HOME/calcanvas/wallpaper/ に
+YYYY-MM_幅x高さ_番号.png を書き（既定: 今月、画面の大きさ）、
+最後の一枚を今のデスクトップ（XDG_CURRENT_DESKTOP）の壁紙に
+する。このフォルダの自分の画像は新しい３枚だけ残す</source>
+        <translation>write YYYY-MM_WxH_N.png into $XDG_DATA_HOME/calcanvas/wallpaper/
+(default: this month, at the screen&apos;s size) and make the last one
+the wallpaper of the running desktop (XDG_CURRENT_DESKTOP); only
+the newest three of its own pictures stay in that folder</translation>
+    </message>
+    <message>
+        <source>書いたファイル名を出さない</source>
+        <translation>do not print the names of the files written</translation>
+    </message>
+    <message>
+        <source>この説明</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>版</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>
 作業フォルダ（TMP, DATA, BMP のあるフォルダ）のカレンダー設定で、月ごとの画像を
 ウィンドウの保存と同じバイト列で作ります。画面は要りません。
 
-  --dir DIR          作業フォルダ（既定: 今のフォルダ）
-  --year Y           年 %1〜%2（既定: 設定の年）
-  --months A-B       A 月から B 月まで（例: 1-12）
-  --month M          M 月だけ（既定: 設定の月）
-  --month next       今日の翌月（年も翌月の年）
-  --format bmp|png|jpg|pdf
-                     画像の形式（既定: bmp; ほかは --out と一緒に）
-                     pdf は全部の月を 1 ファイル（1 月 1 ページ）に
-  --out FOLDER       FOLDER/YYYY-MM.bmp（.png, .jpg）か
-                     FOLDER/最初の月_最後の月.pdf に書く（なければ作る）
-                     指定しないと BMP\Z?????.BMP に番号付きで保存
-                     （新しい作業フォルダでは Z00002.BMP から）
-  --size SIZE        出力の大きさ（既定: 1024x768）: 幅x高さ（%3〜%4）,
-                     screen（画面の大きさ; 画面がなければ 1920x1080）,
-                     picture（背景画の大きさ）, a4, a3, letter（横長の用紙）
-  --dpi N            用紙と PDF の解像度 %5〜%6（既定: %7）
-  --bleed MM         PDF の裁ち落とし 0〜%8 mm とトンボ
-  --week-start sunday|monday  週の始まり（既定: TMP\CALE_EX_VAL.TXT の設定）
-  --saturday COLOUR|none     土曜の数字と曜日の色（色値、例: 16711680 は青）
-  --era, --western   年を和暦（令和9年）か西暦で書く
-  --wallpaper        $XDG_DATA_HOME/calcanvas/wallpaper/ に
-                     YYYY-MM_幅x高さ_番号.png を書き（既定: 今月、画面の大きさ）、
-                     最後の一枚を今のデスクトップ（XDG_CURRENT_DESKTOP）の壁紙に
-                     する。このフォルダの自分の画像は新しい３枚だけ残す
-  --quiet, -q        書いたファイル名を出さない
-  --help, -h         この説明
-  --version          版
+</source>
+        <translation>
+Makes one picture per month from the calendar settings of a working folder (the folder
+holding TMP, DATA and BMP), byte for byte as the window saves them. No display needed.
 
+</translation>
+    </message>
+    <message>
+        <source>
 終了コード: 0 成功, 1 書き込めない, 2 引数の誤り, 3 フォルダがない,
             4 背景画が読めない, 5 設定やデータが描けない,
             6 壁紙を設定する手段がない, 7 セッションバスがない,
             8 デスクトップが壁紙の設定を断った（6〜8 でも画像は残る）
 </source>
-        <translation>Usage: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month next]
-                        [--format FORMAT] [--out FOLDER] [--size SIZE] [--dpi N]
-                        [--bleed MM] [--wallpaper] [--quiet]
-
-Makes one picture per month from the calendar settings of a working folder (the folder
-holding TMP, DATA and BMP), byte for byte as the window saves them. No display needed.
-
-  --dir DIR          working folder (default: the current folder)
-  --year Y           year %1 to %2 (default: the year of the settings)
-  --months A-B       months A to B (for example 1-12)
-  --month M          month M only (default: the month of the settings)
-  --month next       the month after today (and its year)
-  --format bmp|png|jpg|pdf
-                     picture format (default: bmp; the others only with --out);
-                     pdf puts every month into one file, a page per month
-  --out FOLDER       write FOLDER/YYYY-MM.bmp (.png, .jpg) or
-                     FOLDER/FIRST_LAST.pdf (the folder is made if missing)
-                     without it: numbered pictures BMP\Z?????.BMP
-                     (Z00002.BMP first in a new working folder)
-  --size SIZE        output size (default: 1024x768): WxH (%3 to %4),
-                     screen (the screen&apos;s size; 1920x1080 without a display),
-                     picture (the background&apos;s size), a4, a3, letter (landscape paper)
-  --dpi N            resolution of paper sizes and PDF, %5 to %6 (default: %7)
-  --bleed MM         PDF bleed of 0 to %8 mm, with crop marks
-  --week-start sunday|monday  the first day of the week (default: TMP\CALE_EX_VAL.TXT)
-  --saturday COLOUR|none     colour of Saturdays&apos; numbers and label (16711680 is blue)
-  --era, --western   the year in the Japanese era or the Western year
-  --wallpaper        write YYYY-MM_WxH_N.png into $XDG_DATA_HOME/calcanvas/wallpaper/
-                     (default: this month, at the screen&apos;s size) and make the last one
-                     the wallpaper of the running desktop (XDG_CURRENT_DESKTOP); only
-                     the newest three of its own pictures stay in that folder
-  --quiet, -q        do not print the names of the files written
-  --help, -h         this help
-  --version          version
-
+        <translation>
 Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
             4 background picture unreadable, 5 settings or data cannot be drawn,
             6 no way to set the wallpaper, 7 no session bus,
             8 the desktop refused the wallpaper (the picture stays with 6 to 8)
 </translation>
-    </message>
-    <message>
-        <source>大きさは 幅x高さ（例: 1920x1080）か screen, picture, a4, a3, letter です: %1</source>
-        <translation>the size is WxH (for example 1920x1080) or screen, picture, a4, a3, letter: %1</translation>
     </message>
 </context>
 <context>
@@ -372,47 +412,57 @@ Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
         <translation>calcanvas-start: the installed data is missing: %1</translation>
     </message>
     <message>
-        <source>使い方: calcanvas-start [--prepare-only] [calcanvas のオプション]
-
-作業フォルダ $XDG_DATA_HOME/calcanvas（既定は ~/.local/share/calcanvas）を用意して、
-そこで calcanvas を起動します。初めてのときは、インストールされたデータを写し、
-カレンダーを来月に合わせ、ピクチャのフォルダに保存した画像のフォルダへのリンク
-calcanvas を作ります。そこにある物には手を付けません。保存した画像は BMP フォルダに
-Z00002.BMP, Z00003.BMP, … の名前で入ります。
-
-  --prepare-only   作業フォルダを用意し、その場所を表示するだけで起動しない
-  --monthly-wallpaper on|off|status
-                   毎月 1 日にその月のカレンダーを壁紙にする（systemd のユーザー
-                   タイマー calcanvas-wallpaper.timer）の入・切・状態
-  --help, -h       この説明（何も用意しない）
-
-ほかのオプションは calcanvas に渡します（calcanvas --help）。
-</source>
-        <translation>Usage: calcanvas-start [--prepare-only] [calcanvas OPTIONS]
-
-Prepares the working folder $XDG_DATA_HOME/calcanvas (by default ~/.local/share/calcanvas)
-and starts calcanvas in it. The first time, it copies the installed data there, sets the
-calendar to the coming month and puts a link calcanvas to the saved pictures&apos; folder into
-your pictures folder. Nothing that is there is replaced. Saved pictures go into the BMP
-folder as Z00002.BMP, Z00003.BMP, ...
-
-  --prepare-only   prepare the working folder and print its path; do not start
-  --monthly-wallpaper on|off|status
-                   switch on, off or report the monthly wallpaper (the systemd user
-                   timer calcanvas-wallpaper.timer makes the month&apos;s calendar the
-                   wallpaper on the 1st of every month)
-  --help, -h       this help (prepares nothing)
-
-Other options are passed on to calcanvas (calcanvas --help).
-</translation>
-    </message>
-    <message>
         <source>毎月の壁紙: %1 (%2)</source>
         <translation>monthly wallpaper: %1 (%2)</translation>
     </message>
     <message>
         <source>calcanvas-start: --monthly-wallpaper には on, off, status のどれかを付けてください</source>
         <translation>calcanvas-start: --monthly-wallpaper takes on, off or status</translation>
+    </message>
+    <message>
+        <source>作業フォルダを用意し、その場所を表示するだけで起動しない</source>
+        <translation>prepare the working folder and print its path; do not start</translation>
+    </message>
+    <message>
+        <source>毎月 1 日にその月のカレンダーを壁紙にする（systemd のユーザー
+タイマー calcanvas-wallpaper.timer）の入・切・状態</source>
+        <translation>switch on, off or report the monthly wallpaper (the systemd user
+timer calcanvas-wallpaper.timer makes the month&apos;s calendar the
+wallpaper on the 1st of every month)</translation>
+    </message>
+    <message>
+        <source>この説明（何も用意しない）</source>
+        <translation>this help (prepares nothing)</translation>
+    </message>
+    <message>
+        <source>[calcanvas のオプション]</source>
+        <translation>[calcanvas OPTIONS]</translation>
+    </message>
+    <message>
+        <source>
+作業フォルダ $XDG_DATA_HOME/calcanvas（既定は ~/.local/share/calcanvas）を用意して、
+そこで calcanvas を起動します。初めてのときは、インストールされたデータを写し、
+カレンダーを来月に合わせ、ピクチャのフォルダに保存した画像のフォルダへのリンク
+calcanvas を作ります。そこにある物には手を付けません。保存した画像は BMP フォルダに
+Z00002.BMP, Z00003.BMP, … の名前で入ります。
+
+</source>
+        <translation>
+Prepares the working folder $XDG_DATA_HOME/calcanvas (by default ~/.local/share/calcanvas)
+and starts calcanvas in it. The first time, it copies the installed data there, sets the
+calendar to the coming month and puts a link calcanvas to the saved pictures&apos; folder into
+your pictures folder. Nothing that is there is replaced. Saved pictures go into the BMP
+folder as Z00002.BMP, Z00003.BMP, ...
+
+</translation>
+    </message>
+    <message>
+        <source>
+ほかのオプションは calcanvas に渡します（calcanvas --help）。
+</source>
+        <translation>
+Other options are passed on to calcanvas (calcanvas --help).
+</translation>
     </message>
 </context>
 </TS>

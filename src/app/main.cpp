@@ -5,50 +5,53 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/form1.h"
 #include "app/qt_translations.h"
 #include "files/program_texts.h"
+#include "platform/command_console.h"
+#include "platform/command_line.h"
 #include "platform/fonts.h"
 #include "platform/picture_memory.h"
 
-#ifndef CALCANVAS_VERSION
-#define CALCANVAS_VERSION "0.1"
-#endif
-
 namespace {
 
-const char kUsage[] =
-    "使い方: calcanvas [--help | --version]\n"
-    "\n"
-    "背景画像の上に１か月のカレンダーを貼り付け、文字・ボタン文字・画像を重ねて、\n"
-    "番号付きの BMP ファイル（BMP/Z00002.BMP から順に）として保存するウィンドウの\n"
-    "プログラムです。\n"
-    "\n"
-    "今いるフォルダを作業フォルダとして使います。そこに TMP, DATA, BMP の\n"
-    "フォルダが要ります。calcanvas-start から起動すると、作業フォルダ\n"
-    "$XDG_DATA_HOME/calcanvas（既定は ~/.local/share/calcanvas）を用意してから、\n"
-    "そこで起動します。\n"
-    "\n"
-    "  --help, -h   この説明\n"
-    "  --version    版\n"
-    "\n"
-    "画面なしで月ごとの画像を作るには: calcanvas-render --help\n";
+// The program's own options; every other word is Qt's (-style, -platform, ...) or ignored.
+QList<QCommandLineOption> programOptions() {
+  return {{{QStringLiteral("help"), QStringLiteral("h")}, QStringLiteral("この説明")},
+          {QStringLiteral("version"), QStringLiteral("版")}};
+}
+
+QString usage() {
+  const QList<QCommandLineOption> options = programOptions();
+  QStringList form;
+  for (const QCommandLineOption& option : options) form << cc::synopsisWord(option);
+  return cc::usageLines(QStringLiteral("calcanvas"), {form.join(QLatin1Char(' '))}) +
+         QStringLiteral(
+             "\n"
+             "背景画像の上に１か月のカレンダーを貼り付け、文字・ボタン文字・画像を重ねて、\n"
+             "番号付きの BMP ファイル（BMP/Z00002.BMP から順に）として保存するウィンドウの\n"
+             "プログラムです。\n"
+             "\n"
+             "今いるフォルダを作業フォルダとして使います。そこに TMP, DATA, BMP の\n"
+             "フォルダが要ります。calcanvas-start から起動すると、作業フォルダ\n"
+             "$XDG_DATA_HOME/calcanvas（既定は ~/.local/share/calcanvas）を用意してから、\n"
+             "そこで起動します。\n"
+             "\n") +
+         cc::optionTable(options) +
+         QStringLiteral("\n画面なしで月ごとの画像を作るには: calcanvas-render --help\n");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Help and version are answered before Qt starts, so they need no display.
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::puts("calcanvas " CALCANVAS_VERSION);
-      return 0;
-    }
+  // Help and version are answered before Qt starts, so they need no display; the first of
+  // them given.
+  const QList<QCommandLineOption> options = programOptions();
+  const cc::CommandWords read = cc::readCommandWords(options, cc::commandArguments(argc, argv));
+  if (!read.given.empty()) {
+    const bool help = options[read.given.front().option].names().front() == QLatin1String("help");
+    return help ? cc::printHelp(usage()) : cc::printVersion(QStringLiteral("calcanvas"));
   }
 
   cc::reservePictureMemory();
@@ -72,7 +75,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qInstallMessageHandler(nullptr);
   QApplication::setApplicationName(cc::kProgramTitle);
-  QApplication::setApplicationVersion(QStringLiteral(CALCANVAS_VERSION));
+  QApplication::setApplicationVersion(cc::programVersion());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QTranslator qtJapanese;
   cc::installQtJapanese(app, qtJapanese);

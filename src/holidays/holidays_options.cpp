@@ -2,11 +2,7 @@
 
 #include <optional>
 
-#include "platform/command_options.h"
-
-#ifndef CALCANVAS_VERSION
-#define CALCANVAS_VERSION "0.1"
-#endif
+#include "platform/command_line.h"
 
 namespace cc {
 namespace {
@@ -30,7 +26,6 @@ struct Parse {
   bool commandGiven = false;
   bool fileGiven = false;
   bool fromGiven = false, toGiven = false, yearGiven = false;
-  std::optional<HolidaysCommand> asked;  // help or version, which answer at once
 };
 
 QString applySet(Parse& p, const QString& v) {
@@ -48,38 +43,74 @@ QString applyYearOption(const QString& v, int& field, bool& given) {
   return {};
 }
 
-// Every option of the command, once; which command may take which is checked after the
-// last argument.
-const CommandOption<Parse> kOptions[] = {
-    {"--set", nullptr, true, applySet},
-    {"--dir", nullptr, true,
-     [](Parse& p, const QString& v) {
-       p.parsed.options.dir = v;
-       return QString();
-     }},
-    {"--from", nullptr, true,
-     [](Parse& p, const QString& v) {
-       return applyYearOption(v, p.parsed.options.fromYear, p.fromGiven);
-     }},
-    {"--to", nullptr, true,
-     [](Parse& p, const QString& v) {
-       return applyYearOption(v, p.parsed.options.toYear, p.toGiven);
-     }},
-    {"--year", nullptr, true,
-     [](Parse& p, const QString& v) {
-       return applyYearOption(v, p.parsed.options.fromYear, p.yearGiven);
-     }},
-    {"--help", "-h", false,
-     [](Parse& p, const QString&) {
-       p.asked = HolidaysCommand::Help;
-       return QString();
-     }},
-    {"--version", nullptr, false,
-     [](Parse& p, const QString&) {
-       p.asked = HolidaysCommand::Version;
-       return QString();
-     }},
+QString applyDir(Parse& p, const QString& v) {
+  p.parsed.options.dir = v;
+  return {};
+}
+
+QString applyFrom(Parse& p, const QString& v) {
+  return applyYearOption(v, p.parsed.options.fromYear, p.fromGiven);
+}
+
+QString applyTo(Parse& p, const QString& v) {
+  return applyYearOption(v, p.parsed.options.toYear, p.toGiven);
+}
+
+QString applyYear(Parse& p, const QString& v) {
+  return applyYearOption(v, p.parsed.options.fromYear, p.yearGiven);
+}
+
+// The usage forms an option belongs to, and those it cannot be left out of.
+enum Form { kNoForm = 0, kImport = 1, kShow = 2, kBoth = 3 };
+
+// One option of the command: what the parser and the help know of it, what its value
+// does, and where the usage lines show it. Help and version do nothing here: they answer
+// before any value is applied. Which command may take which option is checked after all
+// are applied.
+struct OptionRow {
+  QCommandLineOption option;
+  QString (*apply)(Parse&, const QString& value) = nullptr;
+  int forms = kNoForm;
+  int required = kNoForm;
 };
+
+std::vector<OptionRow> optionRows() {
+  return {
+      {{QStringLiteral("set"), QStringLiteral("追加休日の組 1〜4"), QStringLiteral("N")},
+       applySet,
+       kBoth,
+       kBoth},
+      {{QStringLiteral("dir"),
+        QStringLiteral("作業フォルダ（既定: 今のフォルダ）。DATA がなければなりません"),
+        QStringLiteral("DIR")},
+       applyDir,
+       kBoth},
+      {{QStringLiteral("from"),
+        QStringLiteral("import: この年からの日だけ（既定: %1）").arg(kHolidayFirstYear),
+        QStringLiteral("Y")},
+       applyFrom,
+       kImport},
+      {{QStringLiteral("to"),
+        QStringLiteral("import: この年までの日だけ（既定: %1）").arg(kHolidayLastYear),
+        QStringLiteral("Y")},
+       applyTo,
+       kImport},
+      {{QStringLiteral("year"),
+        QStringLiteral("show: 年 %1〜%2").arg(kHolidayFirstYear).arg(kHolidayLastYear),
+        QStringLiteral("Y")},
+       applyYear,
+       kShow,
+       kShow},
+      {{{QStringLiteral("help"), QStringLiteral("h")}, QStringLiteral("この説明")}},
+      {{QStringLiteral("version"), QStringLiteral("版")}},
+  };
+}
+
+QList<QCommandLineOption> optionsOf(const std::vector<OptionRow>& rows) {
+  QList<QCommandLineOption> options;
+  for (const OptionRow& row : rows) options << row.option;
+  return options;
+}
 
 // A word that is not an option: the command first, then (import) the file.
 QString applyWord(Parse& p, const QString& word) {
@@ -135,29 +166,45 @@ ParsedHolidays parseHolidaysArguments(const QStringList& args) {
     p.parsed.error = message;
     return p.parsed;
   };
-  // Help and version answer even after a mistake elsewhere on the line.
-  for (const QString& arg : args) {
-    if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-      p.parsed.command = HolidaysCommand::Help;
-      return p.parsed;
-    }
-    if (arg == QLatin1String("--version")) {
-      p.parsed.command = HolidaysCommand::Version;
-      return p.parsed;
-    }
+  const std::vector<OptionRow> rows = optionRows();
+  const CommandWords read = readCommandWords(optionsOf(rows), args);
+  if (!read.error.isEmpty()) return fail(read.error);
+  // Help and version answer whatever else the line holds; the first of them given.
+  for (const GivenOption& given : read.given) {
+    if (rows[given.option].apply) continue;
+    const bool help = rows[given.option].option.names().front() == QLatin1String("help");
+    p.parsed.command = help ? HolidaysCommand::Help : HolidaysCommand::Version;
+    return p.parsed;
   }
-
-  if (const QString error = readCommandOptions<Parse>(args, kOptions, p, applyWord);
-      !error.isEmpty())
-    return fail(error);
+  for (const QString& word : read.words)
+    if (const QString error = applyWord(p, word); !error.isEmpty()) return fail(error);
+  for (const GivenOption& given : read.given)
+    if (const QString error = rows[given.option].apply(p, given.value); !error.isEmpty())
+      return fail(error);
   if (const QString error = checkCommand(p); !error.isEmpty()) return fail(error);
   return p.parsed;
 }
 
+QList<QCommandLineOption> holidaysOptionList() {
+  return optionsOf(optionRows());
+}
+
 QString holidaysUsage() {
-  return QStringLiteral(
-             "使い方: calcanvas-holidays import FILE --set N [--dir DIR] [--from Y] [--to Y]\n"
-             "        calcanvas-holidays show --set N --year Y [--dir DIR]\n"
+  const std::vector<OptionRow> rows = optionRows();
+  // A form's words: the command's own, then its options in the order of the list.
+  const auto form = [&](const QString& words, Form which) {
+    QStringList form{words};
+    for (const OptionRow& row : rows)
+      if (row.forms & which) form << synopsisWord(row.option, (row.required & which) != 0);
+    return form.join(QLatin1Char(' '));
+  };
+  QStringList answers;
+  for (const OptionRow& row : rows)
+    if (!row.apply) answers << synopsisWord(row.option, true);
+  return usageLines(QStringLiteral("calcanvas-holidays"),
+                    {form(QStringLiteral("import FILE"), kImport),
+                     form(QStringLiteral("show"), kShow), answers.join(QStringLiteral(" | "))}) +
+         QStringLiteral(
              "\n"
              "import: カレンダーのファイル（iCalendar の .ics、または内閣府の祝日 CSV\n"
              "        「YYYY/M/D,名称」の行。Shift_JIS でも UTF-8 でもよい）の日を、追加休日の組 "
@@ -172,27 +219,20 @@ QString holidaysUsage() {
              "        予定、RRULE・EXDATE・RDATE の繰り返し、VTIMEZONE と TZID を読みます。\n"
              "show:   組 N の年 Y の日（月の行と日付つきの行の両方）を月ごとに YYYY/M,日,日,… "
              "で出します。\n"
-             "\n"
-             "  --set N            追加休日の組 1〜4\n"
-             "  --dir DIR          作業フォルダ（既定: 今のフォルダ）。DATA がなければなりません\n"
-             "  --from Y, --to Y   import: この年からこの年までの日だけ（既定: ファイルの日のうち\n"
-             "                     %1〜%2 年）\n"
-             "  --year Y           show: 年 %1〜%2\n"
-             "  --help, -h         この説明\n"
-             "  --version          版\n"
+             "\n") +
+         optionTable(optionsOf(rows)) +
+         QStringLiteral(
              "\n"
              "終了コード: 0 成功, 1 書き込めない（前のファイルはそのまま）, 2 引数の誤り（組が "
              "1〜4 の外など）,\n"
              "            3 作業フォルダか DATA（show では組のファイル）がない, 4 "
              "ファイルが読めない,\n"
              "            5 カレンダーのファイルではない, 6 日付のない予定か行がある,\n"
-             "            7 指定の年に日が一つもない（何も書かない）\n")
-      .arg(kHolidayFirstYear)
-      .arg(kHolidayLastYear);
+             "            7 指定の年に日が一つもない（何も書かない）\n");
 }
 
 QString holidaysVersion() {
-  return QStringLiteral("calcanvas-holidays " CALCANVAS_VERSION);
+  return versionLine(QStringLiteral("calcanvas-holidays"));
 }
 
 }  // namespace cc

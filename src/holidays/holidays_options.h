@@ -2,6 +2,8 @@
 // years; and the exit codes the program ends with.
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,9 +31,14 @@ inline constexpr int kHolidayLastYear = 2200;
 
 // Reads the arguments after the program name: the command word ("import FILE" or "show")
 // and its options, "--opt value" or "--opt=value"; a later option of the same kind wins.
-// --help and --version answer whatever else is there. An import without --from/--to takes
-// 1800..2200, so the file's own span within those years.
+// A mistake in reading the words (an unknown option, a missing or unwanted value) is told
+// first; then --help and --version answer whatever else is there; then the words, the
+// values in the order given and what each command needs. An import without --from/--to
+// takes 1800..2200, so the file's own span within those years.
 ParsedHolidays parseHolidaysArguments(const QStringList& args);
+
+// Every option of the command, as the parser and the help know it.
+QList<QCommandLineOption> holidaysOptionList();
 
 // How the program ends.
 enum HolidaysExit : int {
@@ -45,6 +52,7 @@ enum HolidaysExit : int {
   kHolidaysNoDays = 7,         // no day in the years asked for; nothing written
 };
 
+// The help, made from the option list; "calcanvas-holidays 0.1.0".
 QString holidaysUsage();
 QString holidaysVersion();
 

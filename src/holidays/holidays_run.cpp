@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <cstdio>
 
 #include "calendar/holiday_sets.h"
 #include "files/file_ops.h"
+#include "platform/command_console.h"
 #include "platform/headless_studio.h"
 #include "platform/safe_file.h"
 #include "platform/studio.h"
@@ -18,24 +18,10 @@ namespace {
 // few megabytes.
 constexpr qint64 kMaxCalendarBytes = 64 << 20;
 
-void writeLine(std::FILE* stream, const QString& line) {
-  const QByteArray bytes = line.toLocal8Bit() + '\n';
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-  std::fflush(stream);
-}
-
-struct Failure {
-  int code = kHolidaysOk;
-  QString message;
-};
-
 Failure checkWorkDir(const WorkDir& dir) {
-  if (!QFileInfo(dir.root()).isDir())
-    return {kHolidaysMissingFolder, QStringLiteral("作業フォルダがありません: %1").arg(dir.root())};
-  if (!QFileInfo(dir.host(QStringLiteral("DATA"))).isDir())
-    return {kHolidaysMissingFolder,
-            QStringLiteral("作業フォルダ %1 に DATA がありません").arg(dir.root())};
-  return {};
+  const QString missing = missingWorkFolder(dir, {QStringLiteral("DATA")});
+  if (missing.isEmpty()) return {};
+  return {kHolidaysMissingFolder, missing};
 }
 
 // "2027/5,3,4,5": the tag, then the days.
@@ -52,77 +38,86 @@ QString dateText(const QDate& d) {
   return QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day());
 }
 
-int runImport(const HolidaysOptions& options, HolidaysConsole& console) {
-  const auto fail = [&](int code, const QString& message) {
-    console.error(message);
-    return code;
-  };
-  const WorkDir dir(options.dir.isEmpty() ? QStringLiteral(".") : options.dir);
-  if (const Failure f = checkWorkDir(dir); f.code != kHolidaysOk) return fail(f.code, f.message);
-
-  QFile source(options.file);
-  if (!QFileInfo(options.file).isFile())
-    return fail(kHolidaysUnreadable, QStringLiteral("ファイルがありません: %1").arg(options.file));
+// The bytes of the calendar file, or why they cannot be read.
+Failure readCalendarFile(const QString& path, QByteArray& bytes) {
+  QFile source(path);
+  if (!QFileInfo(path).isFile())
+    return {kHolidaysUnreadable, QStringLiteral("ファイルがありません: %1").arg(path)};
   if (!source.open(QIODevice::ReadOnly))
-    return fail(kHolidaysUnreadable, QStringLiteral("ファイルを読めません: %1").arg(options.file));
+    return {kHolidaysUnreadable, QStringLiteral("ファイルを読めません: %1").arg(path)};
   if (source.size() > kMaxCalendarBytes)
-    return fail(kHolidaysUnreadable, QStringLiteral("ファイルが大きすぎます（%1 MB まで）: %2")
-                                         .arg(kMaxCalendarBytes >> 20)
-                                         .arg(options.file));
-  const QByteArray bytes = source.readAll();
+    return {kHolidaysUnreadable, QStringLiteral("ファイルが大きすぎます（%1 MB まで）: %2")
+                                     .arg(kMaxCalendarBytes >> 20)
+                                     .arg(path)};
+  bytes = source.readAll();
   if (source.error() != QFileDevice::NoError)
-    return fail(kHolidaysUnreadable, QStringLiteral("ファイルを読めません: %1").arg(options.file));
+    return {kHolidaysUnreadable, QStringLiteral("ファイルを読めません: %1").arg(path)};
+  return {};
+}
 
-  const CalendarDays read = readCalendarDays(bytes, options.fromYear, options.toYear);
+// The days of the calendar file within the years asked for, or why there are none.
+Failure readDays(const HolidaysOptions& options, const QByteArray& bytes, CalendarDays& read) {
+  read = readCalendarDays(bytes, options.fromYear, options.toYear);
   if (read.error == CalendarError::NotCalendar)
-    return fail(kHolidaysNotCalendar, QStringLiteral("%1: %2").arg(options.file, read.message));
+    return {kHolidaysNotCalendar, QStringLiteral("%1: %2").arg(options.file, read.message)};
   if (read.error == CalendarError::NoDate)
-    return fail(kHolidaysNoDate, QStringLiteral("%1: %2").arg(options.file, read.message));
+    return {kHolidaysNoDate, QStringLiteral("%1: %2").arg(options.file, read.message)};
   if (read.days.empty())
-    return fail(kHolidaysNoDays,
-                QStringLiteral("%1 に %2〜%3 年の日がありません（何も書きませんでした）")
-                    .arg(options.file)
-                    .arg(options.fromYear)
-                    .arg(options.toYear));
+    return {kHolidaysNoDays,
+            QStringLiteral("%1 に %2〜%3 年の日がありません（何も書きませんでした）")
+                .arg(options.file)
+                .arg(options.fromYear)
+                .arg(options.toYear)};
+  return {};
+}
 
+// Writes the days into the set, its heading naming the file they came from.
+Failure writeSet(const WorkDir& dir, const HolidaysOptions& options, const DaysByMonth& days) {
   const QString name = holidaySetFile(static_cast<std::int16_t>(options.set));
   const QString target = dir.host(name);
   QByteArray old;
   if (QFile file(target); file.exists()) {
     if (!file.open(QIODevice::ReadOnly))
-      return fail(kHolidaysWriteFailed,
-                  QStringLiteral("%1 を読めません（何も書きませんでした）").arg(name));
+      return {kHolidaysWriteFailed,
+              QStringLiteral("%1 を読めません（何も書きませんでした）").arg(name)};
     old = file.readAll();
   }
   // One line: a file name with a line break in it would split the heading.
   QString sourceName = QFileInfo(options.file).fileName();
   sourceName.replace(QRegularExpression(QStringLiteral("[\\r\\n]")), QStringLiteral(" "));
-  const QString heading =
-      QStringLiteral("追加休日%1：%2 から取り込んだ日（%3〜%4、%5 日）")
-          .arg(options.set)
-          .arg(sourceName, dateText(read.days.first()), dateText(read.days.last()))
-          .arg(read.days.dayCount());
-  if (!replaceFile(target, importedSetBytes(old, heading, read.days), true))
-    return fail(kHolidaysWriteFailed,
-                QStringLiteral("%1 に書き込めません（前のファイルはそのままです）").arg(name));
+  const QString heading = QStringLiteral("追加休日%1：%2 から取り込んだ日（%3〜%4、%5 日）")
+                              .arg(options.set)
+                              .arg(sourceName, dateText(days.first()), dateText(days.last()))
+                              .arg(days.dayCount());
+  if (!replaceFile(target, importedSetBytes(old, heading, days), true))
+    return {kHolidaysWriteFailed,
+            QStringLiteral("%1 に書き込めません（前のファイルはそのままです）").arg(name)};
+  return {};
+}
+
+int runImport(const HolidaysOptions& options, CommandConsole& console) {
+  const WorkDir dir(options.dir.isEmpty() ? QStringLiteral(".") : options.dir);
+  if (const Failure f = checkWorkDir(dir)) return console.report(f);
+  QByteArray bytes;
+  if (const Failure f = readCalendarFile(options.file, bytes)) return console.report(f);
+  CalendarDays read;
+  if (const Failure f = readDays(options, bytes, read)) return console.report(f);
+  if (const Failure f = writeSet(dir, options, read.days)) return console.report(f);
   console.out(QStringLiteral("%1 に %2 日を書きました（%3〜%4）")
-                  .arg(name)
+                  .arg(holidaySetFile(static_cast<std::int16_t>(options.set)))
                   .arg(read.days.dayCount())
                   .arg(dateText(read.days.first()), dateText(read.days.last())));
   return kHolidaysOk;
 }
 
-int runShow(const HolidaysOptions& options, HolidaysConsole& console) {
-  const auto fail = [&](int code, const QString& message) {
-    console.error(message);
-    return code;
-  };
+int runShow(const HolidaysOptions& options, CommandConsole& console) {
   const WorkDir dir(options.dir.isEmpty() ? QStringLiteral(".") : options.dir);
-  if (const Failure f = checkWorkDir(dir); f.code != kHolidaysOk) return fail(f.code, f.message);
+  if (const Failure f = checkWorkDir(dir)) return console.report(f);
   const auto n = static_cast<std::int16_t>(options.set);
   if (!QFileInfo(dir.host(holidaySetFile(n))).isFile())
-    return fail(kHolidaysMissingFolder,
-                QStringLiteral("組 %1 のファイルがありません: %2").arg(n).arg(holidaySetFile(n)));
+    return console.report(
+        {kHolidaysMissingFolder,
+         QStringLiteral("組 %1 のファイルがありません: %2").arg(n).arg(holidaySetFile(n))});
   // The set files are read through a studio; nothing here shows or asks anything.
   NoPanel panel;
   CollectingDialogs dialogs;
@@ -134,14 +129,6 @@ int runShow(const HolidaysOptions& options, HolidaysConsole& console) {
 }
 
 }  // namespace
-
-void StdHolidaysConsole::out(const QString& line) {
-  writeLine(stdout, line);
-}
-
-void StdHolidaysConsole::error(const QString& line) {
-  writeLine(stderr, QStringLiteral("calcanvas-holidays: ") + line);
-}
 
 QByteArray importedSetBytes(const QByteArray& old, const QString& heading,
                             const DaysByMonth& days) {
@@ -157,7 +144,7 @@ QByteArray importedSetBytes(const QByteArray& old, const QString& heading,
   return out;
 }
 
-int runHolidays(HolidaysCommand command, const HolidaysOptions& options, HolidaysConsole& console) {
+int runHolidays(HolidaysCommand command, const HolidaysOptions& options, CommandConsole& console) {
   return command == HolidaysCommand::Import ? runImport(options, console)
                                             : runShow(options, console);
 }

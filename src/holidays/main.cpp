@@ -1,25 +1,20 @@
 // calcanvas-holidays: holiday sets from calendar files, and what a set holds, on the
 // command line without a display.
-#include <cstdio>
-
 #include "holidays/holidays_options.h"
 #include "holidays/holidays_run.h"
+#include "platform/command_console.h"
+#include "platform/command_line.h"
 
 int main(int argc, char** argv) {
-  QStringList args;
-  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  const cc::ParsedHolidays parsed = cc::parseHolidaysArguments(args);
-  cc::StdHolidaysConsole console;
+  const cc::ParsedHolidays parsed = cc::parseHolidaysArguments(cc::commandArguments(argc, argv));
+  cc::StdConsole console(QStringLiteral("calcanvas-holidays"));
   switch (parsed.command) {
     case cc::HolidaysCommand::Help:
-      std::fputs(cc::holidaysUsage().toLocal8Bit().constData(), stdout);
-      return cc::kHolidaysOk;
+      return cc::printHelp(cc::holidaysUsage());
     case cc::HolidaysCommand::Version:
-      std::puts(cc::holidaysVersion().toLocal8Bit().constData());
-      return cc::kHolidaysOk;
+      return cc::printVersion(QStringLiteral("calcanvas-holidays"));
     case cc::HolidaysCommand::BadArguments:
-      console.error(parsed.error + QStringLiteral("（使い方: --help）"));
-      return cc::kHolidaysBadArguments;
+      return cc::tellMistake(console, parsed.error, cc::kHolidaysBadArguments);
     case cc::HolidaysCommand::Import:
     case cc::HolidaysCommand::Show:
       break;

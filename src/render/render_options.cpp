@@ -4,11 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/command_options.h"
-
-#ifndef CALCANVAS_VERSION
-#define CALCANVAS_VERSION "0.1"
-#endif
+#include "platform/command_line.h"
 
 namespace cc {
 namespace {
@@ -210,68 +206,200 @@ QString formatName(PictureFormat format) {
   return {};
 }
 
-// Every option of the command, once. An option that sets the command (help, version) ends
-// the reading there.
-const CommandOption<Parse> kOptions[] = {
-    {"--dir", nullptr, true,
-     [](Parse& p, const QString& v) {
-       p.parsed.options.dir = v;
-       return QString();
-     }},
-    {"--year", nullptr, true, applyYear},
-    {"--month", nullptr, true, applyMonth},
-    {"--months", nullptr, true, applyMonths},
-    {"--format", nullptr, true, applyFormat},
-    {"--size", nullptr, true, applySize},
-    {"--dpi", nullptr, true, applyDpi},
-    {"--bleed", nullptr, true, applyBleed},
-    {"--out", nullptr, true,
-     [](Parse& p, const QString& v) {
-       p.parsed.options.out = v;
-       return QString();
-     }},
-    {"--week-start", nullptr, true, applyWeekStart},
-    {"--saturday", nullptr, true, applySaturday},
-    {"--era", nullptr, false,
-     [](Parse& p, const QString&) {
-       p.parsed.options.yearStyle = 1;
-       return QString();
-     }},
-    {"--western", nullptr, false,
-     [](Parse& p, const QString&) {
-       p.parsed.options.yearStyle = 0;
-       return QString();
-     }},
-    {"--wallpaper", nullptr, false,
-     [](Parse& p, const QString&) {
-       p.parsed.options.wallpaper = true;
-       return QString();
-     }},
-    {"--quiet", "-q", false,
-     [](Parse& p, const QString&) {
-       p.parsed.options.quiet = true;
-       return QString();
-     }},
-    {"--help", "-h", false,
-     [](Parse& p, const QString&) {
-       p.parsed.command = Command::Help;
-       return QString();
-     }},
-    {"--version", nullptr, false,
-     [](Parse& p, const QString&) {
-       p.parsed.command = Command::Version;
-       return QString();
-     }},
+QString applyDir(Parse& p, const QString& v) {
+  p.parsed.options.dir = v;
+  return {};
+}
+
+QString applyOut(Parse& p, const QString& v) {
+  p.parsed.options.out = v;
+  return {};
+}
+
+QString applyEra(Parse& p, const QString&) {
+  p.parsed.options.yearStyle = 1;
+  return {};
+}
+
+QString applyWestern(Parse& p, const QString&) {
+  p.parsed.options.yearStyle = 0;
+  return {};
+}
+
+QString applyWallpaper(Parse& p, const QString&) {
+  p.parsed.options.wallpaper = true;
+  return {};
+}
+
+QString applyQuiet(Parse& p, const QString&) {
+  p.parsed.options.quiet = true;
+  return {};
+}
+
+// One option of the command: what the parser and the help know of it, and what its value
+// does. Help and version do nothing here: they answer before any value is applied.
+struct OptionRow {
+  using Apply = QString (*)(Parse&, const QString& value);
+  OptionRow(const QStringList& names, const char* value, Apply what, const QString& description)
+      : option(names, description, QString::fromLatin1(value)), apply(what) {}
+
+  QCommandLineOption option;
+  Apply apply;
 };
 
-// Every argument is an option: a word is told as an extra argument ("-" as an unknown option).
-QString applyWord(Parse&, const QString& word) {
-  if (word.startsWith(QLatin1Char('-')))
-    return QCoreApplication::translate("calcanvas-render", "不明なオプションです: %1").arg(word);
-  return QCoreApplication::translate("calcanvas-render", "余分な引数です: %1").arg(word);
+// What to render and where to.
+std::vector<OptionRow> outputRows() {
+  return {
+      {{"dir"},
+       "DIR",
+       applyDir,
+       QCoreApplication::translate("calcanvas-render", "作業フォルダ（既定: 今のフォルダ）")},
+      {{"year"},
+       "Y",
+       applyYear,
+       QCoreApplication::translate("calcanvas-render", "年 %1〜%2（既定: 設定の年）")
+           .arg(kFirstYear)
+           .arg(kLastYear)},
+      {{"months"},
+       "A-B",
+       applyMonths,
+       QCoreApplication::translate("calcanvas-render", "A 月から B 月まで（例: 1-12）")},
+      {{"month"},
+       "M|next",
+       applyMonth,
+       QCoreApplication::translate("calcanvas-render",
+                                   "M 月だけ（既定: 設定の月）\n"
+                                   "next は今日の翌月（年も翌月の年）")},
+      {{"format"},
+       "bmp|png|jpg|pdf",
+       applyFormat,
+       QCoreApplication::translate("calcanvas-render",
+                                   "画像の形式（既定: bmp; ほかは --out と一緒に）\n"
+                                   "pdf は全部の月を 1 ファイル（1 月 1 ページ）に")},
+      {{"out"},
+       "FOLDER",
+       applyOut,
+       QCoreApplication::translate("calcanvas-render",
+                                   "FOLDER/YYYY-MM.bmp（.png, .jpg）か\n"
+                                   "FOLDER/最初の月_最後の月.pdf に書く（なければ作る）\n"
+                                   "指定しないと BMP\\Z?????.BMP に番号付きで保存\n"
+                                   "（新しい作業フォルダでは Z00002.BMP から）")},
+      {{"size"},
+       "SIZE",
+       applySize,
+       QCoreApplication::translate("calcanvas-render",
+                                   "出力の大きさ（既定: 1024x768）: 幅x高さ（%1〜%2）,\n"
+                                   "screen（画面の大きさ; 画面がなければ 1920x1080）,\n"
+                                   "picture（背景画の大きさ）, a4, a3, letter（横長の用紙）")
+           .arg(kSmallestSide)
+           .arg(kLargestSide)},
+      {{"dpi"},
+       "N",
+       applyDpi,
+       QCoreApplication::translate("calcanvas-render", "用紙と PDF の解像度 %1〜%2（既定: %3）")
+           .arg(kFewestDpi)
+           .arg(kMostDpi)
+           .arg(kDefaultDpi)},
+      {{"bleed"},
+       "MM",
+       applyBleed,
+       QCoreApplication::translate("calcanvas-render", "PDF の裁ち落とし 0〜%1 mm とトンボ")
+           .arg(kMostBleedMm)},
+  };
+}
+
+// The calendar's conventions, the wallpaper, and how the run talks.
+std::vector<OptionRow> runRows() {
+  return {
+      {{"week-start"},
+       "sunday|monday",
+       applyWeekStart,
+       QCoreApplication::translate("calcanvas-render",
+                                   "週の始まり（既定: TMP\\CALE_EX_VAL.TXT の設定）")},
+      {{"saturday"},
+       "COLOUR|none",
+       applySaturday,
+       QCoreApplication::translate("calcanvas-render",
+                                   "土曜の数字と曜日の色（色値、例: 16711680 は青）")},
+      {{"era"},
+       "",
+       applyEra,
+       QCoreApplication::translate("calcanvas-render", "年を和暦（令和9年）で書く")},
+      {{"western"},
+       "",
+       applyWestern,
+       QCoreApplication::translate("calcanvas-render", "年を西暦で書く")},
+      {{"wallpaper"},
+       "",
+       applyWallpaper,
+       QCoreApplication::translate("calcanvas-render",
+                                   "$XDG_DATA_HOME/calcanvas/wallpaper/ に\n"
+                                   "YYYY-MM_幅x高さ_番号.png を書き（既定: 今月、画面の大きさ）、\n"
+                                   "最後の一枚を今のデスクトップ（XDG_CURRENT_DESKTOP）の壁紙に\n"
+                                   "する。このフォルダの自分の画像は新しい３枚だけ残す")},
+      {{"quiet", "q"},
+       "",
+       applyQuiet,
+       QCoreApplication::translate("calcanvas-render", "書いたファイル名を出さない")},
+      {{"help", "h"}, "", nullptr, QCoreApplication::translate("calcanvas-render", "この説明")},
+      {{"version"}, "", nullptr, QCoreApplication::translate("calcanvas-render", "版")},
+  };
+}
+
+std::vector<OptionRow> optionRows() {
+  std::vector<OptionRow> rows = outputRows();
+  for (OptionRow& row : runRows()) rows.push_back(std::move(row));
+  return rows;
+}
+
+QList<QCommandLineOption> optionsOf(const std::vector<OptionRow>& rows) {
+  QList<QCommandLineOption> options;
+  for (const OptionRow& row : rows) options << row.option;
+  return options;
+}
+
+// How the options go together, once each has been read.
+QString checkTogether(Parse& p) {
+  RenderOptions& o = p.parsed.options;
+  if (p.nextMonth && p.yearGiven)
+    return QCoreApplication::translate("calcanvas-render",
+                                       "--month next は年も決めるので --year とは一緒に使えません");
+  if (o.wallpaper) {
+    // The wallpaper is a PNG in its own folder, of this month unless told otherwise, at the
+    // screen's size unless a size is given.
+    if (!o.out.isEmpty() || p.formatGiven)
+      return QCoreApplication::translate(
+          "calcanvas-render",
+          "--wallpaper は自分のフォルダに png で書くので --out や --format とは一緒に使えません");
+    o.format = PictureFormat::Png;
+    if (o.size == SizeKind::Canvas && !p.sizeGiven) o.size = SizeKind::Screen;
+    if (!p.monthGiven) {
+      o.firstMonth = o.lastMonth = p.today.month();
+      if (!o.year) o.year = p.today.year();
+    }
+  }
+  if (p.formatGiven && o.format != PictureFormat::Bmp && o.out.isEmpty())
+    return QCoreApplication::translate(
+               "calcanvas-render",
+               "%1 は --out と一緒に使ってください（番号付きの保存は BMP だけです）")
+        .arg(formatName(o.format));
+  if (o.bleedMm && o.format != PictureFormat::Pdf)
+    return QCoreApplication::translate("calcanvas-render",
+                                       "--bleed は --format pdf と一緒に使ってください");
+  if (const QSize paper = paperPixels(o.size, o.dpi); paper.isValid()) {
+    if (paper.width() > kLargestSide || paper.height() > kLargestSide)
+      return badSide(
+          QStringLiteral("%1x%2 (%3 dpi)").arg(paper.width()).arg(paper.height()).arg(o.dpi));
+    o.pixels = paper;
+  }
+  return {};
 }
 
 }  // namespace
+
+QList<QCommandLineOption> renderOptionList() {
+  return optionsOf(optionRows());
+}
 
 ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) {
   Parse p;
@@ -281,46 +409,23 @@ ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) 
     p.parsed.error = message;
     return p.parsed;
   };
-
-  if (const QString error = readCommandOptions<Parse>(
-          args, kOptions, p, applyWord,
-          [](const Parse& read) { return read.parsed.command != Command::Render; });
-      !error.isEmpty())
-    return fail(error);
-  if (p.parsed.command != Command::Render) return p.parsed;
-
-  if (p.nextMonth && p.yearGiven)
-    return fail(QCoreApplication::translate(
-        "calcanvas-render", "--month next は年も決めるので --year とは一緒に使えません"));
-  RenderOptions& o = p.parsed.options;
-  if (o.wallpaper) {
-    // The wallpaper is a PNG in its own folder, of this month unless told otherwise, at the
-    // screen's size unless a size is given.
-    if (!o.out.isEmpty() || p.formatGiven)
-      return fail(QCoreApplication::translate(
-          "calcanvas-render",
-          "--wallpaper は自分のフォルダに png で書くので --out や --format とは一緒に使えません"));
-    o.format = PictureFormat::Png;
-    if (o.size == SizeKind::Canvas && !p.sizeGiven) o.size = SizeKind::Screen;
-    if (!p.monthGiven) {
-      o.firstMonth = o.lastMonth = p.today.month();
-      if (!o.year) o.year = p.today.year();
-    }
+  const std::vector<OptionRow> rows = optionRows();
+  const CommandWords read = readCommandWords(optionsOf(rows), args);
+  if (!read.error.isEmpty()) return fail(read.error);
+  // Help and version answer whatever the values of the others; the first of them given.
+  for (const GivenOption& given : read.given) {
+    if (rows[given.option].apply) continue;
+    const bool help = rows[given.option].option.names().front() == QLatin1String("help");
+    p.parsed.command = help ? Command::Help : Command::Version;
+    return p.parsed;
   }
-  if (p.formatGiven && o.format != PictureFormat::Bmp && o.out.isEmpty())
-    return fail(QCoreApplication::translate(
-                    "calcanvas-render",
-                    "%1 は --out と一緒に使ってください（番号付きの保存は BMP だけです）")
-                    .arg(formatName(o.format)));
-  if (o.bleedMm && o.format != PictureFormat::Pdf)
-    return fail(QCoreApplication::translate("calcanvas-render",
-                                            "--bleed は --format pdf と一緒に使ってください"));
-  if (const QSize paper = paperPixels(o.size, o.dpi); paper.isValid()) {
-    if (paper.width() > kLargestSide || paper.height() > kLargestSide)
-      return fail(badSide(
-          QStringLiteral("%1x%2 (%3 dpi)").arg(paper.width()).arg(paper.height()).arg(o.dpi)));
-    o.pixels = paper;
-  }
+  for (const GivenOption& given : read.given)
+    if (QString error = rows[given.option].apply(p, given.value); !error.isEmpty())
+      return fail(error);
+  if (!read.words.isEmpty())
+    return fail(QCoreApplication::translate("calcanvas-render", "余分な引数です: %1")
+                    .arg(read.words.front()));
+  if (QString error = checkTogether(p); !error.isEmpty()) return fail(error);
   return p.parsed;
 }
 
@@ -375,60 +480,31 @@ ResolvedSize resolveOutputSize(const RenderOptions& options, QSize screen, QSize
 }
 
 QString renderUsage() {
-  return QCoreApplication::translate(
+  const std::vector<OptionRow> rows = optionRows();
+  QStringList form, answers;
+  for (const OptionRow& row : rows)
+    (row.apply ? form : answers) << synopsisWord(row.option, !row.apply);
+  const QList<QCommandLineOption> options = optionsOf(rows);
+  return usageLines(QStringLiteral("calcanvas-render"),
+                    {form.join(QLatin1Char(' ')), answers.join(QStringLiteral(" | "))}) +
+         QCoreApplication::translate(
              "calcanvas-render",
-             "使い方: calcanvas-render [--dir DIR] [--year Y] [--months A-B | --month M | --month "
-             "next]\n"
-             "                         [--format FORMAT] [--out FOLDER] [--size SIZE] [--dpi N]\n"
-             "                         [--bleed MM] [--wallpaper] [--quiet]\n"
              "\n"
              "作業フォルダ（TMP, DATA, BMP のあるフォルダ）のカレンダー設定で、月ごとの画像を\n"
              "ウィンドウの保存と同じバイト列で作ります。画面は要りません。\n"
-             "\n"
-             "  --dir DIR          作業フォルダ（既定: 今のフォルダ）\n"
-             "  --year Y           年 %1〜%2（既定: 設定の年）\n"
-             "  --months A-B       A 月から B 月まで（例: 1-12）\n"
-             "  --month M          M 月だけ（既定: 設定の月）\n"
-             "  --month next       今日の翌月（年も翌月の年）\n"
-             "  --format bmp|png|jpg|pdf\n"
-             "                     画像の形式（既定: bmp; ほかは --out と一緒に）\n"
-             "                     pdf は全部の月を 1 ファイル（1 月 1 ページ）に\n"
-             "  --out FOLDER       FOLDER/YYYY-MM.bmp（.png, .jpg）か\n"
-             "                     FOLDER/最初の月_最後の月.pdf に書く（なければ作る）\n"
-             "                     指定しないと BMP\\Z?????.BMP に番号付きで保存\n"
-             "                     （新しい作業フォルダでは Z00002.BMP から）\n"
-             "  --size SIZE        出力の大きさ（既定: 1024x768）: 幅x高さ（%3〜%4）,\n"
-             "                     screen（画面の大きさ; 画面がなければ 1920x1080）,\n"
-             "                     picture（背景画の大きさ）, a4, a3, letter（横長の用紙）\n"
-             "  --dpi N            用紙と PDF の解像度 %5〜%6（既定: %7）\n"
-             "  --bleed MM         PDF の裁ち落とし 0〜%8 mm とトンボ\n"
-             "  --week-start sunday|monday  週の始まり（既定: TMP\\CALE_EX_VAL.TXT の設定）\n"
-             "  --saturday COLOUR|none     土曜の数字と曜日の色（色値、例: 16711680 は青）\n"
-             "  --era, --western   年を和暦（令和9年）か西暦で書く\n"
-             "  --wallpaper        $XDG_DATA_HOME/calcanvas/wallpaper/ に\n"
-             "                     YYYY-MM_幅x高さ_番号.png を書き（既定: 今月、画面の大きさ）、\n"
-             "                     最後の一枚を今のデスクトップ（XDG_CURRENT_DESKTOP）の壁紙に\n"
-             "                     する。このフォルダの自分の画像は新しい３枚だけ残す\n"
-             "  --quiet, -q        書いたファイル名を出さない\n"
-             "  --help, -h         この説明\n"
-             "  --version          版\n"
+             "\n") +
+         optionTable(options) +
+         QCoreApplication::translate(
+             "calcanvas-render",
              "\n"
              "終了コード: 0 成功, 1 書き込めない, 2 引数の誤り, 3 フォルダがない,\n"
              "            4 背景画が読めない, 5 設定やデータが描けない,\n"
              "            6 壁紙を設定する手段がない, 7 セッションバスがない,\n"
-             "            8 デスクトップが壁紙の設定を断った（6〜8 でも画像は残る）\n")
-      .arg(kFirstYear)
-      .arg(kLastYear)
-      .arg(kSmallestSide)
-      .arg(kLargestSide)
-      .arg(kFewestDpi)
-      .arg(kMostDpi)
-      .arg(kDefaultDpi)
-      .arg(kMostBleedMm);
+             "            8 デスクトップが壁紙の設定を断った（6〜8 でも画像は残る）\n");
 }
 
 QString renderVersion() {
-  return QStringLiteral("calcanvas-render " CALCANVAS_VERSION);
+  return versionLine(QStringLiteral("calcanvas-render"));
 }
 
 }  // namespace cc

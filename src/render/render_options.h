@@ -2,7 +2,9 @@
 // exit codes the program ends with.
 #pragma once
 
+#include <QCommandLineOption>
 #include <QDate>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -71,8 +73,14 @@ struct ParsedCommand {
 
 // Reads the arguments after the program name. "--opt value" and "--opt=value" both work;
 // a later option of the same kind wins. "--month next" is the month after `today` and
-// fixes its year too.
+// fixes its year too. What is told first: a mistake in reading the words (an unknown
+// option, a missing or unwanted value); then --help or --version, whatever the other
+// values; then each value in the order given; then a word that is no option; then how
+// the options go together.
 ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today);
+
+// Every option of the command, as the parser and the help know it.
+QList<QCommandLineOption> renderOptionList();
 
 // How the program ends.
 enum ExitCode : int {
@@ -91,6 +99,7 @@ enum ExitCode : int {
 inline constexpr int kFirstYear = 1800;
 inline constexpr int kLastYear = 2200;
 
+// The help, made from the option list; "calcanvas-render 0.1.0".
 QString renderUsage();
 QString renderVersion();
 

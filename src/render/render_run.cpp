@@ -1,11 +1,8 @@
 #include "render/render_run.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -28,12 +25,6 @@ namespace {
 
 const QString kSettingsFile = QStringLiteral("TMP\\VALK10.TXT");
 
-void writeLine(std::FILE* stream, const QString& line) {
-  const QByteArray bytes = line.toLocal8Bit() + '\n';
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-  std::fflush(stream);
-}
-
 // The settings record as the program reads it. A missing or empty record reads as the
 // defaults, as it does for the program, but is not written: the run only writes pictures
 // and the picture counter.
@@ -43,54 +34,7 @@ CalendarSettings settingsWithoutWriting(Studio& studio) {
   return s;
 }
 
-struct Failure {
-  int code = kExitOk;
-  QString message;
-};
-
-Failure checkWorkDir(const WorkDir& dir) {
-  if (!QFileInfo(dir.root()).isDir())
-    return {kExitMissingFolder,
-            QCoreApplication::translate("calcanvas-render", "作業フォルダがありません: %1")
-                .arg(dir.root())};
-  const QStringList missing = dir.missingFolders();
-  if (!missing.isEmpty())
-    return {kExitMissingFolder,
-            QCoreApplication::translate("calcanvas-render", "作業フォルダ %1 に %2 がありません")
-                .arg(dir.root(), missing.join(QStringLiteral(", ")))};
-  return {};
-}
-
 }  // namespace
-
-StdConsole::StdConsole() : terminal_(isatty(STDERR_FILENO) == 1) {}
-
-void StdConsole::clearProgress() {
-  if (!progressShown_) return;
-  std::fputs("\r\033[K", stderr);
-  std::fflush(stderr);
-  progressShown_ = false;
-}
-
-void StdConsole::out(const QString& line) {
-  clearProgress();
-  writeLine(stdout, line);
-}
-
-void StdConsole::error(const QString& line) {
-  clearProgress();
-  writeLine(stderr, QStringLiteral("calcanvas-render: ") + line);
-}
-
-void StdConsole::progress(const QString& text) {
-  if (!terminal_) return;
-  clearProgress();
-  if (text.isEmpty()) return;
-  const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
-  std::fflush(stderr);
-  progressShown_ = true;
-}
 
 QString monthFileName(int year, int month, PictureFormat format) {
   const QString ending = format == PictureFormat::Png   ? QStringLiteral("png")
@@ -220,13 +164,12 @@ int writeLargePictures(Studio& studio, const RenderScene& scene,
 }  // namespace
 
 int runRender(const RenderOptions& options, RenderConsole& console, int workers, QSize screen) {
-  const auto fail = [&](const Failure& f) {
-    console.progress(QString());
-    console.error(f.message);
-    return f.code;
-  };
+  const auto fail = [&](const Failure& f) { return console.report(f); };
   const WorkDir dir(options.dir.isEmpty() ? QStringLiteral(".") : options.dir);
-  if (const Failure f = checkWorkDir(dir); f.code != kExitOk) return fail(f);
+  if (const QString missing = missingWorkFolder(
+          dir, {QStringLiteral("TMP"), QStringLiteral("DATA"), QStringLiteral("BMP")});
+      !missing.isEmpty())
+    return fail({kExitMissingFolder, missing});
 
   NoPanel panel;
   CollectingDialogs dialogs;

@@ -5,37 +5,14 @@
 #include <QString>
 #include <vector>
 
+#include "platform/command_console.h"
 #include "render/month_pictures.h"
 #include "render/render_options.h"
 
 namespace cc {
 
-// Where the run reports to. Lines come without the program name in front.
-class RenderConsole {
- public:
-  virtual ~RenderConsole() = default;
-  virtual void out(const QString& line) = 0;    // a file written
-  virtual void error(const QString& line) = 0;  // what went wrong, or a note from the drawing
-  // True when a progress line can be shown (standard error is a terminal).
-  virtual bool showsProgress() const { return false; }
-  // Replaces the progress line; "" takes it away.
-  virtual void progress(const QString&) {}
-};
-
-// Standard output and standard error; the progress line only on a terminal.
-class StdConsole : public RenderConsole {
- public:
-  StdConsole();
-  void out(const QString& line) override;
-  void error(const QString& line) override;
-  bool showsProgress() const override { return terminal_; }
-  void progress(const QString& text) override;
-
- private:
-  void clearProgress();
-  bool terminal_ = false;
-  bool progressShown_ = false;
-};
+// The renderer reports through the console every command has.
+using RenderConsole = CommandConsole;
 
 // "2027-03.bmp" / "2027-03.png" / "2027-03.jpg".
 QString monthFileName(int year, int month, PictureFormat format);

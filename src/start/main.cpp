@@ -6,30 +6,55 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/command_console.h"
+#include "platform/command_line.h"
 #include "platform/command_line_texts.h"
 
 namespace {
 
+// The launcher's options, for its help; the launcher reads them itself.
+QList<QCommandLineOption> launcherOptions() {
+  return {
+      {QStringLiteral("prepare-only"),
+       QCoreApplication::translate("calcanvas-start",
+                                   "作業フォルダを用意し、その場所を表示するだけで起動しない")},
+      {QStringLiteral("monthly-wallpaper"),
+       QCoreApplication::translate("calcanvas-start",
+                                   "毎月 1 日にその月のカレンダーを壁紙にする（systemd のユーザー\n"
+                                   "タイマー calcanvas-wallpaper.timer）の入・切・状態"),
+       QStringLiteral("on|off|status")},
+      {{QStringLiteral("help"), QStringLiteral("h")},
+       QCoreApplication::translate("calcanvas-start", "この説明（何も用意しない）")},
+  };
+}
+
 QString help() {
-  return QCoreApplication::translate(
-      "calcanvas-start",
-      "使い方: calcanvas-start [--prepare-only] [calcanvas のオプション]\n"
-      "\n"
-      "作業フォルダ $XDG_DATA_HOME/calcanvas（既定は ~/.local/share/calcanvas）を用意して、\n"
-      "そこで calcanvas を起動します。初めてのときは、インストールされたデータを写し、\n"
-      "カレンダーを来月に合わせ、ピクチャのフォルダに保存した画像のフォルダへのリンク\n"
-      "calcanvas を作ります。そこにある物には手を付けません。保存した画像は BMP フォルダに\n"
-      "Z00002.BMP, Z00003.BMP, … の名前で入ります。\n"
-      "\n"
-      "  --prepare-only   作業フォルダを用意し、その場所を表示するだけで起動しない\n"
-      "  --monthly-wallpaper on|off|status\n"
-      "                   毎月 1 日にその月のカレンダーを壁紙にする（systemd のユーザー\n"
-      "                   タイマー calcanvas-wallpaper.timer）の入・切・状態\n"
-      "  --help, -h       この説明（何も用意しない）\n"
-      "\n"
-      "ほかのオプションは calcanvas に渡します（calcanvas --help）。\n");
+  const QList<QCommandLineOption> options = launcherOptions();
+  const QString forms[] = {
+      cc::synopsisWord(options[0]) + QLatin1Char(' ') +
+          QCoreApplication::translate("calcanvas-start", "[calcanvas のオプション]"),
+      cc::synopsisWord(options[1], true), cc::synopsisWord(options[2], true)};
+  return cc::usageLines(QStringLiteral("calcanvas-start"), {forms[0], forms[1], forms[2]}) +
+         QCoreApplication::translate(
+             "calcanvas-start",
+             "\n"
+             "作業フォルダ $XDG_DATA_HOME/calcanvas（既定は "
+             "~/.local/share/calcanvas）を用意して、\n"
+             "そこで calcanvas を起動します。初めてのときは、インストールされたデータを写し、\n"
+             "カレンダーを来月に合わせ、ピクチャのフォルダに保存した画像のフォルダへのリンク\n"
+             "calcanvas を作ります。そこにある物には手を付けません。保存した画像は BMP フォルダに\n"
+             "Z00002.BMP, Z00003.BMP, … の名前で入ります。\n"
+             "\n") +
+         cc::optionTable(options) +
+         QCoreApplication::translate(
+             "calcanvas-start",
+             "\n"
+             "ほかのオプションは calcanvas に渡します（calcanvas --help）。\n");
+}
+
+void printLine(std::FILE* stream, const QString& text) {
+  std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
 }
 
 }  // namespace
@@ -40,28 +65,28 @@ int main(int argc, char** argv) {
   int coreArgc = 1;
   QCoreApplication app(coreArgc, argv);
   if (translated) QCoreApplication::installTranslator(&english);
-  if (argc == 2 && std::strcmp(argv[1], "help") == 0) {
-    std::fputs(help().toLocal8Bit().constData(), stdout);
+  const cc::CommandWords read = cc::readCommandWords({}, cc::commandArguments(argc, argv));
+  const QStringList words = read.error.isEmpty() ? read.words : QStringList();
+  const QString what = words.value(0);
+  if (what == QLatin1String("help") && words.size() == 1) return cc::printHelp(help());
+  if (what == QLatin1String("no-data") && words.size() == 2) {
+    printLine(stderr,
+              QCoreApplication::translate(
+                  "calcanvas-start", "calcanvas-start: インストールされたデータがありません: %1")
+                  .arg(words[1]));
     return 0;
   }
-  if (argc == 3 && std::strcmp(argv[1], "no-data") == 0) {
-    const QString text = QCoreApplication::translate(
-        "calcanvas-start", "calcanvas-start: インストールされたデータがありません: %1");
-    std::fprintf(stderr, "%s\n",
-                 text.arg(QString::fromLocal8Bit(argv[2])).toLocal8Bit().constData());
+  if (what == QLatin1String("wallpaper") && words.size() == 3) {
+    printLine(stdout, QCoreApplication::translate("calcanvas-start", "毎月の壁紙: %1 (%2)")
+                          .arg(words[1], words[2]));
     return 0;
   }
-  if (argc == 4 && std::strcmp(argv[1], "wallpaper") == 0) {
-    const QString text = QCoreApplication::translate("calcanvas-start", "毎月の壁紙: %1 (%2)")
-                             .arg(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "wallpaper-usage") == 0) {
-    const QString text = QCoreApplication::translate(
-        "calcanvas-start",
-        "calcanvas-start: --monthly-wallpaper には on, off, status のどれかを付けてください");
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  if (what == QLatin1String("wallpaper-usage") && words.size() == 1) {
+    printLine(
+        stderr,
+        QCoreApplication::translate(
+            "calcanvas-start",
+            "calcanvas-start: --monthly-wallpaper には on, off, status のどれかを付けてください"));
     return 0;
   }
   std::fputs(

@@ -42,6 +42,8 @@ printf 'Dear all,\nthe shop is closed\non Mondays.\n' >../notes.txt
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:u1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >../undated.ics
 expect 2 "組は 1〜4 で指定してください: 5" import "$csv" --set 5
 expect 2 "不明なオプションです: --sets" import "$csv" --sets 3
+# "--" ends the options: a file whose name starts with a dash.
+expect 4 "ファイルがありません: -gone.ics" import --set 3 -- -gone.ics
 expect 3 "作業フォルダがありません" import "$csv" --set 3 --dir ../none
 mkdir ../bare
 expect 3 "DATA がありません" import "$csv" --set 3 --dir ../bare

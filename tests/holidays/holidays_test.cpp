@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
+#include <map>
 
 #include "calendar/holiday_sets.h"
 #include "files/file_ops.h"
@@ -193,6 +195,9 @@ TEST(HolidaysOptions, CommandsOptionsAndMistakes) {
       {"show --set 1 --year 2027 --to 2028", HolidaysCommand::BadArguments, "import のオプション"},
       {"show --set 1 --year", HolidaysCommand::BadArguments, "--year には値が要ります"},
       {"show --set 1 --year 2027 --colour red", HolidaysCommand::BadArguments, "不明なオプション"},
+      {"show --set 9 --colour red --help", HolidaysCommand::BadArguments, "不明なオプション"},
+      {"import --set 3 -- -odd.ics", HolidaysCommand::Import, ""},
+      {"show --set 3 --year 2027 -- --dir", HolidaysCommand::BadArguments, "余分な引数です: --dir"},
   };
   for (const auto& c : cases) {
     const ParsedHolidays p = parseHolidaysArguments(
@@ -208,9 +213,48 @@ TEST(HolidaysOptions, CommandsOptionsAndMistakes) {
   EXPECT_EQ(p.options.file, QStringLiteral("a.csv"));
   EXPECT_EQ(p.options.fromYear, 1955);
   EXPECT_EQ(p.options.toYear, 2200);
+  EXPECT_EQ(parseHolidaysArguments({"import", "--set", "3", "--", "-odd.ics"}).options.file,
+            QStringLiteral("-odd.ics"));
 }
 
-class RecordingConsole : public HolidaysConsole {
+// Every option the help lists is taken by the command it is for, with either spelling of
+// its value, and the usage lines name it.
+TEST(HolidaysOptions, EveryOptionOfTheHelpIsAccepted) {
+  // The rest of a command line that takes the option, and a value for it.
+  const std::map<QString, std::pair<QStringList, QString>> samples = {
+      {"set", {{"show", "--year", "2027"}, "1"}},
+      {"dir", {{"show", "--set", "1", "--year", "2027"}, "w"}},
+      {"from", {{"import", "a.ics", "--set", "1"}, "1955"}},
+      {"to", {{"import", "a.ics", "--set", "1"}, "2027"}},
+      {"year", {{"show", "--set", "1"}, "2027"}},
+      {"help", {}},
+      {"version", {}},
+  };
+  const QString usage = holidaysUsage().section(QStringLiteral("\n\n"), 0, 0);
+  for (const QCommandLineOption& option : holidaysOptionList()) {
+    const QString name = option.names().front();
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(usage.contains(QRegularExpression("--" + name + "(?![\\w-])")));
+    ASSERT_TRUE(samples.count(name)) << "a sample command line for a new option";
+    const auto& [rest, value] = samples.at(name);
+    QStringList spellings;
+    if (option.valueName().isEmpty()) {
+      for (const QString& alias : option.names())
+        spellings << (alias.size() == 1 ? "-" : "--") + alias;
+    } else {
+      spellings << "--" + name + "=" + value;
+      const ParsedHolidays p = parseHolidaysArguments(rest + QStringList{"--" + name, value});
+      EXPECT_LT(p.command, HolidaysCommand::Help) << p.error.toStdString();
+    }
+    for (const QString& spelling : spellings) {
+      const ParsedHolidays p = parseHolidaysArguments(rest + QStringList{spelling});
+      EXPECT_NE(p.command, HolidaysCommand::BadArguments)
+          << spelling.toStdString() << ": " << p.error.toStdString();
+    }
+  }
+}
+
+class RecordingConsole : public CommandConsole {
  public:
   void out(const QString& line) override { outs << line; }
   void error(const QString& line) override { errors << line; }

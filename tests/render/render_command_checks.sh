@@ -63,6 +63,8 @@ expect 2 "大きさの幅と高さは 16〜16384 ピクセルです: 16385x100" 
 expect 2 "解像度（dpi）は 30〜1200 です: 0" --size a4 --dpi 0 --out ../out
 expect 2 "png は --out と一緒に使ってください" --format png
 expect 2 "不明なオプションです: --colour" --colour red
+# "--" ends the options: what follows is a word, and the renderer takes none.
+expect 2 "余分な引数です: --year" -- --year 2027
 # Missing working directory or folder: 3.
 expect 3 "作業フォルダがありません: $scratch/none" --dir "$scratch/none"
 mkdir -p "$scratch/bare/TMP"

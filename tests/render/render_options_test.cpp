@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <map>
+
+#include "platform/command_line.h"
+
 namespace cc {
 namespace {
 
@@ -121,7 +126,8 @@ TEST(RenderOptions, SizesResolveToPixelsWithinTheLimits) {
 TEST(RenderOptions, HelpAndVersionWinOverWhatFollows) {
   EXPECT_EQ(parseRenderArguments(words("--help --year 1"), kToday).command, Command::Help);
   EXPECT_EQ(parseRenderArguments(words("--year 2027 -h"), kToday).command, Command::Help);
-  EXPECT_EQ(parseRenderArguments(words("--version --bogus"), kToday).command, Command::Version);
+  EXPECT_EQ(parseRenderArguments(words("--version --size 4k"), kToday).command, Command::Version);
+  EXPECT_EQ(parseRenderArguments(words("--version --help"), kToday).command, Command::Version);
   EXPECT_TRUE(renderVersion().startsWith(QStringLiteral("calcanvas-render ")));
 }
 
@@ -170,20 +176,28 @@ TEST(RenderOptions, BadCommandLinesSayWhatIsWrong) {
   }
 }
 
-// Arguments are read one at a time, left to right: the first fault is the one reported, a
-// value is whatever argument follows, and only short forms never carry "=value".
-TEST(RenderOptions, ArgumentsAreReadInTurn) {
+// What is told first: a mistake in reading the words (an unknown option, a value missing
+// or given to a flag), then help and version, then each value in the order given, then a
+// word that is no option. A value is whatever argument follows its option; a single dash
+// names an option as two do, and short forms are never bundled; "--" ends the options.
+TEST(RenderOptions, WhatIsToldFirst) {
   const std::pair<const char*, const char*> cases[] = {
-      {"--year 1799 --bogus", "年は 1800〜2200 で指定してください: 1799"},
-      {"--bogus --help", "不明なオプションです: --bogus"},
+      {"--year 1799 --bogus", "不明なオプションです: --bogus"},
+      {"--help --bogus", "不明なオプションです: --bogus"},
+      {"--bogus=1 --help", "不明なオプションです: --bogus"},
       {"--year --help", "年は 1800〜2200 で指定してください: --help"},
       {"--year=", "--year には値が要ります"},
       {"--help=1", "--help は値を取りません: --help=1"},
-      {"-q=1", "不明なオプションです: -q=1"},
+      {"-q=1", "-q は値を取りません: -q=1"},
       {"-qh", "不明なオプションです: -qh"},
-      {"--", "不明なオプションです: --"},
+      {"--month 13 --year 1799", "月は 1〜12 で指定してください: 13"},
+      {"--year 1799 2027", "年は 1800〜2200 で指定してください: 1799"},
+      {"-", "余分な引数です: -"},
+      {"--", ""},
+      {"-- --year 2027", "余分な引数です: --year"},
       {"--format png --format bmp", ""},  // only the last format has to go with --out
       {"--year 2027 --month next --month 5", ""},
+      {"-year 2027 -quiet", ""},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(args);
@@ -195,6 +209,47 @@ TEST(RenderOptions, ArgumentsAreReadInTurn) {
   EXPECT_EQ(o.dir, QStringLiteral("a=b"));
   EXPECT_EQ(o.out, QStringLiteral("--quiet"));
   EXPECT_FALSE(o.quiet);
+}
+
+// Every option the help lists is read with a value it takes, given either way; the help's
+// usage lines name each of them.
+TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
+  const std::map<QString, const char*> samples = {{"dir", "w"},        {"year", "2027"},
+                                                  {"months", "1-12"},  {"month", "next"},
+                                                  {"format", "bmp"},   {"out", "o"},
+                                                  {"size", "a4"},      {"dpi", "150"},
+                                                  {"bleed", "3"},      {"week-start", "monday"},
+                                                  {"saturday", "none"}};
+  const QString help = renderUsage();
+  const QString usage = help.section(QStringLiteral("\n\n"), 0, 0);
+  for (const QCommandLineOption& option : renderOptionList()) {
+    const QString name = option.names().front();
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(usage.contains(QRegularExpression("--" + name + "(?![\\w-])")));
+    EXPECT_TRUE(help.contains(optionSpelling(option)));
+    const Command expected = name == QLatin1String("help")      ? Command::Help
+                             : name == QLatin1String("version") ? Command::Version
+                                                                : Command::Render;
+    // A bleed is for a PDF only, which goes into a folder.
+    const QStringList company =
+        name == QLatin1String("bleed") ? words("--format pdf --out o") : QStringList();
+    QStringList spellings;
+    if (option.valueName().isEmpty()) {
+      for (const QString& alias : option.names())
+        spellings << (alias.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + alias;
+    } else {
+      ASSERT_TRUE(samples.count(name)) << "a sample value for a new option";
+      const QString value = QString::fromUtf8(samples.at(name));
+      spellings << QStringLiteral("--%1=%2").arg(name, value);
+      const ParsedCommand p =
+          parseRenderArguments(QStringList{"--" + name, value} + company, kToday);
+      EXPECT_EQ(p.command, expected) << p.error.toStdString();
+    }
+    for (const QString& spelling : spellings) {
+      const ParsedCommand p = parseRenderArguments(QStringList{spelling} + company, kToday);
+      EXPECT_EQ(p.command, expected) << spelling.toStdString() << ": " << p.error.toStdString();
+    }
+  }
 }
 
 }  // namespace
