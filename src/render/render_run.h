@@ -1,5 +1,5 @@
 // One run of calcanvas-render: checks the working directory, the settings and the
-// background, renders the months and writes them, numbered or into a folder.
+// background, renders the months and hands them to the output the options ask for.
 #pragma once
 
 #include <QString>
@@ -8,17 +8,12 @@
 #include "platform/command_console.h"
 #include "render/month_pictures.h"
 #include "render/render_options.h"
+#include "render/render_output.h"
 
 namespace cc {
 
 // The renderer reports through the console every command has.
 using RenderConsole = CommandConsole;
-
-// "2027-03.bmp" / "2027-03.png" / "2027-03.jpg".
-QString monthFileName(int year, int month, PictureFormat format);
-
-// The one PDF of a run: "2027-01_2027-12.pdf".
-QString pdfFileName(const YearMonth& first, const YearMonth& last);
 
 // The months the options ask for, the record's own year and month filling what they leave
 // open. A year or month of the record that cannot be drawn is an error message.
