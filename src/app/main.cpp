@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "files/program_texts.h"
 #include "platform/fonts.h"
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   appFont.setPixelSize(12);
   QApplication::setFont(appFont);
 
-  cc::Form1 form(QDir::currentPath());
+  cc::MainWindow form(QDir::currentPath());
   form.move(0, 0);
   form.fitToScreen();
   form.showMaximized();
