@@ -39,7 +39,7 @@ class MainWindow : public QWidget {
   explicit MainWindow(const QString& workDir, Dialogs* dialogs = nullptr);
   ~MainWindow() override;
 
-  // The load event: start-up sequence. False when the program is to end.
+  // Runs the start-up sequence. False when the program is to end.
   bool load();
 
   Studio& studio() { return *studio_; }
