@@ -1,6 +1,6 @@
 // The window's way of running long work: on a worker thread, while the event loop goes on
 // painting the window; presses and clicks that arrive meanwhile are dropped by the window
-// (Form1::handle), so nothing else, a second save least of all, starts before it ends.
+// (MainWindow::handle), so nothing else, a second save least of all, starts before it ends.
 #pragma once
 
 #include <functional>

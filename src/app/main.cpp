@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "files/program_texts.h"
 #include "platform/command_console.h"
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   appFont.setPixelSize(12);
   QApplication::setFont(appFont);
 
-  cc::Form1 form(QDir::currentPath());
+  cc::MainWindow form(QDir::currentPath());
   form.move(0, 0);
   form.fitToScreen();
   form.showMaximized();

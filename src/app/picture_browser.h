@@ -1,6 +1,6 @@
-// The panel's picture browser: drive list DriveList, folder list FolderList and file list FileList.
-// Choosing a drive sets the folder list's path, entering a folder sets the file list's
-// folder; a press on the file list is handed on for storing.
+// The panel's picture browser: the drive, folder and file lists. Choosing a drive sets the folder
+// list's path, entering a folder sets the file list's folder; a press on the file list is handed on
+// for storing.
 #pragma once
 
 #include <QComboBox>

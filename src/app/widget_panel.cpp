@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include "files/program_texts.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
@@ -12,20 +11,12 @@
 namespace cc {
 namespace {
 
-constexpr ColourValue kFrameColour = 13158655;
-constexpr ColourValue kBrowserColour = 12648384;
-constexpr ColourValue kToolGreen = 65280;
-constexpr ColourValue kCalendarOlive = 49344;
-constexpr ColourValue kHolidayPink = 16761087;
-
-const QString kGothic = kStandardFace;
-
-// A font at 96 dpi: pixel size = round(points * 4 / 3).
-QFont panelFont(double points, bool bold = false, bool italic = false) {
-  QFont f(kGothic);
-  f.setPixelSize(static_cast<int>(points * 4.0 / 3.0 + 0.5));
-  f.setBold(bold);
-  f.setItalic(italic);
+// At 96 dpi: pixel size = round(points * 4 / 3).
+QFont panelFont(PanelFace face) {
+  QFont f(kStandardFace);
+  f.setPixelSize(static_cast<int>(face.points * 4.0 / 3.0 + 0.5));
+  f.setBold(face.bold);
+  f.setItalic(face.italic);
   return f;
 }
 
@@ -40,21 +31,25 @@ void paint(QWidget* w, ColourValue background, ColourValue text = 0) {
   w->setAutoFillBackground(true);
 }
 
-QLabel* label(QWidget* parent, const QString& text, ColourValue back, ColourValue fore,
-              const QFont& font) {
-  auto* l = new QLabel(text, parent);
-  paint(l, back, fore);
-  l->setFont(font);
-  return l;
+// The font, colours and hint of a control's row.
+void dress(QWidget* w, const ControlRow& row) {
+  if (row.face.points > 0) w->setFont(panelFont(row.face));
+  if (!row.tip.isEmpty()) w->setToolTip(row.tip);
+  if (row.back != kNoColour) paint(w, row.back, row.text);
+}
+
+// The number of a control among those of its kind, counted from 1 (SundayCheck is check 1).
+int numberFrom(Control first, Control control) {
+  return static_cast<int>(control) - static_cast<int>(first) + 1;
 }
 
 }  // namespace
 
-void WidgetPanel::add(Control control, QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(left, top, width, height);
+void WidgetPanel::add(QWidget* w, const ControlRow& row) {
+  w->setGeometry(QRect(row.at, row.size));
   // A press on a control belongs to the control; it never falls through to the canvas.
   w->setAttribute(Qt::WA_NoMousePropagation);
-  widgets_[static_cast<int>(control)] = w;
+  widgets_[static_cast<int>(row.control)] = w;
   enableWhereSeen(w);
 }
 
@@ -72,180 +67,111 @@ WidgetPanel::WidgetPanel(QWidget* canvas) {
   canvas->setStyleSheet(
       QStringLiteral("QRadioButton, QCheckBox { spacing: 1px; }"
                      "QListWidget#short::item { height: 12px; padding: 0px; }"));
-  const QFont normal = panelFont(9);
-  const QFont bold9 = panelFont(9, true);
-  const int off = kOffCanvas;
+  for (const ControlRow& row : panelControlRows()) add(makeControl(canvas, row), row);
+}
 
-  auto command = [&](Control c, const QString& text, int w, int h, ColourValue colour,
-                     bool coloured) {
-    auto* b = new QPushButton(text, canvas);
-    b->setFont(normal);
-    if (coloured) paint(b, colour);
-    add(c, b, off, 0, w, h);
-    return b;
-  };
-  command(Control::NoticeButton, QStringLiteral("Copyright"), 81, 33, 0, false);
-  place(Control::NoticeButton, 24, 576);
-  command(Control::PlaceButton, QStringLiteral("カレンダ貼り付け"), 113, 25, kCalendarOlive, true);
-  command(Control::TextButton, QStringLiteral("文字書き込み"), 89, 25, kToolGreen, true);
-  command(Control::ButtonTextButton, QStringLiteral("ボタン文字書き込み"), 121, 25, kToolGreen,
-          true);
-  command(Control::SelectorButton, QString(), 185, 33, 0, false);
-  command(Control::PasteButton, QStringLiteral("画像貼付け"), 73, 25, 0, false);
-  command(Control::FileNameCheckButton, QStringLiteral("ファイル名チェック"), 113, 33, 0, false);
-
-  struct OptionSpec {
-    int index;
-    const char* text;
-    int x, y, w, h;
-  };
-  auto frame = [&](Control c, int group, const QString& title, int w, int h, ColourValue caption,
-                   const QFont& captionFont, std::initializer_list<OptionSpec> buttons) {
-    auto* f = new QGroupBox(title, canvas);
-    paint(f, kFrameColour, caption);
-    f->setFont(captionFont);
-    f->setFlat(true);
-    add(c, f, off, 0, w, h);
-    for (const OptionSpec& s : buttons) {
-      auto* r = new QRadioButton(QString::fromUtf8(s.text), f);
-      r->setFont(normal);
-      paint(r, kFrameColour);
-      r->setGeometry(s.x, s.y, s.w, s.h);
-      options_[{group, s.index}] = r;
-      QObject::connect(r, &QRadioButton::clicked, [this, group] {
-        if (optionClicked) optionClicked(group);
-      });
+QWidget* WidgetPanel::makeControl(QWidget* canvas, const ControlRow& row) {
+  switch (row.kind) {
+    case ControlKind::Button: {
+      auto* b = new QPushButton(row.caption, canvas);
+      dress(b, row);
+      return b;
     }
-  };
-  frame(Control::FillDirectionGroup, 1, QStringLiteral("背景塗り方向"), 105, 49, 0, normal,
-        {{0, "→", 8, 16, 33, 25}, {1, "↓", 56, 16, 41, 25}});
-  frame(Control::SizeGroup, 2, QStringLiteral("大きさ"), 153, 57, 0, normal,
-        {{1, "小", 8, 16, 33, 33},
-         {2, "中", 40, 16, 41, 33},
-         {3, "大", 72, 16, 33, 33},
-         {4, "特", 104, 16, 33, 33}});
-  frame(Control::MonthStyleGroup, 3, QStringLiteral("月"), 97, 161, colourOfNumber(9), bold9,
-        {{1, "日本(数字)", 8, 16, 81, 33},
-         {2, "英語", 8, 48, 49, 33},
-         {3, "日本（仮名）", 8, 80, 81, 33},
-         {4, "日本（漢字）", 8, 120, 81, 33}});
-  frame(Control::WeekdayStyleGroup, 4, QStringLiteral("曜日"), 89, 49, 0, normal,
-        {{1, "日", 8, 16, 33, 25}, {2, "英", 48, 16, 33, 25}});
-  frame(Control::HolidaySetGroup, 5, QStringLiteral("追加休日"), 209, 57, colourOfNumber(12), bold9,
-        {{0, "無し", 8, 24, 41, 25},
-         {1, "1", 56, 24, 25, 25},
-         {2, "2", 96, 24, 33, 25},
-         {3, "3", 136, 24, 25, 25},
-         {4, "4", 168, 24, 33, 25}});
+    case ControlKind::Group:
+      return makeGroup(canvas, row);
+    case ControlKind::Check:
+      return makeCheck(canvas, row);
+    case ControlKind::List:
+      return makeList(canvas, row);
+    case ControlKind::SizeChooser:
+      return makeSizeChooser(canvas, row);
+    case ControlKind::BrowserPart:
+      return makeBrowserPart(canvas, row);
+    case ControlKind::Label: {
+      auto* l = new QLabel(row.caption, canvas);
+      dress(l, row);
+      return l;
+    }
+  }
+  return nullptr;
+}
 
-  const char* weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
-  for (int n = 1; n <= 7; ++n) {
-    auto* c = new QCheckBox(QString::fromUtf8(weekdays[n - 1]), canvas);
-    c->setFont(normal);
-    paint(c, kWindowColour);
-    add(checkControl(n), c, off, 0, 33, 33);
-    checks_[n - 1] = c;
-    QObject::connect(c, &QCheckBox::clicked, [this, n] {
-      if (checkClicked) checkClicked(n);
+QWidget* WidgetPanel::makeGroup(QWidget* canvas, const ControlRow& row) {
+  auto* f = new QGroupBox(row.caption, canvas);
+  dress(f, row);
+  f->setFlat(true);
+  const int group = numberFrom(Control::FillDirectionGroup, row.control);
+  for (const OptionRow& o : panelOptionRows()) {
+    if (o.group != row.control) continue;
+    auto* r = new QRadioButton(QString::fromUtf8(o.caption), f);
+    r->setFont(panelFont({}));
+    paint(r, row.back);
+    r->setGeometry(o.place);
+    options_[{group, o.index}] = r;
+    QObject::connect(r, &QRadioButton::clicked, [this, group] {
+      if (optionClicked) optionClicked(group);
     });
   }
-  // The calendar conventions: Monday first, Saturdays in blue, the Japanese era.
-  const struct {
-    const char* text;
-    int width;
-    const char* tip;
-  } conventions[] = {
-      {"月曜始まり", 92, "週を月曜から日曜の順に並べます"},
-      {"土曜を青", 80, "休日でない土曜の数字と曜日を青で書きます"},
-      {"和暦", 52, "年を和暦（令和9年など）で書きます"},
-  };
-  for (int i = 0; i < 3; ++i) {
-    const int n = kHolidayChecks + 1 + i;
-    auto* c = new QCheckBox(QString::fromUtf8(conventions[i].text), canvas);
-    c->setFont(normal);
-    c->setToolTip(QString::fromUtf8(conventions[i].tip));
-    paint(c, kWindowColour);
-    add(checkControl(n), c, off, 0, conventions[i].width, 25);
-    checks_[n - 1] = c;
-    QObject::connect(c, &QCheckBox::clicked, [this, n] {
-      if (checkClicked) checkClicked(n);
-    });
-  }
+  return f;
+}
 
-  auto listBox = [&](int n, const QStringList& rows, int w, int h) {
-    auto* l = new QListWidget(canvas);
-    l->setFont(normal);
-    l->addItems(rows);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The month and frame-width lists are too narrow for a scroll bar; all their rows fit.
-    const bool allRowsFit = rows.size() * 12 <= h;
-    if (allRowsFit) l->setObjectName(QStringLiteral("short"));
-    l->setVerticalScrollBarPolicy(allRowsFit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-    add(listControl(n), l, off, 0, w, h);
-    lists_[n - 1] = l;
-    QObject::connect(l, &QListWidget::currentRowChanged, [this, n](int) {
-      if (listClicked) listClicked(n);
-    });
-  };
-  QStringList years, months;
-  for (int y = 1800; y <= 2200; ++y) years << QString::number(y);
-  for (int m = 1; m <= 12; ++m) months << QString::number(m);
-  listBox(1, years, 57, 148);
-  listBox(2, months, 25, 148);
-  listBox(3, {"4", "8", "16", "24", "32", "40", "48", "56", "64", "72", "80", "88", "96"}, 25, 160);
+QWidget* WidgetPanel::makeCheck(QWidget* canvas, const ControlRow& row) {
+  const int n = numberFrom(Control::SundayCheck, row.control);
+  auto* c = new QCheckBox(row.caption, canvas);
+  dress(c, row);
+  checks_[n - 1] = c;
+  QObject::connect(c, &QCheckBox::clicked, [this, n] {
+    if (checkClicked) checkClicked(n);
+  });
+  return c;
+}
 
-  // The output size of the saves: its caption and the entries the core gives it.
+QWidget* WidgetPanel::makeList(QWidget* canvas, const ControlRow& row) {
+  const int n = numberFrom(Control::YearList, row.control);
+  const QStringList rows = listEntries(row.control);
+  auto* l = new QListWidget(canvas);
+  dress(l, row);
+  l->addItems(rows);
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The month and frame-width lists are too narrow for a scroll bar; all their rows fit.
+  const bool allRowsFit = rows.size() * 12 <= row.size.height();
+  if (allRowsFit) l->setObjectName(QStringLiteral("short"));
+  l->setVerticalScrollBarPolicy(allRowsFit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+  lists_[n - 1] = l;
+  QObject::connect(l, &QListWidget::currentRowChanged, [this, n](int) {
+    if (listClicked) listClicked(n);
+  });
+  return l;
+}
+
+// The output size of the saves: its caption and the entries the core gives it.
+QWidget* WidgetPanel::makeSizeChooser(QWidget* canvas, const ControlRow& row) {
   auto* sizes = new QWidget(canvas);
-  paint(sizes, kWindowColour);
+  paint(sizes, row.back);
   auto* sizeRow = new QHBoxLayout(sizes);
   sizeRow->setContentsMargins(0, 0, 0, 0);
   sizeRow->setSpacing(4);
-  auto* sizeCaption = new QLabel(QStringLiteral("出力サイズ"), sizes);
-  sizeCaption->setFont(bold9);
+  auto* sizeCaption = new QLabel(row.caption, sizes);
+  sizeCaption->setFont(panelFont({9, true}));
   sizeBox_ = new QComboBox(sizes);
-  sizeBox_->setFont(normal);
-  sizeBox_->setToolTip(
-      QStringLiteral("保存のたびに BMP と同じ番号で、この大きさの PNG も書きます"
-                     "（1024×768 は BMP だけ）"));
+  sizeBox_->setFont(panelFont({}));
+  sizeBox_->setToolTip(row.tip);
   sizeRow->addWidget(sizeCaption);
   sizeRow->addWidget(sizeBox_, 1);
-  add(Control::OutputSizeChooser, sizes, off, 0, 236, 24);
   QObject::connect(sizeBox_, &QComboBox::activated, [this](int) {
     if (sizeChosen) sizeChosen();
   });
+  return sizes;
+}
 
-  browser_ = new PictureBrowser(canvas);
-  auto browserPart = [&](Control c, QWidget* w, int width, int height) {
-    w->setFont(normal);
-    paint(w, kBrowserColour);
-    add(c, w, off, 0, width, height);
-  };
-  browserPart(Control::DriveList, browser_->drives(), 57, 20);
-  browserPart(Control::FolderList, browser_->folders(), 225, 352);
-  browserPart(Control::FileList, browser_->files(), 177, 352);
-
-  const QFont label5Font = panelFont(9, true, true);
-  add(Control::HolidayLabel,
-      label(canvas, QStringLiteral("休日"), kHolidayPink, colourOfNumber(12),
-            panelFont(9.75, true)),
-      off, 0, 33, 17);
-  add(Control::YearLabel, label(canvas, QStringLiteral("年"), kWindowColour, 0, bold9), off, 0, 17,
-      17);
-  add(Control::MonthLabel,
-      label(canvas, QStringLiteral("月"), kWindowColour, colourOfNumber(9), bold9), off, 0, 17, 17);
-  add(Control::FrameWidthLabel, label(canvas, QStringLiteral("枠幅"), kWindowColour, 0, normal),
-      off, 0, 25, 17);
-  add(Control::DriveLabel,
-      label(canvas, QStringLiteral("ドライブ"), kWindowColour, 128, label5Font), off, 0, 49, 17);
-  add(Control::PathLabel, label(canvas, QStringLiteral("パス"), kWindowColour, 128, label5Font),
-      off, 0, 33, 17);
-  add(Control::FileLabel, label(canvas, QStringLiteral("ファイル"), kWindowColour, 128, label5Font),
-      off, 0, 49, 17);
-  add(Control::TitleLabel,
-      label(canvas, kProgramTitle, kWindowColour, 8421376, panelFont(21.75, true)), 760, 16, 193,
-      33);
-  add(Control::CopyrightLabel, label(canvas, kCopyrightLine, kWindowColour, 0, panelFont(12)), 8,
-      616, 361, 25);
+QWidget* WidgetPanel::makeBrowserPart(QWidget* canvas, const ControlRow& row) {
+  // The browser makes its three lists at once, at its first part's place in the order.
+  if (!browser_) browser_ = new PictureBrowser(canvas);
+  QWidget* w = browser_->files();
+  if (row.control == Control::DriveList) w = browser_->drives();
+  if (row.control == Control::FolderList) w = browser_->folders();
+  dress(w, row);
+  return w;
 }
 
 QPushButton* WidgetPanel::button(Control control) const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 
+#include "app/panel_rows.h"
 #include "app/picture_browser.h"
 #include "platform/panel.h"
 
@@ -54,7 +55,13 @@ class WidgetPanel : public Panel {
 
  private:
   void enableWhereSeen(QWidget* w);
-  void add(Control control, QWidget* w, int left, int top, int width, int height);
+  void add(QWidget* w, const ControlRow& row);
+  QWidget* makeControl(QWidget* canvas, const ControlRow& row);
+  QWidget* makeGroup(QWidget* canvas, const ControlRow& row);
+  QWidget* makeCheck(QWidget* canvas, const ControlRow& row);
+  QWidget* makeList(QWidget* canvas, const ControlRow& row);
+  QWidget* makeSizeChooser(QWidget* canvas, const ControlRow& row);
+  QWidget* makeBrowserPart(QWidget* canvas, const ControlRow& row);
 
   std::array<QWidget*, kControlCount> widgets_{};
   std::array<QCheckBox*, kCheckCount> checks_{};

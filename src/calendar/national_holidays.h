@@ -7,10 +7,12 @@
 #include <QString>
 #include <vector>
 
+#include "files/year_range.h"
+
 namespace cc {
 
 inline constexpr int kNationalHolidaysFirstYear = 1948;
-inline constexpr int kNationalHolidaysLastYear = 2200;
+inline constexpr int kNationalHolidaysLastYear = kLastYear;
 // The last year of the government's published list; later years apply today's law to the
 // computed equinoxes and are a projection.
 inline constexpr int kNationalHolidaysLastPublishedYear = 2027;

@@ -5,6 +5,7 @@
 #include "files/picture_records.h"
 #include "files/record_io.h"
 #include "files/text_split.h"
+#include "files/year_range.h"
 #include "platform/operations.h"
 
 namespace cc {
@@ -39,7 +40,7 @@ void settingsRecord(Studio& studio, std::int16_t op, CalendarSettings& s) {
     r.update(s.calendarX, kPlaceLow, kPlaceHigh);
     r.update(s.calendarY, kPlaceLow, kPlaceHigh);
     // 0 is the record's "not set" for year and month: kept, so the calendar button can say so.
-    updateUnsetOrRange(r, s.year, 1800, 2200);
+    updateUnsetOrRange(r, s.year, kFirstYear, kLastYear);
     updateUnsetOrRange(r, s.month, 1, 12);
     r.update(s.sizeStep, 1, 4);
     r.update(s.spare);

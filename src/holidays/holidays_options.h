@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "files/year_range.h"
+
 namespace cc {
 
 enum class HolidaysCommand { Import, Show, Help, Version, BadArguments };
@@ -26,8 +28,8 @@ struct ParsedHolidays {
   QString error;  // one line, for BadArguments
 };
 
-inline constexpr int kHolidayFirstYear = 1800;
-inline constexpr int kHolidayLastYear = 2200;
+inline constexpr int kHolidayFirstYear = kFirstYear;
+inline constexpr int kHolidayLastYear = kLastYear;
 
 // Reads the arguments after the program name: the command word ("import FILE" or "show")
 // and its options, "--opt value" or "--opt=value"; a later option of the same kind wins.

@@ -121,6 +121,19 @@ void unpackRow(const uchar* src, QRgb* dst, int w) {
     *dst = 0xFF000000u | (quint32(src[2]) << 16) | (quint32(src[1]) << 8) | src[0];
 }
 
+// Row y of the file (y = 0 is the picture's bottom row) of an RGB32 image: its pixels
+// packed to blue, green, red and zeros up to the four-byte boundary.
+void packFileRow(const QImage& image, int y, uchar* row) {
+  const int w = image.width();
+  packRow(reinterpret_cast<const QRgb*>(image.constScanLine(image.height() - 1 - y)), row, w);
+  std::memset(row + 3 * w, 0, rowBytes(w) - 3 * w);
+}
+
+QImage asRgb32(const QImage& image) {
+  return image.format() == QImage::Format_RGB32 ? image
+                                                : image.convertToFormat(QImage::Format_RGB32);
+}
+
 // The 14-byte file header and the 40-byte information header of a w x h 24-bit picture.
 void putHeader(char* p, int w, int h) {
   const quint32 dataSize = static_cast<quint32>(rowBytes(w)) * static_cast<quint32>(h);
@@ -148,18 +161,13 @@ QByteArray encodeBmp24(const QImage& image) {
 }
 
 void encodeBmp24(const QImage& source, QByteArray& out) {
-  const QImage image = source.format() == QImage::Format_RGB32
-                           ? source
-                           : source.convertToFormat(QImage::Format_RGB32);
+  const QImage image = asRgb32(source);
   const int w = image.width(), h = image.height(), stride = rowBytes(w);
   out.resize(kHeaderBytes + static_cast<qsizetype>(stride) * h);
   char* p = out.data();
   putHeader(p, w, h);
-  for (int y = 0; y < h; ++y) {
-    uchar* row = reinterpret_cast<uchar*>(p + kHeaderBytes) + static_cast<qsizetype>(y) * stride;
-    packRow(reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - y)), row, w);
-    std::memset(row + 3 * w, 0, stride - 3 * w);
-  }
+  uchar* rows = reinterpret_cast<uchar*>(p + kHeaderBytes);
+  for (int y = 0; y < h; ++y) packFileRow(image, y, rows + static_cast<qsizetype>(y) * stride);
 }
 
 bool writeBmp24(const QImage& image, const QString& hostPath) {
@@ -170,9 +178,7 @@ bool writeBmp24(const QImage& image, const QString& hostPath) {
 }
 
 bool writeBmp24To(const QImage& source, SiblingWriter& file) {
-  const QImage image = source.format() == QImage::Format_RGB32
-                           ? source
-                           : source.convertToFormat(QImage::Format_RGB32);
+  const QImage image = asRgb32(source);
   const int w = image.width(), h = image.height(), stride = rowBytes(w);
   // Rows are packed into a small buffer used over and over rather than one as big as the
   // file: every fresh page of a big buffer costs a fault, which adds up to more than the
@@ -185,9 +191,7 @@ bool writeBmp24To(const QImage& source, SiblingWriter& file) {
       if (!file.write(reinterpret_cast<const char*>(chunk.data()), qint64(used))) return false;
       used = 0;
     }
-    uchar* row = chunk.data() + used;
-    packRow(reinterpret_cast<const QRgb*>(image.constScanLine(h - 1 - y)), row, w);
-    std::memset(row + 3 * w, 0, stride - 3 * w);
+    packFileRow(image, y, chunk.data() + used);
     used += stride;
   }
   return file.write(reinterpret_cast<const char*>(chunk.data()), qint64(used));

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "files/year_range.h"
+
 namespace cc {
 
 enum class PictureFormat { Bmp, Png, Jpg, Pdf };
@@ -95,9 +97,6 @@ enum ExitCode : int {
   kExitNoSessionBus = 7,       // the desktop needs the session bus and there is none
   kExitDesktopFailed = 8,      // the desktop's command or settings refused the picture
 };
-
-inline constexpr int kFirstYear = 1800;
-inline constexpr int kLastYear = 2200;
 
 // The help, made from the option list; "calcanvas-render 0.1.0".
 QString renderUsage();

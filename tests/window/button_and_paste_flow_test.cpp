@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "draw/selection_menu.h"
 #include "files/paste_record.h"
 #include "platform/bmp_file.h"
@@ -19,7 +19,7 @@ constexpr ColourValue kBack = test::PlacementScene::kBackground;
 // The real window over a scene with a one-colour background chosen.
 struct ToolWindow {
   ToolWindow() {
-    form = std::make_unique<Form1>(scene.dir.path(), &scene.dialogs);
+    form = std::make_unique<MainWindow>(scene.dir.path(), &scene.dialogs);
     form->show();
     EXPECT_TRUE(form->load());
     scene.dialogs.clear();
@@ -34,7 +34,7 @@ struct ToolWindow {
   QImage saved(const char* name) { return decodeBmp24Fast(scene.read(name)); }
 
   test::PlacementScene scene;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 TEST(ButtonToolFlow, EveryChoiceThenTwoPlacesAndTheSaveCellGiveOneSavedButtonPicture) {

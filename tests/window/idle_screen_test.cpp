@@ -6,7 +6,7 @@
 #include <QStringDecoder>
 #include <QTest>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "draw/palette.h"
 #include "platform/bmp_file.h"
 #include "support/scratch_dir.h"
@@ -23,12 +23,12 @@ struct IdleScreen {
     writeBmp24(picture, s.host("BMP\\A.BMP"));
     writeBmp24(picture, s.host("BMP_01\\A.BMP"));
     s.write("TMP\\VALK_80_GA.TXT", "BMP_01\\A.BMP\r\n");
-    form = std::make_unique<Form1>(s.dir.path(), &s.dialogs);
+    form = std::make_unique<MainWindow>(s.dir.path(), &s.dialogs);
     form->show();
     EXPECT_TRUE(form->load());
   }
   test::Scratch s;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 TEST(IdleScreen, ShippedPaletteStandsClearOfControlsPicturesPreviewAndChooser) {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 
 // Readable failure messages for texts and lists of texts.
 static void PrintTo(const QString& s, std::ostream* os) {
@@ -47,7 +47,7 @@ struct Browser {
     touch(dir.filePath("DATA/P.BMP"));
     writeFile(dir.filePath("TMP/VALK10.TXT"), "DATA\\BG.BMP\r\n");
     writeFile(dir.filePath("TMP/VALK_80_GA.TXT"), "DATA\\P.BMP\r\n");
-    form = std::make_unique<Form1>(dir.path(), &dialogs);
+    form = std::make_unique<MainWindow>(dir.path(), &dialogs);
     form->show();
     EXPECT_TRUE(form->load());
   }
@@ -76,7 +76,7 @@ struct Browser {
   QTemporaryDir dir;
   const QString bmp = QDir(dir.path()).absoluteFilePath("BMP");
   ScriptedDialogs dialogs;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 TEST(PictureBrowser, StartsInThePictureFolderAndListsItsPicturesInNameOrder) {

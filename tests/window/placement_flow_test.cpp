@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "support/placement_scene.h"
 
 namespace cc {
@@ -12,7 +12,7 @@ constexpr ColourValue kBack = test::PlacementScene::kBackground;
 
 struct PlacementWindow {
   PlacementWindow() {
-    form = std::make_unique<Form1>(scene.dir.path(), &scene.dialogs);
+    form = std::make_unique<MainWindow>(scene.dir.path(), &scene.dialogs);
     form->show();
     EXPECT_TRUE(form->load());
     scene.dialogs.clear();
@@ -28,7 +28,7 @@ struct PlacementWindow {
   }
 
   test::PlacementScene scene;  // background chosen, May 2024 at (300, 200)
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 TEST(PlacementFlow, ButtonThreePressesAndTheSaveCellGiveOneSavedCalendarPicture) {

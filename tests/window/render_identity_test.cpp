@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "render/render_run.h"
 #include "support/placement_scene.h"
 
@@ -50,7 +50,7 @@ TEST(RenderIdentity, TheCommandWritesTheBytesTheWindowSavesAfterPlacingTheCalend
   for (const Look& look : looks) {
     SCOPED_TRACE(look.what);
     test::PlacementScene scene;  // a 64x48 background that gets stretched
-    Form1 form(scene.dir.path(), &scene.dialogs);
+    MainWindow form(scene.dir.path(), &scene.dialogs);
     form.show();
     ASSERT_TRUE(form.load());
     // Set behind the panel after start-up (which restores year, month and frame width from

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "draw/selection_menu.h"
 #include "platform/bmp_file.h"
 #include "support/placement_scene.h"
@@ -16,7 +16,7 @@ constexpr ColourValue kBack = test::PlacementScene::kBackground;
 
 TEST(TextToolFlow, FontSizeTextColourTwoPlacesAndTheSaveCellGiveOneSavedTextPicture) {
   test::PlacementScene scene;  // a one-colour background chosen
-  Form1 form(scene.dir.path(), &scene.dialogs);
+  MainWindow form(scene.dir.path(), &scene.dialogs);
   form.show();
   ASSERT_TRUE(form.load());
   scene.dialogs.clear();

@@ -1,4 +1,4 @@
-// The main window Form1: the canvas widget with the panel standing on it.
+// The main window: the canvas widget with the panel standing on it.
 #pragma once
 
 #include <QWidget>
@@ -32,14 +32,14 @@ class CanvasWidget : public QWidget {
   const Canvas* canvas_ = nullptr;
 };
 
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
   // dialogs: the window's own message boxes when null.
-  explicit Form1(const QString& workDir, Dialogs* dialogs = nullptr);
-  ~Form1() override;
+  explicit MainWindow(const QString& workDir, Dialogs* dialogs = nullptr);
+  ~MainWindow() override;
 
-  // The load event: start-up sequence. False when the program is to end.
+  // Runs the start-up sequence. False when the program is to end.
   bool load();
 
   Studio& studio() { return *studio_; }

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,16 @@ struct Window {
     QImage background(64, 48, QImage::Format_RGB32);
     background.fill(Qt::darkGreen);
     writeBmp24(background, dir.filePath("BMP/A.BMP"));
-    form = std::make_unique<Form1>(dir.path(), &dialogs);
+    form = std::make_unique<MainWindow>(dir.path(), &dialogs);
     form->show();
     EXPECT_TRUE(form->load());
   }
   QTemporaryDir dir;
   ScriptedDialogs dialogs;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
-TEST(Form1, WindowCanvasAndControls) {
+TEST(MainWindow, WindowCanvasAndControls) {
   Window w;
   EXPECT_EQ(w.form->windowTitle(), QStringLiteral("calcanvas — カレンダー画像作成"));
   EXPECT_GE(w.form->width(), 1024);
@@ -67,7 +67,7 @@ TEST(Form1, WindowCanvasAndControls) {
   EXPECT_TRUE(QFontInfo(p.widget(Control::YearLabel)->font()).family().startsWith("IPA"));
 }
 
-TEST(Form1, HolidayOptionsShowTheHeadingOfTheirSetAsATooltip) {
+TEST(MainWindow, HolidayOptionsShowTheHeadingOfTheirSetAsATooltip) {
   Window w;
   QFile set(w.dir.filePath("DATA/ADDITION_HOLIDAY_04.TXT"));
   ASSERT_TRUE(set.open(QIODevice::WriteOnly));
@@ -79,7 +79,7 @@ TEST(Form1, HolidayOptionsShowTheHeadingOfTheirSetAsATooltip) {
       QStringLiteral("ADDITION_HOLIDAY_00.TXT")));
 }
 
-TEST(Form1, PressesOnLabelsAndFramesNeverReachTheCanvas) {
+TEST(MainWindow, PressesOnLabelsAndFramesNeverReachTheCanvas) {
   Window w;
   QSignalSpy presses(&w.form->canvasWidget(), &CanvasWidget::pressed);
   WidgetPanel& p = w.form->panel();
@@ -95,7 +95,7 @@ TEST(Form1, PressesOnLabelsAndFramesNeverReachTheCanvas) {
   EXPECT_EQ(presses[0][1].toFloat(), 300.0f);
 }
 
-TEST(Form1, OnASmallScreenTheCanvasIsShownScaledAndPressesLandOnCanvasPixels) {
+TEST(MainWindow, OnASmallScreenTheCanvasIsShownScaledAndPressesLandOnCanvasPixels) {
   Window w;
   w.form->fitTo(QSize(1366, 900));
   EXPECT_EQ(w.form->shownScale(), 1.0) << "a screen with room keeps the natural size";
@@ -128,7 +128,7 @@ TEST(Form1, OnASmallScreenTheCanvasIsShownScaledAndPressesLandOnCanvasPixels) {
   EXPECT_DOUBLE_EQ(w.form->shownScale(), 800.0 / 1024.0);
 }
 
-TEST(Form1, NoticeButtonShowsTheNotice) {
+TEST(MainWindow, NoticeButtonShowsTheNotice) {
   Window w;
   QTest::mouseClick(w.form->panel().button(Control::NoticeButton), Qt::LeftButton);
   ASSERT_EQ(w.dialogs.shown().size(), 1u);
@@ -140,7 +140,7 @@ QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(Form1, PanelClicksChangeTheRecordAndThePreview) {
+TEST(MainWindow, PanelClicksChangeTheRecordAndThePreview) {
   Window w;
   WidgetPanel& p = w.form->panel();
   const QString record = w.dir.filePath("TMP/VALK10.TXT");
@@ -170,7 +170,7 @@ TEST(Form1, PanelClicksChangeTheRecordAndThePreview) {
 
 // The calendar conventions: each check writes its field of TMP\CALE_EX_VAL.TXT and the
 // preview follows; a restart sets the checks from the record again.
-TEST(Form1, ConventionChecksWriteTheirRecordAndThePreviewFollows) {
+TEST(MainWindow, ConventionChecksWriteTheirRecordAndThePreviewFollows) {
   const QString record = QStringLiteral("TMP/CALE_EX_VAL.TXT");
   {
     Window w;
@@ -193,7 +193,7 @@ TEST(Form1, ConventionChecksWriteTheirRecordAndThePreviewFollows) {
     }
     // The window again on the same folder.
     w.form.reset();
-    w.form = std::make_unique<Form1>(w.dir.path(), &w.dialogs);
+    w.form = std::make_unique<MainWindow>(w.dir.path(), &w.dialogs);
     w.form->show();
     ASSERT_TRUE(w.form->load());
     for (int n : {8, 9, 10}) EXPECT_TRUE(w.form->panel().checkBox(n)->isChecked()) << n;
@@ -201,7 +201,7 @@ TEST(Form1, ConventionChecksWriteTheirRecordAndThePreviewFollows) {
   }
 }
 
-TEST(Form1, AFatalStopEndsTheEventLoopCleanly) {
+TEST(MainWindow, AFatalStopEndsTheEventLoopCleanly) {
   Window w;
   bool after = false;
   w.form->handle([&] {
@@ -222,7 +222,7 @@ namespace {
 
 // The event loop the window runs while a long job works: it paints and fires timers, but a
 // press or click handled meanwhile is dropped, and a close waits for the end of the event.
-TEST(Form1, LongWorkRunsOffTheEventThreadAndNothingElseStartsMeanwhile) {
+TEST(MainWindow, LongWorkRunsOffTheEventThreadAndNothingElseStartsMeanwhile) {
   Window w;
   const bool quits = qApp->quitOnLastWindowClosed();
   qApp->setQuitOnLastWindowClosed(false);

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +46,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
                static_cast<float>(std::floor(event->position().y())));
 }
 
-Form1::Form1(const QString& workDir, Dialogs* dialogs) {
+MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
   setWindowTitle(kWindowTitle);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, toQColor(kWindowColour));
@@ -92,9 +92,9 @@ Form1::Form1(const QString& workDir, Dialogs* dialogs) {
           [this] { handle([this] { showPicturePaths(*studio_); }); });
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::connectBrowser() {
+void MainWindow::connectBrowser() {
   PictureBrowser& b = panel_->browser();
   connect(b.files(), &FileList::pressed, this, [this, &b] {
     handle([this, &b] { onFileChosen(*studio_, b.folders()->path(), b.files()->fileName()); });
@@ -110,7 +110,7 @@ void Form1::connectBrowser() {
   b.start({studio_->dir.host(QStringLiteral("BMP")), studio_->dir.root(), QDir::homePath()});
 }
 
-bool Form1::load() {
+bool MainWindow::load() {
   bool ok = false;
   handle([this, &ok] { ok = startUp(*studio_); });
   // Texts in a font that is not installed are drawn in another one: said once, at start.
@@ -121,7 +121,7 @@ bool Form1::load() {
   return ok;
 }
 
-void Form1::handle(const std::function<void()>& work) {
+void MainWindow::handle(const std::function<void()>& work) {
   // While a save's large picture is being made the window paints but takes nothing else:
   // a press or click then would start work over the save's (a second save above all).
   if (working()) return;
@@ -150,7 +150,7 @@ void Form1::handle(const std::function<void()>& work) {
   }
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (working()) {
     closeAfterWork_ = true;
     event->ignore();
@@ -159,7 +159,7 @@ void Form1::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void Form1::fitToScreen() {
+void MainWindow::fitToScreen() {
   const QScreen* screen = this->screen();
   if (!screen) return;
   // The title bar is not known before the window is shown; the style's height stands in.
@@ -167,7 +167,7 @@ void Form1::fitToScreen() {
         QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight)));
 }
 
-void Form1::fitTo(const QSize& area) {
+void MainWindow::fitTo(const QSize& area) {
   const double scale = std::min(
       {1.0, double(area.width()) / Canvas::kWidth, double(area.height()) / Canvas::kHeight});
   if (scale >= 1.0 || scale <= 0.0) return;
@@ -199,7 +199,7 @@ void Form1::fitTo(const QSize& area) {
   applyScale(scale);
 }
 
-void Form1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!view_) return;
   // A window the desktop made larger (maximised) shows the canvas as large as it fits, never
@@ -208,13 +208,13 @@ void Form1::resizeEvent(QResizeEvent* event) {
   applyScale(std::min({1.0, double(width()) / Canvas::kWidth, double(height()) / Canvas::kHeight}));
 }
 
-void Form1::applyScale(double scale) {
+void MainWindow::applyScale(double scale) {
   scale_ = scale;
   view_->setGeometry(rect());
   view_->setTransform(QTransform::fromScale(scale, scale));
 }
 
-void Form1::showCanvasChanges(bool now) {
+void MainWindow::showCanvasChanges(bool now) {
   const QRect dirty = studio_ ? studio_->canvas.takeDirty() : QRect();
   if (dirty.isEmpty()) return;
   // Before a dialog the window paints at once, so the box opens over the canvas as the
