@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "calendar/calendar_draw.h"
+#include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "files/file_ops.h"
 #include "files/numbered_save.h"

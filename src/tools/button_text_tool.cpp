@@ -9,6 +9,7 @@
 #include "draw/snapshots.h"
 #include "files/button_record.h"
 #include "files/file_ops.h"
+#include "files/messages.h"
 #include "files/numbered_save.h"
 #include "files/picture_records.h"
 #include "files/text_split.h"
@@ -199,7 +200,10 @@ void drawButtonText(Studio& studio, const QString& text, float left, float top, 
   // The probe file stands for the canvas while the text is measured; the measuring itself
   // runs on the canvas and a copy in memory puts it back, which is what reading the file
   // back would give.
-  if (frameWidth > 0) requireFillDirection(studio.dialogs, fillDirection, startColour, endColour);
+  if (frameWidth > 0)
+    if (const Outcome direction = checkFillDirection(fillDirection, startColour, endColour);
+        !direction.ok())
+      fatalStop(studio.dialogs, direction.message);
   canvasSnapshot(studio, kSave, kProbeFile);
   drawButton(studio.canvas, text, left, top, font, sizeStep, frameWidth, colour, startColour,
              endColour, fillDirection, OutputScale{});

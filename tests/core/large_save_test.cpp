@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "files/output_record.h"
 #include "files/paste_record.h"
@@ -210,9 +211,10 @@ TEST(LargeSave, TheCalendarsLargePictureIsTheRenderersComposition) {
   QImage picture;
   ASSERT_TRUE(picture.load(s.host(settings.backgroundPath)));
   drawCalendarComposition(
-      *s.studio, expected,
+      expected,
       backgroundForOutput(picture.convertToFormat(QImage::Format_RGB32), QSize(2560, 1440)),
-      settings, OutputScale::forOutput(QSize(2560, 1440)), readCalendarLook(*s.studio));
+      settings, prepareMonth(s.studio->dir, settings, readCalendarLook(*s.studio)).extras,
+      OutputScale::forOutput(QSize(2560, 1440)));
   EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), expected.image());
 }
 
