@@ -134,7 +134,7 @@ void BM_LargeSave(benchmark::State& state) {
   const cc::MonthExtras extras =
       cc::prepareMonth(studio.dir, s, cc::readCalendarLook(studio)).extras;
   const cc::Composition composition{
-      s.backgroundPath, [s, extras](cc::Studio&, cc::Canvas& canvas, const cc::OutputScale& scale) {
+      s.backgroundPath, [s, extras](cc::Canvas& canvas, const cc::OutputScale& scale) {
         cc::drawCalendar(canvas, s, s.calendarX, s.calendarY, extras, scale);
       }};
   for (auto _ : state) {

@@ -47,7 +47,7 @@ void paintBackgroundAndCalendar(Studio& studio, const QImage& background, const 
 // The month's data is read here, as the canvas's month has just been drawn with it.
 Composition calendarComposition(Studio& studio, const CalendarSettings& s) {
   const MonthExtras extras = prepareMonth(studio.dir, s, readCalendarLook(studio)).extras;
-  return {s.backgroundPath, [s, extras](Studio&, Canvas& canvas, const OutputScale& scale) {
+  return {s.backgroundPath, [s, extras](Canvas& canvas, const OutputScale& scale) {
             drawCalendar(canvas, s, s.calendarX, s.calendarY, extras, scale);
           }};
 }

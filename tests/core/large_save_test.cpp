@@ -5,7 +5,9 @@
 #include <QFile>
 
 #include "calendar/month_data.h"
+#include "draw/button.h"
 #include "draw/composition.h"
+#include "draw/free_text.h"
 #include "files/output_record.h"
 #include "files/paste_record.h"
 #include "files/picture_records.h"
@@ -49,35 +51,33 @@ QRect drawnArea(const QImage& image, ColourValue ground) {
   return r;
 }
 
-TEST(ElementsAtAnySize, TheIdentityScaleDrawsTextButtonAndPasteByteForByte) {
+TEST(ElementsAtAnySize, TheIdentityScaleDrawsButtonAndPasteAsTheToolsDo) {
   test::Scratch s;
   writeBmp24(pattern(QSize(90, 70)), s.host(kPaste));
   const QImage ground = pattern(QSize(1024, 768));
   const auto fresh = [&](Canvas& c) { c.setPicture(ground); };
 
-  Canvas a, b;
-  fresh(a), fresh(b);
-  drawFreeText(a, QStringLiteral("永和 Ab"), 100.3f, 200.6f, QStringLiteral("ＭＳ 明朝"), 3, 255);
-  drawFreeText(b, QStringLiteral("永和 Ab"), 100.3f, 200.6f, QStringLiteral("ＭＳ 明朝"), 3, 255,
-               OutputScale{});
-  EXPECT_EQ(a.image(), b.image()) << "text";
-
+  Canvas b;
   for (std::int16_t frameWidth : {0, 4, 12}) {
     fresh(s.studio->canvas), fresh(b);
-    drawButtonText(*s.studio, QStringLiteral("決定 OK"), 300.5f, 250,
-                   QStringLiteral("ＭＳ Ｐゴシック"), 2, frameWidth, colourOfNumber(15),
-                   colourOfNumber(12), colourOfNumber(1), 1);
+    showButton(*s.studio, QStringLiteral("決定 OK"), 300.5f, 250, QStringLiteral("ＭＳ Ｐゴシック"),
+               2, frameWidth, colourOfNumber(15), colourOfNumber(12), colourOfNumber(1), 1);
     drawButton(b, QStringLiteral("決定 OK"), 300.5f, 250, QStringLiteral("ＭＳ Ｐゴシック"), 2,
                frameWidth, colourOfNumber(15), colourOfNumber(12), colourOfNumber(1), 1,
                OutputScale{});
     EXPECT_EQ(s.studio->canvas.image(), b.image()) << "button, frame " << frameWidth;
   }
 
+  // Read with a cache of its own, as a large picture reads it, the pasted picture at the
+  // identity scale is the tool's.
   for (std::int16_t form = 0; form <= 3; ++form) {
+    const PastePlace place{116.3f, 80, 10001.5f, 10001.5f, form, 16};
     fresh(s.studio->canvas), fresh(b);
-    drawPastedPicture(*s.studio, kPaste, 116.3f, 80, 10001.5f, 10001.5f, form, 16);
-    drawPastedPicture(*s.studio, b, kPaste, 116.3f, 80, 10001.5f, 10001.5f, form, 16,
-                      OutputScale{});
+    showPastedPicture(*s.studio, kPaste, place);
+    PastedPicture picture = pastedPictureOwnSize(*s.studio, kPaste);
+    Pictures own;
+    picture.image = loadPastedPicture(own, s.host(kPaste), picture, place, {}, b.size()).image;
+    drawPastedPicture(b, picture, place);
     EXPECT_EQ(s.studio->canvas.image(), b.image()) << "pasted picture, form " << form;
   }
 }
@@ -112,8 +112,14 @@ TEST(ElementsAtAnySize, PlacesTimesSxSyAndLengthsTimesS) {
   test::Scratch s;
   writeBmp24(pattern(QSize(90, 70)), s.host(kPaste));
   Canvas ps, pl(QSize(1920, 1080));
-  drawPastedPicture(*s.studio, ps, kPaste, 116, 80, 10001, 10001, 0, 16, OutputScale{});
-  drawPastedPicture(*s.studio, pl, kPaste, 116, 80, 10001, 10001, 0, 16, scale);
+  const PastePlace place{116, 80, 10001, 10001, 0, 16};
+  PastedPicture picture = pastedPictureOwnSize(*s.studio, kPaste);
+  for (auto [canvas, at] : {std::pair{&ps, OutputScale{}}, {&pl, scale}}) {
+    picture.image =
+        loadPastedPicture(s.studio->pictures, s.host(kPaste), picture, place, at, canvas->size())
+            .image;
+    drawPastedPicture(*canvas, picture, place, at);
+  }
   const QRect p1 = drawnArea(ps.image(), ground), p2 = drawnArea(pl.image(), ground);
   EXPECT_EQ(p1, QRect(100, 64, 90 + 32, 70 + 32));
   EXPECT_EQ(p2.topLeft(), QPoint(188, 90)) << "(100 * 1.875, 64 * 1.40625)";
