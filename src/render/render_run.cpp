@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "calendar/month_data.h"
 #include "draw/composition.h"
@@ -168,10 +170,11 @@ int setRenderedWallpaper(const QString& folder, const QString& picture, bool qui
 }
 
 // Beside each numbered picture, at the output size of TMP\OUTPUT_VAL.TXT (none at
-// 1024x768), its large picture Z?????_WxH.png with the same number, as the window's saves
-// write it: the month drawn again at that size over the background's full resolution (or
-// over the large picture of a saved background). A large picture that cannot be written is
-// told and leaves its BMP and the counter as they are.
+// 1024x768), its large picture Z?????_WxH.png with the same number, written as the window's
+// saves write it (writeLargePicture): the month drawn again at that size over the
+// background's full resolution (or over the large picture of a saved background), on every
+// worker. A large picture that cannot be written is told and leaves its BMP and the counter
+// as they are.
 int writeLargePictures(Studio& studio, const RenderScene& scene,
                        const std::vector<YearMonth>& months, const std::vector<int>& numbers,
                        bool quiet, RenderConsole& console, int workers) {
@@ -184,34 +187,39 @@ int writeLargePictures(Studio& studio, const RenderScene& scene,
     console.error(background.error);
     return kExitWriteFailed;
   }
-  RenderScene large{dir,
-                    scene.settings,
-                    scene.look,
-                    backgroundForOutput(background.image, size),
-                    OutputScale::forOutput(size),
-                    outputDpi(size)};
-  std::vector<MonthJob> jobs;
-  std::vector<QString> targets;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    targets.push_back(dir.host(largePictureName(numbers[i], size)));
-    jobs.push_back(
-        {months[i], siblingPathOf(dir.host(QStringLiteral("BMP\\render-large-%1").arg(i)))});
-  }
-  MonthRenderer renderer(large, jobs, PictureFormat::Png, workers);
-  CollectingDialogs dialogs;
-  NoPanel panel;
-  Studio own(dialogs, panel, dir);
+  const QImage base = backgroundForOutput(background.image, size);
+  const OutputScale scale = OutputScale::forOutput(size);
+  // Every month was drawn already with these settings and data, so it passes their checks.
+  const auto largeMonth = [&](std::size_t i) {
+    CalendarSettings s = scene.settings;
+    s.year = static_cast<std::int16_t>(months[i].year);
+    s.month = static_cast<std::int16_t>(months[i].month);
+    const PreparedMonth month = prepareMonth(dir, s, scene.look);
+    Canvas canvas(size);
+    drawCalendarComposition(canvas, base, s, month.extras, scale);
+    return canvas.image();
+  };
+  std::vector<Outcome> outcomes(numbers.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < numbers.size(); i = next++)
+      outcomes[i] = writeLargePicture(dir, numbers[i],
+                                      {size, outputDpi(size), [&] { return largeMonth(i); }});
+  };
+  std::vector<std::thread> helpers;
+  for (int k = 1; k < std::min<int>(workers, static_cast<int>(numbers.size())); ++k)
+    helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
   int code = kExitOk;
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    const RenderedMonth month = renderer.take(i, own, dialogs);
-    const bool placed = month.written && moveNoReplace(jobs[i].siblingPath, targets[i]);
-    if (!placed) {
-      QFile::remove(jobs[i].siblingPath);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const QString target = dir.host(largePictureName(numbers[i], size));
+    if (!outcomes[i].ok()) {
       console.error(
-          QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(targets[i]));
+          QCoreApplication::translate("calcanvas-render", "書き込めません: %1").arg(target));
       code = kExitWriteFailed;
     } else if (!quiet) {
-      console.out(targets[i]);
+      console.out(target);
     }
   }
   return code;

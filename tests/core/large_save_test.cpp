@@ -262,6 +262,39 @@ TEST(LargeSave, ALargePictureThatCannotBeWrittenLeavesTheBmpAndTheCounter) {
   EXPECT_TRUE(QDir(s.host("BMP")).entryList({".*.part"}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
+// The one writer of large pictures, for the window's saves and the renderer's: the picture
+// beside its number, never over a file, or the line that says why it is missing.
+TEST(LargeSave, TheWriterPlacesThePictureOrSaysWhyItIsMissing) {
+  test::Scratch s, noFolder({"TMP"});
+  const QSize size(32, 24);
+  const auto red = [] {
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 0, 0));
+    return picture;
+  };
+  const auto line = [](int number, const char* why) {
+    return QStringLiteral("大きな画像 BMP\\Z%1_32x24.png ").arg(number, 5, 10, QLatin1Char('0')) +
+           QString::fromUtf8(why);
+  };
+  EXPECT_TRUE(writeLargePicture(s.studio->dir, 7, {size, 0, red}).ok());
+  QImage png;
+  ASSERT_TRUE(png.load(s.host("BMP\\Z00007_32x24.png")));
+  EXPECT_EQ(png.pixel(31, 23), qRgb(255, 0, 0));
+  EXPECT_EQ(writeLargePicture(s.studio->dir, 7, {size, 0, [] { return QImage(); }}).message,
+            line(7, "は描けませんでした。背景画が読めるか確かめて下さい。"));
+  EXPECT_EQ(
+      writeLargePicture(s.studio->dir, 8, {size, 0, []() -> QImage { throw std::bad_alloc(); }})
+          .message,
+      line(8, "は描けませんでした。背景画が読めるか確かめて下さい。"));
+  EXPECT_EQ(writeLargePicture(s.studio->dir, 7, {size, 0, red}).message,
+            line(7, "は、同じ名前のファイルがあるので保存しませんでした。"));
+  EXPECT_EQ(writeLargePicture(noFolder.studio->dir, 9, {size, 0, red}).message,
+            line(9, "は保存できませんでした。空き容量と書き込みの許可を確かめて下さい。"));
+  EXPECT_EQ(QDir(s.host("BMP")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"Z00007_32x24.png"});
+  EXPECT_TRUE(s.dialogs.shown().empty()) << "the writer tells nobody";
+}
+
 TEST(OutputSizeControl, ShowsTheStoredSizeAndStoresAChoiceAtOnce) {
   LargeScene s{QSize()};
   s.connectHandlers();
