@@ -20,7 +20,7 @@ namespace cc {
 // One directory entry, its eleven fields in file order.
 struct BlockEntry {
   std::int32_t tag = 0;         // not read
-  std::int32_t pointCount = 0;  // P
+  std::int32_t pointCount = 0;  // points in its list
   std::int32_t position = 0;    // first point: byte offset + 1
   std::int16_t minX = 0;        // origin subtracted from every point
   std::int16_t minY = 0;

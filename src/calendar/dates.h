@@ -7,14 +7,13 @@
 
 namespace cc {
 
-// MD(m, k) is md[m][k], m = 0..12, k = 0..2. Column 1: days of month m in a common year;
-// column 2: days from 1 January to the end of month m (MD(0, 2) = 0). Column 0 and MD(0, 1)
-// stay 0.
+// table[m][k], m = 0..12, k = 0..2. Column 1: days of month m in a common year; column 2:
+// days from 1 January to the end of month m (table[0][2] = 0). Column 0 and table[0][1] stay 0.
 using MonthTable = std::array<std::array<std::int16_t, 3>, 13>;
 
-// IG(c, r) is ig[c][r], column c = 1..7 (Sunday..Saturday), row r = 1..6: the day shown in
-// that cell, 0 for an empty one. ig[0][0] is the number of rows the month uses (4, 5 or 6);
-// the other cells with an index 0 are unused.
+// grid[c][r], column c = 1..7 (Sunday..Saturday), row r = 1..6: the day shown in that cell,
+// 0 for an empty one. grid[0][0] is the number of rows the month uses (4, 5 or 6); the other
+// cells with an index 0 are unused.
 using DayGrid = std::array<std::array<std::int16_t, 7>, 8>;
 
 // 1 for a leap year, 0 otherwise.

@@ -13,11 +13,11 @@
 
 namespace cc {
 
-// Line IM + 1 of the file of set n. A missing file or a missing line reads as an empty
+// Line month + 1 of the file of set n. A missing file or a missing line reads as an empty
 // line: no additional holidays.
 QString holidayLine(Studio& studio, std::int16_t n, std::int16_t month);
 
-// True when one of the day fields of the line equals ID. The first field is skipped and at
+// True when one of the day fields of the line equals the day. The first field is skipped and at
 // most 31 day fields are looked at; each is trimmed, read by the leading-number rule and
 // rounded to the nearest integer, halves to even.
 bool isListedHoliday(const QString& line, std::int16_t day);
