@@ -8,7 +8,7 @@
 
 #include "bench_support.h"
 #include "calendar/holiday_sets.h"
-#include "calendar/preview.h"
+#include "draw/preview.h"
 #include "files/settings_record.h"
 #include "platform/studio.h"
 

@@ -9,6 +9,7 @@
 
 #include "bench_support.h"
 #include "calendar/calendar_draw.h"
+#include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "files/calendar_look_record.h"
 #include "files/numbered_save.h"
@@ -130,11 +131,11 @@ void BM_LargeSave(benchmark::State& state) {
   cc::writeSettings(studio, s);
   QSize output(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   cc::outputSizeRecord(studio, cc::kWrite, output);
-  const cc::CalendarLook look = cc::readCalendarLook(studio);
+  const cc::MonthExtras extras =
+      cc::prepareMonth(studio.dir, s, cc::readCalendarLook(studio)).extras;
   const cc::Composition composition{
-      s.backgroundPath,
-      [s, look](cc::Studio& headless, cc::Canvas& canvas, const cc::OutputScale& scale) {
-        cc::drawMonth(headless, canvas, s, s.calendarX, s.calendarY, scale, look);
+      s.backgroundPath, [s, extras](cc::Canvas& canvas, const cc::OutputScale& scale) {
+        cc::drawCalendar(canvas, s, s.calendarX, s.calendarY, extras, scale);
       }};
   for (auto _ : state) {
     if (!cc::saveNumberedPicture(studio, cc::largePictureOf(studio, composition)))

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include "bench_support.h"
-#include "calendar/preview.h"
 #include "draw/palette.h"
 #include "draw/panel_layout.h"
 #include "draw/picture_info.h"
+#include "draw/preview.h"
 #include "draw/snapshots.h"
 #include "platform/panel.h"
 #include "platform/studio.h"

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "bench_support.h"
+#include "draw/button.h"
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
 #include "files/paste_record.h"
@@ -76,8 +77,8 @@ void BM_ButtonDrawLongTextAtSize32(benchmark::State& state) {
   TextStudio t;
   const QString text = QStringLiteral("謹賀新年ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
   for (auto _ : state)
-    cc::drawButtonText(t.studio, text, 20, 200, QStringLiteral("ＭＳ Ｐゴシック"), 32, 8, 0, 255,
-                       16711680, 0);
+    cc::showButton(t.studio, text, 20, 200, QStringLiteral("ＭＳ Ｐゴシック"), 32, 8, 0, 255,
+                   16711680, 0);
 }
 BENCHMARK(BM_ButtonDrawLongTextAtSize32)->Unit(benchmark::kMillisecond);
 

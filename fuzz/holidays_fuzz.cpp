@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "calendar/holiday_sets.h"
-#include "calendar/preview.h"
+#include "draw/preview.h"
 #include "files/settings_record.h"
 #include "fuzz/fuzz_studio.h"
 

@@ -18,6 +18,8 @@ void BackgroundThread::run(const std::function<void()>& job) {
     try {
       job();
     } catch (...) {
+      // Whatever the job throws (a fatal stop, or no memory from Qt or the standard library)
+      // may not leave its thread: it is thrown again on the event thread.
       failure = std::current_exception();
     }
     // Queued: the loop may not have started yet, and it ends only in its own thread.

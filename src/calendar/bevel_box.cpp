@@ -6,8 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "files/messages.h"
-
 namespace cc {
 namespace {
 
@@ -174,12 +172,12 @@ void gradientBox(Canvas& canvas, std::int16_t fillDirection, float x1, float y1,
   }
 }
 
-void requireFillDirection(Dialogs& dialogs, std::int16_t fillDirection, ColourValue startColour,
-                          ColourValue endColour) {
+Outcome checkFillDirection(std::int16_t fillDirection, ColourValue startColour,
+                           ColourValue endColour) {
   if (startColour == kNoColour || startColour == endColour || fillDirection == 0 ||
       fillDirection == 1)
-    return;
-  fatalStop(dialogs, QStringLiteral("Sub NIJIBOX ") + QString::number(fillDirection));
+    return {};
+  return {QStringLiteral("Sub NIJIBOX ") + QString::number(fillDirection)};
 }
 
 void raisedFrame(Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t frameWidth,

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "calendar/bevel_box.h"
-#include "files/messages.h"
 #include "platform/regular_file.h"
 
 namespace cc {
@@ -16,12 +15,6 @@ constexpr qint64 kCountOffset = 100;
 constexpr qint64 kDirectoryOffset = 102;
 constexpr qint64 kEntrySize = 28;
 constexpr qint64 kPointSize = 4;
-
-QByteArray readWhole(Studio& studio, const QString& glyphFile) {
-  QFile file(studio.dir.host(glyphFile));
-  if (!openRegular(file)) return {};
-  return file.readAll();
-}
 
 std::int16_t int16At(const QByteArray& bytes, qint64 offset) {
   return qFromLittleEndian<qint16>(bytes.constData() + offset);
@@ -37,32 +30,14 @@ bool holds(const QByteArray& bytes, qint64 offset, qint64 length) {
 
 // The faults are told in Japanese by the window and in the user's language by the command
 // line (platform/command_line_texts.h).
-[[noreturn]] void blockFault(Studio& studio, const QString& glyphFile, const QString& message,
-                             const QString& detail) {
-  fatalStop(studio.dialogs,
-            glyphFile + QStringLiteral("\n\n") + message + QStringLiteral("\n\n") + detail);
+Outcome blockFault(const QString& blockFile, const QString& message, const QString& detail) {
+  return {blockFile + QStringLiteral("\n\n") + message + QStringLiteral("\n\n") + detail};
 }
 
-[[noreturn]] void corruptFile(Studio& studio, const QString& glyphFile) {
-  blockFault(studio, glyphFile,
-             QCoreApplication::translate("calcanvas", "のブロックデータが壊れている"),
-             QCoreApplication::translate("calcanvas", "（ファイルの終わりを越えて指している）"));
-}
-
-void checkBlock(Studio& studio, const QString& glyphFile, const QByteArray& bytes,
-                std::int16_t block) {
-  const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
-  if (count <= 0)
-    blockFault(studio, glyphFile, QCoreApplication::translate("calcanvas", "のブロック個数が不正"),
-               QCoreApplication::translate("calcanvas", "（0以下）"));
-  if (block <= 0)
-    blockFault(studio, glyphFile,
-               QCoreApplication::translate("calcanvas", "の指定ブロック番号が不正"),
-               QCoreApplication::translate("calcanvas", "（0以下）"));
-  if (block > count)
-    blockFault(studio, glyphFile,
-               QCoreApplication::translate("calcanvas", "の指定ブロック番号が不正"),
-               QCoreApplication::translate("calcanvas", "（個数より大きい）"));
+Outcome corruptFile(const QString& blockFile) {
+  return blockFault(
+      blockFile, QCoreApplication::translate("calcanvas", "のブロックデータが壊れている"),
+      QCoreApplication::translate("calcanvas", "（ファイルの終わりを越えて指している）"));
 }
 
 std::optional<BlockEntry> entryIn(const QByteArray& bytes, std::int16_t block) {
@@ -80,30 +55,21 @@ std::optional<BlockEntry> entryIn(const QByteArray& bytes, std::int16_t block) {
   return e;
 }
 
-BlockEntry entryOf(Studio& studio, const QString& glyphFile, const QByteArray& bytes,
-                   std::int16_t block) {
-  const std::optional<BlockEntry> e = entryIn(bytes, block);
-  if (!e) corruptFile(studio, glyphFile);
-  return *e;
-}
-
 // The block's whole point list lies inside the file.
 bool pointsIn(const QByteArray& bytes, const BlockEntry& e) {
   return e.pointCount <= 0 || holds(bytes, qint64{e.position} - 1, kPointSize * e.pointCount);
 }
 
-// The entry of a block that can be drawn; a bad number or a point list outside the file is
-// fatal. Everything is checked before anything is drawn, so a corrupt file leaves the
-// canvas as it was.
-BlockEntry checkedBlock(Studio& studio, const QString& glyphFile, const QByteArray& bytes,
-                        std::int16_t block) {
-  checkBlock(studio, glyphFile, bytes, block);
-  const BlockEntry e = entryOf(studio, glyphFile, bytes, block);
-  if (!pointsIn(bytes, e)) corruptFile(studio, glyphFile);
+// The entry of a block that can be drawn, none when it cannot.
+std::optional<BlockEntry> drawableEntry(const QByteArray& bytes, std::int16_t block) {
+  const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
+  if (block <= 0 || block > count) return std::nullopt;
+  const std::optional<BlockEntry> e = entryIn(bytes, block);
+  if (!e || !pointsIn(bytes, *e)) return std::nullopt;
   return e;
 }
 
-// Every point a filled sx by sy square, inside a bevelled box of frame width IW.
+// Every point a filled sx by sy square, inside a bevelled box of the frame width.
 void paintBlock(Canvas& canvas, const QByteArray& bytes, const BlockEntry& e, float x, float y,
                 std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t frameWidth,
                 std::int16_t fillDirection, ColourValue startColour, ColourValue endColour) {
@@ -132,50 +98,68 @@ void putInt32(QByteArray& bytes, qint64 offset, std::int32_t v) {
 
 }  // namespace
 
-void checkGlyphBlock(Studio& studio, const QString& glyphFile, std::int16_t block) {
-  checkBlock(studio, glyphFile, readWhole(studio, glyphFile), block);
+QByteArray readBlockFile(const WorkDir& dir, const QString& blockFile) {
+  QFile file(dir.host(blockFile));
+  if (!openRegular(file)) return {};
+  return file.readAll();
 }
 
-BlockEntry glyphBlockEntry(Studio& studio, const QString& glyphFile, std::int16_t block) {
-  return entryOf(studio, glyphFile, readWhole(studio, glyphFile), block);
+Outcome checkGlyphBlock(const QByteArray& bytes, const QString& blockFile, std::int16_t block) {
+  const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
+  if (count <= 0)
+    return blockFault(blockFile, QCoreApplication::translate("calcanvas", "のブロック個数が不正"),
+                      QCoreApplication::translate("calcanvas", "（0以下）"));
+  if (block <= 0)
+    return blockFault(blockFile,
+                      QCoreApplication::translate("calcanvas", "の指定ブロック番号が不正"),
+                      QCoreApplication::translate("calcanvas", "（0以下）"));
+  if (block > count)
+    return blockFault(blockFile,
+                      QCoreApplication::translate("calcanvas", "の指定ブロック番号が不正"),
+                      QCoreApplication::translate("calcanvas", "（個数より大きい）"));
+  return {};
 }
 
-void drawGlyphBlock(Studio& studio, const QString& glyphFile, std::int16_t block, float x, float y,
+Result<BlockEntry> glyphBlockEntry(const QByteArray& bytes, const QString& blockFile,
+                                   std::int16_t block) {
+  const std::optional<BlockEntry> e = entryIn(bytes, block);
+  if (!e) return {{}, corruptFile(blockFile)};
+  return {*e, {}};
+}
+
+Outcome checkDrawableBlock(const QByteArray& bytes, const QString& blockFile, std::int16_t block) {
+  if (Outcome number = checkGlyphBlock(bytes, blockFile, block); !number.ok()) return number;
+  const std::optional<BlockEntry> e = entryIn(bytes, block);
+  if (!e || !pointsIn(bytes, *e)) return corruptFile(blockFile);
+  return {};
+}
+
+Result<QByteArray> readGlyphFile(const WorkDir& dir, const QString& glyphFile) {
+  Result<QByteArray> read{readBlockFile(dir, glyphFile), {}};
+  for (std::int16_t i = 1; i <= 7 && read.ok(); ++i)
+    read.outcome = checkDrawableBlock(read.value, glyphFile, i);
+  return read;
+}
+
+void drawGlyphBlock(Canvas& canvas, const QByteArray& bytes, std::int16_t block, float x, float y,
                     std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t frameWidth,
                     std::int16_t fillDirection, ColourValue startColour, ColourValue endColour) {
-  const QByteArray bytes = readWhole(studio, glyphFile);
-  const BlockEntry e = checkedBlock(studio, glyphFile, bytes, block);
-  if (frameWidth > 0) requireFillDirection(studio.dialogs, fillDirection, startColour, endColour);
-  paintBlock(studio.canvas, bytes, e, x, y, sx, sy, c, frameWidth, fillDirection, startColour,
-             endColour);
-}
-
-void drawGlyphFromFile(Studio& studio, const QString& glyphFile, std::int16_t block, float x,
-                       float y, ColourValue c) {
-  drawGlyphBlock(studio, glyphFile, block, x, y, 1, 1, c, 0, 0, 0, 0);
-}
-
-QByteArray readGlyphFile(Studio& studio, const QString& glyphFile) {
-  const QByteArray bytes = readWhole(studio, glyphFile);
-  for (std::int16_t i = 1; i <= 7; ++i) checkedBlock(studio, glyphFile, bytes, i);
-  return bytes;
+  const std::optional<BlockEntry> e = drawableEntry(bytes, block);
+  if (!e) return;
+  if (frameWidth > 0 && !checkFillDirection(fillDirection, startColour, endColour).ok()) return;
+  paintBlock(canvas, bytes, *e, x, y, sx, sy, c, frameWidth, fillDirection, startColour, endColour);
 }
 
 void drawGlyph(Canvas& canvas, const QByteArray& bytes, std::int16_t block, float x, float y,
                ColourValue c) {
-  const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
-  if (block <= 0 || block > count) return;
-  const std::optional<BlockEntry> e = entryIn(bytes, block);
-  if (!e || !pointsIn(bytes, *e)) return;
-  paintBlock(canvas, bytes, *e, x, y, 1, 1, c, 0, 0, 0, 0);
+  if (const std::optional<BlockEntry> e = drawableEntry(bytes, block))
+    paintBlock(canvas, bytes, *e, x, y, 1, 1, c, 0, 0, 0, 0);
 }
 
 void drawGlyphScaled(Canvas& canvas, const QByteArray& bytes, std::int16_t block, float x, float y,
                      float k, ColourValue c) {
-  const std::int16_t count = holds(bytes, kCountOffset, 2) ? int16At(bytes, kCountOffset) : 0;
-  if (block <= 0 || block > count) return;
-  const std::optional<BlockEntry> e = entryIn(bytes, block);
-  if (!e || !pointsIn(bytes, *e)) return;
+  const std::optional<BlockEntry> e = drawableEntry(bytes, block);
+  if (!e) return;
   const qint64 first = qint64{e->position} - 1;
   for (qint64 i = 0; i < e->pointCount; ++i) {
     const qint64 at = first + kPointSize * i;

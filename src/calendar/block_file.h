@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/studio.h"
+#include "platform/outcome.h"
+#include "platform/paths.h"
 
 namespace cc {
 
 // One directory entry, its eleven fields in file order.
 struct BlockEntry {
   std::int32_t tag = 0;         // not read
-  std::int32_t pointCount = 0;  // P
+  std::int32_t pointCount = 0;  // points in its list
   std::int32_t position = 0;    // first point: byte offset + 1
   std::int16_t minX = 0;        // origin subtracted from every point
   std::int16_t minY = 0;
@@ -28,31 +29,36 @@ struct BlockEntry {
   std::int16_t spare[4] = {0, 0, 0, 0};  // not read
 };
 
-// Returns when 1 <= block <= N; otherwise a fatal message names the file and ends the
-// program. A missing, empty or truncated file counts as N = 0.
-void checkGlyphBlock(Studio& studio, const QString& glyphFile, std::int16_t block);
+// The bytes of a block file, read whole; empty when it is missing or cannot be read.
+QByteArray readBlockFile(const WorkDir& dir, const QString& blockFile);
 
-// The directory entry of block block. An entry that lies outside the file is a corrupt
-// file: fatal message naming it.
-BlockEntry glyphBlockEntry(Studio& studio, const QString& glyphFile, std::int16_t block);
+// Whether 1 <= block <= N; otherwise the fault names the file (blockFile) and why. A missing,
+// empty or truncated file counts as N = 0.
+Outcome checkGlyphBlock(const QByteArray& bytes, const QString& blockFile, std::int16_t block);
 
-// Draws block block with its top-left at (x, y), every point a filled sx by sy square in
-// colour c, inside a bevelled box of frame width IW (none when IW <= 0). Nothing is drawn
-// when the block number is bad or the block's points lie outside the file.
-void drawGlyphBlock(Studio& studio, const QString& glyphFile, std::int16_t block, float x, float y,
+// The directory entry of the block. An entry that lies outside the file is a corrupt file:
+// the fault names it.
+Result<BlockEntry> glyphBlockEntry(const QByteArray& bytes, const QString& blockFile,
+                                   std::int16_t block);
+
+// What stands in the way of drawing the block: a bad number (checkGlyphBlock), or an entry
+// or point list outside the file. Everything is checked before anything is drawn.
+Outcome checkDrawableBlock(const QByteArray& bytes, const QString& blockFile, std::int16_t block);
+
+// The bytes of a glyph file whose blocks 1..7 have been checked as drawing them needs; the
+// first fault names the file. Its faults end the program.
+Result<QByteArray> readGlyphFile(const WorkDir& dir, const QString& glyphFile);
+
+// Draws the block with its top-left at (x, y), every point a filled sx by sy square in
+// colour c, inside a bevelled box of frame width frameWidth (none for a width of 0 or less).
+// Nothing is drawn when checkDrawableBlock finds a fault, nor when the box's fill direction
+// fails checkFillDirection.
+void drawGlyphBlock(Canvas& canvas, const QByteArray& bytes, std::int16_t block, float x, float y,
                     std::int16_t sx, std::int16_t sy, ColourValue c, std::int16_t frameWidth,
                     std::int16_t fillDirection, ColourValue startColour, ColourValue endColour);
 
-// drawGlyphBlock at scale 1 without a box.
-void drawGlyphFromFile(Studio& studio, const QString& glyphFile, std::int16_t block, float x,
-                       float y, ColourValue c);
-
-// The bytes of a glyph file whose blocks 1..7 have been checked as drawGlyphBlock checks them
-// (a fault is fatal, naming the file), ready for drawGlyph.
-QByteArray readGlyphFile(Studio& studio, const QString& glyphFile);
-
-// Block block of a file's bytes at scale 1 with its top-left at (x, y), in colour c; nothing
-// when the block is not in the bytes.
+// The block at scale 1 without a box, top-left at (x, y), in colour c; nothing when the
+// block is not in the bytes.
 void drawGlyph(Canvas& canvas, const QByteArray& bytes, std::int16_t block, float x, float y,
                ColourValue c);
 

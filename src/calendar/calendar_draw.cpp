@@ -1,7 +1,5 @@
 #include "calendar/calendar_draw.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,7 +8,6 @@
 #include "calendar/block_file.h"
 #include "calendar/labels.h"
 #include "calendar/weekday_blocks.h"
-#include "files/messages.h"
 #include "files/text_split.h"
 
 namespace cc {
@@ -26,10 +23,6 @@ bool digitsOnly(const QString& text) {
   for (QChar ch : text)
     if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
   return true;
-}
-
-bool knownWeekdayStyle(std::int16_t style) {
-  return style >= 1 && style <= 3;
 }
 
 // The colour of a weekday's label and days when it is no holiday: Saturday's own colour
@@ -80,11 +73,6 @@ void drawEraHeader(Canvas& canvas, const QString& era, const QString& label, flo
   canvas.font().name = kStandardFace;
 }
 }  // namespace
-
-void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
-                  const MonthExtras& extras) {
-  drawCalendar(canvas, s, x, y, extras, OutputScale{});
-}
 
 void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
                   const MonthExtras& extras, const OutputScale& scale) {
@@ -216,79 +204,6 @@ void drawCalendarText(Canvas& canvas, const QString& text, float x, float y, std
   canvas.printText(text, x, y);
   font.name = kStandardFace;
   font.bold = font.italic = font.underline = font.strikeout = false;
-}
-
-QString weekdayGlyphFile(std::int16_t s) {
-  return QStringLiteral("DATA\\YE%1.EXZ").arg(s);
-}
-
-MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s, const CalendarLook& look) {
-  // The month is checked before any weekday is worked out.
-  daysInMonth(studio.dialogs, s.year, s.month);
-  if (s.year == 2190 && s.month == 3 && s.weekdayStyle == 2 && s.frameWidth == 16)
-    showCopyrightNotice(studio.dialogs);
-  if (s.frameWidth > 0)
-    requireFillDirection(studio.dialogs, s.fillDirection, s.startColour, s.endColour);
-  QStringList missing;
-  for (const MissingData& m : missingMonthData(studio.dir, s)) {
-    missing << m.file;
-    if (studio.trouble.toldMissing.contains(m.file)) continue;
-    studio.trouble.toldMissing << m.file;
-    studio.dialogs.message(m.message, Icon::Exclamation);
-  }
-  MonthExtras extras;
-  extras.look = look;
-  if (s.weekdayStyle == 2 && s.sizeStep >= 1 && s.sizeStep <= 4) {
-    const QString file = weekdayGlyphFile(s.sizeStep);
-    if (!missing.contains(file)) extras.weekdayGlyphs = readGlyphFile(studio, file);
-  }
-  // The set's month line (holidayLine, isListedHoliday) and its dated lines for this year.
-  if (!missing.contains(holidaySetFile(s.holidayFlags[0])))
-    extras.holidays = holidayDaysOf(studio, s.holidayFlags[0], s.year, s.month);
-  return extras;
-}
-
-std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSettings& s) {
-  const auto absent = [&](const QString& name) {
-    const QFileInfo info(dir.host(name));
-    return !info.isFile() || !info.isReadable() || info.size() == 0;
-  };
-  std::vector<MissingData> found;
-  if (s.weekdayStyle == 2 && s.sizeStep >= 1 && s.sizeStep <= 4) {
-    const QString file = weekdayGlyphFile(s.sizeStep);
-    if (absent(file))
-      found.push_back({file, QCoreApplication::translate(
-                                 "calcanvas",
-                                 "英語の曜日名のファイル %1 がありません（または読めませ"
-                                 "ん）。曜日名を描かずに続けます。")
-                                 .arg(file)});
-  }
-  const std::int16_t set = s.holidayFlags[0];
-  if (set >= 1 && set <= 4 && absent(holidaySetFile(set)))
-    found.push_back({holidaySetFile(set),
-                     QCoreApplication::translate("calcanvas",
-                                                 "追加休日 %1 のファイル %2 がありません（または"
-                                                 "読めません）。追加休日なしで描きます。")
-                         .arg(set)
-                         .arg(holidaySetFile(set))});
-  return found;
-}
-
-void drawMonth(Studio& studio, const CalendarSettings& s, float x, float y) {
-  drawMonth(studio, s, x, y, readCalendarLook(studio));
-}
-
-void drawMonth(Studio& studio, const CalendarSettings& s, float x, float y,
-               const CalendarLook& look) {
-  drawMonth(studio, studio.canvas, s, x, y, OutputScale{}, look);
-}
-
-void drawMonth(Studio& studio, Canvas& canvas, const CalendarSettings& s, float x, float y,
-               const OutputScale& scale, const CalendarLook& look) {
-  const MonthExtras extras = readMonthExtras(studio, s, look);
-  drawCalendar(canvas, s, x, y, extras, scale);
-  if (!knownWeekdayStyle(s.weekdayStyle))
-    fatalStop(studio.dialogs, QStringLiteral("Sub CALE_DSP_YB"));
 }
 
 }  // namespace cc

@@ -1,14 +1,13 @@
 // Drawing one month: a bevelled gradient box, year and month label, the weekday header and
 // the day numbers, holidays in their own colour. The drawing works on a canvas with the
-// data it is handed; reading the data files and the checks that end the program are the
-// callers' (readMonthExtras, drawMonth).
+// data it is handed; reading the data files and the checks that end the program come
+// before it (calendar/month_data.h).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "calendar/dates.h"
 #include "calendar/holiday_sets.h"
@@ -17,7 +16,6 @@
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/output_scale.h"
-#include "platform/studio.h"
 
 namespace cc {
 
@@ -38,15 +36,12 @@ struct MonthExtras {
 };
 
 // The month of the settings (year, month, sizes, styles, flags and colours) with its
-// box's top-left at (X, Y). A month outside 1..12 draws nothing.
+// box's top-left at (x, y), on an output picture through the scale: (x, y) is the canvas
+// point, placed by the scale, and every length (cells, frame and bevel, font sizes) is times
+// the scale's s; the identity scale draws the canvas's own month. A month outside 1..12 draws
+// nothing; a weekday style without a header draws the rest.
 void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
-                  const MonthExtras& extras);
-
-// The same month on an output picture: (X, Y) is the canvas point, placed by the scale,
-// and every length (cells, frame and bevel, font sizes) is times the scale's s. The
-// identity scale draws exactly what the canvas gets.
-void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
-                  const MonthExtras& extras, const OutputScale& scale);
+                  const MonthExtras& extras, const OutputScale& scale = {});
 
 // The month's inside at k times its size, the box's top-left at (X, Y) of the canvas drawn on.
 void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& grid,
@@ -72,41 +67,5 @@ void drawWeekdayText(Canvas& canvas, QString names, const HolidayFlags& flags, C
 // One text in the standard face at 12·s·k points, top-left at (x, y).
 void drawCalendarText(Canvas& canvas, const QString& text, float x, float y, std::int16_t s,
                       ColourValue c, float k = 1.0f);
-
-// The glyph file of the English weekday labels for size s.
-QString weekdayGlyphFile(std::int16_t s);
-
-// What drawing the month reads and checks first: a month outside 1..12 ends the program
-// ("Sub daysInMonth "), so does a gradient direction gradientBox cannot take; year 2190, March,
-// English labels and frame width 16 show the program's notice; then the days of the
-// additional-holiday set and, for English labels, the glyph file (whose faults end the
-// program with the block-file messages). The conventions are `look`. A missing or
-// unreadable glyph file, or chosen holiday set (1..4), is no reason to stop: it is told once
-// a run by name as missing, and the month is drawn without those labels or without
-// additional holidays.
-MonthExtras readMonthExtras(Studio& studio, const CalendarSettings& s, const CalendarLook& look);
-
-// A data file the month needs that is missing, empty or cannot be read (a FIFO, a device),
-// with the message that tells it.
-struct MissingData {
-  QString file;
-  QString message;
-};
-
-// The data files of the settings that are missing: the glyph file of English weekday labels
-// (style 2, sizes 1..4) and the chosen additional-holiday set (1..4).
-std::vector<MissingData> missingMonthData(const WorkDir& dir, const CalendarSettings& s);
-
-// The month as the flows draw it on the studio's canvas: readMonthExtras, drawCalendar, and a
-// weekday style that has no header ends the program once the rest stands ("Sub drawWeekdayHeader").
-// Without `look` the conventions are those of TMP\CALE_EX_VAL.TXT.
-void drawMonth(Studio& studio, const CalendarSettings& s, float x, float y);
-void drawMonth(Studio& studio, const CalendarSettings& s, float x, float y,
-               const CalendarLook& look);
-
-// The same on any canvas at an output scale (the month of an output picture); reads and
-// checks through the studio as drawMonth does.
-void drawMonth(Studio& studio, Canvas& canvas, const CalendarSettings& s, float x, float y,
-               const OutputScale& scale, const CalendarLook& look);
 
 }  // namespace cc

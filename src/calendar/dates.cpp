@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/messages.h"
-
 namespace cc {
 
 std::int16_t leapYear(std::int16_t year) {
@@ -15,7 +13,7 @@ std::int16_t leapYear(std::int16_t year) {
   return leap;
 }
 
-std::int16_t daysInMonth(Dialogs& dialogs, std::int16_t /*IY*/, std::int16_t month) {
+std::int16_t daysInMonth(std::int16_t month) {
   switch (month) {
     case 1:
     case 3:
@@ -33,7 +31,7 @@ std::int16_t daysInMonth(Dialogs& dialogs, std::int16_t /*IY*/, std::int16_t mon
     case 2:
       return 28;
     default:
-      fatalStop(dialogs, QStringLiteral("Sub CALE_JUN "));
+      return 0;
   }
 }
 

@@ -5,32 +5,28 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/dialogs.h"
-
 namespace cc {
 
-// MD(m, k) is md[m][k], m = 0..12, k = 0..2. Column 1: days of month m in a common year;
-// column 2: days from 1 January to the end of month m (MD(0, 2) = 0). Column 0 and MD(0, 1)
-// stay 0.
+// table[m][k], m = 0..12, k = 0..2. Column 1: days of month m in a common year; column 2:
+// days from 1 January to the end of month m (table[0][2] = 0). Column 0 and table[0][1] stay 0.
 using MonthTable = std::array<std::array<std::int16_t, 3>, 13>;
 
-// IG(c, r) is ig[c][r], column c = 1..7 (Sunday..Saturday), row r = 1..6: the day shown in
-// that cell, 0 for an empty one. ig[0][0] is the number of rows the month uses (4, 5 or 6);
-// the other cells with an index 0 are unused.
+// grid[c][r], column c = 1..7 (Sunday..Saturday), row r = 1..6: the day shown in that cell,
+// 0 for an empty one. grid[0][0] is the number of rows the month uses (4, 5 or 6); the other
+// cells with an index 0 are unused.
 using DayGrid = std::array<std::array<std::int16_t, 7>, 8>;
 
 // 1 for a leap year, 0 otherwise.
 std::int16_t leapYear(std::int16_t year);
 
-// Days of month IM in a common year (February is 28 in every year; the caller adds the
-// leap day). A month outside 1..12 ends the program with "Sub daysInMonth ". The year is
-// accepted and not used.
-std::int16_t daysInMonth(Dialogs& dialogs, std::int16_t year, std::int16_t month);
+// Days of the month in a common year (February is 28 in every year; the caller adds the
+// leap day); 0 for a month outside 1..12, which no month can be drawn with.
+std::int16_t daysInMonth(std::int16_t month);
 
 MonthTable monthTable();
 
-// Weekday of a date, 0 = Sunday .. 6 = Saturday, for months 1..12 (the caller has passed
-// the month through daysInMonth first). Exact for every date of the years 1800..2200.
+// Weekday of a date, 0 = Sunday .. 6 = Saturday, for months 1..12 (the caller has checked
+// the month with daysInMonth first). Exact for every date of the years 1800..2200.
 std::int16_t dayOfWeek(std::int16_t year, std::int16_t month, std::int16_t day);
 
 // The grid of a month whose day 1 falls on weekday firstWeekday (0..6) and that has dayCount

@@ -16,8 +16,8 @@ constexpr int kMonthLines = 13;  // the heading and the twelve month lines
 // 40 KB, and a file of many megabytes would cost its reading at every preview.
 constexpr qint64 kMaxSetBytes = 1 << 20;
 
-QByteArray setBytes(Studio& studio, std::int16_t n) {
-  QFile file(studio.dir.host(holidaySetFile(n)));
+QByteArray setBytes(const WorkDir& dir, std::int16_t n) {
+  QFile file(dir.host(holidaySetFile(n)));
   if (!openRegular(file)) return QByteArray();
   // Asked for the whole cap, the read would set aside a megabyte for a file of a few KB.
   const qint64 size = file.size();
@@ -118,7 +118,7 @@ QString holidaySetFile(std::int16_t n) {
 }
 
 QString holidayLine(Studio& studio, std::int16_t n, std::int16_t month) {
-  const QList<QByteArray> lines = splitLines(setBytes(studio, n));
+  const QList<QByteArray> lines = splitLines(setBytes(studio.dir, n));
   return month >= 0 && month < lines.size() ? QString::fromUtf8(lines[month]) : QString();
 }
 
@@ -137,9 +137,13 @@ HolidayDays holidayDaysOfLine(const QString& line) {
 }
 
 HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int year, std::int16_t month) {
+  return holidayDaysOf(studio.dir, n, year, month);
+}
+
+HolidayDays holidayDaysOf(const WorkDir& dir, std::int16_t n, int year, std::int16_t month) {
   HolidayDays days;
   if (month < 1 || month > 12) return days;
-  forEachLine(setBytes(studio, n), [&](qsizetype index, QByteArrayView line) {
+  forEachLine(setBytes(dir, n), [&](qsizetype index, QByteArrayView line) {
     int lineYear = 0, lineMonth = 0;
     if (index == month || (index >= kMonthLines && datedTag(line, lineYear, lineMonth) &&
                            lineYear == year && lineMonth == month))

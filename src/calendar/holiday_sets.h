@@ -13,11 +13,11 @@
 
 namespace cc {
 
-// Line IM + 1 of the file of set n. A missing file or a missing line reads as an empty
+// Line month + 1 of the file of set n. A missing file or a missing line reads as an empty
 // line: no additional holidays.
 QString holidayLine(Studio& studio, std::int16_t n, std::int16_t month);
 
-// True when one of the day fields of the line equals ID. The first field is skipped and at
+// True when one of the day fields of the line equals the day. The first field is skipped and at
 // most 31 day fields are looked at; each is trimmed, read by the leading-number rule and
 // rounded to the nearest integer, halves to even.
 bool isListedHoliday(const QString& line, std::int16_t day);
@@ -28,8 +28,10 @@ using HolidayDays = std::bitset<32>;
 // The days 1..31 that isListedHoliday finds in the line.
 HolidayDays holidayDaysOfLine(const QString& line);
 
-// The days of month IM (1..12) of year IY that set n colours: those of its month line and
-// those of every dated line for IY/IM. A missing file marks none.
+// The days of the month (1..12) of the year that set n colours: those of its month line and
+// those of every dated line for that year and month. A missing file marks none. The second
+// form reads through the studio's working folder.
+HolidayDays holidayDaysOf(const WorkDir& dir, std::int16_t n, int year, std::int16_t month);
 HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int year, std::int16_t month);
 
 // Line 1 of the file of set n, the heading that says what the set is; empty when the file

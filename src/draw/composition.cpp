@@ -27,11 +27,10 @@ QImage backgroundForOutput(const QImage& picture, QSize output) {
   return src.scaled(output, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void drawCalendarComposition(Studio& studio, Canvas& canvas, const QImage& background,
-                             const CalendarSettings& s, const OutputScale& scale,
-                             const CalendarLook& look) {
+void drawCalendarComposition(Canvas& canvas, const QImage& background, const CalendarSettings& s,
+                             const MonthExtras& extras, const OutputScale& scale) {
   canvas.paintPicture(background, 0, 0, canvas.width(), canvas.height());
-  drawMonth(studio, canvas, s, s.calendarX, s.calendarY, scale, look);
+  drawCalendar(canvas, s, s.calendarX, s.calendarY, extras, scale);
 }
 
 }  // namespace cc

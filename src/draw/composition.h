@@ -6,11 +6,10 @@
 #include <QImage>
 #include <QSize>
 
-#include "files/calendar_look_record.h"
+#include "calendar/calendar_draw.h"
 #include "files/settings_record.h"
 #include "platform/canvas.h"
 #include "platform/output_scale.h"
-#include "platform/studio.h"
 
 namespace cc {
 
@@ -20,10 +19,9 @@ namespace cc {
 QImage backgroundForOutput(const QImage& picture, QSize output);
 
 // The background (from backgroundForOutput at the canvas's size) on the whole canvas, then
-// the month of the settings at the recorded place (calendarX, calendarY) through the scale, with
-// the calendar conventions `look`; the reads and checks of drawMonth, through the studio.
-void drawCalendarComposition(Studio& studio, Canvas& canvas, const QImage& background,
-                             const CalendarSettings& s, const OutputScale& scale,
-                             const CalendarLook& look);
+// the month of the settings at the recorded place (calendarX, calendarY) through the scale,
+// with the data prepareMonth read for it.
+void drawCalendarComposition(Canvas& canvas, const QImage& background, const CalendarSettings& s,
+                             const MonthExtras& extras, const OutputScale& scale);
 
 }  // namespace cc

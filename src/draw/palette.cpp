@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "calendar/bevel_box.h"
-#include "calendar/preview.h"
 #include "draw/menu_grid.h"
+#include "draw/preview.h"
 #include "draw/snapshots.h"
 #include "files/file_ops.h"
 #include "files/record_io.h"

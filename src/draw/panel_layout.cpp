@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "calendar/holiday_sets.h"
-#include "calendar/preview.h"
 #include "draw/palette.h"
 #include "draw/picture_info.h"
+#include "draw/preview.h"
 #include "files/output_record.h"
 #include "files/selector_record.h"
 #include "platform/modes.h"

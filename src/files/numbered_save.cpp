@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 
 #include "files/file_ops.h"
 #include "files/messages.h"
@@ -120,21 +121,21 @@ QString sharpBackground(const QString& hostPath, QSize size) {
   return QFileInfo(sharp).isFile() ? sharp : hostPath;
 }
 
-namespace {
-
-// Why a large picture is missing, for the save message.
-enum class LargeOutcome { Saved, NotDrawn, NotWritten, NameTaken };
-
-// Draws, encodes and writes the large picture of a saved number; runs off the event thread
-// and touches nothing of the studio but its working directory's name.
-LargeOutcome writeLargePicture(const LargePicture& large, const QString& target) {
-  QImage picture;
-  try {
-    picture = large.draw();
-  } catch (...) {  // a fatal stop or no memory for the picture: it is missing, nothing else
-  }
+Outcome writeLargePicture(const WorkDir& dir, int number, const LargePicture& large) {
+  const QString name = largePictureName(number, large.size);
+  const QString cannot = QStringLiteral("大きな画像 ") + name;
   QByteArray bytes;
-  if (picture.isNull() || !encodePngFast(picture, large.dpi, bytes)) return LargeOutcome::NotDrawn;
+  bool encoded = false;
+  try {
+    const QImage picture = large.draw();
+    encoded = !picture.isNull() && encodePngFast(picture, large.dpi, bytes);
+  } catch (const std::exception&) {
+    // Qt and the standard library throw std::bad_alloc when a picture of the output size or
+    // its encoding finds no memory: the large picture is missing, nothing else.
+  }
+  if (!encoded)
+    return {cannot + QStringLiteral(" は描けませんでした。背景画が読めるか確かめて下さい。")};
+  const QString target = dir.host(name);
   SiblingWriter file(target);
   bool taken = false;
   const bool placed = file.write(bytes.constData(), bytes.size()) &&
@@ -143,28 +144,12 @@ LargeOutcome writeLargePicture(const LargePicture& large, const QString& target)
                         taken = !moved && errno == EEXIST;
                         return moved;
                       });
-  if (placed) return LargeOutcome::Saved;
-  return taken ? LargeOutcome::NameTaken : LargeOutcome::NotWritten;
+  if (placed) return {};
+  if (taken)
+    return {cannot + QStringLiteral(" は、同じ名前のファイルがあるので保存しませんでした。")};
+  return {cannot +
+          QStringLiteral(" は保存できませんでした。空き容量と書き込みの許可を確かめて下さい。")};
 }
-
-QString largeLine(LargeOutcome outcome, const QString& name) {
-  switch (outcome) {
-    case LargeOutcome::Saved:
-      return QStringLiteral("大きな画像も ") + name + QStringLiteral(" の名前で保存されました。");
-    case LargeOutcome::NotDrawn:
-      return QStringLiteral("大きな画像 ") + name +
-             QStringLiteral(" は描けませんでした。背景画が読めるか確かめて下さい。");
-    case LargeOutcome::NameTaken:
-      return QStringLiteral("大きな画像 ") + name +
-             QStringLiteral(" は、同じ名前のファイルがあるので保存しませんでした。");
-    case LargeOutcome::NotWritten:
-      break;
-  }
-  return QStringLiteral("大きな画像 ") + name +
-         QStringLiteral(" は保存できませんでした。空き容量と書き込みの許可を確かめて下さい。");
-}
-
-}  // namespace
 
 bool saveNumberedPicture(Studio& studio, const LargePicture& large) {
   NumberClaim claim;
@@ -193,11 +178,13 @@ bool saveNumberedPicture(Studio& studio, const LargePicture& large) {
                                                 "許可を確かめて下さい。"));
   if (saved && large.wanted()) {
     // The BMP and its number stay whatever becomes of the large picture.
-    const QString largeName = largePictureName(claim.number, large.size);
-    const QString target = studio.dir.host(largeName);
-    LargeOutcome outcome = LargeOutcome::NotDrawn;
-    studio.runLong([&] { outcome = writeLargePicture(large, target); });
-    text += QLatin1Char('\n') + largeLine(outcome, largeName);
+    const WorkDir dir = studio.dir;
+    Outcome outcome;
+    studio.runLong([&] { outcome = writeLargePicture(dir, claim.number, large); });
+    text += QLatin1Char('\n') + (outcome.ok() ? QStringLiteral("大きな画像も ") +
+                                                    largePictureName(claim.number, large.size) +
+                                                    QStringLiteral(" の名前で保存されました。")
+                                              : outcome.message);
   }
   if (!counted) {
     // Told here rather than again at the end of the event.

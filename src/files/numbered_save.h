@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/outcome.h"
+#include "platform/paths.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -62,6 +64,14 @@ struct LargePicture {
   std::function<QImage()> draw;
   bool wanted() const { return !size.isEmpty() && draw != nullptr; }
 };
+
+// Draws the large picture of the saved picture `number`, encodes it as PNG, writes it to a
+// sibling and moves it to largePictureName of that number without replacing anything. It
+// touches only the working folder's files, so it can run off the event thread. The outcome
+// says why the picture is missing: not drawn (the drawing gave no picture or found no
+// memory), the name taken, or not written. The window's saves and calcanvas-render's
+// numbered saves write their large pictures with it.
+Outcome writeLargePicture(const WorkDir& dir, int number, const LargePicture& large);
 
 // Saves the whole canvas under the next free number and tells the user the name, or that
 // saving failed (a failed write still uses up its number), and when the counter could not be

@@ -6,7 +6,9 @@
 #include <QImageWriter>
 #include <cmath>
 
+#include "calendar/month_data.h"
 #include "draw/composition.h"
+#include "draw/month_view.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
 #include "platform/headless_studio.h"
@@ -26,8 +28,12 @@ void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int mo
   CalendarSettings s = scene.settings;
   s.year = static_cast<std::int16_t>(year);
   s.month = static_cast<std::int16_t>(month);
-  // The base is the canvas's size, so its paint is a copy without any scaling.
-  drawCalendarComposition(studio, studio.canvas, scene.base, s, scene.scale, scene.look);
+  // The base is the canvas's size, so its paint is a copy without any scaling. What preparing
+  // the month finds goes to the studio's dialogs, the run's notes.
+  const PreparedMonth prepared = prepareMonth(scene.dir, s, scene.look);
+  showPreparedMonth(studio, prepared, [&] {
+    drawCalendarComposition(studio.canvas, scene.base, s, prepared.extras, scene.scale);
+  });
 }
 
 bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out, int dpi) {

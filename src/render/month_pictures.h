@@ -13,9 +13,9 @@
 
 #include "files/calendar_look_record.h"
 #include "files/settings_record.h"
+#include "platform/headless_studio.h"
 #include "platform/output_scale.h"
 #include "platform/paths.h"
-#include "platform/headless_studio.h"
 #include "render/render_options.h"
 
 namespace cc {
@@ -35,7 +35,8 @@ struct RenderScene {
 QImage stretchedBackground(const QImage& picture);
 
 // The scene's background with the calendar of the month at the recorded place and with
-// every recorded style, left on the studio's canvas (made the base's size).
+// every recorded style, left on the studio's canvas (made the base's size); what preparing
+// the month finds is told to the studio's dialogs, a fault that ends the drawing included.
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month);
 
 // The canvas as the bytes of a file: the 24-bit BMP every saved picture is, or PNG or JPEG

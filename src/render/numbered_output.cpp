@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
+#include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "files/numbered_save.h"
 #include "files/output_record.h"
@@ -42,8 +46,9 @@ OutputStep NumberedOutput::month(std::size_t i, const RenderedMonth& picture) {
 }
 
 // The month drawn again at the output size over the background's full resolution (or
-// over the large picture of a saved background), as the window's saves write it. A large
-// picture that cannot be written is told and leaves its BMP and the counter as they are.
+// over the large picture of a saved background) and written beside its BMP by
+// writeLargePicture, as the window's saves write it, on every worker. A large picture that
+// cannot be written is told and leaves its BMP and the counter as they are.
 OutputStep NumberedOutput::finish() {
   const QSize size = readOutputSize(studio_);
   if (!writesLargePicture(size) || numbered_.empty()) return {};
@@ -51,32 +56,38 @@ OutputStep NumberedOutput::finish() {
   const LoadedPicture background =
       studio_.pictures.load(sharpBackground(dir.host(scene_.settings.backgroundPath), size));
   if (!background.ok()) return {{}, {}, {}, {kExitWriteFailed, background.error}};
-  const RenderScene large{dir,
-                          scene_.settings,
-                          scene_.look,
-                          backgroundForOutput(background.image, size),
-                          OutputScale::forOutput(size),
-                          outputDpi(size)};
-  std::vector<MonthJob> jobs;
-  std::vector<QString> targets;
-  for (std::size_t i = 0; i < numbered_.size(); ++i) {
-    targets.push_back(dir.host(largePictureName(numbered_[i].second, size)));
-    jobs.push_back({numbered_[i].first,
-                    siblingPathOf(dir.host(QStringLiteral("BMP\\render-large-%1").arg(i)))});
-  }
-  MonthRenderer renderer(large, jobs, PictureFormat::Png, workers_);
-  CollectingDialogs dialogs;
-  NoPanel panel;
-  Studio own(dialogs, panel, dir);
+  const QImage base = backgroundForOutput(background.image, size);
+  const OutputScale scale = OutputScale::forOutput(size);
+  // Every month was drawn already with these settings and data, so it passes their checks.
+  const auto largeMonth = [&](std::size_t i) {
+    CalendarSettings s = scene_.settings;
+    s.year = static_cast<std::int16_t>(numbered_[i].first.year);
+    s.month = static_cast<std::int16_t>(numbered_[i].first.month);
+    const PreparedMonth month = prepareMonth(dir, s, scene_.look);
+    Canvas canvas(size);
+    drawCalendarComposition(canvas, base, s, month.extras, scale);
+    return canvas.image();
+  };
+  std::vector<Outcome> outcomes(numbered_.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < numbered_.size(); i = next++)
+      outcomes[i] = writeLargePicture(dir, numbered_[i].second,
+                                      {size, outputDpi(size), [&] { return largeMonth(i); }});
+  };
+  std::vector<std::thread> helpers;
+  for (int k = 1; k < std::min<int>(workers_, static_cast<int>(numbered_.size())); ++k)
+    helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
   OutputStep step;
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    const RenderedMonth month = renderer.take(i, own, dialogs);
-    if (month.written && moveNoReplace(jobs[i].siblingPath, targets[i])) {
-      step.written << targets[i];
+  for (std::size_t i = 0; i < numbered_.size(); ++i) {
+    const QString target = dir.host(largePictureName(numbered_[i].second, size));
+    if (outcomes[i].ok()) {
+      step.written << target;
       continue;
     }
-    QFile::remove(jobs[i].siblingPath);
-    step.notes << cannotWrite(targets[i]).message;
+    step.notes << cannotWrite(target).message;
     step.failure.code = kExitWriteFailed;  // the notes say which
   }
   return step;

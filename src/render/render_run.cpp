@@ -4,7 +4,7 @@
 #include <QFile>
 #include <memory>
 
-#include "calendar/calendar_draw.h"
+#include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "files/file_ops.h"
 #include "platform/canvas.h"

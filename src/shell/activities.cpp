@@ -1,7 +1,7 @@
 #include "shell/activities.h"
 
-#include "calendar/preview.h"
 #include "draw/palette.h"
+#include "draw/preview.h"
 #include "draw/snapshots.h"
 #include "platform/operations.h"
 #include "tools/button_text_tool.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calendar/preview.h"
+#include "draw/preview.h"
 #include "files/calendar_look_record.h"
 #include "files/list_rows.h"
 #include "files/output_record.h"

@@ -1,21 +1,19 @@
 #include "tools/button_text_tool.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calendar/bevel_box.h"
+#include "draw/button.h"
 #include "draw/palette.h"
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
 #include "files/button_record.h"
 #include "files/file_ops.h"
+#include "files/messages.h"
 #include "files/numbered_save.h"
 #include "files/picture_records.h"
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
 #include "platform/operations.h"
 #include "tools/large_picture.h"
-#include "tools/text_tool.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -134,7 +132,7 @@ void pickEndColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
 Composition buttonComposition(Studio& studio, const ButtonSettings& b) {
   Composition c;
   backgroundPathRecord(studio, kRead, c.background);
-  c.element = [b](Studio&, Canvas& canvas, const OutputScale& scale) {
+  c.element = [b](Canvas& canvas, const OutputScale& scale) {
     drawButton(canvas, b.text, b.left, b.top, b.font, b.sizeStep, b.frameWidth, b.colour,
                b.startColour, b.endColour, b.fillDirection, scale);
   };
@@ -146,8 +144,8 @@ void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
   placeTextOrSave(
       studio, x, y, stepMode, {b.left, b.top},
       [&](CanvasPoint at) {
-        drawButtonText(studio, b.text, at.x, at.y, b.font, b.sizeStep, b.frameWidth, b.colour,
-                       b.startColour, b.endColour, b.fillDirection);
+        showButton(studio, b.text, at.x, at.y, b.font, b.sizeStep, b.frameWidth, b.colour,
+                   b.startColour, b.endColour, b.fillDirection);
       },
       [&](CanvasPoint at) {
         b.left = at.x;
@@ -172,62 +170,20 @@ void buttonToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
           studio, x, y, stepMode);
 }
 
-float rightmostWhite(const Canvas& canvas, float left, float top, qint64 width, qint64 height) {
-  // Columns left + k and rows top + j are the pixels pixelOf(left) + k and pixelOf(top) + j; scan
-  // only the part on the canvas, a scanline at a time.
-  const int leftPixel = pixelOf(left), topPixel = pixelOf(top);
-  const int x1 = std::max(leftPixel, 0);
-  const int x2 = static_cast<int>(std::min<qint64>(leftPixel + width, canvas.width() - 1));
-  const int y1 = std::max(topPixel, 0);
-  const int y2 = static_cast<int>(std::min<qint64>(topPixel + height, canvas.height() - 1));
-  const QRgb white = toQRgb(colourOfNumber(15));
-  int found = -1;
-  for (int y = y1; y <= y2; ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(canvas.image().constScanLine(y));
-    for (int x = x2; x > found && x >= x1; --x)
-      if (row[x] == white) {
-        found = x;
-        break;
-      }
-  }
-  return found < 0 ? left - 1 : left + static_cast<float>(found - leftPixel);
-}
-
-void drawButtonText(Studio& studio, const QString& text, float left, float top, const QString& font,
-                    std::int16_t sizeStep, std::int16_t frameWidth, ColourValue colour,
-                    ColourValue startColour, ColourValue endColour, std::int16_t fillDirection) {
+void showButton(Studio& studio, const QString& text, float left, float top, const QString& font,
+                std::int16_t sizeStep, std::int16_t frameWidth, ColourValue colour,
+                ColourValue startColour, ColourValue endColour, std::int16_t fillDirection) {
+  if (frameWidth > 0)
+    if (const Outcome direction = checkFillDirection(fillDirection, startColour, endColour);
+        !direction.ok())
+      fatalStop(studio.dialogs, direction.message);
   // The probe file stands for the canvas while the text is measured; the measuring itself
   // runs on the canvas and a copy in memory puts it back, which is what reading the file
   // back would give.
-  if (frameWidth > 0) requireFillDirection(studio.dialogs, fillDirection, startColour, endColour);
   canvasSnapshot(studio, kSave, kProbeFile);
   drawButton(studio.canvas, text, left, top, font, sizeStep, frameWidth, colour, startColour,
-             endColour, fillDirection, OutputScale{});
+             endColour, fillDirection);
   deleteWorkFile(studio.dir, kProbeFile);
-}
-
-void drawButton(Canvas& canvas, const QString& text, float left, float top, const QString& font,
-                std::int16_t sizeStep, std::int16_t frameWidth, ColourValue colour,
-                ColourValue startColour, ColourValue endColour, std::int16_t fillDirection,
-                const OutputScale& scale) {
-  const float x = static_cast<float>(scale.x(left)), y = static_cast<float>(scale.y(top));
-  const std::int16_t frame = static_cast<std::int16_t>(scale.width(frameWidth));
-  const double points = sizeStep * 12.0 * scale.s;
-  // The text white on a dark-blue probe box, its right end found, the canvas put back.
-  const QImage kept = canvas.image().copy();
-  const int n = static_cast<int>(text.toUcs4().size());
-  const qint64 probeWidth = std::llround((qint64(n) * 16 + 16) * sizeStep * scale.s),
-               probeHeight = std::llround(qint64(sizeStep) * 16 * scale.s);
-  canvas.fillBox(x, y, double(x) + probeWidth, double(y) + probeHeight, colourOfNumber(1));
-  printInFont(canvas, text, x, y, font, points, colourOfNumber(15));
-  const float textRight = rightmostWhite(canvas, x, y, probeWidth, probeHeight);
-  canvas.setPicture(kept);
-
-  const float width = frame * 4 + (textRight - x + 1),
-              height = frame * 4 + static_cast<float>(probeHeight);
-  bevelGradientBox(canvas, frame, fillDirection, x, y, x + width, y + height, startColour,
-                   endColour);
-  printInFont(canvas, text, x + 2 * frame, y + 2 * frame, font, points, colour);
 }
 
 }  // namespace cc

@@ -1,7 +1,9 @@
 #include "tools/calendar_placement.h"
 
 #include "calendar/calendar_draw.h"
+#include "calendar/month_data.h"
 #include "draw/menu_grid.h"
+#include "draw/month_view.h"
 #include "draw/panel_layout.h"
 #include "files/calendar_look_record.h"
 #include "files/picture_records.h"
@@ -37,15 +39,16 @@ void showPlacing(Canvas& canvas) {
 void paintBackgroundAndCalendar(Studio& studio, const QImage& background, const CalendarSettings& s,
                                 float x, float y) {
   studio.canvas.paintPicture(overWhite(background), 0, 0, Canvas::kWidth, Canvas::kHeight);
-  drawMonth(studio, s, x, y);
+  showMonth(studio, s, x, y);
 }
 
 // The saved picture again at another size: the background and the month at the recorded
 // place, as calcanvas-render draws it.
+// The month's data is read here, as the canvas's month has just been drawn with it.
 Composition calendarComposition(Studio& studio, const CalendarSettings& s) {
-  const CalendarLook look = readCalendarLook(studio);
-  return {s.backgroundPath, [s, look](Studio& headless, Canvas& canvas, const OutputScale& scale) {
-            drawMonth(headless, canvas, s, s.calendarX, s.calendarY, scale, look);
+  const MonthExtras extras = prepareMonth(studio.dir, s, readCalendarLook(studio)).extras;
+  return {s.backgroundPath, [s, extras](Canvas& canvas, const OutputScale& scale) {
+            drawCalendar(canvas, s, s.calendarX, s.calendarY, extras, scale);
           }};
 }
 

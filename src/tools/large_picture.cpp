@@ -2,26 +2,19 @@
 
 #include "draw/composition.h"
 #include "files/output_record.h"
-#include "platform/headless_studio.h"
+#include "platform/pictures.h"
 
 namespace cc {
 
 QImage drawComposition(const WorkDir& dir, const Composition& composition, QSize size) {
-  NoPanel panel;
-  CollectingDialogs dialogs;  // what the drawing tells was told when the canvas was drawn
-  Studio studio(dialogs, panel, dir);
-  try {
-    const LoadedPicture picture =
-        studio.pictures.load(sharpBackground(dir.host(composition.background), size));
-    if (!picture.ok()) return {};
-    Canvas canvas(size);
-    canvas.paintPicture(backgroundForOutput(picture.image, size), 0, 0, size.width(),
-                        size.height());
-    if (composition.element) composition.element(studio, canvas, OutputScale::forOutput(size));
-    return canvas.image();
-  } catch (const ProgramEnd&) {
-    return {};
-  }
+  Pictures pictures;  // the drawing's own cache: it runs off the event thread
+  const LoadedPicture picture =
+      pictures.load(sharpBackground(dir.host(composition.background), size));
+  if (!picture.ok()) return {};
+  Canvas canvas(size);
+  canvas.paintPicture(backgroundForOutput(picture.image, size), 0, 0, size.width(), size.height());
+  if (composition.element) composition.element(canvas, OutputScale::forOutput(size));
+  return canvas.image();
 }
 
 LargePicture largePictureOf(Studio& studio, const Composition& composition) {

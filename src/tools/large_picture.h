@@ -18,16 +18,16 @@ namespace cc {
 
 struct Composition {
   QString background;  // the background picture as recorded (BMP\A.BMP, a full path, ...)
-  // Draws the element on an output through the scale. It runs off the event thread with a
-  // studio of its own (dialogs that only collect, a picture cache of its own) and gets every
-  // setting by value.
-  std::function<void(Studio& studio, Canvas& canvas, const OutputScale& scale)> element;
+  // Draws the element on an output through the scale. It runs off the event thread, holds
+  // every setting and every piece of data read on the event thread by value, and reads
+  // nothing but what only the output's size decides (a picture at the size it is painted
+  // at), with a picture cache of its own; it tells nobody anything.
+  std::function<void(Canvas& canvas, const OutputScale& scale)> element;
 };
 
 // The composition on a picture of `size`: the background (its large picture when it is one
 // of our saves that has one at this size, see sharpBackground) stretched over the output
-// from its full resolution, then the element. Null when the background cannot be read or
-// the drawing stopped.
+// from its full resolution, then the element. Null when the background cannot be read.
 QImage drawComposition(const WorkDir& dir, const Composition& composition, QSize size);
 
 // The large picture a save of the composition writes at the output size of

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calendar/bevel_box.h"
 #include "draw/menu_grid.h"
 #include "draw/panel_layout.h"
+#include "draw/pasted_picture.h"
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
 #include "files/numbered_save.h"
@@ -34,15 +34,26 @@ void showPositionDisplay(Studio& studio) {
                     kTitle, 0, 0);
 }
 
+// The place of the recorded paste: one code for both axes keeps the proportions; computed
+// in single precision, so 10 % draws at about 0.0996.
+PastePlace placeOf(const PasteSettings& p) {
+  const float S = 10000.0f + static_cast<float>(p.magnification) / 100.0f;
+  return {p.left + p.frameWidth, p.top + p.frameWidth, S, S, p.form, p.frameWidth};
+}
+
 // The saved picture again at another size: the background and the pasted picture in its
-// frame as recorded.
+// frame as recorded, the picture read again at the size it is painted at (a picture that
+// cannot be read leaves its frame alone, as on the canvas).
 Composition pasteComposition(Studio& studio) {
   Composition c;
   backgroundPathRecord(studio, kRead, c.background);
-  c.element = [p = record(studio)](Studio& headless, Canvas& canvas, const OutputScale& scale) {
-    const float S = 10000.0f + static_cast<float>(p.magnification) / 100.0f;
-    drawPastedPicture(headless, canvas, p.path, p.left + p.frameWidth, p.top + p.frameWidth, S, S,
-                      p.form, p.frameWidth, scale);
+  const PasteSettings p = record(studio);
+  c.element = [host = studio.dir.host(p.path), own = pastedPictureOwnSize(studio, p.path),
+               place = placeOf(p)](Canvas& canvas, const OutputScale& scale) {
+    Pictures pictures;  // the drawing's own, off the event thread
+    PastedPicture picture = own;
+    picture.image = loadPastedPicture(pictures, host, own, place, scale, canvas.size()).image;
+    drawPastedPicture(canvas, picture, place, scale);
   };
   return c;
 }
@@ -143,73 +154,40 @@ void rebuildPaste(Studio& studio, std::int16_t op) {
   backgroundPathRecord(studio, kRead, background);
   paintPictureOverCanvas(studio, background);
   const PasteSettings p = record(studio);
-  // One code for both axes keeps the proportions; computed in single precision, so 10 %
-  // draws at about 0.0996.
-  const float S = 10000.0f + static_cast<float>(p.magnification) / 100.0f;
-  drawPastedPicture(studio, p.path, p.left + p.frameWidth, p.top + p.frameWidth, S, S, p.form,
-                    p.frameWidth);
+  showPastedPicture(studio, p.path, placeOf(p));
   if (op == 1)
     showSelectionMenu(studio, QStringLiteral("位置,枠幅,形態,倍率,[保存]"),
                       QStringLiteral("処理を選択して下さい。"), kTitle, 16, 2);
 }
 
-void drawPastedPicture(Studio& studio, const QString& path, float x, float y, float width,
-                       float height, std::int16_t form, std::int16_t frameWidth) {
-  drawPastedPicture(studio, studio.canvas, path, x, y, width, height, form, frameWidth,
-                    OutputScale{});
-}
-
-void drawPastedPicture(Studio& studio, Canvas& canvas, const QString& path, float x, float y,
-                       float width, float height, std::int16_t form, std::int16_t frameWidth,
-                       const OutputScale& scale) {
-  const QString host = studio.dir.host(path);
-  // The picture's own size: the BMP header's width and height (a top-down picture's
-  // negative height by its amount), or, for a file that is a picture of another kind, what
-  // its own header says.
+PastedPicture pastedPictureOwnSize(Studio& studio, const QString& path) {
+  // The BMP header's width and height (a top-down picture's negative height by its amount),
+  // or, for a file that is a picture of another kind, what its own header says.
   const BmpSize header = pictureSize(studio, path);
-  float naturalWidth = header.width, naturalHeight = std::fabs(header.height);
-  if (const QSize natural = Pictures::naturalSize(host); natural.isValid()) {
-    naturalWidth = static_cast<float>(natural.width());
-    naturalHeight = static_cast<float>(natural.height());
+  PastedPicture picture;
+  picture.ownWidth = header.width;
+  picture.ownHeight = std::fabs(header.height);
+  if (const QSize natural = Pictures::naturalSize(studio.dir.host(path)); natural.isValid()) {
+    picture.ownWidth = static_cast<float>(natural.width());
+    picture.ownHeight = static_cast<float>(natural.height());
   }
-  float w = naturalWidth, h = naturalHeight;
-  if (width != 0 || height != 0) {
-    w = width > 10000 ? naturalWidth * (width - 10000) : width;
-    h = height > 10000 ? naturalHeight * (height - 10000) : height;
-  }
-  if (!scale.identity()) {
-    // The frame's outer corner is the place; the frame and the picture are lengths.
-    const std::int16_t frame = static_cast<std::int16_t>(scale.width(frameWidth));
-    x = static_cast<float>(scale.x(x - frameWidth)) + frame;
-    y = static_cast<float>(scale.y(y - frameWidth)) + frame;
-    w = static_cast<float>(w * scale.s);
-    h = static_cast<float>(h * scale.s);
-    frameWidth = frame;
-  }
-  const float right = x + w - 1, bottom = y + h - 1;
-  // Every form covers x..right by y..bottom; a mirrored axis runs back from its far edge.
-  const bool mirrorX = form == 1 || form == 3, mirrorY = form == 2 || form == 3;
-  const float px = mirrorX ? right : x, py = mirrorY ? bottom : y;
-  const float paintWidth = mirrorX ? -w : w, paintHeight = mirrorY ? -h : h;
-  // Made at the size it is painted at, unless that is far beyond the canvas, where only the
-  // visible part is sampled from the whole picture.
-  const QSize paintSize(std::abs(pixelOf(paintWidth)), std::abs(pixelOf(paintHeight)));
-  const bool moderate =
-      qint64(paintSize.width()) * paintSize.height() <= 4LL * canvas.width() * canvas.height();
-  const LoadedPicture picture =
-      moderate ? studio.pictures.scaled(host, paintSize) : studio.pictures.load(host);
-  if (picture.ok())
-    canvas.paintPicture(picture.image, px, py, paintWidth, paintHeight);
-  else
-    studio.dialogs.message(picture.error);
-  if (frameWidth > 0)
-    drawPasteFrame(canvas, x - frameWidth, y - frameWidth, right + frameWidth, bottom + frameWidth,
-                   frameWidth);
+  return picture;
 }
 
-void drawPasteFrame(Canvas& canvas, float x1, float y1, float x2, float y2,
-                    std::int16_t frameWidth) {
-  raisedFrame(canvas, x1, y1, x2, y2, frameWidth, FrameCorner::Light);
+LoadedPicture loadPastedPicture(Pictures& pictures, const QString& hostPath,
+                                const PastedPicture& own, const PastePlace& place,
+                                const OutputScale& scale, QSize canvasSize) {
+  const std::optional<QSize> size = pastedPictureLoadSize(own, place, scale, canvasSize);
+  return size ? pictures.scaled(hostPath, *size) : pictures.load(hostPath);
+}
+
+void showPastedPicture(Studio& studio, const QString& path, const PastePlace& place) {
+  PastedPicture picture = pastedPictureOwnSize(studio, path);
+  const LoadedPicture loaded = loadPastedPicture(studio.pictures, studio.dir.host(path), picture,
+                                                 place, OutputScale{}, studio.canvas.size());
+  if (!loaded.ok()) studio.dialogs.message(loaded.error);
+  picture.image = loaded.image;
+  drawPastedPicture(studio.canvas, picture, place);
 }
 
 }  // namespace cc

@@ -7,7 +7,9 @@
 #include <QString>
 #include <cstdint>
 
+#include "draw/pasted_picture.h"
 #include "platform/output_scale.h"
+#include "platform/pictures.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -20,25 +22,20 @@ void pasteToolPress(Studio& studio, float x, float y, std::int16_t& stepMode);
 // IB 1 also shows the step menu.
 void rebuildPaste(Studio& studio, std::int16_t op);
 
-// The picture file with its top-left at (X, Y). W and H are size codes: both 0 draw the
-// picture at its own size; a code above 10000 is a factor (code - 10000) on the picture's
-// size, anything else a size in pixels. form 1 mirrors left-right, 2 upside down, 3 both,
-// every form covering the same rectangle. With IW > 0 a raised frame IW wide surrounds it.
-// A picture that cannot be read is told in a plain message naming it; its frame is still
-// drawn where it would stand.
-void drawPastedPicture(Studio& studio, const QString& path, float x, float y, float width,
-                       float height, std::int16_t form, std::int16_t frameWidth);
-// The same on any canvas through the scale, with the studio's picture cache and dialogs:
-// the frame's outer corner (X - IW, Y - IW) placed by the scale, the frame width and the
-// picture's size times its s, the picture made from its full resolution at the size it is
-// painted at. The identity scale on the studio's canvas is drawPastedPicture.
-void drawPastedPicture(Studio& studio, Canvas& canvas, const QString& path, float x, float y,
-                       float width, float height, std::int16_t form, std::int16_t frameWidth,
-                       const OutputScale& scale);
+// The picture file `path` pasted on the studio's canvas at the place: its own size read from
+// its header, the picture read at the size it is painted at through the studio's picture
+// cache, then drawPastedPicture. A picture that cannot be read is told in a plain message
+// naming it; its frame is still drawn where it would stand.
+void showPastedPicture(Studio& studio, const QString& path, const PastePlace& place);
 
-// A raised frame IW wide whose outer edge is the rectangle (X1, Y1)-(X2, Y2): rings lit
-// white on their top and left, grey on their bottom and right, then the black lines.
-void drawPasteFrame(Canvas& canvas, float x1, float y1, float x2, float y2,
-                    std::int16_t frameWidth);
+// The own size of the picture file `path` as its header gives it (the picture not read): the
+// BMP header's width and height, or what the header of a picture of another kind says.
+PastedPicture pastedPictureOwnSize(Studio& studio, const QString& path);
+
+// The picture of known own size read for drawing at the place on a canvas of canvasSize
+// through the scale (pastedPictureLoadSize), from `pictures`; why not, when it cannot be read.
+LoadedPicture loadPastedPicture(Pictures& pictures, const QString& hostPath,
+                                const PastedPicture& own, const PastePlace& place,
+                                const OutputScale& scale, QSize canvasSize);
 
 }  // namespace cc

@@ -1,5 +1,6 @@
 #include "tools/text_tool.h"
 
+#include "draw/free_text.h"
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
 #include "files/picture_records.h"
@@ -67,7 +68,7 @@ void pickColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
 Composition textComposition(Studio& studio, const TextSettings& t) {
   Composition c;
   backgroundPathRecord(studio, kRead, c.background);
-  c.element = [t](Studio&, Canvas& canvas, const OutputScale& scale) {
+  c.element = [t](Canvas& canvas, const OutputScale& scale) {
     drawFreeText(canvas, t.text, t.left, t.top, t.font, t.sizeStep, t.colour, scale);
   };
   return c;
@@ -97,26 +98,6 @@ void textToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
            {kModeTextColour, pickColour},
            {kModeTextPlace, place}},
           studio, x, y, stepMode);
-}
-
-void drawFreeText(Canvas& canvas, const QString& text, float left, float top, const QString& font,
-                  std::int16_t sizeStep, ColourValue colour) {
-  printInFont(canvas, text, left, top, font, sizeStep * 12.0, colour);
-}
-
-void drawFreeText(Canvas& canvas, const QString& text, float left, float top, const QString& font,
-                  std::int16_t sizeStep, ColourValue colour, const OutputScale& scale) {
-  printInFont(canvas, text, scale.x(left), scale.y(top), font, sizeStep * 12.0 * scale.s, colour);
-}
-
-void printInFont(Canvas& canvas, const QString& text, double x, double y, const QString& font,
-                 double points, ColourValue colour) {
-  FontState& state = canvas.font();
-  state.name = font;
-  state.size = points;
-  state.colour = colour;
-  canvas.printText(text, x, y);
-  state.name = kStandardFace;
 }
 
 }  // namespace cc

@@ -7,7 +7,6 @@
 #include <limits>
 #include <tuple>
 
-#include "files/messages.h"
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -136,32 +135,27 @@ TEST_F(BevelBox, ZeroSpanDrawsTheStartColour) {
   EXPECT_TRUE(scratch.dialogs.shown().empty());
 }
 
-TEST_F(BevelBox, EqualColoursOrNoStartColourNeverCheckTheDirection) {
-  requireFillDirection(scratch.dialogs, 7, kGreen, kGreen);
+TEST_F(BevelBox, EqualColoursOrNoStartColourTakeAnyDirection) {
+  EXPECT_TRUE(checkFillDirection(7, kGreen, kGreen).ok());
   gradientBox(studio.canvas, 7, 10, 10, 20, 20, kGreen, kGreen);
   EXPECT_EQ(canvas.pixel(10, 10), kGreen);
   EXPECT_EQ(canvas.pixel(20, 20), kGreen);  // filled box: both corners
   EXPECT_EQ(canvas.pixel(21, 20), kWindowColour);
 
   canvas = Canvas();
-  requireFillDirection(scratch.dialogs, 7, kNoColour, kGreen);
+  EXPECT_TRUE(checkFillDirection(7, kNoColour, kGreen).ok());
   gradientBox(studio.canvas, 7, 10, 10, 20, 20, kNoColour, kGreen);
   EXPECT_TRUE(canvas.image() == fresh);
-  EXPECT_TRUE(scratch.dialogs.shown().empty());
 }
 
-TEST_F(BevelBox, BadDirectionIsFatalBeforeDrawing) {
-  EXPECT_THROW(
-      {
-        requireFillDirection(scratch.dialogs, 2, kRed, kBlue);
-        gradientBox(studio.canvas, 2, 10, 10, 20, 20, kRed, kBlue);
-      },
-      ProgramEnd);
-  ASSERT_EQ(scratch.dialogs.shown().size(), 1u);
-  const auto& shown = scratch.dialogs.shown()[0];
-  EXPECT_EQ(shown.prompt, QStringLiteral("Sub NIJIBOX 2"));
-  EXPECT_EQ(shown.icon, Icon::Stop);
-  EXPECT_EQ(shown.title, kFatalTitle);
+// A direction other than 0 or 1 between two colours is a fault named with its number; the
+// gradient itself draws nothing for it.
+TEST_F(BevelBox, BadDirectionIsAFaultAndDrawsNothing) {
+  for (std::int16_t direction : {0, 1})
+    EXPECT_TRUE(checkFillDirection(direction, kRed, kBlue).ok());
+  EXPECT_EQ(checkFillDirection(2, kRed, kBlue).message, QStringLiteral("Sub NIJIBOX 2"));
+  EXPECT_EQ(checkFillDirection(-1, kRed, kBlue).message, QStringLiteral("Sub NIJIBOX -1"));
+  gradientBox(studio.canvas, 2, 10, 10, 20, 20, kRed, kBlue);
   EXPECT_TRUE(canvas.image() == fresh);
 }
 

@@ -4,7 +4,6 @@
 
 #include <QtEndian>
 
-#include "platform/dialogs.h"
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -39,21 +38,17 @@ void put32(QByteArray& b, int at, qint32 v) {
   qToLittleEndian<qint32>(v, b.data() + at);
 }
 
-// Runs a procedure that should end the program; the fatal prompt shown, "" when none.
-template <class F>
-QString fatalOf(test::Scratch& s, F&& f) {
-  s.dialogs.clear();
-  try {
-    f();
-  } catch (const ProgramEnd&) {
-    EXPECT_EQ(s.dialogs.shown().size(), 1u);
-    if (s.dialogs.shown().empty()) return QStringLiteral("<no message>");
-    EXPECT_EQ(s.dialogs.shown().back().title, QStringLiteral("  *****[ 警告 中断]*****"));
-    EXPECT_EQ(s.dialogs.shown().back().icon, Icon::Stop);
-    return s.dialogs.shown().back().prompt;
-  }
-  EXPECT_TRUE(s.dialogs.shown().empty());
-  return QString();
+// The pixels of the canvas in the colour, and the box around them.
+struct Ink {
+  QRect box;
+  int count = 0;
+};
+Ink inkOf(const Canvas& canvas, ColourValue colour) {
+  Ink ink;
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x)
+      if (canvas.pixel(x, y) == colour) ink.box |= QRect(x, y, 1, 1), ++ink.count;
+  return ink;
 }
 
 TEST(BlockFile, CheckAcceptsOneToCountAndNamesTheFileOtherwise) {
@@ -64,23 +59,23 @@ TEST(BlockFile, CheckAcceptsOneToCountAndNamesTheFileOtherwise) {
   const QString notPositive = fatalText("の指定ブロック番号が不正", "（0以下）");
   const QString badCount = fatalText("のブロック個数が不正", "（0以下）");
   struct Case {
-    std::optional<QByteArray> file;  // none: missing
+    QByteArray file;  // empty: missing, empty or unreadable
     int block;
-    QString fatal;
+    QString fault;
   };
   const Case cases[] = {
-      {sevenBlocks(), 1, ""},           {sevenBlocks(), 7, ""},
-      {sevenBlocks(), 8, tooBig},       {sevenBlocks(), 0, notPositive},
-      {sevenBlocks(), -1, notPositive}, {std::nullopt, 1, badCount},
-      {QByteArray(), 1, badCount},      {QByteArray(101, 'x'), 1, badCount},
-      {zeroCount, 1, badCount},         {negativeCount, 0, badCount},
+      {sevenBlocks(), 1, ""},
+      {sevenBlocks(), 7, ""},
+      {sevenBlocks(), 8, tooBig},
+      {sevenBlocks(), 0, notPositive},
+      {sevenBlocks(), -1, notPositive},
+      {QByteArray(), 1, badCount},
+      {QByteArray(101, 'x'), 1, badCount},
+      {zeroCount, 1, badCount},
+      {negativeCount, 0, badCount},
   };
-  for (const Case& c : cases) {
-    test::Scratch s;
-    if (c.file) s.write(kFile, *c.file);
-    EXPECT_EQ(fatalOf(s, [&] { checkGlyphBlock(*s.studio, kFile, c.block); }), c.fatal)
-        << "block " << c.block;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(checkGlyphBlock(c.file, kFile, c.block).message, c.fault) << "block " << c.block;
 }
 
 TEST(BlockFile, DirReadsTheElevenFieldsInOrder) {
@@ -92,10 +87,9 @@ TEST(BlockFile, DirReadsTheElevenFieldsInOrder) {
   put32(bytes, at + 8, 70000);
   const qint16 shorts[] = {-10, 20, 300, -4000, 1, 2, 3, -32768};
   for (int i = 0; i < 8; ++i) put16(bytes, at + 12 + 2 * i, shorts[i]);
-  test::Scratch s;
-  s.write(kFile, bytes);
-
-  const BlockEntry e = glyphBlockEntry(*s.studio, kFile, 2);
+  const Result<BlockEntry> read = glyphBlockEntry(bytes, kFile, 2);
+  ASSERT_TRUE(read.ok());
+  const BlockEntry& e = read.value;
   EXPECT_EQ(e.tag, -5);
   EXPECT_EQ(e.pointCount, 123456);
   EXPECT_EQ(e.position, 70000);
@@ -105,20 +99,19 @@ TEST(BlockFile, DirReadsTheElevenFieldsInOrder) {
 }
 
 TEST(BlockFile, WrittenFileListsPointsAfterTheDirectory) {
-  test::Scratch s;
-  s.write(kFile, sevenBlocks());
+  const QByteArray bytes = sevenBlocks();
   const int directoryEnd = 102 + 7 * 28;
   int position = directoryEnd + 1;
   for (int i = 1; i <= 7; ++i) {
-    const BlockEntry e = glyphBlockEntry(*s.studio, kFile, i);
+    const BlockEntry e = glyphBlockEntry(bytes, kFile, i).value;
     EXPECT_EQ(e.pointCount, i);
     EXPECT_EQ(e.position, position);
     EXPECT_EQ(e.minX, 10);
     EXPECT_EQ(e.maxY, 40);
     position += 4 * i;
   }
-  EXPECT_EQ(s.read(kFile).size(), position - 1);
-  EXPECT_TRUE(s.read(kFile).startsWith(QByteArray("test\0\0", 6)));
+  EXPECT_EQ(bytes.size(), position - 1);
+  EXPECT_TRUE(bytes.startsWith(QByteArray("test\0\0", 6)));
 }
 
 // Every point becomes an sx by sy square at x0 + sx * (X - minX), y0 + sy * (Y - minY),
@@ -137,53 +130,53 @@ TEST(BlockFile, DrawScalesEveryPointIntoASquare) {
       {100, 50, 3, 3, 5, QRect(110, 60, 3, 3), QRect(116, 63, 3, 3)},
   };
   for (const Case& c : cases) {
-    test::Scratch s;
-    s.write(kFile, makeBlockFile("", {block}));
-    drawGlyphBlock(*s.studio, kFile, 1, c.x, c.y, c.sx, c.sy, kInk, c.frameWidth, 0, 0, 0);
-    QRect painted;
-    int count = 0;
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 200; ++x)
-        if (s.studio->canvas.pixel(x, y) == kInk) painted |= QRect(x, y, 1, 1), ++count;
-    EXPECT_EQ(painted, c.first | c.second) << c.x << "," << c.y << " scale " << c.sx;
-    EXPECT_EQ(count, 2 * c.sx * c.sy);
-    EXPECT_EQ(s.studio->canvas.pixel(c.first.left(), c.first.top()), kInk);
-    EXPECT_EQ(s.studio->canvas.pixel(c.second.right(), c.second.bottom()), kInk);
+    Canvas canvas;
+    drawGlyphBlock(canvas, makeBlockFile("", {block}), 1, c.x, c.y, c.sx, c.sy, kInk, c.frameWidth,
+                   0, 0, 0);
+    const Ink ink = inkOf(canvas, kInk);
+    EXPECT_EQ(ink.box, c.first | c.second) << c.x << "," << c.y << " scale " << c.sx;
+    EXPECT_EQ(ink.count, 2 * c.sx * c.sy);
+    EXPECT_EQ(canvas.pixel(c.first.left(), c.first.top()), kInk);
+    EXPECT_EQ(canvas.pixel(c.second.right(), c.second.bottom()), kInk);
   }
 }
 
 // With a frame width the block stands on a bevelled box from (x, y) to the far corner of
 // the scaled picture plus 2 * IW.
 TEST(BlockFile, DrawWithAFrameWidthPutsABoxBehindTheBlock) {
-  test::Scratch s;
-  s.write(kFile, makeBlockFile("", {{10, 20, 30, 40, {{10, 20}}}}));
+  const QByteArray bytes = makeBlockFile("", {{10, 20, 30, 40, {{10, 20}}}});
   const ColourValue ground = colourFromParts(0, 64, 0);
-  drawGlyphBlock(*s.studio, kFile, 1, 100, 50, 3, 3, kInk, 5, 0, ground, ground);
-  const Canvas& c = s.studio->canvas;
+  Canvas c;
+  drawGlyphBlock(c, bytes, 1, 100, 50, 3, 3, kInk, 5, 0, ground, ground);
   for (auto [x, y] : {std::pair{100, 50}, {183, 50}, {100, 133}, {183, 133}})
     EXPECT_NE(c.pixel(x, y), kWindowColour) << x << "," << y;
   for (auto [x, y] : {std::pair{184, 133}, {183, 134}, {99, 50}, {100, 49}})
     EXPECT_EQ(c.pixel(x, y), kWindowColour) << x << "," << y;
   EXPECT_EQ(c.pixel(140, 90), ground);
   EXPECT_EQ(c.pixel(110, 60), kInk) << "the point is drawn over the box";
+
+  // A fill direction the box cannot take draws nothing at all.
+  Canvas bad;
+  drawGlyphBlock(bad, bytes, 1, 100, 50, 3, 3, kInk, 5, 2, ground, kInk);
+  EXPECT_EQ(bad.image(), Canvas().image());
 }
 
 TEST(BlockFile, GlyphDrawPaintsOnePixelPerPointAndNoneForAnEmptyBlock) {
-  test::Scratch s;
-  s.write(kFile, makeBlockFile("", {{5, 5, 9, 9, {{5, 5}, {9, 7}}}, {5, 5, 9, 9, {}}}));
-  const QImage before = s.studio->canvas.image();
-  drawGlyphFromFile(*s.studio, kFile, 2, 300, 300, kInk);
-  EXPECT_EQ(s.studio->canvas.image(), before);
+  const QByteArray bytes = makeBlockFile("", {{5, 5, 9, 9, {{5, 5}, {9, 7}}}, {5, 5, 9, 9, {}}});
+  Canvas c;
+  drawGlyph(c, bytes, 2, 300, 300, kInk);
+  EXPECT_EQ(c.image(), Canvas().image());
 
-  drawGlyphFromFile(*s.studio, kFile, 1, 300, 300, kInk);
-  EXPECT_EQ(s.studio->canvas.pixel(300, 300), kInk);
-  EXPECT_EQ(s.studio->canvas.pixel(304, 302), kInk);
-  EXPECT_EQ(s.studio->canvas.pixel(301, 300), kWindowColour);
-  EXPECT_EQ(s.studio->canvas.pixel(305, 302), kWindowColour);
+  drawGlyph(c, bytes, 1, 300, 300, kInk);
+  EXPECT_EQ(c.pixel(300, 300), kInk);
+  EXPECT_EQ(c.pixel(304, 302), kInk);
+  EXPECT_EQ(c.pixel(301, 300), kWindowColour);
+  EXPECT_EQ(c.pixel(305, 302), kWindowColour);
 }
 
-// A bad block number or a directory entry or point list outside the file stops the program
-// with a message naming the file, before anything is drawn and without reading past the end.
+// A bad block number or a directory entry or point list outside the file is a fault naming
+// the file, found before anything is drawn and without reading past the end; the drawing
+// draws nothing.
 TEST(BlockFile, BadNumbersAndCorruptFilesStopBeforeDrawing) {
   const QByteArray good = makeBlockFile("", {{0, 0, 4, 4, {{0, 0}, {1, 1}, {2, 2}}}});
   const int entry = 102, pointsAt = 102 + 28;
@@ -218,22 +211,32 @@ TEST(BlockFile, BadNumbersAndCorruptFilesStopBeforeDrawing) {
       {positionNegative, 1, kCorrupt},
   };
   for (const Case& c : cases) {
-    test::Scratch s;
-    s.write(kFile, c.file);
-    const QImage before = s.studio->canvas.image();
-    EXPECT_EQ(
-        fatalOf(s,
-                [&] { drawGlyphBlock(*s.studio, kFile, c.block, 0, 0, 2, 2, kInk, 0, 0, 0, 0); }),
-        c.fatal)
-        << &c - cases;
-    EXPECT_EQ(s.studio->canvas.image(), before) << &c - cases;
+    EXPECT_EQ(checkDrawableBlock(c.file, kFile, c.block).message, c.fatal) << &c - cases;
+    Canvas canvas;
+    drawGlyphBlock(canvas, c.file, c.block, 0, 0, 2, 2, kInk, 0, 0, 0, 0);
+    drawGlyph(canvas, c.file, c.block, 0, 0, kInk);
+    EXPECT_EQ(canvas.image(), Canvas().image()) << &c - cases;
   }
+  EXPECT_TRUE(checkDrawableBlock(good, kFile, 1).ok());
+  EXPECT_EQ(glyphBlockEntry(countTooLarge, kFile, 2).outcome.message, kCorrupt);
+  EXPECT_EQ(glyphBlockEntry(good, kFile, -4).outcome.message, kCorrupt);
+}
 
+// The glyph file read through the working folder, its blocks 1..7 checked: the first fault
+// names the file, a missing file is one of no blocks.
+TEST(BlockFile, AGlyphFileIsReadWithItsSevenBlocksChecked) {
   test::Scratch s;
-  s.write(kFile, countTooLarge);
-  EXPECT_EQ(fatalOf(s, [&] { glyphBlockEntry(*s.studio, kFile, 2); }), kCorrupt);
-  s.write(kFile, good);
-  EXPECT_EQ(fatalOf(s, [&] { glyphBlockEntry(*s.studio, kFile, -4); }), kCorrupt);
+  EXPECT_EQ(readGlyphFile(s.studio->dir, kFile).outcome.message,
+            fatalText("のブロック個数が不正", "（0以下）"));
+  s.write(kFile, sevenBlocks());
+  const Result<QByteArray> read = readGlyphFile(s.studio->dir, kFile);
+  EXPECT_TRUE(read.ok());
+  EXPECT_EQ(read.value, sevenBlocks());
+  std::vector<BlockPicture> six(6, BlockPicture{0, 0, 1, 1, {{0, 0}}});
+  s.write(kFile, makeBlockFile("", six));
+  EXPECT_EQ(readGlyphFile(s.studio->dir, kFile).outcome.message,
+            fatalText("の指定ブロック番号が不正", "（個数より大きい）"));
+  EXPECT_TRUE(s.dialogs.shown().empty()) << "reading tells nobody";
 }
 
 }  // namespace

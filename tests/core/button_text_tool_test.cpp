@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include "draw/button.h"
+#include "draw/free_text.h"
 #include "draw/palette.h"
 #include "files/button_record.h"
 #include "platform/bmp_file.h"
@@ -11,7 +13,6 @@
 #include "shell/start_up.h"
 #include "shell/tool_start.h"
 #include "support/placement_scene.h"
-#include "tools/text_tool.h"
 
 namespace cc {
 namespace {
@@ -63,8 +64,8 @@ TEST(ButtonText, TheBoxIsSizedToTheDrawnTextAndTheTextSitsTwoFrameWidthsIn) {
     Canvas& c = s.studio->canvas;
     c.fillBox(0, 0, 1023, 767, kBack);
     const QString text = QString::fromUtf8(k.text);
-    drawButtonText(*s.studio, text, 100, 100, QStringLiteral("ＭＳ Ｐゴシック"), 1, k.frameWidth,
-                   colourOfNumber(0), colourOfNumber(14), colourOfNumber(14), 0);
+    showButton(*s.studio, text, 100, 100, QStringLiteral("ＭＳ Ｐゴシック"), 1, k.frameWidth,
+               colourOfNumber(0), colourOfNumber(14), colourOfNumber(14), 0);
     const int right = probedRightEnd(text, 1);  // -1 for blanks only
     const int width = 4 * k.frameWidth + (right < 0 ? 0 : right - 100 + 1),
               height = 4 * k.frameWidth + 16;
@@ -82,11 +83,31 @@ TEST(ButtonText, TheBoxIsSizedToTheDrawnTextAndTheTextSitsTwoFrameWidthsIn) {
 TEST(ButtonText, FrameWidthZeroDrawsTheTextAloneAtThePoint) {
   test::Scratch s, expected;
   for (test::Scratch* x : {&s, &expected}) x->studio->canvas.fillBox(0, 0, 1023, 767, kBack);
-  drawButtonText(*s.studio, "Ok", 300.5f, 200, QStringLiteral("ＭＳ 明朝"), 2, 0, colourOfNumber(4),
-                 colourOfNumber(14), colourOfNumber(9), 1);
+  showButton(*s.studio, "Ok", 300.5f, 200, QStringLiteral("ＭＳ 明朝"), 2, 0, colourOfNumber(4),
+             colourOfNumber(14), colourOfNumber(9), 1);
   drawFreeText(expected.studio->canvas, "Ok", 300.5f, 200, QStringLiteral("ＭＳ 明朝"), 2,
                colourOfNumber(4));
   EXPECT_EQ(s.studio->canvas.image(), expected.studio->canvas.image());
+}
+
+// A fill direction the box cannot take ends the program before the probe file is written
+// or anything is drawn; without a frame there is no box and no check.
+TEST(ButtonText, ABadFillDirectionEndsTheProgramBeforeDrawing) {
+  test::Scratch s;
+  const QImage before = s.studio->canvas.image();
+  EXPECT_THROW(showButton(*s.studio, "Ok", 100, 100, QStringLiteral("ＭＳ 明朝"), 2, 4,
+                          colourOfNumber(4), colourOfNumber(14), colourOfNumber(9), 2),
+               ProgramEnd);
+  ASSERT_EQ(s.dialogs.prompts(), QStringList{"Sub NIJIBOX 2"});
+  EXPECT_EQ(s.dialogs.shown()[0].icon, Icon::Stop);
+  EXPECT_EQ(s.studio->canvas.image(), before);
+  EXPECT_FALSE(QFile::exists(s.host("TMP\\GUDANITMP.BMP")));
+
+  s.dialogs.clear();
+  showButton(*s.studio, "Ok", 100, 100, QStringLiteral("ＭＳ 明朝"), 2, 0, colourOfNumber(4),
+             colourOfNumber(14), colourOfNumber(9), 2);
+  EXPECT_TRUE(s.dialogs.prompts().isEmpty());
+  EXPECT_NE(s.studio->canvas.image(), before);
 }
 
 // The idle screen over a chosen one-colour background, the button-text tool started.

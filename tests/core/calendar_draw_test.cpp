@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <array>
 #include <set>
 
 #include "calendar/block_file.h"
+#include "calendar/month_data.h"
 #include "calendar/weekday_blocks.h"
+#include "draw/month_view.h"
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -48,10 +51,9 @@ struct CalendarDraw : ::testing::Test {
     CalendarSettings look = plainLook(year, month);
     look.holidayFlags = {static_cast<std::int16_t>(n), 0, 0, 0, 0, 0, 0, 0};
     canvas().fillBox(0, 0, 1023, 767, kWindowColour);
-    drawMonth(*s.studio, look, 50, 50);
+    showMonth(*s.studio, look, 50, 50);
     const int first = dayOfWeek(look.year, look.month, 1);
-    const int length = daysInMonth(s.dialogs, look.year, look.month) +
-                       (month == 2 && leapYear(look.year) == 1 ? 1 : 0);
+    const int length = daysInMonth(look.month) + (month == 2 && leapYear(look.year) == 1 ? 1 : 0);
     for (int d = 1; d <= length; ++d) {
       const QRect box = cell(50, 50, 2, 16, (first + d - 1) % 7 + 1, (first + d - 1) / 7 + 1);
       const bool holiday = days.count(d) != 0;
@@ -65,7 +67,7 @@ struct CalendarDraw : ::testing::Test {
 
 TEST_F(CalendarDraw, DefaultSettingsBoxAndFirstDay) {
   CalendarSettings look;  // size 2, frame 16, red to dark blue, January 2000
-  drawMonth(*s.studio, look, 100, 100);
+  showMonth(*s.studio, look, 100, 100);
   for (auto [x, y] : {std::pair{100, 100}, {422, 100}, {100, 438}, {422, 438}})
     EXPECT_NE(canvas().pixel(x, y), kWindowColour) << x << "," << y;
   for (auto [x, y] : {std::pair{99, 100}, {423, 100}, {100, 99}, {100, 439}})
@@ -73,7 +75,7 @@ TEST_F(CalendarDraw, DefaultSettingsBoxAndFirstDay) {
 
   // January 2000 starts on Saturday: day 1 at (374, 206), shifted 4·s right as one digit.
   s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);
-  drawMonth(*s.studio, plainLook(2000, 1), 100, 100);
+  showMonth(*s.studio, plainLook(2000, 1), 100, 100);
   EXPECT_GT(count(canvas(), QRect(374, 206, 40, 36), kWhite), 20);
   EXPECT_EQ(count(canvas(), QRect(366, 200, 8, 42), kWhite), 0);
   // Monday the 10th (column 2, row 3) leaves a gap before the 11th: numbers never run
@@ -85,7 +87,7 @@ TEST_F(CalendarDraw, DefaultSettingsBoxAndFirstDay) {
 TEST_F(CalendarDraw, HolidayColoursFromWeekdayFlagsAndTheAdditionalSet) {
   CalendarSettings look = plainLook(2024, 5);    // May 2024: Wednesday the 1st, five rows
   look.holidayFlags = {1, 1, 0, 0, 0, 0, 0, 1};  // set 1, Sunday and Saturday
-  drawMonth(*s.studio, look, 50, 50);
+  showMonth(*s.studio, look, 50, 50);
   const int frameWidth = 16, sz = 2;
   for (int r = 1; r <= 5; ++r) {
     for (int c : {1, 7}) {
@@ -122,7 +124,7 @@ TEST_F(CalendarDraw, NationalHolidaysOfSetFour) {
 TEST_F(CalendarDraw, BoxHeightFollowsTheRowsOfTheMonth) {
   const auto bottomOf = [&](int year, int month) {
     s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);
-    drawMonth(*s.studio, plainLook(year, month), 10, 10);
+    showMonth(*s.studio, plainLook(year, month), 10, 10);
     int y = 10;
     while (canvas().pixel(10, y + 1) != kWindowColour) ++y;
     return y;
@@ -138,16 +140,17 @@ TEST_F(CalendarDraw, EnglishGlyphHeaderAtItsOriginForEverySize) {
     look.sizeStep = size;
     look.weekdayStyle = 2;
     s.studio->canvas.fillBox(0, 0, 1023, 767, kWindowColour);
-    drawMonth(*s.studio, look, 0, 0);
+    showMonth(*s.studio, look, 0, 0);
     const float gridX = 5.0f * size + 16, gridY = 45.0f * size + 16;
     const QPoint origin = weekdayHeaderOrigin(size);
     // Every pixel of the glyphs drawn alone at the origin is white in the calendar too.
     test::Scratch other;
     other.copyShippedData();
     other.studio->canvas.fillBox(0, 0, 1023, 767, 0);
+    const QByteArray glyphs =
+        readBlockFile(other.studio->dir, QStringLiteral("DATA\\YE%1.EXZ").arg(size));
     for (std::int16_t i = 1; i <= 7; ++i)
-      drawGlyphFromFile(*other.studio, QStringLiteral("DATA\\YE%1.EXZ").arg(size), i,
-                        gridX + origin.x(), gridY + origin.y(), kWhite);
+      drawGlyph(other.studio->canvas, glyphs, i, gridX + origin.x(), gridY + origin.y(), kWhite);
     int ink = 0;
     for (int y = 0; y < static_cast<int>(gridY); ++y)
       for (int x = 0; x < 700; ++x)
@@ -163,7 +166,7 @@ TEST_F(CalendarDraw, TextHeaderAndLabelsStandWhereTheyShould) {
   CalendarSettings look = plainLook(2000, 1);
   look.sizeStep = 1;
   look.frameWidth = 4;
-  drawMonth(*s.studio, look, 0, 0);
+  showMonth(*s.studio, look, 0, 0);
   // Weekday names one row above the days, year in yellow and month label in green above.
   const int gridX = 9, gridY = 49;
   EXPECT_GT(count(canvas(), QRect(gridX, gridY - 18, 20, 18), kWhite), 10);
@@ -174,29 +177,99 @@ TEST_F(CalendarDraw, TextHeaderAndLabelsStandWhereTheyShould) {
 
 TEST_F(CalendarDraw, FaultsAndTheNotice) {
   CalendarSettings bad = plainLook(2000, 13);
-  EXPECT_THROW(drawMonth(*s.studio, bad, 0, 0), ProgramEnd);
+  EXPECT_THROW(showMonth(*s.studio, bad, 0, 0), ProgramEnd);
   EXPECT_EQ(s.dialogs.shown().back().prompt, QStringLiteral("Sub CALE_JUN "));
   EXPECT_EQ(count(canvas(), QRect(0, 0, 300, 300), kGround), 0) << "nothing drawn";
 
   CalendarSettings style = plainLook(2000, 1);
   style.weekdayStyle = 4;
-  EXPECT_THROW(drawMonth(*s.studio, style, 0, 0), ProgramEnd);
+  EXPECT_THROW(showMonth(*s.studio, style, 0, 0), ProgramEnd);
   EXPECT_EQ(s.dialogs.shown().back().prompt, QStringLiteral("Sub CALE_DSP_YB"));
   EXPECT_GT(count(canvas(), QRect(0, 0, 300, 300), kGround), 1000) << "box drawn first";
 
   s.dialogs.clear();
   CalendarSettings notice = plainLook(2190, 3);
   notice.weekdayStyle = 2;
-  drawMonth(*s.studio, notice, 500, 100);
+  showMonth(*s.studio, notice, 500, 100);
   ASSERT_EQ(s.dialogs.shown().size(), 1u);
   EXPECT_EQ(s.dialogs.shown()[0].title, QStringLiteral(" "));
   EXPECT_GT(count(canvas(), QRect(500, 100, 323, 300), kWhite), 100) << "drawn after it";
 }
 
+// Preparing a month reads its data and finds what the user is to be told, in the order they
+// meet it, and tells nothing itself; a fault that ends the program stops the reading there.
+TEST_F(CalendarDraw, PreparingFindsTheFaultsInTheirOrderAndTellsNothing) {
+  s.write("DATA\\YE2.EXZ", "broken");
+  QFile::remove(s.host("DATA\\YE3.EXZ"));
+  QFile::remove(s.host("DATA\\ADDITION_HOLIDAY_03.TXT"));
+  const QString brokenBlocks = QStringLiteral("DATA\\YE2.EXZ\n\nのブロック個数が不正\n\n（0以下）");
+  struct Case {
+    const char* what;
+    int month, weekdayStyle, size, direction, set;
+    bool notice;
+    QStringList missing;
+    QString stopBefore, stopAfter;
+    bool glyphs;
+  } cases[] = {
+      {"month 13 comes first", 13, 2, 2, 2, 3, false, {}, "Sub CALE_JUN ", "", false},
+      {"the direction after the notice", 3, 2, 2, 2, 3, true, {}, "Sub NIJIBOX 2", "", false},
+      {"a broken glyph file after the missing set",
+       3,
+       2,
+       2,
+       0,
+       3,
+       true,
+       {"DATA\\ADDITION_HOLIDAY_03.TXT"},
+       brokenBlocks,
+       "",
+       false},
+      {"a missing glyph file is no fault", 4, 2, 3, 1, 4, false, {"DATA\\YE3.EXZ"}, "", "", false},
+      {"English labels of size 1", 5, 2, 1, 1, 4, false, {}, "", "", true},
+      {"a style without a header stops after",
+       3,
+       4,
+       2,
+       0,
+       4,
+       false,
+       {},
+       "",
+       "Sub CALE_DSP_YB",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CalendarSettings settings = plainLook(2190, c.month);
+    settings.endColour = kLightRed;  // a gradient: the direction counts
+    settings.weekdayStyle = static_cast<std::int16_t>(c.weekdayStyle);
+    settings.sizeStep = static_cast<std::int16_t>(c.size);
+    settings.fillDirection = static_cast<std::int16_t>(c.direction);
+    settings.holidayFlags[0] = static_cast<std::int16_t>(c.set);
+    const PreparedMonth month = prepareMonth(s.studio->dir, settings, CalendarLook{});
+    EXPECT_EQ(month.notice, c.notice);
+    QStringList missing;
+    for (const MissingData& m : month.missing) missing << m.file;
+    EXPECT_EQ(missing, c.missing);
+    EXPECT_EQ(month.stopBefore.message, c.stopBefore);
+    EXPECT_EQ(month.stopAfter.message, c.stopAfter);
+    EXPECT_EQ(!month.extras.weekdayGlyphs.isEmpty(), c.glyphs);
+  }
+  EXPECT_TRUE(s.dialogs.shown().empty());
+
+  // Drawn anyway, a month outside 1..12 draws nothing and a style without a header the rest.
+  drawCalendar(canvas(), plainLook(2000, 13), 0, 0, {});
+  EXPECT_EQ(canvas().image(), Canvas().image());
+  CalendarSettings style = plainLook(2000, 1);
+  style.weekdayStyle = 4;
+  drawCalendar(canvas(), style, 0, 0, {});
+  EXPECT_GT(count(canvas(), QRect(0, 0, 300, 300), kGround), 1000);
+}
+
 TEST_F(CalendarDraw, NoFrameWidthDrawsTextsOnly) {
   CalendarSettings look = plainLook(2000, 1);
   look.frameWidth = 0;
-  drawMonth(*s.studio, look, 100, 100);
+  showMonth(*s.studio, look, 100, 100);
   EXPECT_EQ(count(canvas(), QRect(100, 100, 300, 300), kGround), 0);
   EXPECT_GT(count(canvas(), QRect(358, 190, 40, 36), kWhite), 20) << "day 1 at x = 358";
 }
@@ -214,7 +287,7 @@ TEST_F(CalendarDraw, ReviewSheetOfEverySize) {
     look.weekdayStyle = size % 2 ? 1 : 2;
     look.holidayFlags = {3, 1, 0, 0, 0, 0, 0, 1};
     look.fillDirection = size % 2;
-    drawMonth(*s.studio, look, at[size - 1].first, at[size - 1].second);
+    showMonth(*s.studio, look, at[size - 1].first, at[size - 1].second);
   }
   c.image().save(QStringLiteral("/tmp/calendar_sizes.png"));
   EXPECT_GT(count(c, QRect(0, 0, 1024, 768), kWhite), 1000);
@@ -227,7 +300,7 @@ TEST_F(CalendarDraw, DefaultConventionsDrawTheSamePicture) {
     CalendarSettings look = plainLook(2027, 5);
     look.weekdayStyle = 2;
     look.holidayFlags = {4, 1, 0, 0, 0, 0, 0, 1};
-    drawMonth(*s.studio, look, 40, 30);
+    showMonth(*s.studio, look, 40, 30);
     return canvas().image().copy();
   };
   const QImage without = draw();
@@ -259,7 +332,7 @@ TEST_F(CalendarDraw, MondayFirstAndSaturdayColour) {
     CalendarLook conventions;
     conventions.weekStart = c.weekStart;
     conventions.saturdayColour = kBlue;
-    drawMonth(*s.studio, look, 50, 50, conventions);
+    showMonth(*s.studio, look, 50, 50, conventions);
     const DayGrid grid = weekGrid(dayOfWeek(2027, 2, 1), 28, c.weekStart);
     for (int r = 1; r <= grid[0][0]; ++r) {
       for (auto [column, colour] :
@@ -280,7 +353,7 @@ TEST_F(CalendarDraw, MondayFirstAndSaturdayColour) {
   CalendarSettings english = plainLook(2027, 2);
   english.weekdayStyle = 2;
   english.holidayFlags = {0, 1, 0, 0, 0, 0, 0, 0};
-  drawMonth(*s.studio, english, 50, 50, CalendarLook{1, kBlue, 0});
+  showMonth(*s.studio, english, 50, 50, CalendarLook{1, kBlue, 0});
   const QRect header7 = cell(50, 50, 2, 16, 7, 1).translated(0, -36);
   const QRect header6 = cell(50, 50, 2, 16, 6, 1).translated(0, -36);
   const QRect header1 = cell(50, 50, 2, 16, 1, 1).translated(0, -36);
@@ -292,7 +365,7 @@ TEST_F(CalendarDraw, MondayFirstAndSaturdayColour) {
   canvas().fillBox(0, 0, 1023, 767, kWindowColour);
   CalendarSettings april = plainLook(2028, 4);
   april.holidayFlags = {4, 0, 0, 0, 0, 0, 0, 0};
-  drawMonth(*s.studio, april, 50, 50, CalendarLook{0, kBlue, 0});
+  showMonth(*s.studio, april, 50, 50, CalendarLook{0, kBlue, 0});
   const int first = dayOfWeek(2028, 4, 1);
   ASSERT_EQ((first + 28) % 7, 6) << "a Saturday";
   const QRect day29 = cell(50, 50, 2, 16, (first + 28) % 7 + 1, (first + 28) / 7 + 1);
@@ -327,11 +400,11 @@ TEST_F(CalendarDraw, EraYearFitsBesideTheMonthLabel) {
         CalendarSettings look = plainLook(y, m);
         look.sizeStep = size;
         look.monthStyle = style;
-        drawMonth(*s.studio, look, 0, 0, CalendarLook{});
+        showMonth(*s.studio, look, 0, 0, CalendarLook{});
         const QRect line(0, 0, 1024, 45 * size);
         const int westernLabelRight = inkOf(kGreen, line).right();
         canvas().fillBox(0, 0, 1023, 767, kWindowColour);
-        drawMonth(*s.studio, look, 0, 0, CalendarLook{0, -1, 1});
+        showMonth(*s.studio, look, 0, 0, CalendarLook{0, -1, 1});
         const int boxRight = 145 * size + 32;
         const QRect year = inkOf(kYellow, line), label = inkOf(kGreen, line);
         SCOPED_TRACE(testing::Message() << y << "-" << m << " size " << size << " style " << style);

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "calendar/preview.h"
+#include "draw/preview.h"
 #include "platform/safe_file.h"
 #include "shell/dispatch.h"
 #include "shell/start_up.h"

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/dialogs.h"
-
 namespace cc {
 namespace {
 
@@ -32,24 +30,11 @@ TEST(Dates, LeapYearCenturyRules) {
   }
 }
 
-TEST(Dates, MonthLengthsOfACommonYear) {
-  ScriptedDialogs dialogs;
+TEST(Dates, MonthLengthsOfACommonYearAndNoneOutsideIt) {
   const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int m = 1; m <= 12; ++m) EXPECT_EQ(daysInMonth(dialogs, 2023, m), lengths[m - 1]) << m;
-  EXPECT_EQ(daysInMonth(dialogs, 2000, 2), 28) << "the caller adds the leap day";
-  EXPECT_EQ(daysInMonth(dialogs, 2024, 2), 28);
-  EXPECT_TRUE(dialogs.shown().empty());
-}
-
-TEST(Dates, MonthOutsideTheYearEndsTheProgram) {
-  for (int month : {0, 13}) {
-    ScriptedDialogs dialogs;
-    EXPECT_THROW(daysInMonth(dialogs, 2024, month), ProgramEnd) << month;
-    ASSERT_EQ(dialogs.shown().size(), 1u) << month;
-    EXPECT_EQ(dialogs.shown()[0].prompt, QStringLiteral("Sub CALE_JUN "));
-    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("  *****[ 警告 中断]*****"));
-    EXPECT_EQ(dialogs.shown()[0].icon, Icon::Stop);
-  }
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(daysInMonth(m), lengths[m - 1]) << m;
+  EXPECT_EQ(daysInMonth(2), 28) << "the caller adds the leap day";
+  for (int month : {0, 13, -1}) EXPECT_EQ(daysInMonth(month), 0) << month;
 }
 
 TEST(Dates, MonthTableHoldsLengthsAndRunningTotals) {
@@ -85,10 +70,9 @@ TEST(Dates, EveryDayFrom1800To2200MatchesTheGregorianWeekday) {
 // Every month the panel offers, laid out as the calendar does it, against a grid built from
 // the calendar library: a day's row is one more than the Sundays after day 1 up to it.
 TEST(Dates, EveryMonthGridFrom1800To2200MatchesTheGregorianCalendar) {
-  ScriptedDialogs dialogs;
   for (int y = 1800; y <= 2200; ++y) {
     for (int m = 1; m <= 12; ++m) {
-      int days = daysInMonth(dialogs, y, m);
+      int days = daysInMonth(m);
       if (m == 2 && leapYear(y) == 1) ++days;
       const chr::year_month ym = chr::year(y) / m;
       ASSERT_EQ(days, int(unsigned((ym / chr::last).day()))) << y << "-" << m;
@@ -109,7 +93,6 @@ TEST(Dates, EveryMonthGridFrom1800To2200MatchesTheGregorianCalendar) {
 // Weeks that start on Monday: every month against the calendar library, the week's first
 // column a Monday and a new row after every Sunday.
 TEST(Dates, EveryMondayFirstGridFrom1800To2200MatchesTheGregorianCalendar) {
-  ScriptedDialogs dialogs;
   for (int y = 1800; y <= 2200; ++y) {
     for (int m = 1; m <= 12; ++m) {
       const chr::year_month ym = chr::year(y) / m;
@@ -137,9 +120,8 @@ TEST(Dates, MondayFirstTakesTheRowsItsFirstColumnNeeds) {
     int y, m, sundayRows, mondayRows;
   } cases[] = {
       {2027, 2, 5, 4}, {2021, 8, 5, 6}, {1800, 1, 5, 5}, {2200, 12, 5, 5}, {2015, 2, 4, 5}};
-  ScriptedDialogs dialogs;
   for (const Case& c : cases) {
-    int days = daysInMonth(dialogs, c.y, c.m);
+    int days = daysInMonth(c.m);
     if (c.m == 2 && leapYear(c.y) == 1) ++days;
     const auto first = dayOfWeek(c.y, c.m, 1);
     EXPECT_EQ(weekGrid(first, days, 0)[0][0], c.sundayRows) << c.y << "-" << c.m;

@@ -4,7 +4,10 @@
 
 #include <QFile>
 
+#include "calendar/month_data.h"
+#include "draw/button.h"
 #include "draw/composition.h"
+#include "draw/free_text.h"
 #include "files/output_record.h"
 #include "files/paste_record.h"
 #include "files/picture_records.h"
@@ -48,35 +51,33 @@ QRect drawnArea(const QImage& image, ColourValue ground) {
   return r;
 }
 
-TEST(ElementsAtAnySize, TheIdentityScaleDrawsTextButtonAndPasteByteForByte) {
+TEST(ElementsAtAnySize, TheIdentityScaleDrawsButtonAndPasteAsTheToolsDo) {
   test::Scratch s;
   writeBmp24(pattern(QSize(90, 70)), s.host(kPaste));
   const QImage ground = pattern(QSize(1024, 768));
   const auto fresh = [&](Canvas& c) { c.setPicture(ground); };
 
-  Canvas a, b;
-  fresh(a), fresh(b);
-  drawFreeText(a, QStringLiteral("永和 Ab"), 100.3f, 200.6f, QStringLiteral("ＭＳ 明朝"), 3, 255);
-  drawFreeText(b, QStringLiteral("永和 Ab"), 100.3f, 200.6f, QStringLiteral("ＭＳ 明朝"), 3, 255,
-               OutputScale{});
-  EXPECT_EQ(a.image(), b.image()) << "text";
-
+  Canvas b;
   for (std::int16_t frameWidth : {0, 4, 12}) {
     fresh(s.studio->canvas), fresh(b);
-    drawButtonText(*s.studio, QStringLiteral("決定 OK"), 300.5f, 250,
-                   QStringLiteral("ＭＳ Ｐゴシック"), 2, frameWidth, colourOfNumber(15),
-                   colourOfNumber(12), colourOfNumber(1), 1);
+    showButton(*s.studio, QStringLiteral("決定 OK"), 300.5f, 250, QStringLiteral("ＭＳ Ｐゴシック"),
+               2, frameWidth, colourOfNumber(15), colourOfNumber(12), colourOfNumber(1), 1);
     drawButton(b, QStringLiteral("決定 OK"), 300.5f, 250, QStringLiteral("ＭＳ Ｐゴシック"), 2,
                frameWidth, colourOfNumber(15), colourOfNumber(12), colourOfNumber(1), 1,
                OutputScale{});
     EXPECT_EQ(s.studio->canvas.image(), b.image()) << "button, frame " << frameWidth;
   }
 
+  // Read with a cache of its own, as a large picture reads it, the pasted picture at the
+  // identity scale is the tool's.
   for (std::int16_t form = 0; form <= 3; ++form) {
+    const PastePlace place{116.3f, 80, 10001.5f, 10001.5f, form, 16};
     fresh(s.studio->canvas), fresh(b);
-    drawPastedPicture(*s.studio, kPaste, 116.3f, 80, 10001.5f, 10001.5f, form, 16);
-    drawPastedPicture(*s.studio, b, kPaste, 116.3f, 80, 10001.5f, 10001.5f, form, 16,
-                      OutputScale{});
+    showPastedPicture(*s.studio, kPaste, place);
+    PastedPicture picture = pastedPictureOwnSize(*s.studio, kPaste);
+    Pictures own;
+    picture.image = loadPastedPicture(own, s.host(kPaste), picture, place, {}, b.size()).image;
+    drawPastedPicture(b, picture, place);
     EXPECT_EQ(s.studio->canvas.image(), b.image()) << "pasted picture, form " << form;
   }
 }
@@ -111,8 +112,14 @@ TEST(ElementsAtAnySize, PlacesTimesSxSyAndLengthsTimesS) {
   test::Scratch s;
   writeBmp24(pattern(QSize(90, 70)), s.host(kPaste));
   Canvas ps, pl(QSize(1920, 1080));
-  drawPastedPicture(*s.studio, ps, kPaste, 116, 80, 10001, 10001, 0, 16, OutputScale{});
-  drawPastedPicture(*s.studio, pl, kPaste, 116, 80, 10001, 10001, 0, 16, scale);
+  const PastePlace place{116, 80, 10001, 10001, 0, 16};
+  PastedPicture picture = pastedPictureOwnSize(*s.studio, kPaste);
+  for (auto [canvas, at] : {std::pair{&ps, OutputScale{}}, {&pl, scale}}) {
+    picture.image =
+        loadPastedPicture(s.studio->pictures, s.host(kPaste), picture, place, at, canvas->size())
+            .image;
+    drawPastedPicture(*canvas, picture, place, at);
+  }
   const QRect p1 = drawnArea(ps.image(), ground), p2 = drawnArea(pl.image(), ground);
   EXPECT_EQ(p1, QRect(100, 64, 90 + 32, 70 + 32));
   EXPECT_EQ(p2.topLeft(), QPoint(188, 90)) << "(100 * 1.875, 64 * 1.40625)";
@@ -210,9 +217,10 @@ TEST(LargeSave, TheCalendarsLargePictureIsTheRenderersComposition) {
   QImage picture;
   ASSERT_TRUE(picture.load(s.host(settings.backgroundPath)));
   drawCalendarComposition(
-      *s.studio, expected,
+      expected,
       backgroundForOutput(picture.convertToFormat(QImage::Format_RGB32), QSize(2560, 1440)),
-      settings, OutputScale::forOutput(QSize(2560, 1440)), readCalendarLook(*s.studio));
+      settings, prepareMonth(s.studio->dir, settings, readCalendarLook(*s.studio)).extras,
+      OutputScale::forOutput(QSize(2560, 1440)));
   EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), expected.image());
 }
 
@@ -252,6 +260,39 @@ TEST(LargeSave, ALargePictureThatCannotBeWrittenLeavesTheBmpAndTheCounter) {
                            "大きな画像 BMP\\Z00002_1920x1080.png は、同じ名前のファイルがあるので"
                            "保存しませんでした。\n\n"));
   EXPECT_TRUE(QDir(s.host("BMP")).entryList({".*.part"}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+// The one writer of large pictures, for the window's saves and the renderer's: the picture
+// beside its number, never over a file, or the line that says why it is missing.
+TEST(LargeSave, TheWriterPlacesThePictureOrSaysWhyItIsMissing) {
+  test::Scratch s, noFolder({"TMP"});
+  const QSize size(32, 24);
+  const auto red = [] {
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 0, 0));
+    return picture;
+  };
+  const auto line = [](int number, const char* why) {
+    return QStringLiteral("大きな画像 BMP\\Z%1_32x24.png ").arg(number, 5, 10, QLatin1Char('0')) +
+           QString::fromUtf8(why);
+  };
+  EXPECT_TRUE(writeLargePicture(s.studio->dir, 7, {size, 0, red}).ok());
+  QImage png;
+  ASSERT_TRUE(png.load(s.host("BMP\\Z00007_32x24.png")));
+  EXPECT_EQ(png.pixel(31, 23), qRgb(255, 0, 0));
+  EXPECT_EQ(writeLargePicture(s.studio->dir, 7, {size, 0, [] { return QImage(); }}).message,
+            line(7, "は描けませんでした。背景画が読めるか確かめて下さい。"));
+  EXPECT_EQ(
+      writeLargePicture(s.studio->dir, 8, {size, 0, []() -> QImage { throw std::bad_alloc(); }})
+          .message,
+      line(8, "は描けませんでした。背景画が読めるか確かめて下さい。"));
+  EXPECT_EQ(writeLargePicture(s.studio->dir, 7, {size, 0, red}).message,
+            line(7, "は、同じ名前のファイルがあるので保存しませんでした。"));
+  EXPECT_EQ(writeLargePicture(noFolder.studio->dir, 9, {size, 0, red}).message,
+            line(9, "は保存できませんでした。空き容量と書き込みの許可を確かめて下さい。"));
+  EXPECT_EQ(QDir(s.host("BMP")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"Z00007_32x24.png"});
+  EXPECT_TRUE(s.dialogs.shown().empty()) << "the writer tells nobody";
 }
 
 TEST(OutputSizeControl, ShowsTheStoredSizeAndStoresAChoiceAtOnce) {

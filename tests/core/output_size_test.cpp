@@ -8,7 +8,9 @@
 
 #include "calendar/block_file.h"
 #include "calendar/calendar_draw.h"
+#include "calendar/month_data.h"
 #include "draw/composition.h"
+#include "draw/month_view.h"
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -46,8 +48,9 @@ struct OutputSize : ::testing::Test {
   // The composition at an output size, on a canvas of that size.
   Canvas draw(const CalendarSettings& s, QSize output) {
     Canvas canvas(output);
-    drawCalendarComposition(*scratch.studio, canvas, backgroundForOutput(greyPicture(), output), s,
-                            OutputScale::forOutput(output), CalendarLook{});
+    drawCalendarComposition(canvas, backgroundForOutput(greyPicture(), output), s,
+                            prepareMonth(scratch.studio->dir, s, CalendarLook{}).extras,
+                            OutputScale::forOutput(output));
     return canvas;
   }
 
@@ -75,7 +78,7 @@ TEST_F(OutputSize, TheCanvasSizeIsTheWindowsPictureByteForByte) {
     // What the placement paints and draws on the window's canvas.
     Canvas& window = scratch.studio->canvas;
     window.paintPicture(greyPicture(), 0, 0, Canvas::kWidth, Canvas::kHeight);
-    drawMonth(*scratch.studio, s, s.calendarX, s.calendarY);
+    showMonth(*scratch.studio, s, s.calendarX, s.calendarY);
     EXPECT_TRUE(draw(s, QSize(1024, 768)).image() == window.image()) << "size " << size;
   }
 }

@@ -82,7 +82,7 @@ TEST(PasteTool, EveryDisplayFormCoversTheSameRectangle) {
   };
   for (std::int16_t form = 0; form < 4; ++form) {
     PasteScene s;
-    drawPastedPicture(*s.studio, kPaste, 100.4f, 200, 10001.5f, 10001.5f, form, 0);
+    showPastedPicture(*s.studio, kPaste, {100.4f, 200, 10001.5f, 10001.5f, form, 0});
     EXPECT_EQ(drawnArea(s.studio->canvas), QRect(100, 200, 300, 150)) << form;
     EXPECT_EQ(s.at(100, 200), corners[form][0]) << form;
     EXPECT_EQ(s.at(399, 200), corners[form][1]) << form;
@@ -99,10 +99,10 @@ TEST(PasteTool, TenPercentIsASinglePrecisionFactorOfAbout0Point0996) {
 
   // Size codes of 10000 and less are pixels; both 0 is the picture's own size.
   PasteScene t;
-  drawPastedPicture(*t.studio, kPaste, 0, 0, 30, 10000.5f, 0, 0);
+  showPastedPicture(*t.studio, kPaste, {0, 0, 30, 10000.5f, 0, 0});
   EXPECT_EQ(drawnArea(t.studio->canvas), QRect(0, 0, 30, 50));
   PasteScene u;
-  drawPastedPicture(*u.studio, kPaste, 5, 5, 0, 0, 0, 0);
+  showPastedPicture(*u.studio, kPaste, {5, 5, 0, 0, 0, 0});
   EXPECT_EQ(drawnArea(u.studio->canvas), QRect(5, 5, 200, 100));
 }
 
@@ -183,7 +183,7 @@ TEST(PasteTool, SavingLeavesOnlyTheCompositionAndTheIdleScreenFollows) {
   test::Scratch expected;
   expected.studio->canvas.fillBox(0, 0, 1023, 767, kBack);
   writeBmp24(quadrants(200, 100), expected.host(kPaste));
-  drawPastedPicture(*expected.studio, kPaste, 48, 68, 10001, 10001, 0, 8);
+  showPastedPicture(*expected.studio, kPaste, {48, 68, 10001, 10001, 0, 8});
   EXPECT_EQ(saved, expected.studio->canvas.image()) << "no menu strips and no end cell";
   EXPECT_EQ(s.dialogs.prompts(),
             QStringList{QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n\n")});

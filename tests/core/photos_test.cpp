@@ -315,7 +315,7 @@ TEST(Photos, ATransparentPasteShowsTheBackgroundInsideItsFrameAndABackgroundLies
   ASSERT_TRUE(startUp(*s.studio));
   s.write("BMP\\ALPHA.PNG", fixture("photo.png"));  // 16 x 8: red, then transparent
   paintPictureOverCanvas(*s.studio, PlacementScene::kBackgroundName);
-  drawPastedPicture(*s.studio, "BMP\\ALPHA.PNG", 100, 100, 160, 80, 0, 8);
+  showPastedPicture(*s.studio, "BMP\\ALPHA.PNG", {100, 100, 160, 80, 0, 8});
   const ColourValue back = PlacementScene::kBackground;
   EXPECT_EQ(s.studio->canvas.pixel(120, 140), colourFromParts(255, 0, 0));
   EXPECT_EQ(s.studio->canvas.pixel(240, 140), back) << "the transparent half shows the background";

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontInfo>
 
+#include "draw/free_text.h"
 #include "draw/selection_menu.h"
 #include "files/text_record.h"
 #include "platform/bmp_file.h"

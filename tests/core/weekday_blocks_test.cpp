@@ -19,10 +19,6 @@ QByteArray committed(int size) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString glyphFile(int size) {
-  return QStringLiteral("DATA\\YE%1.EXZ").arg(size);
-}
-
 TEST(WeekdayBlocks, CommittedFilesAreWhatTheGeneratorMakes) {
   for (int size = 1; size <= 4; ++size) {
     const QByteArray made = makeWeekdayBlockFile(size);
@@ -42,11 +38,10 @@ TEST(WeekdayBlocks, EachLabelSitsOverItsOwnColumn) {
     const QPoint o = weekdayHeaderOrigin(size);
     const int colW = 20 * size;
     for (int i = 1; i <= 7; ++i) {
-      test::Scratch s;
-      s.write(glyphFile(size), committed(size));
-      drawGlyphFromFile(*s.studio, glyphFile(size), i, gridX + o.x(), gridY + o.y(), kInk);
+      Canvas canvas;
+      drawGlyph(canvas, committed(size), i, gridX + o.x(), gridY + o.y(), kInk);
       QRect ink;
-      const QImage& image = s.studio->canvas.image();
+      const QImage& image = canvas.image();
       for (int y = 0; y < image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -71,13 +66,12 @@ TEST(WeekdayBlocks, ReviewSheet) {
   Canvas& c = s.studio->canvas;
   int top = 10;
   for (int size = 1; size <= 4; ++size) {
-    s.write(glyphFile(size), committed(size));
+    const QByteArray glyphs = committed(size);
     const int gridX = 20 + 5 * size, gridY = top + 45 * size;
     c.fillBox(gridX - 5 * size, top, gridX + 145 * size, gridY + 18 * size, kGround);
     const QPoint o = weekdayHeaderOrigin(size);
     for (int i = 1; i <= 7; ++i)
-      drawGlyphFromFile(*s.studio, glyphFile(size), i, gridX + o.x(), gridY + o.y(),
-                        i == 1 ? colourOfNumber(12) : kInk);
+      drawGlyph(c, glyphs, i, gridX + o.x(), gridY + o.y(), i == 1 ? colourOfNumber(12) : kInk);
     c.font().size = 12 * size;
     c.font().colour = kInk;
     c.printText(QString::number(2020), gridX + 10 * size, gridY - 40 * size);

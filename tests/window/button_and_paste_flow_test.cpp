@@ -61,8 +61,8 @@ TEST(ButtonToolFlow, EveryChoiceThenTwoPlacesAndTheSaveCellGiveOneSavedButtonPic
 
   test::Scratch expected;
   expected.studio->canvas.fillBox(0, 0, 1023, 767, kBack);
-  drawButtonText(*expected.studio, "決定", 400, 300, "ＭＳ 明朝", 2, 8, colourOfNumber(15),
-                 colourOfNumber(12), colourOfNumber(1), 1);
+  showButton(*expected.studio, "決定", 400, 300, "ＭＳ 明朝", 2, 8, colourOfNumber(15),
+             colourOfNumber(12), colourOfNumber(1), 1);
   EXPECT_EQ(w.saved("BMP\\Z00002.BMP"), expected.studio->canvas.image());
   EXPECT_EQ(w.scene.dialogs.prompts(),
             (QStringList{"表示ボタン文字 を指定下さい。 (ヌル：前回値)  (  大きさ=2  )",

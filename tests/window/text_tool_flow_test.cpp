@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "draw/free_text.h"
 #include "draw/selection_menu.h"
 #include "platform/bmp_file.h"
 #include "support/placement_scene.h"

@@ -1,6 +1,6 @@
-#include "calendar/preview.h"
+#include "draw/preview.h"
 
-#include "calendar/calendar_draw.h"
+#include "draw/month_view.h"
 #include "files/settings_record.h"
 
 namespace cc {
@@ -11,7 +11,7 @@ void drawPreview(Studio& studio) {
   studio.canvas.fillBox(695, 380, 1024, 768, kWindowColour);
   if (!yearAndMonthSet(s)) return;
   // A calendar larger than the box runs past the canvas edge and is cut there.
-  drawMonth(studio, s, 695, 380);
+  showMonth(studio, s, 695, 380);
 }
 
 }  // namespace cc
