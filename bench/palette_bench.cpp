@@ -26,7 +26,7 @@ struct Idle {
     record.open(QIODevice::WriteOnly);
     record.write("BMP_01\\A.BMP\r\n");
     record.close();
-    cc::layOutPanel(studio, 10);  // records written, pictures in the cache
+    cc::showIdleScreen(studio);  // records written, pictures in the cache
   }
   QTemporaryDir dir;
   cc::ScriptedDialogs dialogs;
@@ -36,7 +36,7 @@ struct Idle {
 
 void BM_IdleScreenLayout(benchmark::State& state) {
   Idle b;
-  for (auto _ : state) cc::layOutPanel(b.studio, 10);
+  for (auto _ : state) cc::showIdleScreen(b.studio);
 }
 BENCHMARK(BM_IdleScreenLayout)->Unit(benchmark::kMillisecond);
 
@@ -52,8 +52,8 @@ BENCHMARK(BM_PaletteSnapshotAndDraw)->Unit(benchmark::kMillisecond);
 void BM_PictureInfoBoth(benchmark::State& state) {
   Idle b;
   for (auto _ : state) {
-    cc::drawPictureInfo(b.studio, 1);
-    cc::drawPictureInfo(b.studio, 2);
+    cc::drawPictureInfo(b.studio, cc::PictureRole::Background);
+    cc::drawPictureInfo(b.studio, cc::PictureRole::Paste);
   }
 }
 BENCHMARK(BM_PictureInfoBoth)->Unit(benchmark::kMillisecond);

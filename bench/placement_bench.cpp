@@ -33,10 +33,9 @@ struct Scene {
     }
     cc::writeBmp24(background, host());
     background = QImage();
-    cc::CalendarSettings s;
-    cc::settingsRecord(studio, 1, s);
+    cc::CalendarSettings s = cc::readSettings(studio);
     s.backgroundPath = QStringLiteral("BMP\\BACK.BMP");
-    cc::settingsRecord(studio, 2, s);
+    cc::writeSettings(studio, s);
   }
   QString host() const { return dir.filePath("BMP/BACK.BMP"); }
 

@@ -53,13 +53,13 @@ BENCHMARK(BM_SizeMenuShowAndPick)->Unit(benchmark::kMillisecond);
 
 void BM_TextPlacePress(benchmark::State& state) {
   TextStudio t;
-  cc::backgroundSnapshot(t.studio, 2);
+  cc::saveBackgroundSnapshot(t.studio);
   cc::TextSettings rec;
   rec.text = QStringLiteral("謹賀新年 2027");
   rec.font = QStringLiteral("ＤＨＰ行書体");
   rec.sizeStep = static_cast<std::int16_t>(state.range(0));
   rec.colour = 255;
-  cc::textRecord(t.studio, 2, rec);
+  cc::writeTextSettings(t.studio, rec);
   std::int16_t stepMode = 54;
   float x = 100;
   for (auto _ : state) {
@@ -96,13 +96,13 @@ void BM_PastePlacePress(benchmark::State& state) {
   TextStudio t;
   cc::writeBmp24(t.studio.canvas.image(), t.studio.dir.host(QStringLiteral("BMP\\BACK.BMP")));
   QString back = QStringLiteral("BMP\\BACK.BMP");
-  cc::backgroundPathRecord(t.studio, 2, back);
+  cc::writeBackgroundPath(t.studio, back);
   cc::writeBmp24(t.studio.canvas.image().scaled(640, 480),
                  t.studio.dir.host(QStringLiteral("BMP\\PASTE.BMP")));
   cc::PasteSettings p;
   p.path = QStringLiteral("BMP\\PASTE.BMP");
   p.magnification = 150;
-  cc::pasteRecord(t.studio, 2, p);
+  cc::writePasteSettings(t.studio, p);
   std::int16_t stepMode = 82;
   float x = 100;
   for (auto _ : state) {

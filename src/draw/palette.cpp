@@ -14,7 +14,6 @@
 #include "files/settings_record.h"
 #include "files/text_split.h"
 #include "platform/modes.h"
-#include "platform/operations.h"
 #include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
@@ -99,11 +98,15 @@ std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file) {
   return found;
 }
 
+void showPalette(Studio& studio) {
+  saveSnapshot(studio, kPaletteSnapshot);
+  drawPalette(studio);
+}
+
 void palettePress(Studio& studio, float x, float y, std::int16_t& mode) {
   switch (mode) {
     case kModeStart:
-      canvasSnapshot(studio, kSave, kPaletteSnapshot);
-      drawPalette(studio);
+      showPalette(studio);
       mode = kModeIdle;
       break;
     case kModeIdle: {
@@ -111,38 +114,35 @@ void palettePress(Studio& studio, float x, float y, std::int16_t& mode) {
       QString name;
       paletteSlotAt(studio, kPaletteFile, x, y, slot, name);
       if (slot == -1) return;
-      chosenSlotRecord(studio, kWrite, slot);
-      ColourValue unused = kNoColour;
-      colourChooser(studio, kDrawChooser, name, x, y, unused);
+      writeChosenSlot(studio, slot);
+      showColourChooser(studio, name);
       mode = kModeColourChoice;
       break;
     }
     case kModeColourChoice: {
       CalendarSettings settings = readSettings(studio);
-      ColourValue colour = kNoColour;
-      colourChooser(studio, kPickChooser, QString(), x, y, colour);
-      if (colour == kNoColour) {
+      const std::optional<ColourValue> colour = pickChooserColour(studio, x, y);
+      if (!colour) {
         mode = kModeColourChoice;
         return;
       }
-      std::int16_t slot = 0;
-      chosenSlotRecord(studio, kRead, slot);
+      const std::int16_t slot = readChosenSlot(studio);
       if (slot < 1) {
         // Without the slot record the pick has no slot to go to; line 0 is the header.
         studio.dialogs.message(QStringLiteral("どの色を変えるのか分からないため、色を保存しません"
                                               "でした（%1 が読めません）。")
                                    .arg(kSlotRecord));
-      } else if (storePaletteColour(studio, kPaletteFile, slot, colour)) {
+      } else if (storePaletteColour(studio, kPaletteFile, slot, *colour)) {
         if (slot == 1 || slot == 2) {
-          (slot == 1 ? settings.startColour : settings.endColour) = colour;
+          (slot == 1 ? settings.startColour : settings.endColour) = *colour;
           writeSettings(studio, settings);
         }
       } else {
         studio.dialogs.message(kPaletteFile + QStringLiteral(" に色を保存できませんでした。"));
       }
-      canvasSnapshot(studio, kRestoreAndDelete, kPaletteSnapshot);
+      restoreAndDeleteSnapshot(studio, kPaletteSnapshot);
       drawPreview(studio);
-      canvasSnapshot(studio, kSave, kPaletteSnapshot);
+      saveSnapshot(studio, kPaletteSnapshot);
       drawPaletteFrom(studio, kPaletteFile);
       mode = kModeIdle;
       break;
@@ -206,32 +206,34 @@ bool storePaletteColour(Studio& studio, const QString& file, std::int16_t n, Col
   return copyWorkFile(studio.dir, kWorkCopy, file);
 }
 
-void chosenSlotRecord(Studio& studio, std::int16_t op, std::int16_t& n) {
-  if (op == kRead) {
-    RecordReader reader;
-    std::int16_t v;
-    if (reader.open(studio, kSlotRecord) && reader.readInt16(v) && v >= 1 && v <= kMaxSlots) n = v;
-  } else if (op == kWrite) {
-    RecordWriter().number(n).line().commit(studio, kSlotRecord);
-  }
+std::int16_t readChosenSlot(Studio& studio) {
+  RecordReader reader;
+  std::int16_t slot = 0;
+  if (reader.open(studio, kSlotRecord) && reader.readInteger(slot) && slot >= 1 &&
+      slot <= kMaxSlots)
+    return slot;
+  return 0;
 }
 
-void colourChooser(Studio& studio, std::int16_t op, const QString& caption, float x, float y,
-                   ColourValue& colour) {
-  if (op == kDrawChooser) {
-    drawColourChooser(studio.canvas, kChooserRow, caption);
-  } else if (op == kPickChooser) {
-    const int row = static_cast<int>(std::floor(y / 16)) + 1;
-    const int column = static_cast<int>(std::floor(x / 16));
-    // The pixel one up and to the left of the press, with whatever is drawn there; on the
-    // chooser's top pixel row (or left edge) that would lie outside the chooser (the window
-    // colour above it, or nothing), so the first row (column) inside it is read.
-    const float top = static_cast<float>((kChooserRow - 1) * 16 + 1);
-    if (row == kChooserRow || (row == kChooserRow + 1 && column <= 15))
-      colour = studio.canvas.pixel(std::max(x - 1, 1.0f), std::max(y - 1, top));
-    else
-      colour = kNoColour;
-  }
+void writeChosenSlot(Studio& studio, std::int16_t slot) {
+  RecordWriter().number(slot).line().commit(studio, kSlotRecord);
+}
+
+void showColourChooser(Studio& studio, const QString& caption) {
+  drawColourChooser(studio.canvas, kChooserRow, caption);
+}
+
+std::optional<ColourValue> pickChooserColour(Studio& studio, float x, float y) {
+  const int row = static_cast<int>(std::floor(y / 16)) + 1;
+  const int column = static_cast<int>(std::floor(x / 16));
+  if (row != kChooserRow && !(row == kChooserRow + 1 && column <= 15)) return std::nullopt;
+  // The pixel one up and to the left of the press, with whatever is drawn there; on the
+  // chooser's top pixel row (or left edge) that would lie outside the chooser (the window
+  // colour above it, or nothing), so the first row (column) inside it is read.
+  const float top = static_cast<float>((kChooserRow - 1) * 16 + 1);
+  const ColourValue colour = studio.canvas.pixel(std::max(x - 1, 1.0f), std::max(y - 1, top));
+  if (colour == kNoColour) return std::nullopt;
+  return colour;
 }
 
 void drawColourChooser(Canvas& canvas, std::int16_t row, const QString& caption) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/studio.h"
@@ -29,6 +30,9 @@ std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file);
 // The shipped palette's slots, or a note where they stand when DATA\COLOR.TXT is missing.
 void drawPalette(Studio& studio);
 
+// Saves the canvas as the palette snapshot TMP\COLORA.BMP, then draws the palette.
+void showPalette(Studio& studio);
+
 // The palette handler: mode 0 snapshots the canvas and draws the palette; modes 10 and 20
 // handle a press on the idle screen and on the chooser. A pick for a slot number below 1
 // (the slot record missing or unreadable) stores nothing and says why: line 0 of the
@@ -45,14 +49,16 @@ void paletteSlotAt(Studio& studio, const QString& file, float x, float y, std::i
 // Rewrites the palette file with slot n's colour replaced, through TMP\COLORA_TRA.TXT.
 // False, with the palette untouched, when it cannot be read or the copy cannot be written.
 bool storePaletteColour(Studio& studio, const QString& file, std::int16_t n, ColourValue colour);
-// TMP\COLORA_BAN.TXT, the slot being chosen: 1 reads (n unchanged when there is no
-// number), 2 writes; others do nothing.
-void chosenSlotRecord(Studio& studio, std::int16_t op, std::int16_t& n);
+// TMP\COLORA_BAN.TXT, the slot being chosen: its number, 0 when the record is missing or
+// holds no slot number.
+std::int16_t readChosenSlot(Studio& studio);
+void writeChosenSlot(Studio& studio, std::int16_t slot);
 
-// 0 draws the chooser with the caption; 1 picks the colour of the press, -1 when it missed
-// the chooser; others do nothing.
-void colourChooser(Studio& studio, std::int16_t op, const QString& caption, float x, float y,
-                   ColourValue& colour);
+// The colour chooser with its caption on rows 43 and 44.
+void showColourChooser(Studio& studio, const QString& caption);
+// The colour of the chooser under a press; none when the press missed the chooser (or lies
+// off the canvas).
+std::optional<ColourValue> pickChooserColour(Studio& studio, float x, float y);
 // The 64 mixed colours on the row, the 16 colour numbers and the caption on the row below.
 void drawColourChooser(Canvas& canvas, std::int16_t row, const QString& caption);
 // Level n (1..4) of a colour component: 64 * n - 1.

@@ -16,7 +16,6 @@
 #include "files/output_record.h"
 #include "platform/canvas.h"
 #include "platform/headless_studio.h"
-#include "platform/operations.h"
 #include "platform/pictures.h"
 #include "platform/safe_file.h"
 #include "render/pdf_book.h"
@@ -38,9 +37,7 @@ void writeLine(std::FILE* stream, const QString& line) {
 // defaults, as it does for the program, but is not written: the run only writes pictures
 // and the picture counter.
 CalendarSettings settingsWithoutWriting(Studio& studio) {
-  CalendarSettings s;
-  if (fileLength(studio.dir, kSettingsFile) > 0) settingsRecord(studio, kRead, s);
-  return s;
+  return fileLength(studio.dir, kSettingsFile) > 0 ? readSettings(studio) : CalendarSettings();
 }
 
 struct Failure {

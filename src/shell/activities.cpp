@@ -3,7 +3,6 @@
 #include "calendar/preview.h"
 #include "draw/palette.h"
 #include "draw/snapshots.h"
-#include "platform/operations.h"
 #include "tools/button_text_tool.h"
 #include "tools/calendar_placement.h"
 #include "tools/paste_tool.h"
@@ -23,7 +22,7 @@ void idlePress(Studio& studio, float x, float y, std::int16_t& stepMode) {
 void colourChoicePress(Studio& studio, float x, float y, std::int16_t& stepMode) {
   palettePress(studio, x, y, stepMode);
   drawPreview(studio);
-  canvasSnapshot(studio, kSave, kPaletteSnapshot);
+  saveSnapshot(studio, kPaletteSnapshot);
 }
 
 constexpr Activity kActivities[] = {

@@ -1,7 +1,6 @@
 #include "shell/dispatch.h"
 
 #include "draw/panel_layout.h"
-#include "platform/operations.h"
 #include "shell/activities.h"
 
 namespace cc {
@@ -10,7 +9,7 @@ void dispatchPress(Studio& studio, float x, float y) {
   std::int16_t stepMode = studio.mode;
   if (const Activity* a = activityOf(studio.mode)) a->handler(studio, x, y, stepMode);
   studio.mode = stepMode;
-  if (studio.mode == kModeIdle) layOutPanel(studio, kShowPanel);
+  if (studio.mode == kModeIdle) showIdleScreen(studio);
 }
 
 }  // namespace cc

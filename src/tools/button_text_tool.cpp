@@ -13,7 +13,6 @@
 #include "files/picture_records.h"
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
-#include "platform/operations.h"
 #include "tools/large_picture.h"
 #include "tools/text_tool.h"
 #include "tools/tool_steps.h"
@@ -22,12 +21,6 @@ namespace cc {
 namespace {
 
 const QString kProbeFile = QStringLiteral("TMP\\GUDANITMP.BMP");
-
-ButtonSettings record(Studio& studio) {
-  ButtonSettings b;
-  buttonRecord(studio, kRead, b);
-  return b;
-}
 
 // The number a menu entry shows ("12" -> 12).
 std::int16_t entryNumber(const QString& entry) {
@@ -43,9 +36,9 @@ QString chooserCaption(const QString& what, const QString& sizeLead, const Butto
 // The record read, one field changed by `change`, written back.
 template <class Change>
 ButtonSettings changeRecord(Studio& studio, Change change) {
-  ButtonSettings b = record(studio);
+  ButtonSettings b = readButtonSettings(studio);
   change(b);
-  buttonRecord(studio, kWrite, b);
+  writeButtonSettings(studio, b);
   return b;
 }
 
@@ -62,25 +55,25 @@ void pickFont(Studio& studio, float x, float y, std::int16_t& stepMode) {
   menuStep(studio, x, y, stepMode, kModeButtonSizeAndText, [&](std::int16_t, const QString& font) {
     ButtonSettings b;  // a fresh record: every number 0
     b.font = font;
-    buttonRecord(studio, kWrite, b);
+    writeButtonSettings(studio, b);
     showSizeMenu(studio);
   });
 }
 
 void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
   menuStep(studio, x, y, stepMode, kModeButtonFrame, [&](std::int16_t, const QString& entry) {
-    ButtonSettings b = record(studio);
+    ButtonSettings b = readButtonSettings(studio);
     b.sizeStep = entryNumber(entry);
     // Asked once: an empty or cancelled answer takes the last text ("SAMPLE" at first).
     QString text = studio.dialogs.input(
         QStringLiteral("表示ボタン文字 を指定下さい。 (ヌル：前回値)  (  大きさ=") +
             QString::number(b.sizeStep) + QStringLiteral("  )"),
         QStringLiteral("表示ボタン文字"));
-    if (text.isEmpty()) lastButtonTextRecord(studio, kRead, text);
-    lastButtonTextRecord(studio, kWrite, text);
+    if (text.isEmpty()) text = readLastButtonText(studio);
+    writeLastButtonText(studio, text);
     b.text = text;
-    buttonRecord(studio, kWrite, b);
-    backgroundSnapshot(studio, kRestore);
+    writeButtonSettings(studio, b);
+    restoreBackgroundSnapshot(studio);
     showSelectionMenu(
         studio, numberList(0, 80, 4),
         QStringLiteral("枠幅を指定     (0:文字のみ表示　　＜ボタンは表示されない＞　　)"),
@@ -100,8 +93,8 @@ void pickDirection(Studio& studio, float x, float y, std::int16_t& stepMode) {
   menuStep(studio, x, y, stepMode, kModeButtonTextColour, [&](std::int16_t index, const QString&) {
     const ButtonSettings b = changeRecord(
         studio, [&](ButtonSettings& b) { b.fillDirection = static_cast<std::int16_t>(index - 1); });
-    showChooser(studio, chooserCaption(QStringLiteral("文字色を指定。"),
-                                       QStringLiteral("  ( 大きさ＝"), b));
+    showColourChooser(studio, chooserCaption(QStringLiteral("文字色を指定。"),
+                                             QStringLiteral("  ( 大きさ＝"), b));
   });
 }
 
@@ -110,7 +103,8 @@ const QString kFillSizeLead = QStringLiteral(" ( 大きさ＝");
 void pickTextColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
   colourStep(studio, x, y, stepMode, kModeButtonStartColour, [&](ColourValue colour) {
     const ButtonSettings b = changeRecord(studio, [&](ButtonSettings& b) { b.colour = colour; });
-    showChooser(studio, chooserCaption(QStringLiteral("開始色（背景）を指定。"), kFillSizeLead, b));
+    showColourChooser(studio,
+                      chooserCaption(QStringLiteral("開始色（背景）を指定。"), kFillSizeLead, b));
   });
 }
 
@@ -118,14 +112,15 @@ void pickStartColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
   colourStep(studio, x, y, stepMode, kModeButtonEndColour, [&](ColourValue colour) {
     const ButtonSettings b =
         changeRecord(studio, [&](ButtonSettings& b) { b.startColour = colour; });
-    showChooser(studio, chooserCaption(QStringLiteral("背景の終了色を指定。"), kFillSizeLead, b));
+    showColourChooser(studio,
+                      chooserCaption(QStringLiteral("背景の終了色を指定。"), kFillSizeLead, b));
   });
 }
 
 void pickEndColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
   colourStep(studio, x, y, stepMode, kModeButtonPlace, [&](ColourValue colour) {
     changeRecord(studio, [&](ButtonSettings& b) { b.endColour = colour; });
-    backgroundSnapshot(studio, kRestore);
+    restoreBackgroundSnapshot(studio);
     showPlacingStatus(studio, kTextToolTitle);
   });
 }
@@ -133,7 +128,7 @@ void pickEndColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
 // The saved picture again at another size: the background and the button as recorded.
 Composition buttonComposition(Studio& studio, const ButtonSettings& b) {
   Composition c;
-  backgroundPathRecord(studio, kRead, c.background);
+  c.background = readBackgroundPath(studio);
   c.element = [b](Studio&, Canvas& canvas, const OutputScale& scale) {
     drawButton(canvas, b.text, b.left, b.top, b.font, b.sizeStep, b.frameWidth, b.colour,
                b.startColour, b.endColour, b.fillDirection, scale);
@@ -142,7 +137,7 @@ Composition buttonComposition(Studio& studio, const ButtonSettings& b) {
 }
 
 void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  ButtonSettings b = record(studio);
+  ButtonSettings b = readButtonSettings(studio);
   placeTextOrSave(
       studio, x, y, stepMode, {b.left, b.top},
       [&](CanvasPoint at) {
@@ -152,7 +147,7 @@ void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
       [&](CanvasPoint at) {
         b.left = at.x;
         b.top = at.y;
-        buttonRecord(studio, kWrite, b);
+        writeButtonSettings(studio, b);
       },
       kTextToolTitle, [&] { return largePictureOf(studio, buttonComposition(studio, b)); });
 }
@@ -200,7 +195,7 @@ void drawButtonText(Studio& studio, const QString& text, float left, float top, 
   // runs on the canvas and a copy in memory puts it back, which is what reading the file
   // back would give.
   if (frameWidth > 0) requireFillDirection(studio.dialogs, fillDirection, startColour, endColour);
-  canvasSnapshot(studio, kSave, kProbeFile);
+  saveSnapshot(studio, kProbeFile);
   drawButton(studio.canvas, text, left, top, font, sizeStep, frameWidth, colour, startColour,
              endColour, fillDirection, OutputScale{});
   deleteWorkFile(studio.dir, kProbeFile);

@@ -6,7 +6,6 @@
 #include "files/calendar_look_record.h"
 #include "files/picture_records.h"
 #include "files/settings_record.h"
-#include "platform/operations.h"
 #include "platform/pictures.h"
 #include "tools/large_picture.h"
 #include "tools/tool_steps.h"
@@ -53,12 +52,12 @@ Composition calendarComposition(Studio& studio, const CalendarSettings& s) {
 
 void startPlacing(Studio& studio) {
   CalendarSettings s = readSettings(studio);
-  backgroundPathRecord(studio, kRead, s.backgroundPath);
+  s.backgroundPath = readBackgroundPath(studio);
   if (settingsComplete(studio, s)) {
     // Read before the panel goes, so a picture that cannot be read leaves everything.
     const LoadedPicture background = loadBackground(studio, s.backgroundPath);
     if (!background.ok()) return;
-    layOutPanel(studio, kHidePanel);
+    hidePanel(studio);
     retireTitle(studio);
     paintBackgroundAndCalendar(studio, background.image, s, s.calendarX, s.calendarY);
     showPlacing(studio.canvas);

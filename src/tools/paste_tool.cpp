@@ -11,7 +11,6 @@
 #include "files/paste_record.h"
 #include "files/picture_records.h"
 #include "files/text_split.h"
-#include "platform/operations.h"
 #include "tools/large_picture.h"
 #include "tools/tool_steps.h"
 
@@ -20,10 +19,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("ＢＭＰファイルの貼り付け（相似形で）");
 
-PasteSettings record(Studio& studio) {
-  PasteSettings p;
-  pasteRecord(studio, kRead, p);
-  return p;
+// The size code drawPastedPicture takes for a magnification in percent: a factor on the
+// picture's own size, one code for both axes so the proportions stay. Computed in single
+// precision, so 10 % draws at about 0.0996.
+float pasteSizeCode(std::int16_t magnification) {
+  return 10000.0f + static_cast<float>(magnification) / 100.0f;
 }
 
 // The end cell "終", a blank red row 43 over the step menu's entries, and the status menu.
@@ -38,11 +38,12 @@ void showPositionDisplay(Studio& studio) {
 // frame as recorded.
 Composition pasteComposition(Studio& studio) {
   Composition c;
-  backgroundPathRecord(studio, kRead, c.background);
-  c.element = [p = record(studio)](Studio& headless, Canvas& canvas, const OutputScale& scale) {
-    const float S = 10000.0f + static_cast<float>(p.magnification) / 100.0f;
-    drawPastedPicture(headless, canvas, p.path, p.left + p.frameWidth, p.top + p.frameWidth, S, S,
-                      p.form, p.frameWidth, scale);
+  c.background = readBackgroundPath(studio);
+  c.element = [p = readPasteSettings(studio)](Studio& headless, Canvas& canvas,
+                                              const OutputScale& scale) {
+    const float size = pasteSizeCode(p.magnification);
+    drawPastedPicture(headless, canvas, p.path, p.left + p.frameWidth, p.top + p.frameWidth, size,
+                      size, p.form, p.frameWidth, scale);
   };
   return c;
 }
@@ -52,7 +53,7 @@ void stepMenu(Studio& studio, float x, float y, std::int16_t& stepMode) {
   QString entry;
   pickMenuEntry(studio, x, y, index, entry);
   if (index == -1) return;
-  rebuildPaste(studio, 1);
+  rebuildPasteWithMenu(studio);
   switch (index) {
     case 1:
       showPositionDisplay(studio);
@@ -77,13 +78,13 @@ void stepMenu(Studio& studio, float x, float y, std::int16_t& stepMode) {
       stepMode = kModePasteScale;
       break;
     default:  // "[保存]": the composition alone, saved, then the panel again
-      rebuildPaste(studio, 0);
+      rebuildPaste(studio);
       if (!saveNumberedPicture(studio, largePictureOf(studio, pasteComposition(studio)))) {
         // Not saved (the user has been told): the step menu again, to save once more.
-        rebuildPaste(studio, 1);
+        rebuildPasteWithMenu(studio);
         break;
       }
-      layOutPanel(studio, kShowPanel);
+      showIdleScreen(studio);
       stepMode = kModeIdle;
       break;
   }
@@ -91,15 +92,15 @@ void stepMenu(Studio& studio, float x, float y, std::int16_t& stepMode) {
 
 void position(Studio& studio, float x, float y, std::int16_t& stepMode) {
   if (onCornerCell(x, y)) {
-    rebuildPaste(studio, 1);
+    rebuildPasteWithMenu(studio);
     stepMode = kModePasteMenu;
     return;
   }
-  PasteSettings p = record(studio);
+  PasteSettings p = readPasteSettings(studio);
   p.left = x;
   p.top = y;
-  pasteRecord(studio, kWrite, p);
-  rebuildPaste(studio, 0);
+  writePasteSettings(studio, p);
+  rebuildPaste(studio);
   showPositionDisplay(studio);
 }
 
@@ -107,7 +108,7 @@ void position(Studio& studio, float x, float y, std::int16_t& stepMode) {
 void pickSetting(Studio& studio, float x, float y, std::int16_t& stepMode) {
   const std::int16_t step = stepMode;
   menuStep(studio, x, y, stepMode, kModePasteMenu, [&](std::int16_t index, const QString& entry) {
-    PasteSettings p = record(studio);
+    PasteSettings p = readPasteSettings(studio);
     const auto number = static_cast<std::int16_t>(leadingNumber(entry));
     if (step == kModePasteFrame)
       p.frameWidth = number;
@@ -115,14 +116,14 @@ void pickSetting(Studio& studio, float x, float y, std::int16_t& stepMode) {
       p.form = static_cast<std::int16_t>(index - 1);
     else
       p.magnification = number;
-    pasteRecord(studio, kWrite, p);
-    rebuildPaste(studio, 1);
+    writePasteSettings(studio, p);
+    rebuildPasteWithMenu(studio);
   });
 }
 
 void start(Studio& studio, float, float, std::int16_t& stepMode) {
-  layOutPanel(studio, kHidePanel);
-  rebuildPaste(studio, 1);
+  hidePanel(studio);
+  rebuildPasteWithMenu(studio);
   stepMode = kModePasteMenu;
 }
 
@@ -138,19 +139,18 @@ void pasteToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
           studio, x, y, stepMode);
 }
 
-void rebuildPaste(Studio& studio, std::int16_t op) {
-  QString background;
-  backgroundPathRecord(studio, kRead, background);
-  paintPictureOverCanvas(studio, background);
-  const PasteSettings p = record(studio);
-  // One code for both axes keeps the proportions; computed in single precision, so 10 %
-  // draws at about 0.0996.
-  const float S = 10000.0f + static_cast<float>(p.magnification) / 100.0f;
-  drawPastedPicture(studio, p.path, p.left + p.frameWidth, p.top + p.frameWidth, S, S, p.form,
+void rebuildPaste(Studio& studio) {
+  paintPictureOverCanvas(studio, readBackgroundPath(studio));
+  const PasteSettings p = readPasteSettings(studio);
+  const float size = pasteSizeCode(p.magnification);
+  drawPastedPicture(studio, p.path, p.left + p.frameWidth, p.top + p.frameWidth, size, size, p.form,
                     p.frameWidth);
-  if (op == 1)
-    showSelectionMenu(studio, QStringLiteral("位置,枠幅,形態,倍率,[保存]"),
-                      QStringLiteral("処理を選択して下さい。"), kTitle, 16, 2);
+}
+
+void rebuildPasteWithMenu(Studio& studio) {
+  rebuildPaste(studio);
+  showSelectionMenu(studio, QStringLiteral("位置,枠幅,形態,倍率,[保存]"),
+                    QStringLiteral("処理を選択して下さい。"), kTitle, 16, 2);
 }
 
 void drawPastedPicture(Studio& studio, const QString& path, float x, float y, float width,

@@ -1,10 +1,10 @@
 #include "tools/text_tool.h"
 
+#include "draw/palette.h"
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
 #include "files/picture_records.h"
 #include "files/text_record.h"
-#include "platform/operations.h"
 #include "tools/large_picture.h"
 #include "tools/tool_steps.h"
 
@@ -13,12 +13,6 @@ namespace {
 
 // The placing status of this tool names it with "かく" in kana, its own wording.
 const QString kPlacingTitle = QStringLiteral("文字をかく");
-
-TextSettings record(Studio& studio) {
-  TextSettings t;
-  textRecord(studio, kRead, t);
-  return t;
-}
 
 void start(Studio& studio, float, float, std::int16_t& stepMode) {
   startWithFontMenu(studio, stepMode, kModeTextFont,
@@ -31,14 +25,14 @@ void pickFont(Studio& studio, float x, float y, std::int16_t& stepMode) {
   menuStep(studio, x, y, stepMode, kModeTextSizeAndText, [&](std::int16_t, const QString& font) {
     TextSettings t;  // a fresh record: no text, size, colour or place yet
     t.font = font;
-    textRecord(studio, kWrite, t);
+    writeTextSettings(studio, t);
     showSizeMenu(studio);
   });
 }
 
 void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
   menuStep(studio, x, y, stepMode, kModeTextColour, [&](std::int16_t size, const QString&) {
-    TextSettings t = record(studio);
+    TextSettings t = readTextSettings(studio);
     t.sizeStep = size;
     const QString digits = QString::number(t.sizeStep);
     // There is no cancel: an empty or cancelled answer asks again.
@@ -47,18 +41,18 @@ void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
     do {
       t.text = studio.dialogs.input(prompt, QStringLiteral("表示文字"));
     } while (t.text.isEmpty());
-    textRecord(studio, kWrite, t);
-    showChooser(studio, QStringLiteral("文字の色を指定。 ( 大きさ＝") + digits +
-                            QStringLiteral(")  [ 文字列＝") + t.text + QStringLiteral(" ]"));
+    writeTextSettings(studio, t);
+    showColourChooser(studio, QStringLiteral("文字の色を指定。 ( 大きさ＝") + digits +
+                                  QStringLiteral(")  [ 文字列＝") + t.text + QStringLiteral(" ]"));
   });
 }
 
 void pickColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
   colourStep(studio, x, y, stepMode, kModeTextPlace, [&](ColourValue colour) {
-    TextSettings t = record(studio);
+    TextSettings t = readTextSettings(studio);
     t.colour = colour;
-    textRecord(studio, kWrite, t);
-    backgroundSnapshot(studio, kRestore);
+    writeTextSettings(studio, t);
+    restoreBackgroundSnapshot(studio);
     showPlacingStatus(studio, kPlacingTitle);
   });
 }
@@ -66,7 +60,7 @@ void pickColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
 // The saved picture again at another size: the background and the text as recorded.
 Composition textComposition(Studio& studio, const TextSettings& t) {
   Composition c;
-  backgroundPathRecord(studio, kRead, c.background);
+  c.background = readBackgroundPath(studio);
   c.element = [t](Studio&, Canvas& canvas, const OutputScale& scale) {
     drawFreeText(canvas, t.text, t.left, t.top, t.font, t.sizeStep, t.colour, scale);
   };
@@ -74,7 +68,7 @@ Composition textComposition(Studio& studio, const TextSettings& t) {
 }
 
 void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  TextSettings t = record(studio);
+  TextSettings t = readTextSettings(studio);
   placeTextOrSave(
       studio, x, y, stepMode, {t.left, t.top},
       [&](CanvasPoint at) {
@@ -83,7 +77,7 @@ void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
       [&](CanvasPoint at) {
         t.left = at.x;
         t.top = at.y;
-        textRecord(studio, kWrite, t);
+        writeTextSettings(studio, t);
       },
       kPlacingTitle, [&] { return largePictureOf(studio, textComposition(studio, t)); });
 }

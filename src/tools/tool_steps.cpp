@@ -8,7 +8,6 @@
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
 #include "files/picture_records.h"
-#include "platform/operations.h"
 
 namespace cc {
 
@@ -30,16 +29,16 @@ LoadedPicture loadBackground(Studio& studio, const QString& path) {
 
 bool startOnBackground(Studio& studio) {
   QString path;
-  backgroundPathRecord(studio, kRead, path);
+  path = readBackgroundPath(studio);
   if (fileLength(studio.dir, path) == 0) {
     studio.dialogs.message(kNoPictureMessage);
     return false;
   }
   // Read before the panel goes, so a picture that cannot be read leaves the panel usable.
   if (!loadBackground(studio, path).ok()) return false;
-  layOutPanel(studio, kHidePanel);
+  hidePanel(studio);
   paintPictureOverCanvas(studio, path);
-  backgroundSnapshot(studio, kSave);
+  saveBackgroundSnapshot(studio);
   return true;
 }
 
@@ -59,16 +58,10 @@ void menuStep(Studio& studio, float x, float y, std::int16_t& stepMode, Mode nex
 
 void colourStep(Studio& studio, float x, float y, std::int16_t& stepMode, Mode next,
                 const std::function<void(ColourValue colour)>& take) {
-  ColourValue colour = kNoColour;
-  colourChooser(studio, kPickChooser, QString(), x, y, colour);
-  if (colour == kNoColour) return;
-  take(colour);
+  const std::optional<ColourValue> colour = pickChooserColour(studio, x, y);
+  if (!colour) return;
+  take(*colour);
   stepMode = next;
-}
-
-void showChooser(Studio& studio, const QString& caption) {
-  ColourValue unused = kNoColour;
-  colourChooser(studio, kDrawChooser, caption, 0, 0, unused);
 }
 
 void startWithFontMenu(Studio& studio, std::int16_t& stepMode, Mode fontMode, const QString& fonts,
@@ -112,7 +105,7 @@ void placeTextOrSave(Studio& studio, float x, float y, std::int16_t& stepMode, C
                      const std::function<void(CanvasPoint)>& record, const QString& title,
                      const std::function<LargePicture()>& large) {
   // Every placement starts from the background alone, so the last one is the only one.
-  backgroundSnapshot(studio, kRestore);
+  restoreBackgroundSnapshot(studio);
   placeOrSave(studio, x, y, stepMode,
               {.recorded = recorded,
                .draw =
@@ -124,7 +117,7 @@ void placeTextOrSave(Studio& studio, float x, float y, std::int16_t& stepMode, C
                .status = [&] { showPlacingStatus(studio, title); },
                .saved =
                    [&] {
-                     backgroundSnapshot(studio, kDelete);
+                     deleteBackgroundSnapshot(studio);
                      deleteMenuSnapshot(studio);
                    },
                .large = large});

@@ -65,9 +65,6 @@ void menuStep(Studio& studio, float x, float y, std::int16_t& stepMode, Mode nex
 void colourStep(Studio& studio, float x, float y, std::int16_t& stepMode, Mode next,
                 const std::function<void(ColourValue colour)>& take);
 
-// The colour chooser with its caption on rows 43 and 44.
-void showChooser(Studio& studio, const QString& caption);
-
 // The first step of a text tool: the background as startOnBackground lays it down, then the
 // font menu; the step becomes `fontMode`. Nothing else when the tool cannot start.
 void startWithFontMenu(Studio& studio, std::int16_t& stepMode, Mode fontMode, const QString& fonts,

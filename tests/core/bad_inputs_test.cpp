@@ -18,7 +18,6 @@
 #include "draw/picture_info.h"
 #include "files/messages.h"
 #include "files/numbered_save.h"
-#include "platform/operations.h"
 #include "platform/safe_file.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
@@ -240,7 +239,7 @@ TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
     s.write(c.name, c.file);
     CalendarSettings settings = s.settings();
     settings.backgroundPath = c.name;
-    settingsRecord(*s.studio, 2, settings);
+    writeSettings(*s.studio, settings);
     const QByteArray record = s.read("TMP\\VALK10.TXT");
     const QImage idle = s.studio->canvas.image().copy();
     s.dialogs.clear();
@@ -256,7 +255,7 @@ TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
     EXPECT_EQ(s.studio->canvas.image(), idle) << c.what;
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The information panel shows it without a size it does not have.
-    drawPictureInfo(*s.studio, kBackgroundPicture);
+    drawPictureInfo(*s.studio, PictureRole::Background);
   }
 }
 
@@ -266,7 +265,7 @@ TEST(BadPictures, AnEmptyPhotoIsToldByNameAsAnEmptyBmpIs) {
   s.write("BMP\\EMPTY.png", "");
   CalendarSettings settings = s.settings();
   settings.backgroundPath = "BMP\\EMPTY.png";
-  settingsRecord(*s.studio, 2, settings);
+  writeSettings(*s.studio, settings);
   s.dialogs.clear();
   startPlacing(*s.studio);
   ASSERT_EQ(s.dialogs.prompts().size(), 1);
@@ -420,7 +419,7 @@ TEST(BadFolders, ASaveIntoAMissingOrReadOnlyFolderIsToldAndTheCounterIsKept) {
     QFile::rename(s.host(PlacementScene::kBackgroundName), s.host("PICS\\BACK.BMP"));
     CalendarSettings settings = s.settings();
     settings.backgroundPath = "PICS\\BACK.BMP";
-    settingsRecord(*s.studio, 2, settings);
+    writeSettings(*s.studio, settings);
     ASSERT_TRUE(startUp(*s.studio));
     startPlacing(*s.studio);
     dispatchPress(*s.studio, 400, 300);
@@ -444,8 +443,7 @@ TEST(BadFolders, ASaveIntoAMissingOrReadOnlyFolderIsToldAndTheCounterIsKept) {
       QDir().mkpath(folder);
     dispatchPress(*s.studio, 8, 8);
     EXPECT_EQ(s.studio->mode, 10);
-    std::int16_t used = 0;
-    saveCounter(*s.studio, 1, used);
+    std::int16_t used = readSaveCounter(*s.studio);
     EXPECT_TRUE(QFile::exists(s.host(numberedPictureName(used)))) << readOnly;
   }
 }
@@ -486,7 +484,7 @@ TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
   startPlacing(*s.studio);
   dispatchPress(*s.studio, 8, 8);  // one picture saved before the disk fills
   ASSERT_EQ(s.studio->mode, 10);
-  layOutPanel(*s.studio, 10);
+  showIdleScreen(*s.studio);
   const QMap<QString, QByteArray> before = filesOf(s);
   ASSERT_TRUE(before.contains("DATA\\COLOR.TXT"));
   s.dialogs.clear();

@@ -105,11 +105,7 @@ struct ButtonSession : PlacementScene {
     press(30, kMenuY);
     press(10, kMenuY);
   }
-  ButtonSettings record() {
-    ButtonSettings b;
-    buttonRecord(*studio, 1, b);
-    return b;
-  }
+  ButtonSettings record() { return readButtonSettings(*studio); }
 };
 
 TEST(ButtonText, AnEmptyAnswerTakesTheLastTextAndSampleAtFirst) {
@@ -123,9 +119,9 @@ TEST(ButtonText, AnEmptyAnswerTakesTheLastTextAndSampleAtFirst) {
   EXPECT_EQ(s.dialogs.shown()[0].title, QStringLiteral("表示ボタン文字"));
 
   QString last = "ボタン";
-  lastButtonTextRecord(*s.studio, 2, last);
+  writeLastButtonText(*s.studio, last);
   last.clear();
-  lastButtonTextRecord(*s.studio, 2, last);  // an empty text is not stored
+  writeLastButtonText(*s.studio, last);  // an empty text is not stored
   ButtonSession again;
   again.write("TMP\\F_BUMO_STR_VAL.TXT", s.read("TMP\\F_BUMO_STR_VAL.TXT"));
   again.upToColours("");

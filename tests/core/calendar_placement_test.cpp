@@ -49,7 +49,7 @@ TEST(CalendarButton, AYearOrMonthOutsideTheListsReadsAsTheDefault) {
     CalendarSettings rec = s.settings();
     rec.year = c.year;
     rec.month = c.month;
-    settingsRecord(*s.studio, 2, rec);
+    writeSettings(*s.studio, rec);
     s.dialogs.clear();
     startPlacing(*s.studio);
     EXPECT_TRUE(s.dialogs.shown().empty()) << c.year << "/" << c.month;
@@ -75,7 +75,7 @@ TEST(CalendarButton, AnUnsetYearOrMonthIsToldAtEveryStepAndNothingIsDrawnOrSaved
     CalendarSettings rec = s.settings();
     rec.year = c.year;
     rec.month = c.month;
-    settingsRecord(*s.studio, 2, rec);
+    writeSettings(*s.studio, rec);
     EXPECT_EQ(s.settings().year, c.year) << "0 is kept";
     EXPECT_EQ(s.settings().month, c.month) << "0 is kept";
     const QByteArray record = s.read("TMP\\VALK10.TXT");

@@ -20,7 +20,7 @@ TEST(Dispatch, APressInModeTenLaysOutTheIdleScreenAgain) {
   Scratch s;
   s.studio->mode = 10;
   s.studio->canvas.fillBox(0, 0, 1023, 767, 255);
-  layOutPanel(*s.studio, 0);
+  hidePanel(*s.studio);
   dispatchPress(*s.studio, 600, 620);
   EXPECT_EQ(s.studio->mode, 10);
   EXPECT_EQ(s.studio->canvas.pixel(600, 620), kWindowColour);

@@ -46,7 +46,7 @@ TEST(MissingData, AGlyphFileThatIsGoneIsToldOnceAndEveryStartGoesOn) {
     s.connectHandlers();
     s.panel.setOption(2, 3, true);  // 大
     s.panel.setOption(4, 2, true);  // 英
-    layOutPanel(*s.studio, 10);
+    showIdleScreen(*s.studio);
     const QString told = "DATA\\YE3.EXZ がありません";
     EXPECT_EQ(countContaining(s.dialogs.prompts(), told), 1)
         << s.dialogs.prompts().join("|").toStdString();

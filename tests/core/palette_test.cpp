@@ -138,8 +138,7 @@ TEST(ColourChooser, DrawsMixedColoursNumbersAndCaption) {
 TEST(ColourChooser, PicksThePixelOneUpLeftKeptInsideRowsFortyThreeAndFortyFour) {
   Scratch s;
   s.studio->canvas.fillBox(0, 656, 1023, 671, 4210752);  // whatever lies above the chooser
-  ColourValue unused;
-  colourChooser(*s.studio, 0, QStringLiteral("x"), 0, 0, unused);
+  showColourChooser(*s.studio, QStringLiteral("x"));
   struct {
     float x, y;
     ColourValue colour;
@@ -156,13 +155,9 @@ TEST(ColourChooser, PicksThePixelOneUpLeftKeptInsideRowsFortyThreeAndFortyFour) 
       {1023, 687, colourFromParts(255, 255, 255)},
   };
   for (const auto& k : cases) {
-    ColourValue colour = 12345;
-    colourChooser(*s.studio, 1, QString(), k.x, k.y, colour);
-    EXPECT_EQ(colour, k.colour) << k.x << "," << k.y;
+    EXPECT_EQ(pickChooserColour(*s.studio, k.x, k.y).value_or(kNoColour), k.colour)
+        << k.x << "," << k.y;
   }
-  ColourValue colour = 12345;
-  colourChooser(*s.studio, 2, QString(), 9, 681, colour);
-  EXPECT_EQ(colour, 12345) << "other IB do nothing";
 }
 
 // A whole choice: press a slot (chooser opens), miss the chooser, pick a colour.
@@ -182,8 +177,7 @@ TEST(Palette, ChoosingAColourRewritesOnlyTheSlotLineAndSlotsOneAndTwoTheSettings
   for (const auto& k : cases) {
     Scratch s;
     s.write("DATA\\COLOR.TXT", kPalette);
-    CalendarSettings settings;
-    settingsRecord(*s.studio, 1, settings);
+    CalendarSettings settings = readSettings(*s.studio);
     const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
 
     std::int16_t mode = 0;
@@ -207,7 +201,7 @@ TEST(Palette, ChoosingAColourRewritesOnlyTheSlotLineAndSlotsOneAndTwoTheSettings
     EXPECT_TRUE(QFile::exists(s.host("TMP\\COLORA.BMP"))) << "snapshot taken again";
     EXPECT_EQ(s.studio->canvas.pixel(8, 680), kWindowColour) << "chooser gone";
 
-    settingsRecord(*s.studio, 1, settings);
+    settings = readSettings(*s.studio);
     EXPECT_EQ(settings.startColour, k.slot == 1 ? picked : 255);
     EXPECT_EQ(settings.endColour, k.slot == 2 ? picked : 8388608);
     if (k.slot == 3) EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settingsBefore);
@@ -222,8 +216,7 @@ TEST(Palette, APickWithoutTheSlotRecordStoresNothing) {
   for (const char* record : {static_cast<const char*>(nullptr), " 0 \r\n", "x\r\n"}) {
     Scratch s;
     s.write("DATA\\COLOR.TXT", kPalette);
-    CalendarSettings settings;
-    settingsRecord(*s.studio, 1, settings);
+    CalendarSettings settings = readSettings(*s.studio);
     const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
     std::int16_t mode = 0;
     palettePress(*s.studio, 0, 0, mode);
@@ -257,14 +250,9 @@ TEST(Palette, APaletteIsNeverReplacedByAnIncompleteCopy) {
 
 TEST(Palette, SlotRecordRoundTrip) {
   Scratch s;
-  std::int16_t n = 7;
-  chosenSlotRecord(*s.studio, 2, n);
+  writeChosenSlot(*s.studio, 7);
   EXPECT_EQ(s.read("TMP\\COLORA_BAN.TXT"), QByteArray(" 7 \r\n"));
-  n = 0;
-  chosenSlotRecord(*s.studio, 3, n);
-  EXPECT_EQ(n, 0);
-  chosenSlotRecord(*s.studio, 1, n);
-  EXPECT_EQ(n, 7);
+  EXPECT_EQ(readChosenSlot(*s.studio), 7);
 }
 
 TEST(ColourReadOut, ShowsPointAndColourOnlyInModeTenOutsideTheQuietRectangle) {

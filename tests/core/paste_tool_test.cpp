@@ -48,20 +48,16 @@ struct PasteScene : PlacementScene {
   }
   void setRecord(float x, float y, std::int16_t frameWidth, std::int16_t form, std::int16_t mag) {
     PasteSettings p{kPaste, x, y, frameWidth, form, mag};
-    pasteRecord(*studio, 2, p);
+    writePasteSettings(*studio, p);
   }
-  PasteSettings record() {
-    PasteSettings p;
-    pasteRecord(*studio, 1, p);
-    return p;
-  }
+  PasteSettings record() { return readPasteSettings(*studio); }
   ColourValue at(int x, int y) const { return studio->canvas.pixel(x, y); }
 };
 
 TEST(PasteTool, AMagnifiedPictureAndItsFrameStandWhereTheRecordSays) {
   PasteScene s;
   s.setRecord(50, 40, 16, 0, 250);
-  rebuildPaste(*s.studio, 0);
+  rebuildPaste(*s.studio);
   EXPECT_EQ(drawnArea(s.studio->canvas), QRect(QPoint(50, 40), QPoint(581, 321)));
   for (auto [x, y] : {std::pair{50, 40}, {581, 321}, {66, 56}, {565, 305}, {581, 40}})
     EXPECT_EQ(s.at(x, y), 0) << "black outlines, outer and inner, at " << x << "," << y;
@@ -94,7 +90,7 @@ TEST(PasteTool, EveryDisplayFormCoversTheSameRectangle) {
 TEST(PasteTool, TenPercentIsASinglePrecisionFactorOfAbout0Point0996) {
   PasteScene s(quadrants(2000, 100));
   s.setRecord(10, 10, 0, 0, 10);
-  rebuildPaste(*s.studio, 0);
+  rebuildPaste(*s.studio);
   EXPECT_EQ(drawnArea(s.studio->canvas).width(), 199) << "2000 x 0.0996, not 200";
 
   // Size codes of 10000 and less are pixels; both 0 is the picture's own size.
@@ -201,7 +197,7 @@ TEST(PasteTool, APictureThatCannotBeReadIsToldAndItsFrameStillStands) {
     PasteScene s;
     s.write(kPaste, k.bytes);
     s.setRecord(50, 40, 16, 0, 250);
-    rebuildPaste(*s.studio, 1);
+    rebuildPasteWithMenu(*s.studio);
     ASSERT_EQ(s.dialogs.shown().size(), 1u) << k.what;
     EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(kPaste))) << k.what;
     EXPECT_EQ(s.at(50, 40), 0) << k.what << ": the frame's corner";
@@ -210,7 +206,7 @@ TEST(PasteTool, APictureThatCannotBeReadIsToldAndItsFrameStillStands) {
   PasteScene gone;
   gone.setRecord(50, 40, 16, 0, 250);
   QFile::remove(gone.host(kPaste));
-  rebuildPaste(*gone.studio, 0);
+  rebuildPaste(*gone.studio);
   EXPECT_EQ(gone.dialogs.shown().size(), 1u);
   EXPECT_EQ(drawnArea(gone.studio->canvas), QRect(50, 40, 32, 32)) << "a frame around nothing";
 }

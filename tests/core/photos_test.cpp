@@ -12,7 +12,6 @@
 #include "draw/snapshots.h"
 #include "files/picture_records.h"
 #include "platform/heif_grid.h"
-#include "platform/operations.h"
 #include "platform/picture_reader.h"
 #include "platform/pictures.h"
 #include "shell/start_up.h"
@@ -93,7 +92,7 @@ void useBackground(PlacementScene& s, const QString& name, const QByteArray& byt
   s.write(name, bytes);
   CalendarSettings settings = s.settings();
   settings.backgroundPath = name;
-  settingsRecord(*s.studio, 2, settings);
+  writeSettings(*s.studio, settings);
 }
 
 TEST(Photos, EveryKindIsReadByItsContentUprightWithItsTransparency) {

@@ -41,7 +41,7 @@ TEST(StartUp, AMissingBackgroundIsToldOnceAndTheIdleScreenStaysWhole) {
   EXPECT_TRUE(s.dialogs.prompts()[0].contains("BMP\\A.BMP が見つかりません"));
   EXPECT_EQ(s.studio->canvas.pixel(600, 620), kWindowColour);
   s.dialogs.clear();
-  layOutPanel(*s.studio, 10);
+  showIdleScreen(*s.studio);
   EXPECT_TRUE(s.dialogs.shown().empty());
 }
 

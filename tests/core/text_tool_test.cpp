@@ -46,11 +46,7 @@ struct TextSession : PlacementScene {
     press(24.0f * (size - 1) + 4, kMenuY);
     press(colourNumber * 16.0f + 8, 696);
   }
-  TextSettings record() {
-    TextSettings t;
-    textRecord(*studio, 1, t);
-    return t;
-  }
+  TextSettings record() { return readTextSettings(*studio); }
 };
 
 TEST(TextTool, TheFirstPressOnTheSaveCellSavesTheTextAtTheOrigin) {

@@ -79,7 +79,7 @@ TEST(PasteToolFlow, FormMagnificationPlaceAndSaveGiveOneSavedPastePicture) {
   writeBmp24(pic, w.scene.host("BMP\\PASTE.BMP"));
   PasteSettings p;
   p.path = "BMP\\PASTE.BMP";
-  pasteRecord(w.form->studio(), 2, p);
+  writePasteSettings(w.form->studio(), p);
   Studio& studio = w.form->studio();
 
   w.click(Control::PasteButton);
@@ -105,11 +105,7 @@ TEST(PasteToolFlow, FormMagnificationPlaceAndSaveGiveOneSavedPastePicture) {
   EXPECT_EQ(fromQRgb(saved.pixel(500 + 32 + 240 - 1, 100 + 32 + 160 - 1)), 0) << "frame corner";
   for (auto [x, y] : {std::pair{0, 0}, {8, 8}, {1020, 680}, {1020, 695}, {1020, 710}})
     EXPECT_EQ(fromQRgb(saved.pixel(x, y)), kBack) << x << "," << y;
-  const PasteSettings after = [&] {
-    PasteSettings r;
-    pasteRecord(studio, 1, r);
-    return r;
-  }();
+  const PasteSettings after = readPasteSettings(studio);
   EXPECT_EQ(std::tuple(after.left, after.top, after.form, after.magnification),
             std::tuple(500.0f, 100.0f, std::int16_t(1), std::int16_t(200)));
 }

@@ -80,7 +80,7 @@ TEST(PlacementFlow, AnUnsetMonthIsToldAndNothingIsPlaced) {
   Studio& studio = w.form->studio();
   CalendarSettings rec = w.scene.settings();
   rec.month = 0;
-  settingsRecord(*w.scene.studio, 2, rec);
+  writeSettings(*w.scene.studio, rec);
 
   w.clickCalendarButton();
   EXPECT_EQ(w.scene.dialogs.prompts(), QStringList{QStringLiteral("月が未設定")});
