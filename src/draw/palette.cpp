@@ -13,7 +13,6 @@
 #include "files/record_io.h"
 #include "files/settings_record.h"
 #include "files/text_split.h"
-#include "platform/modes.h"
 #include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
@@ -103,52 +102,60 @@ void showPalette(Studio& studio) {
   drawPalette(studio);
 }
 
-void palettePress(Studio& studio, float x, float y, std::int16_t& mode) {
-  switch (mode) {
-    case kModeStart:
+namespace {
+
+// A press on the idle screen: a palette slot opens its chooser.
+Mode pickSlot(Studio& studio, QPointF press) {
+  std::int16_t slot = -1;
+  QString name;
+  paletteSlotAt(studio, kPaletteFile, static_cast<float>(press.x()), static_cast<float>(press.y()),
+                slot, name);
+  if (slot == -1) return Mode::Idle;
+  writeChosenSlot(studio, slot);
+  showColourChooser(studio, name);
+  return Mode::ColourChoice;
+}
+
+// A press on the chooser: its colour goes to the chosen slot (and the settings for slots 1
+// and 2), then the palette is drawn again over the preview.
+Mode pickColour(Studio& studio, QPointF press) {
+  CalendarSettings settings = readSettings(studio);
+  const std::optional<ColourValue> colour = pickChooserColour(studio, press);
+  if (!colour) return Mode::ColourChoice;
+  const std::int16_t slot = readChosenSlot(studio);
+  if (slot < 1) {
+    // Without the slot record the pick has no slot to go to; line 0 is the header.
+    studio.dialogs.message(QStringLiteral("どの色を変えるのか分からないため、色を保存しません"
+                                          "でした（%1 が読めません）。")
+                               .arg(kSlotRecord));
+  } else if (storePaletteColour(studio, kPaletteFile, slot, *colour)) {
+    if (slot == 1 || slot == 2) {
+      (slot == 1 ? settings.startColour : settings.endColour) = *colour;
+      writeSettings(studio, settings);
+    }
+  } else {
+    studio.dialogs.message(kPaletteFile + QStringLiteral(" に色を保存できませんでした。"));
+  }
+  restoreAndDeleteSnapshot(studio, kPaletteSnapshot);
+  drawPreview(studio);
+  saveSnapshot(studio, kPaletteSnapshot);
+  drawPaletteFrom(studio, kPaletteFile);
+  return Mode::Idle;
+}
+
+}  // namespace
+
+Mode palettePress(Studio& studio, QPointF press) {
+  switch (studio.mode) {
+    case Mode::Start:
       showPalette(studio);
-      mode = kModeIdle;
-      break;
-    case kModeIdle: {
-      std::int16_t slot = -1;
-      QString name;
-      paletteSlotAt(studio, kPaletteFile, x, y, slot, name);
-      if (slot == -1) return;
-      writeChosenSlot(studio, slot);
-      showColourChooser(studio, name);
-      mode = kModeColourChoice;
-      break;
-    }
-    case kModeColourChoice: {
-      CalendarSettings settings = readSettings(studio);
-      const std::optional<ColourValue> colour = pickChooserColour(studio, x, y);
-      if (!colour) {
-        mode = kModeColourChoice;
-        return;
-      }
-      const std::int16_t slot = readChosenSlot(studio);
-      if (slot < 1) {
-        // Without the slot record the pick has no slot to go to; line 0 is the header.
-        studio.dialogs.message(QStringLiteral("どの色を変えるのか分からないため、色を保存しません"
-                                              "でした（%1 が読めません）。")
-                                   .arg(kSlotRecord));
-      } else if (storePaletteColour(studio, kPaletteFile, slot, *colour)) {
-        if (slot == 1 || slot == 2) {
-          (slot == 1 ? settings.startColour : settings.endColour) = *colour;
-          writeSettings(studio, settings);
-        }
-      } else {
-        studio.dialogs.message(kPaletteFile + QStringLiteral(" に色を保存できませんでした。"));
-      }
-      restoreAndDeleteSnapshot(studio, kPaletteSnapshot);
-      drawPreview(studio);
-      saveSnapshot(studio, kPaletteSnapshot);
-      drawPaletteFrom(studio, kPaletteFile);
-      mode = kModeIdle;
-      break;
-    }
+      return Mode::Idle;
+    case Mode::Idle:
+      return pickSlot(studio, press);
+    case Mode::ColourChoice:
+      return pickColour(studio, press);
     default:
-      break;
+      return studio.mode;
   }
 }
 
@@ -223,7 +230,8 @@ void showColourChooser(Studio& studio, const QString& caption) {
   drawColourChooser(studio.canvas, kChooserRow, caption);
 }
 
-std::optional<ColourValue> pickChooserColour(Studio& studio, float x, float y) {
+std::optional<ColourValue> pickChooserColour(Studio& studio, QPointF press) {
+  const auto x = static_cast<float>(press.x()), y = static_cast<float>(press.y());
   const int row = static_cast<int>(std::floor(y / 16)) + 1;
   const int column = static_cast<int>(std::floor(x / 16));
   if (row != kChooserRow && !(row == kChooserRow + 1 && column <= 15)) return std::nullopt;
@@ -257,8 +265,9 @@ void drawColourChooser(Canvas& canvas, std::int16_t row, const QString& caption)
   }
 }
 
-void showColourUnderPress(Studio& studio, float x, float y, std::int16_t& mode) {
-  if (mode != kModeIdle) return;
+void showColourUnderPress(Studio& studio, QPointF press, Mode mode) {
+  if (mode != Mode::Idle) return;
+  const auto x = static_cast<float>(press.x()), y = static_cast<float>(press.y());
   if (650 <= x && x <= 683 && 298 <= y && y <= 349) return;
   const ColourValue colour = studio.canvas.pixel(x, y);
   studio.dialogs.message(QStringLiteral("X=") + singleDigits(x) + QStringLiteral("  ,  Y=") +

@@ -2,6 +2,7 @@
 // small swatch), the colour chooser on rows 43 and 44, and the colour read-out.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -33,11 +34,13 @@ void drawPalette(Studio& studio);
 // Saves the canvas as the palette snapshot TMP\COLORA.BMP, then draws the palette.
 void showPalette(Studio& studio);
 
-// The palette handler: mode 0 snapshots the canvas and draws the palette; modes 10 and 20
-// handle a press on the idle screen and on the chooser. A pick for a slot number below 1
-// (the slot record missing or unreadable) stores nothing and says why: line 0 of the
-// palette is its header, which a rewrite copies unchanged.
-void palettePress(Studio& studio, float x, float y, std::int16_t& mode);
+// The palette handler, by the studio's mode: before start-up it shows the palette (the
+// press is not looked at); idle, a press on a slot opens its chooser (colour choice), any
+// other stays idle; in the colour choice a press on the chooser stores its colour in the
+// slot and returns idle, any other stays. A pick for a slot number below 1 (the slot record
+// missing or unreadable) stores nothing and says why: line 0 of the palette is its header,
+// which a rewrite copies unchanged.
+Mode palettePress(Studio& studio, QPointF press);
 
 // Every slot of the file: its name, then its swatch.
 void drawPaletteFrom(Studio& studio, const QString& file);
@@ -58,7 +61,7 @@ void writeChosenSlot(Studio& studio, std::int16_t slot);
 void showColourChooser(Studio& studio, const QString& caption);
 // The colour of the chooser under a press; none when the press missed the chooser (or lies
 // off the canvas).
-std::optional<ColourValue> pickChooserColour(Studio& studio, float x, float y);
+std::optional<ColourValue> pickChooserColour(Studio& studio, QPointF press);
 // The 64 mixed colours on the row, the 16 colour numbers and the caption on the row below.
 void drawColourChooser(Canvas& canvas, std::int16_t row, const QString& caption);
 // Level n (1..4) of a colour component: 64 * n - 1.
@@ -66,7 +69,7 @@ constexpr int chooserLevel(int n) {
   return 64 * n - 1;
 }
 
-// The colour read-out of a press on the idle screen; acts only while the mode is 10.
-void showColourUnderPress(Studio& studio, float x, float y, std::int16_t& mode);
+// The colour read-out of a press on the idle screen; acts only while `mode` is idle.
+void showColourUnderPress(Studio& studio, QPointF press, Mode mode);
 
 }  // namespace cc

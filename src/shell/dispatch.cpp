@@ -5,11 +5,9 @@
 
 namespace cc {
 
-void dispatchPress(Studio& studio, float x, float y) {
-  std::int16_t stepMode = studio.mode;
-  if (const Activity* a = activityOf(studio.mode)) a->handler(studio, x, y, stepMode);
-  studio.mode = stepMode;
-  if (studio.mode == kModeIdle) showIdleScreen(studio);
+void dispatchPress(Studio& studio, QPointF press) {
+  if (const Activity* a = activityOf(studio.mode)) studio.mode = a->handler(studio, press);
+  if (studio.mode == Mode::Idle) showIdleScreen(studio);
 }
 
 }  // namespace cc

@@ -85,7 +85,7 @@ bool startUp(Studio& studio) {
   studio.startingUp = false;
   hidePanel(studio);
   layOutIdleScreen(studio, false);
-  studio.mode = kModeIdle;
+  studio.mode = Mode::Idle;
   showPalette(studio);
   return true;
 }

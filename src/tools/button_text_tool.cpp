@@ -42,17 +42,8 @@ ButtonSettings changeRecord(Studio& studio, Change change) {
   return b;
 }
 
-void start(Studio& studio, float, float, std::int16_t& stepMode) {
-  startWithFontMenu(
-      studio, stepMode, kModeButtonFont,
-      QStringLiteral("ＭＳ Ｐゴシック,ＭＳ 明朝,TT-仙草M,ＤＦまるもじ体W3,ＤＨＰ行書体,"
-                     "ＤＦＰブラッシュＲＤW12"),
-      QStringLiteral("フォントを指定　　｛[ＭＳ Ｐゴシック]　[ＭＳ 明朝]　は無難｝ "
-                     "(システムに存在するフォントのみ利用可能)"));
-}
-
-void pickFont(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  menuStep(studio, x, y, stepMode, kModeButtonSizeAndText, [&](std::int16_t, const QString& font) {
+Mode pickFont(Studio& studio, QPointF press) {
+  return menuStep(studio, press, Mode::ButtonSizeAndText, [&](std::int16_t, const QString& font) {
     ButtonSettings b;  // a fresh record: every number 0
     b.font = font;
     writeButtonSettings(studio, b);
@@ -60,8 +51,8 @@ void pickFont(Studio& studio, float x, float y, std::int16_t& stepMode) {
   });
 }
 
-void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  menuStep(studio, x, y, stepMode, kModeButtonFrame, [&](std::int16_t, const QString& entry) {
+Mode pickSizeAndText(Studio& studio, QPointF press) {
+  return menuStep(studio, press, Mode::ButtonFrame, [&](std::int16_t, const QString& entry) {
     ButtonSettings b = readButtonSettings(studio);
     b.sizeStep = entryNumber(entry);
     // Asked once: an empty or cancelled answer takes the last text ("SAMPLE" at first).
@@ -81,16 +72,16 @@ void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
   });
 }
 
-void pickFrameWidth(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  menuStep(studio, x, y, stepMode, kModeButtonDirection, [&](std::int16_t, const QString& entry) {
+Mode pickFrameWidth(Studio& studio, QPointF press) {
+  return menuStep(studio, press, Mode::ButtonDirection, [&](std::int16_t, const QString& entry) {
     changeRecord(studio, [&](ButtonSettings& b) { b.frameWidth = entryNumber(entry); });
     showSelectionMenu(studio, QStringLiteral("→,↓"), QStringLiteral("背景（後ろ）の塗り方向"),
                       kTextToolTitle, 16, 2);
   });
 }
 
-void pickDirection(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  menuStep(studio, x, y, stepMode, kModeButtonTextColour, [&](std::int16_t index, const QString&) {
+Mode pickDirection(Studio& studio, QPointF press) {
+  return menuStep(studio, press, Mode::ButtonTextColour, [&](std::int16_t index, const QString&) {
     const ButtonSettings b = changeRecord(
         studio, [&](ButtonSettings& b) { b.fillDirection = static_cast<std::int16_t>(index - 1); });
     showColourChooser(studio, chooserCaption(QStringLiteral("文字色を指定。"),
@@ -100,16 +91,16 @@ void pickDirection(Studio& studio, float x, float y, std::int16_t& stepMode) {
 
 const QString kFillSizeLead = QStringLiteral(" ( 大きさ＝");
 
-void pickTextColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  colourStep(studio, x, y, stepMode, kModeButtonStartColour, [&](ColourValue colour) {
+Mode pickTextColour(Studio& studio, QPointF press) {
+  return colourStep(studio, press, Mode::ButtonStartColour, [&](ColourValue colour) {
     const ButtonSettings b = changeRecord(studio, [&](ButtonSettings& b) { b.colour = colour; });
     showColourChooser(studio,
                       chooserCaption(QStringLiteral("開始色（背景）を指定。"), kFillSizeLead, b));
   });
 }
 
-void pickStartColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  colourStep(studio, x, y, stepMode, kModeButtonEndColour, [&](ColourValue colour) {
+Mode pickStartColour(Studio& studio, QPointF press) {
+  return colourStep(studio, press, Mode::ButtonEndColour, [&](ColourValue colour) {
     const ButtonSettings b =
         changeRecord(studio, [&](ButtonSettings& b) { b.startColour = colour; });
     showColourChooser(studio,
@@ -117,8 +108,8 @@ void pickStartColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
   });
 }
 
-void pickEndColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  colourStep(studio, x, y, stepMode, kModeButtonPlace, [&](ColourValue colour) {
+Mode pickEndColour(Studio& studio, QPointF press) {
+  return colourStep(studio, press, Mode::ButtonPlace, [&](ColourValue colour) {
     changeRecord(studio, [&](ButtonSettings& b) { b.endColour = colour; });
     restoreBackgroundSnapshot(studio);
     showPlacingStatus(studio, kTextToolTitle);
@@ -136,10 +127,10 @@ Composition buttonComposition(Studio& studio, const ButtonSettings& b) {
   return c;
 }
 
-void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
+Mode place(Studio& studio, QPointF press) {
   ButtonSettings b = readButtonSettings(studio);
-  placeTextOrSave(
-      studio, x, y, stepMode, {b.left, b.top},
+  return placeTextOrSave(
+      studio, press, {b.left, b.top},
       [&](CanvasPoint at) {
         drawButtonText(studio, b.text, at.x, at.y, b.font, b.sizeStep, b.frameWidth, b.colour,
                        b.startColour, b.endColour, b.fillDirection);
@@ -154,17 +145,25 @@ void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
 
 }  // namespace
 
-void buttonToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  runStep({{kModeIdle, start},
-           {kModeButtonFont, pickFont},
-           {kModeButtonSizeAndText, pickSizeAndText},
-           {kModeButtonFrame, pickFrameWidth},
-           {kModeButtonDirection, pickDirection},
-           {kModeButtonTextColour, pickTextColour},
-           {kModeButtonStartColour, pickStartColour},
-           {kModeButtonEndColour, pickEndColour},
-           {kModeButtonPlace, place}},
-          studio, x, y, stepMode);
+void buttonToolFirstStep(Studio& studio) {
+  startWithFontMenu(
+      studio,
+      QStringLiteral("ＭＳ Ｐゴシック,ＭＳ 明朝,TT-仙草M,ＤＦまるもじ体W3,ＤＨＰ行書体,"
+                     "ＤＦＰブラッシュＲＤW12"),
+      QStringLiteral("フォントを指定　　｛[ＭＳ Ｐゴシック]　[ＭＳ 明朝]　は無難｝ "
+                     "(システムに存在するフォントのみ利用可能)"));
+}
+
+Mode buttonToolPress(Studio& studio, QPointF press) {
+  return runStep({{Mode::ButtonFont, pickFont},
+                  {Mode::ButtonSizeAndText, pickSizeAndText},
+                  {Mode::ButtonFrame, pickFrameWidth},
+                  {Mode::ButtonDirection, pickDirection},
+                  {Mode::ButtonTextColour, pickTextColour},
+                  {Mode::ButtonStartColour, pickStartColour},
+                  {Mode::ButtonEndColour, pickEndColour},
+                  {Mode::ButtonPlace, place}},
+                 studio, press);
 }
 
 float rightmostWhite(const Canvas& canvas, float left, float top, qint64 width, qint64 height) {

@@ -48,71 +48,66 @@ Composition pasteComposition(Studio& studio) {
   return c;
 }
 
-void stepMenu(Studio& studio, float x, float y, std::int16_t& stepMode) {
+Mode stepMenu(Studio& studio, QPointF press) {
   std::int16_t index = -1;
   QString entry;
-  pickMenuEntry(studio, x, y, index, entry);
-  if (index == -1) return;
+  pickMenuEntry(studio, static_cast<float>(press.x()), static_cast<float>(press.y()), index, entry);
+  if (index == -1) return studio.mode;
   rebuildPasteWithMenu(studio);
   switch (index) {
     case 1:
       showPositionDisplay(studio);
-      stepMode = kModePastePlace;
-      break;
+      return Mode::PastePlace;
     case 2:
       showSelectionMenu(studio, numberList(4, 80, 4), QStringLiteral("枠幅を指定して下さい。"),
                         kTitle, 8, 2);
-      stepMode = kModePasteFrame;
-      break;
+      return Mode::PasteFrame;
     case 3:
       showSelectionMenu(studio, QStringLiteral("通常,左右逆,上下逆,左右上下（両方）逆"),
                         QStringLiteral("表示形態を指定して下さい。"), kTitle, 16, 2);
-      stepMode = kModePasteForm;
-      break;
+      return Mode::PasteForm;
     case 4:
       showSelectionMenu(
           studio,
           QStringLiteral("10,20,30,40,50,60,70,80,90,100,120,140,150,160,180,200,250,300,"
                          "350,400,450,500,600,700,800,900"),
           QStringLiteral("貼り付けＢＭＰファイルの表示倍率(%)を指定して下さい。"), kTitle, 8, 2);
-      stepMode = kModePasteScale;
-      break;
+      return Mode::PasteScale;
     default:  // "[保存]": the composition alone, saved, then the panel again
       rebuildPaste(studio);
       if (!saveNumberedPicture(studio, largePictureOf(studio, pasteComposition(studio)))) {
         // Not saved (the user has been told): the step menu again, to save once more.
         rebuildPasteWithMenu(studio);
-        break;
+        return studio.mode;
       }
       showIdleScreen(studio);
-      stepMode = kModeIdle;
-      break;
+      return Mode::Idle;
   }
 }
 
-void position(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  if (onCornerCell(x, y)) {
+Mode position(Studio& studio, QPointF press) {
+  if (onCornerCell(press)) {
     rebuildPasteWithMenu(studio);
-    stepMode = kModePasteMenu;
-    return;
+    return Mode::PasteMenu;
   }
   PasteSettings p = readPasteSettings(studio);
-  p.left = x;
-  p.top = y;
+  p.left = static_cast<float>(press.x());
+  p.top = static_cast<float>(press.y());
   writePasteSettings(studio, p);
   rebuildPaste(studio);
   showPositionDisplay(studio);
+  return studio.mode;
 }
 
-// Steps 83, 84 and 85: the frame width, the display form or the magnification.
-void pickSetting(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  const std::int16_t step = stepMode;
-  menuStep(studio, x, y, stepMode, kModePasteMenu, [&](std::int16_t index, const QString& entry) {
+// The frame width, the display form or the magnification, by the studio's mode.
+Mode pickSetting(Studio& studio, QPointF press) {
+  const Mode step = studio.mode;
+  return menuStep(studio, press, Mode::PasteMenu, [&](std::int16_t index, const QString& entry) {
     PasteSettings p = readPasteSettings(studio);
     const auto number = static_cast<std::int16_t>(leadingNumber(entry));
-    if (step == kModePasteFrame)
+    if (step == Mode::PasteFrame)
       p.frameWidth = number;
-    else if (step == kModePasteForm)
+    else if (step == Mode::PasteForm)
       p.form = static_cast<std::int16_t>(index - 1);
     else
       p.magnification = number;
@@ -121,22 +116,20 @@ void pickSetting(Studio& studio, float x, float y, std::int16_t& stepMode) {
   });
 }
 
-void start(Studio& studio, float, float, std::int16_t& stepMode) {
-  hidePanel(studio);
-  rebuildPasteWithMenu(studio);
-  stepMode = kModePasteMenu;
-}
-
 }  // namespace
 
-void pasteToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  runStep({{kModeIdle, start},
-           {kModePasteMenu, stepMenu},
-           {kModePastePlace, position},
-           {kModePasteFrame, pickSetting},
-           {kModePasteForm, pickSetting},
-           {kModePasteScale, pickSetting}},
-          studio, x, y, stepMode);
+void pasteToolFirstStep(Studio& studio) {
+  hidePanel(studio);
+  rebuildPasteWithMenu(studio);
+}
+
+Mode pasteToolPress(Studio& studio, QPointF press) {
+  return runStep({{Mode::PasteMenu, stepMenu},
+                  {Mode::PastePlace, position},
+                  {Mode::PasteFrame, pickSetting},
+                  {Mode::PasteForm, pickSetting},
+                  {Mode::PasteScale, pickSetting}},
+                 studio, press);
 }
 
 void rebuildPaste(Studio& studio) {

@@ -14,15 +14,8 @@ namespace {
 // The placing status of this tool names it with "かく" in kana, its own wording.
 const QString kPlacingTitle = QStringLiteral("文字をかく");
 
-void start(Studio& studio, float, float, std::int16_t& stepMode) {
-  startWithFontMenu(studio, stepMode, kModeTextFont,
-                    QStringLiteral("ゴシック,明朝,TT -仙草M,DFまるもじ体W3,ＤＨＰ行書体"),
-                    QStringLiteral("フォントを指定　　｛ゴシック　明朝　は無難｝ "
-                                   "(システムに存在するフォントのみ利用可能)"));
-}
-
-void pickFont(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  menuStep(studio, x, y, stepMode, kModeTextSizeAndText, [&](std::int16_t, const QString& font) {
+Mode pickFont(Studio& studio, QPointF press) {
+  return menuStep(studio, press, Mode::TextSizeAndText, [&](std::int16_t, const QString& font) {
     TextSettings t;  // a fresh record: no text, size, colour or place yet
     t.font = font;
     writeTextSettings(studio, t);
@@ -30,8 +23,8 @@ void pickFont(Studio& studio, float x, float y, std::int16_t& stepMode) {
   });
 }
 
-void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  menuStep(studio, x, y, stepMode, kModeTextColour, [&](std::int16_t size, const QString&) {
+Mode pickSizeAndText(Studio& studio, QPointF press) {
+  return menuStep(studio, press, Mode::TextColour, [&](std::int16_t size, const QString&) {
     TextSettings t = readTextSettings(studio);
     t.sizeStep = size;
     const QString digits = QString::number(t.sizeStep);
@@ -47,8 +40,8 @@ void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
   });
 }
 
-void pickColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  colourStep(studio, x, y, stepMode, kModeTextPlace, [&](ColourValue colour) {
+Mode pickColour(Studio& studio, QPointF press) {
+  return colourStep(studio, press, Mode::TextPlace, [&](ColourValue colour) {
     TextSettings t = readTextSettings(studio);
     t.colour = colour;
     writeTextSettings(studio, t);
@@ -67,10 +60,10 @@ Composition textComposition(Studio& studio, const TextSettings& t) {
   return c;
 }
 
-void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
+Mode place(Studio& studio, QPointF press) {
   TextSettings t = readTextSettings(studio);
-  placeTextOrSave(
-      studio, x, y, stepMode, {t.left, t.top},
+  return placeTextOrSave(
+      studio, press, {t.left, t.top},
       [&](CanvasPoint at) {
         drawFreeText(studio.canvas, t.text, at.x, at.y, t.font, t.sizeStep, t.colour);
       },
@@ -84,13 +77,18 @@ void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
 
 }  // namespace
 
-void textToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  runStep({{kModeIdle, start},
-           {kModeTextFont, pickFont},
-           {kModeTextSizeAndText, pickSizeAndText},
-           {kModeTextColour, pickColour},
-           {kModeTextPlace, place}},
-          studio, x, y, stepMode);
+void textToolFirstStep(Studio& studio) {
+  startWithFontMenu(studio, QStringLiteral("ゴシック,明朝,TT -仙草M,DFまるもじ体W3,ＤＨＰ行書体"),
+                    QStringLiteral("フォントを指定　　｛ゴシック　明朝　は無難｝ "
+                                   "(システムに存在するフォントのみ利用可能)"));
+}
+
+Mode textToolPress(Studio& studio, QPointF press) {
+  return runStep({{Mode::TextFont, pickFont},
+                  {Mode::TextSizeAndText, pickSizeAndText},
+                  {Mode::TextColour, pickColour},
+                  {Mode::TextPlace, place}},
+                 studio, press);
 }
 
 void drawFreeText(Canvas& canvas, const QString& text, float left, float top, const QString& font,

@@ -3,6 +3,7 @@
 // save cell "保".
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 
@@ -12,24 +13,25 @@
 
 namespace cc {
 
-// Press handler of modes 51..54, and the tool's first step with stepMode 10: does one step for
-// the press at (X, Y) and leaves the next mode in stepMode (51 after the first step, 10 when the
-// picture is saved). When the tool cannot start for want of a background picture the first
-// step leaves stepMode at 10 and the panel stands; the tool start then sets the mode to 51
-// all the same, so the next press on the canvas goes to the font step.
-void textToolPress(Studio& studio, float x, float y, std::int16_t& stepMode);
+// The tool's first step, from its panel button: the background laid down and the font menu
+// shown. When the tool cannot start for want of a background picture the panel stands; the
+// tool start then sets the mode to the font step all the same.
+void textToolFirstStep(Studio& studio);
+// Press handler of the text tool's modes (font, size and text, colour, place): does one step
+// and returns the next mode (idle once the picture is saved).
+Mode textToolPress(Studio& studio, QPointF press);
 
-// Draws the text with its top-left at (XS, YS) in font font at sizeStep * 12 points and colour
-// value LC, then sets the canvas font back to the standard face. Every name of the tools'
+// Draws the text with its top-left at (left, top) in the font at sizeStep * 12 points and the
+// colour value, then sets the canvas font back to the standard face. Every name of the tools'
 // font menus resolves to an installed font; any other name is drawn in the toolkit's
 // fallback face rather than not at all.
 void drawFreeText(Canvas& canvas, const QString& text, float left, float top, const QString& font,
                   std::int16_t sizeStep, ColourValue colour);
-// The same on an output picture: (XS, YS) placed by the scale, the size times its s. The
+// The same on an output picture: (left, top) placed by the scale, the size times its s. The
 // identity scale draws exactly what the canvas gets.
 void drawFreeText(Canvas& canvas, const QString& text, float left, float top, const QString& font,
                   std::int16_t sizeStep, ColourValue colour, const OutputScale& scale);
-// Text in font font at `points` and colour LC with its top-left at (x, y) of the canvas drawn
+// Text in the font at `points` and the colour with its top-left at (x, y) of the canvas drawn
 // on; the canvas font is set back to the standard face after.
 void printInFont(Canvas& canvas, const QString& text, double x, double y, const QString& font,
                  double points, ColourValue colour);

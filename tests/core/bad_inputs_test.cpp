@@ -251,7 +251,7 @@ TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
         << c.what << ": " << told.toStdString();
     EXPECT_EQ(told.contains("大きすぎる"), QByteArray(c.what).contains("claiming"))
         << c.what << ": " << told.toStdString();
-    EXPECT_EQ(s.studio->mode, 10) << c.what;
+    EXPECT_EQ(s.studio->mode, Mode::Idle) << c.what;
     EXPECT_EQ(s.studio->canvas.image(), idle) << c.what;
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The information panel shows it without a size it does not have.
@@ -280,7 +280,7 @@ TEST(BadPictures, APhotoWithABrokenExifBlockIsShownAsStored) {
   ASSERT_TRUE(startUp(*s.studio));
   startPlacing(*s.studio);
   EXPECT_TRUE(s.dialogs.shown().empty());
-  EXPECT_EQ(s.studio->mode, 30);
+  EXPECT_EQ(s.studio->mode, Mode::Placing);
   EXPECT_EQ(s.studio->canvas.pixel(1023, 0), fromQRgb(plain.pixel(63, 0)));
 }
 
@@ -291,7 +291,7 @@ TEST(BadPictures, EveryBmpLayoutIsReadAsTheBackground) {
     ASSERT_TRUE(startUp(*s.studio));
     startPlacing(*s.studio);
     EXPECT_TRUE(s.dialogs.shown().empty()) << c.what;
-    EXPECT_EQ(s.studio->mode, 30) << c.what;
+    EXPECT_EQ(s.studio->mode, Mode::Placing) << c.what;
     EXPECT_EQ(s.studio->canvas.pixel(900, 100), c.colour) << c.what;
     EXPECT_EQ(s.studio->canvas.pixel(1023, 0), c.colour) << c.what;
   }
@@ -312,14 +312,14 @@ TEST(BadPictures, APictureThatCannotBeReadIsToldByNameAndNothingIsLost) {
     EXPECT_EQ(s.dialogs.prompts()[0].contains("大きすぎる"),
               QByteArray(c.what).contains("claiming"))
         << c.what;
-    EXPECT_EQ(s.studio->mode, 10) << c.what;
+    EXPECT_EQ(s.studio->mode, Mode::Idle) << c.what;
     EXPECT_EQ(s.studio->canvas.image(), idle) << c.what;
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The same file met at the program's next start is told as well, and start-up goes on.
     PlacementScene again;
     again.write(PlacementScene::kBackgroundName, c.file);
     EXPECT_TRUE(startUp(*again.studio)) << c.what;
-    EXPECT_EQ(again.studio->mode, 10) << c.what;
+    EXPECT_EQ(again.studio->mode, Mode::Idle) << c.what;
   }
 }
 
@@ -353,7 +353,7 @@ TEST(BadRecords, ABrokenSettingsRecordReadsAsDefaultsAndIsMadeWholeByTheNextWrit
     s.write("TMP\\VALK10.TXT", c.record);
     s.connectHandlers();
     ASSERT_TRUE(startUp(*s.studio)) << c.what;
-    EXPECT_EQ(s.studio->mode, 10) << c.what;
+    EXPECT_EQ(s.studio->mode, Mode::Idle) << c.what;
     tellFileTrouble(*s.studio);
     for (const QString& p : s.dialogs.prompts())
       EXPECT_FALSE(p.contains(QStringLiteral("中断"))) << c.what << ": " << p.toStdString();
@@ -422,17 +422,17 @@ TEST(BadFolders, ASaveIntoAMissingOrReadOnlyFolderIsToldAndTheCounterIsKept) {
     writeSettings(*s.studio, settings);
     ASSERT_TRUE(startUp(*s.studio));
     startPlacing(*s.studio);
-    dispatchPress(*s.studio, 400, 300);
+    dispatchPress(*s.studio, {400, 300});
     const QString folder = s.host("BMP");
     if (readOnly)
       QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     else
       QDir(folder).removeRecursively();
     s.dialogs.clear();
-    dispatchPress(*s.studio, 8, 8);
+    dispatchPress(*s.studio, {8, 8});
     ASSERT_EQ(s.dialogs.prompts().size(), 1) << s.dialogs.prompts().join("|").toStdString();
     EXPECT_TRUE(s.dialogs.prompts()[0].contains("保存できませんでした")) << readOnly;
-    EXPECT_EQ(s.studio->mode, 30) << "the placement stays";
+    EXPECT_EQ(s.studio->mode, Mode::Placing) << "the placement stays";
     const QByteArray counter = s.read("TMP\\BMPSAVEAUTO_VAL.TXT");
     EXPECT_FALSE(counter.isEmpty());
 
@@ -441,8 +441,8 @@ TEST(BadFolders, ASaveIntoAMissingOrReadOnlyFolderIsToldAndTheCounterIsKept) {
           folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     else
       QDir().mkpath(folder);
-    dispatchPress(*s.studio, 8, 8);
-    EXPECT_EQ(s.studio->mode, 10);
+    dispatchPress(*s.studio, {8, 8});
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
     std::int16_t used = readSaveCounter(*s.studio);
     EXPECT_TRUE(QFile::exists(s.host(numberedPictureName(used)))) << readOnly;
   }
@@ -482,8 +482,8 @@ TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
   s.connectHandlers();
   ASSERT_TRUE(startUp(*s.studio));
   startPlacing(*s.studio);
-  dispatchPress(*s.studio, 8, 8);  // one picture saved before the disk fills
-  ASSERT_EQ(s.studio->mode, 10);
+  dispatchPress(*s.studio, {8, 8});  // one picture saved before the disk fills
+  ASSERT_EQ(s.studio->mode, Mode::Idle);
   showIdleScreen(*s.studio);
   const QMap<QString, QByteArray> before = filesOf(s);
   ASSERT_TRUE(before.contains("DATA\\COLOR.TXT"));
@@ -493,18 +493,18 @@ TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
     // A colour picked for palette slot 1.
     const std::vector<PaletteSlot> palette = paletteSlots(*s.studio, "DATA\\COLOR.TXT");
     ASSERT_FALSE(palette.empty());
-    dispatchPress(*s.studio, palette[0].x + 4, palette[0].y + 4);
-    EXPECT_EQ(s.studio->mode, 20) << "the colour chooser";
-    dispatchPress(*s.studio, 27 * 16 + 8, 680);
-    EXPECT_EQ(s.studio->mode, 10);
+    dispatchPress(*s.studio, {palette[0].x + 4, palette[0].y + 4});
+    EXPECT_EQ(s.studio->mode, Mode::ColourChoice) << "the colour chooser";
+    dispatchPress(*s.studio, {27 * 16 + 8, 680});
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
     tellFileTrouble(*s.studio);
     // A year from the list, then placing and saving a calendar.
     s.panel.selectRow(1, 5);
     tellFileTrouble(*s.studio);
     startPlacing(*s.studio);
-    dispatchPress(*s.studio, 8, 8);
+    dispatchPress(*s.studio, {8, 8});
     tellFileTrouble(*s.studio);
-    EXPECT_EQ(s.studio->mode, 30) << "the unsaved calendar stays";
+    EXPECT_EQ(s.studio->mode, Mode::Placing) << "the unsaved calendar stays";
   }
   const QMap<QString, QByteArray> after = filesOf(s);
   for (auto it = after.begin(); it != after.end(); ++it) {
@@ -523,8 +523,8 @@ TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
   EXPECT_TRUE(told.contains("保存できませんでした")) << told.toStdString();
 
   // With room again the calendar is saved, under a number no earlier picture has.
-  dispatchPress(*s.studio, 8, 8);
-  EXPECT_EQ(s.studio->mode, 10);
+  dispatchPress(*s.studio, {8, 8});
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   EXPECT_EQ(s.read("BMP\\Z00002.BMP"), before.value("BMP\\Z00002.BMP"));
   EXPECT_EQ(QDir(s.host("BMP")).entryList({"Z*.BMP"}),
             QStringList({"Z00002.BMP", "Z00003.BMP", "Z99999.BMP"}));
@@ -549,10 +549,11 @@ TEST(BadData, APaletteWithExtremeValuesOrNoEndLineIsDrawnWithoutHarm) {
     PlacementScene s;
     s.write("DATA\\COLOR.TXT", c.palette);
     ASSERT_TRUE(startUp(*s.studio)) << c.what;
-    std::int16_t mode = 0;
-    palettePress(*s.studio, 14, 204, mode);
-    if (mode == 20) palettePress(*s.studio, 27 * 16 + 8, 680, mode);
-    EXPECT_EQ(mode, 10) << c.what;
+    s.studio->mode = Mode::Start;
+    s.studio->mode = palettePress(*s.studio, {14, 204});
+    if (s.studio->mode == Mode::ColourChoice)
+      s.studio->mode = palettePress(*s.studio, {27 * 16 + 8, 680});
+    EXPECT_EQ(s.studio->mode, Mode::Idle) << c.what;
     const QByteArray now = s.read("DATA\\COLOR.TXT");
     if (QByteArray(c.what) == "too big") {
       EXPECT_EQ(now, c.palette) << "never rewritten";

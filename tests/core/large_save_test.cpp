@@ -130,7 +130,7 @@ struct LargeScene : PlacementScene {
     EXPECT_TRUE(startUp(*studio));
     dialogs.clear();
   }
-  void press(float x, float y) { dispatchPress(*studio, x, y); }
+  void press(float x, float y) { dispatchPress(*studio, {x, y}); }
   void save(const char* activity) {
     const QByteArray a(activity);
     if (a == "calendar") {
@@ -158,7 +158,7 @@ struct LargeScene : PlacementScene {
       startPasteTool(*studio);
       press(300, kMenuY);  // [保存]
     }
-    ASSERT_EQ(studio->mode, kModeIdle) << activity;
+    ASSERT_EQ(studio->mode, Mode::Idle) << activity;
   }
 };
 

@@ -60,17 +60,19 @@ TEST(Palette, MissingOrTruncatedFileEndsTheListThere) {
     Scratch s;
     if (!k.content.isNull()) s.write("DATA\\COLOR.TXT", k.content);
     EXPECT_EQ(paletteSlots(*s.studio, kPaletteFile).size(), k.count) << k.what;
-    std::int16_t mode = 0;
-    palettePress(*s.studio, 0, 0, mode);
-    EXPECT_EQ(mode, 10) << k.what;
-    palettePress(*s.studio, 110, 205, mode);
-    EXPECT_EQ(mode, k.count > 0 && k.content.contains("100,200") ? 20 : 10) << k.what;
+    s.studio->mode = Mode::Start;
+    s.studio->mode = palettePress(*s.studio, {0, 0});
+    EXPECT_EQ(s.studio->mode, Mode::Idle) << k.what;
+    s.studio->mode = palettePress(*s.studio, {110, 205});
+    EXPECT_EQ(s.studio->mode,
+              k.count > 0 && k.content.contains("100,200") ? Mode::ColourChoice : Mode::Idle)
+        << k.what;
     EXPECT_TRUE(s.dialogs.shown().empty()) << k.what;
   }
   // Without a palette file the idle screen says so where the palette stands.
   Scratch s;
-  std::int16_t mode = 0;
-  palettePress(*s.studio, 0, 0, mode);
+  s.studio->mode = Mode::Start;
+  s.studio->mode = palettePress(*s.studio, {0, 0});
   bool note = false;
   for (int x = 8; x < 300 && !note; ++x) note = s.studio->canvas.pixel(x, 718) != kWindowColour;
   EXPECT_TRUE(note);
@@ -155,7 +157,7 @@ TEST(ColourChooser, PicksThePixelOneUpLeftKeptInsideRowsFortyThreeAndFortyFour) 
       {1023, 687, colourFromParts(255, 255, 255)},
   };
   for (const auto& k : cases) {
-    EXPECT_EQ(pickChooserColour(*s.studio, k.x, k.y).value_or(kNoColour), k.colour)
+    EXPECT_EQ(pickChooserColour(*s.studio, {k.x, k.y}).value_or(kNoColour), k.colour)
         << k.x << "," << k.y;
   }
 }
@@ -180,20 +182,20 @@ TEST(Palette, ChoosingAColourRewritesOnlyTheSlotLineAndSlotsOneAndTwoTheSettings
     CalendarSettings settings = readSettings(*s.studio);
     const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
 
-    std::int16_t mode = 0;
-    palettePress(*s.studio, 0, 0, mode);
-    palettePress(*s.studio, k.x, k.y, mode);
-    ASSERT_EQ(mode, 20) << k.slot;
+    s.studio->mode = Mode::Start;
+    s.studio->mode = palettePress(*s.studio, {0, 0});
+    s.studio->mode = palettePress(*s.studio, {k.x, k.y});
+    ASSERT_EQ(s.studio->mode, Mode::ColourChoice) << k.slot;
     EXPECT_EQ(s.read("TMP\\COLORA_BAN.TXT"),
               QByteArray(" ") + QByteArray::number(k.slot) + " \r\n");
     EXPECT_EQ(s.studio->canvas.pixel(8, 680), colourFromParts(63, 63, 63)) << "chooser shown";
 
-    palettePress(*s.studio, 400, 697, mode);  // the caption: no colour
-    EXPECT_EQ(mode, 20);
+    s.studio->mode = palettePress(*s.studio, {400, 697});  // the caption: no colour
+    EXPECT_EQ(s.studio->mode, Mode::ColourChoice);
     EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette);
 
-    palettePress(*s.studio, pickX, pickY, mode);
-    EXPECT_EQ(mode, 10);
+    s.studio->mode = palettePress(*s.studio, {pickX, pickY});
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
     QByteArray expected = kPalette;
     expected.replace(k.line, k.replaced + QByteArray::number(picked) + "\r\n");
     EXPECT_EQ(s.read("DATA\\COLOR.TXT"), expected) << k.slot;
@@ -218,16 +220,16 @@ TEST(Palette, APickWithoutTheSlotRecordStoresNothing) {
     s.write("DATA\\COLOR.TXT", kPalette);
     CalendarSettings settings = readSettings(*s.studio);
     const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
-    std::int16_t mode = 0;
-    palettePress(*s.studio, 0, 0, mode);
-    palettePress(*s.studio, 110, 203, mode);  // slot 1
-    ASSERT_EQ(mode, 20);
+    s.studio->mode = Mode::Start;
+    s.studio->mode = palettePress(*s.studio, {0, 0});
+    s.studio->mode = palettePress(*s.studio, {110, 203});  // slot 1
+    ASSERT_EQ(s.studio->mode, Mode::ColourChoice);
     if (record)
       s.write("TMP\\COLORA_BAN.TXT", record);
     else
       QFile::remove(s.host("TMP\\COLORA_BAN.TXT"));
-    palettePress(*s.studio, 27 * 16 + 8, 680, mode);
-    EXPECT_EQ(mode, 10);
+    s.studio->mode = palettePress(*s.studio, {27 * 16 + 8, 680});
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
     EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette) << "header and slots untouched";
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settingsBefore);
     ASSERT_EQ(s.dialogs.prompts().size(), 1);
@@ -258,21 +260,19 @@ TEST(Palette, SlotRecordRoundTrip) {
 TEST(ColourReadOut, ShowsPointAndColourOnlyInModeTenOutsideTheQuietRectangle) {
   struct {
     float x, y;
-    std::int16_t mode;
+    Mode mode;
     const char* prompt;  // null: nothing shown
   } cases[] = {
-      {100, 700, 10, "X=100  ,  Y=700\n\n色値=16777215"},
-      {100, 700, 20, nullptr},
-      {650, 298, 10, nullptr},
-      {683, 349, 10, nullptr},
-      {684, 349, 10, "X=684  ,  Y=349\n\n色値=12632319"},
+      {100, 700, Mode::Idle, "X=100  ,  Y=700\n\n色値=16777215"},
+      {100, 700, Mode::ColourChoice, nullptr},
+      {650, 298, Mode::Idle, nullptr},
+      {683, 349, Mode::Idle, nullptr},
+      {684, 349, Mode::Idle, "X=684  ,  Y=349\n\n色値=12632319"},
   };
   for (const auto& k : cases) {
     Scratch s;
     s.studio->canvas.fillBox(90, 690, 110, 710, colourOfNumber(15));
-    std::int16_t mode = k.mode;
-    showColourUnderPress(*s.studio, k.x, k.y, mode);
-    EXPECT_EQ(mode, k.mode);
+    showColourUnderPress(*s.studio, {k.x, k.y}, k.mode);
     if (!k.prompt) {
       EXPECT_TRUE(s.dialogs.shown().empty()) << k.x << "," << k.y;
       continue;

@@ -109,7 +109,7 @@ TEST(PasteTool, FirstUseWithoutARecordPastesTheDefaultPicture) {
   ASSERT_TRUE(startUp(*s.studio));
   QFile::remove(s.host("TMP\\VALK_80.TXT"));
   startPasteTool(*s.studio);
-  EXPECT_EQ(s.studio->mode, 80);
+  EXPECT_EQ(s.studio->mode, Mode::PasteMenu);
   EXPECT_EQ(s.read("TMP\\VALK_80.TXT"), QByteArray("BMP_01\\A.BMP\r\n 100  100  16  0  100 \r\n"));
   EXPECT_EQ(s.studio->canvas.pixel(100, 100), 0) << "the frame's outer corner";
   EXPECT_EQ(s.studio->canvas.pixel(100 + 2 * 16 + 320 - 1, 100 + 2 * 16 + 240 - 1), 0);
@@ -123,7 +123,7 @@ struct PasteSession : PasteScene {
     dialogs.clear();
     startPasteTool(*studio);
   }
-  void press(float x, float y) { dispatchPress(*studio, x, y); }
+  void press(float x, float y) { dispatchPress(*studio, {x, y}); }
 };
 
 TEST(PasteTool, TheStepsChangeTheRecordAndReturnToTheStepMenu) {
@@ -131,16 +131,16 @@ TEST(PasteTool, TheStepsChangeTheRecordAndReturnToTheStepMenu) {
   // Entries at 16 pixels a character with two blank characters after each: 位置 [0, 64),
   // 枠幅 [64, 128), 形態 [128, 192), 倍率 [192, 256), [保存] [256, 352).
   s.press(400, 680);  // beyond "[保存]": nothing
-  EXPECT_EQ(s.studio->mode, 80);
+  EXPECT_EQ(s.studio->mode, Mode::PasteMenu);
   s.press(100, 680);
-  EXPECT_EQ(s.studio->mode, 83);
+  EXPECT_EQ(s.studio->mode, Mode::PasteFrame);
   s.press(30, 680);  // "8", the second width
-  EXPECT_EQ(s.studio->mode, 80);
+  EXPECT_EQ(s.studio->mode, Mode::PasteMenu);
   s.press(150, 680);
   s.press(70, 680);  // "左右逆"
   s.press(200, 680);
   s.press(140, 680);  // "50": 10, 20, 30 and 40 take 32 pixels each
-  EXPECT_EQ(s.studio->mode, 80);
+  EXPECT_EQ(s.studio->mode, Mode::PasteMenu);
   const PasteSettings p = s.record();
   EXPECT_EQ(std::tuple(p.frameWidth, p.form, p.magnification),
             std::tuple(std::int16_t(8), std::int16_t(1), std::int16_t(50)));
@@ -155,11 +155,11 @@ TEST(PasteTool, PlacingMovesTheFrameAndTheEndCellLeavesIt) {
                               {600.0f, 500.0f, true}}) {
     PasteSession s;
     s.press(10, 680);  // 位置
-    ASSERT_EQ(s.studio->mode, 82);
+    ASSERT_EQ(s.studio->mode, Mode::PastePlace);
     EXPECT_EQ(s.at(0, 0), colourOfNumber(14)) << "the end cell";
     EXPECT_EQ(s.at(1020, 672), colourOfNumber(4)) << "a blank row 43";
     s.press(x, y);
-    EXPECT_EQ(s.studio->mode, placed ? 82 : 80) << x << "," << y;
+    EXPECT_EQ(s.studio->mode, placed ? Mode::PastePlace : Mode::PasteMenu) << x << "," << y;
     const PasteSettings p = s.record();
     EXPECT_EQ(std::pair(p.left, p.top), placed ? std::pair(x, y) : std::pair(300.0f, 200.0f));
     if (placed) EXPECT_EQ(s.at(int(x) + 10, int(y) + 10), kRed) << x << "," << y;
@@ -172,7 +172,7 @@ TEST(PasteTool, SavingLeavesOnlyTheCompositionAndTheIdleScreenFollows) {
   s.press(40, 60);
   s.press(8, 8);      // the end cell: back to the step menu
   s.press(300, 680);  // [保存]
-  EXPECT_EQ(s.studio->mode, 10);
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   EXPECT_EQ(s.panel.left(Control::PasteButton), 290);
   const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());

@@ -326,7 +326,7 @@ TEST(Photos, ATransparentPasteShowsTheBackgroundInsideItsFrameAndABackgroundLies
   useBackground(b, "BMP\\ALPHA.PNG", fixture("photo.png"));
   ASSERT_TRUE(startUp(*b.studio));
   startPlacing(*b.studio);
-  EXPECT_EQ(b.studio->mode, 30);
+  EXPECT_EQ(b.studio->mode, Mode::Placing);
   EXPECT_TRUE(b.dialogs.prompts().isEmpty()) << b.dialogs.prompts().join("|").toStdString();
   EXPECT_EQ(b.studio->canvas.pixel(100, 100), colourFromParts(255, 0, 0));
   EXPECT_EQ(b.studio->canvas.pixel(1000, 20), colourFromParts(255, 255, 255));

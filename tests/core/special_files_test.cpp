@@ -90,8 +90,8 @@ TEST(SpecialFiles, AFifoAsAnyPictureRecordOrDataIsNeverWaitedFor) {
   EXPECT_FALSE(Pictures::naturalSize(fifo).isValid());
   EXPECT_FALSE(s.studio->pictures.scaled(fifo, QSize(40, 30)).ok());
   startPasteTool(*s.studio);
-  dispatchPress(*s.studio, 30, 43 * 16 + 8);  // whatever the menu offers: no press may wait
-  dispatchPress(*s.studio, 300, 300);
+  dispatchPress(*s.studio, {30, 43 * 16 + 8});  // whatever the menu offers: no press may wait
+  dispatchPress(*s.studio, {300, 300});
   makeFifo(s.host("TMP\\SELA_DSP.BMP"));
   restoreSnapshot(*s.studio, "TMP\\SELA_DSP.BMP");
   startButtonTool(*s.studio);  // reads its record
