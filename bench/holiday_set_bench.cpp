@@ -39,12 +39,11 @@ struct Bench {
     file.open(QIODevice::WriteOnly);
     file.write(set);
     file.close();
-    cc::CalendarSettings s;
-    cc::settingsRecord(studio, 1, s);
+    cc::CalendarSettings s = cc::readSettings(studio);
     s.holidayFlags[0] = 4;
     s.year = 2000;
     s.month = 1;
-    cc::settingsRecord(studio, 2, s);
+    cc::writeSettings(studio, s);
   }
   QTemporaryDir dir;
   cc::ScriptedDialogs dialogs;

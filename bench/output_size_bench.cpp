@@ -16,7 +16,6 @@
 #include "files/output_record.h"
 #include "files/settings_record.h"
 #include "platform/bmp_file.h"
-#include "platform/operations.h"
 #include "render/month_pictures.h"
 #include "render/render_run.h"
 #include "tools/large_picture.h"
@@ -130,7 +129,7 @@ void BM_LargeSave(benchmark::State& state) {
   s.month = 5;
   cc::writeSettings(studio, s);
   QSize output(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  cc::outputSizeRecord(studio, cc::kWrite, output);
+  cc::writeOutputSize(studio, output);
   const cc::MonthExtras extras =
       cc::prepareMonth(studio.dir, s, cc::readCalendarLook(studio)).extras;
   const cc::Composition composition{

@@ -1,4 +1,4 @@
-// The idle screen on the press path: the whole layout layOutPanel(10), its palette and picture
+// The idle screen on the press path: the whole layout showIdleScreen, its palette and picture
 // panels, and the palette's handling of a press (hit test and read-out, chooser open and
 // colour pick), in a working directory copied from the shipped data.
 #include <benchmark/benchmark.h>
@@ -26,7 +26,7 @@ struct Idle {
     record.open(QIODevice::WriteOnly);
     record.write("BMP_01\\A.BMP\r\n");
     record.close();
-    cc::layOutPanel(studio, 10);  // records written, pictures in the cache
+    cc::showIdleScreen(studio);  // records written, pictures in the cache
   }
   QTemporaryDir dir;
   cc::ScriptedDialogs dialogs;
@@ -36,15 +36,15 @@ struct Idle {
 
 void BM_IdleScreenLayout(benchmark::State& state) {
   Idle b;
-  for (auto _ : state) cc::layOutPanel(b.studio, 10);
+  for (auto _ : state) cc::showIdleScreen(b.studio);
 }
 BENCHMARK(BM_IdleScreenLayout)->Unit(benchmark::kMillisecond);
 
 void BM_PaletteSnapshotAndDraw(benchmark::State& state) {
   Idle b;
   for (auto _ : state) {
-    std::int16_t mode = 0;
-    cc::palettePress(b.studio, 0, 0, mode);
+    b.studio.mode = cc::Mode::Start;
+    b.studio.mode = cc::palettePress(b.studio, {0, 0});
   }
 }
 BENCHMARK(BM_PaletteSnapshotAndDraw)->Unit(benchmark::kMillisecond);
@@ -52,8 +52,8 @@ BENCHMARK(BM_PaletteSnapshotAndDraw)->Unit(benchmark::kMillisecond);
 void BM_PictureInfoBoth(benchmark::State& state) {
   Idle b;
   for (auto _ : state) {
-    cc::drawPictureInfo(b.studio, 1);
-    cc::drawPictureInfo(b.studio, 2);
+    cc::drawPictureInfo(b.studio, cc::PictureRole::Background);
+    cc::drawPictureInfo(b.studio, cc::PictureRole::Paste);
   }
 }
 BENCHMARK(BM_PictureInfoBoth)->Unit(benchmark::kMillisecond);
@@ -68,9 +68,9 @@ BENCHMARK(BM_CalendarPreview)->Unit(benchmark::kMillisecond);
 void BM_IdlePressHitTestAndReadOut(benchmark::State& state) {
   Idle b;
   for (auto _ : state) {
-    std::int16_t mode = 10;
-    cc::palettePress(b.studio, 600, 650, mode);
-    cc::showColourUnderPress(b.studio, 600, 650, mode);
+    b.studio.mode = cc::Mode::Idle;
+    b.studio.mode = cc::palettePress(b.studio, {600, 650});
+    cc::showColourUnderPress(b.studio, {600, 650}, b.studio.mode);
     b.dialogs.clear();
   }
 }
@@ -83,10 +83,10 @@ void BM_ChooseSlotColour(benchmark::State& state) {
   const auto found = cc::paletteSlots(b.studio, cc::kPaletteFile);
   const float x = found.at(0).x + 16, y = found.at(0).y + 8;
   for (auto _ : state) {
-    std::int16_t mode = 10;
-    cc::palettePress(b.studio, x, y, mode);
-    cc::palettePress(b.studio, 27 * 16 + 8, 680, mode);
-    if (mode != 10) state.SkipWithError("no colour was picked");
+    b.studio.mode = cc::Mode::Idle;
+    b.studio.mode = cc::palettePress(b.studio, {x, y});
+    b.studio.mode = cc::palettePress(b.studio, {27 * 16 + 8, 680});
+    if (b.studio.mode != cc::Mode::Idle) state.SkipWithError("no colour was picked");
   }
 }
 BENCHMARK(BM_ChooseSlotColour)->Unit(benchmark::kMillisecond);

@@ -48,10 +48,9 @@ struct PhotoScene {
     QFile file(host());
     file.open(QIODevice::ReadOnly);
     bytes = file.readAll();
-    cc::CalendarSettings s;
-    cc::settingsRecord(studio, 1, s);
+    cc::CalendarSettings s = cc::readSettings(studio);
     s.backgroundPath = QStringLiteral("BMP\\") + name;
-    cc::settingsRecord(studio, 2, s);
+    cc::writeSettings(studio, s);
   }
   QString host() const { return dir.filePath("BMP/" + name); }
 

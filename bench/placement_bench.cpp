@@ -33,10 +33,9 @@ struct Scene {
     }
     cc::writeBmp24(background, host());
     background = QImage();
-    cc::CalendarSettings s;
-    cc::settingsRecord(studio, 1, s);
+    cc::CalendarSettings s = cc::readSettings(studio);
     s.backgroundPath = QStringLiteral("BMP\\BACK.BMP");
-    cc::settingsRecord(studio, 2, s);
+    cc::writeSettings(studio, s);
   }
   QString host() const { return dir.filePath("BMP/BACK.BMP"); }
 
@@ -65,14 +64,15 @@ void backgroundSizes(benchmark::internal::Benchmark* b) {
 
 void BM_CalendarMovePress(benchmark::State& state) {
   Scene& s = scene(state);
-  std::int16_t stepMode = 30;
+  s.studio.mode = cc::Mode::Placing;
   float x = 100;
-  cc::placingPress(s.studio, x, 200, stepMode);  // the background at canvas size in the cache
+  // The background at canvas size in the cache.
+  s.studio.mode = cc::placingPress(s.studio, {x, 200});
   for (auto _ : state) {
-    cc::placingPress(s.studio, x, 200, stepMode);
+    s.studio.mode = cc::placingPress(s.studio, {x, 200});
     x = x >= 600 ? 100 : x + 50;
   }
-  if (stepMode != 30 || !s.dialogs.shown().empty())
+  if (s.studio.mode != cc::Mode::Placing || !s.dialogs.shown().empty())
     state.SkipWithError("the calendar did not move");
   state.counters["cache_MB"] = double(s.studio.pictures.heldBytes()) / (1 << 20);
 }

@@ -45,8 +45,8 @@ void BM_SnapshotSaveAndRestore(benchmark::State& state) {
   Bench b;
   const QString name = QStringLiteral("SNAP.BMP");
   for (auto _ : state) {
-    cc::canvasSnapshot(b.studio, 2, name);
-    cc::canvasSnapshot(b.studio, 1, name);
+    cc::saveSnapshot(b.studio, name);
+    cc::restoreSnapshot(b.studio, name);
   }
   if (!b.dialogs.shown().empty()) state.SkipWithError("the snapshot was not restored");
 }

@@ -54,20 +54,21 @@ BENCHMARK(BM_SizeMenuShowAndPick)->Unit(benchmark::kMillisecond);
 
 void BM_TextPlacePress(benchmark::State& state) {
   TextStudio t;
-  cc::backgroundSnapshot(t.studio, 2);
+  cc::saveBackgroundSnapshot(t.studio);
   cc::TextSettings rec;
   rec.text = QStringLiteral("謹賀新年 2027");
   rec.font = QStringLiteral("ＤＨＰ行書体");
   rec.sizeStep = static_cast<std::int16_t>(state.range(0));
   rec.colour = 255;
-  cc::textRecord(t.studio, 2, rec);
-  std::int16_t stepMode = 54;
+  cc::writeTextSettings(t.studio, rec);
+  t.studio.mode = cc::Mode::TextPlace;
   float x = 100;
   for (auto _ : state) {
-    cc::textToolPress(t.studio, x, 300, stepMode);
+    t.studio.mode = cc::textToolPress(t.studio, {x, 300});
     x = x >= 600 ? 100 : x + 50;
   }
-  if (stepMode != 54 || !t.dialogs.shown().empty()) state.SkipWithError("the text did not move");
+  if (t.studio.mode != cc::Mode::TextPlace || !t.dialogs.shown().empty())
+    state.SkipWithError("the text did not move");
 }
 BENCHMARK(BM_TextPlacePress)->Arg(3)->Arg(32)->Unit(benchmark::kMillisecond);
 
@@ -96,21 +97,21 @@ BENCHMARK(BM_RightmostWhiteScanOfTheWholeCanvas)->Unit(benchmark::kMillisecond);
 void BM_PastePlacePress(benchmark::State& state) {
   TextStudio t;
   cc::writeBmp24(t.studio.canvas.image(), t.studio.dir.host(QStringLiteral("BMP\\BACK.BMP")));
-  QString back = QStringLiteral("BMP\\BACK.BMP");
-  cc::backgroundPathRecord(t.studio, 2, back);
+  cc::writeBackgroundPath(t.studio, QStringLiteral("BMP\\BACK.BMP"));
   cc::writeBmp24(t.studio.canvas.image().scaled(640, 480),
                  t.studio.dir.host(QStringLiteral("BMP\\PASTE.BMP")));
   cc::PasteSettings p;
   p.path = QStringLiteral("BMP\\PASTE.BMP");
   p.magnification = 150;
-  cc::pasteRecord(t.studio, 2, p);
-  std::int16_t stepMode = 82;
+  cc::writePasteSettings(t.studio, p);
+  t.studio.mode = cc::Mode::PastePlace;
   float x = 100;
   for (auto _ : state) {
-    cc::pasteToolPress(t.studio, x, 100, stepMode);
+    t.studio.mode = cc::pasteToolPress(t.studio, {x, 100});
     x = x >= 300 ? 100 : x + 50;
   }
-  if (stepMode != 82 || !t.dialogs.shown().empty()) state.SkipWithError("the picture did not move");
+  if (t.studio.mode != cc::Mode::PastePlace || !t.dialogs.shown().empty())
+    state.SkipWithError("the picture did not move");
 }
 BENCHMARK(BM_PastePlacePress)->Unit(benchmark::kMillisecond);
 

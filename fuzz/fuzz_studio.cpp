@@ -76,7 +76,7 @@ void reset(FuzzStudio& kept) {
   s.canvas.font() = FontState();
   s.canvas.takeDirty();
   s.pictures = Pictures();
-  s.mode = 0;
+  s.mode = Mode::Start;
   s.startingUp = false;
   s.trouble = FileTrouble();
   kept.dialogs.clear();

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.month = month;
   s.sizeStep = 1;  // the smallest calendar: its days are coloured as in any other
   fuzz::endsProgram([&] {
-    settingsRecord(f.studio, 2, s);
+    writeSettings(f.studio, s);
     drawPreview(f.studio);
   });
 

@@ -3,7 +3,7 @@
 // the two written records must be the same bytes: a record the program wrote reads back as
 // what was written.
 #include <QFile>
-#include <functional>
+#include <vector>
 
 #include "draw/palette.h"
 #include "draw/selection_menu.h"
@@ -25,102 +25,36 @@ using namespace cc;
 
 namespace {
 
+// A record read and what it gave written back; then `after`, the other readers of that record.
+template <auto read, auto write, auto... after>
+void rewrite(Studio& studio) {
+  write(studio, read(studio));
+  (after(studio), ...);
+}
+
 struct Reader {
   QString file;
-  // Reads the record and writes back what it read.
-  std::function<void(Studio&)> readThenWrite;
+  void (*readThenWrite)(Studio&);
 };
 
+// The input's first byte picks the row: later records come last, so the seeds' first bytes
+// keep choosing the same readers.
 const std::vector<Reader>& readers() {
   static const std::vector<Reader> all = {
-      {QStringLiteral("TMP\\VALK10.TXT"),
-       [](Studio& s) {
-         CalendarSettings v;
-         settingsRecord(s, 1, v);
-         settingsRecord(s, 2, v);
-       }},
-      {QStringLiteral("TMP\\F_LIST.TXT"),
-       [](Studio& s) {
-         std::int16_t rows[3] = {0, 0, 0};
-         for (std::int16_t n = 1; n <= 3; ++n) listRowsRecord(s, 1, n, rows[n - 1]);
-         for (std::int16_t n = 1; n <= 3; ++n) listRowsRecord(s, 2, n, rows[n - 1]);
-         restoreListRows(s);
-       }},
-      {QStringLiteral("TMP\\F_BAPA_VAL.TXT"),
-       [](Studio& s) {
-         std::int16_t v = 0;
-         selectorRecord(s, 1, v);
-         selectorRecord(s, 2, v);
-       }},
-      {QStringLiteral("TMP\\VALK_10_GA.TXT"),
-       [](Studio& s) {
-         QString path;
-         backgroundPathRecord(s, 1, path);
-         backgroundPathRecord(s, 2, path);
-       }},
-      {QStringLiteral("TMP\\VALK_80_GA.TXT"),
-       [](Studio& s) {
-         QString path;
-         pastePathRecord(s, 1, path);
-         pastePathRecord(s, 2, path);
-       }},
-      {QStringLiteral("TMP\\VALK_80.TXT"),
-       [](Studio& s) {
-         PasteSettings v;
-         pasteRecord(s, 1, v);
-         pasteRecord(s, 2, v);
-       }},
-      {QStringLiteral("TMP\\F_MOJI_VAL.TXT"),
-       [](Studio& s) {
-         TextSettings v;
-         textRecord(s, 1, v);
-         textRecord(s, 2, v);
-       }},
-      {QStringLiteral("TMP\\F_BUMO_VAL.TXT"),
-       [](Studio& s) {
-         ButtonSettings v;
-         buttonRecord(s, 1, v);
-         buttonRecord(s, 2, v);
-       }},
-      {QStringLiteral("TMP\\F_BUMO_STR_VAL.TXT"),
-       [](Studio& s) {
-         QString text;
-         lastButtonTextRecord(s, 1, text);
-         lastButtonTextRecord(s, 2, text);
-       }},
-      {kMenuRecord,
-       [](Studio& s) {
-         QString path, list;
-         std::int16_t row = 0;
-         MenuEdges edges{};
-         menuRecord(s, 1, path, row, list, edges);
-         menuRecord(s, 2, path, row, list, edges);
-       }},
-      {QStringLiteral("TMP\\BMPSAVEAUTO_VAL.TXT"),
-       [](Studio& s) {
-         std::int16_t n = 0;
-         saveCounter(s, 1, n);
-         saveCounter(s, 2, n);
-       }},
-      {QStringLiteral("TMP\\COLORA_BAN.TXT"),
-       [](Studio& s) {
-         std::int16_t n = 1;
-         chosenSlotRecord(s, 1, n);
-         chosenSlotRecord(s, 2, n);
-       }},
-      // Later records come last, so the seeds' first bytes keep choosing the same readers.
-      {QStringLiteral("TMP\\CALE_EX_VAL.TXT"),
-       [](Studio& s) {
-         CalendarLook look;
-         calendarLookRecord(s, 1, look);
-         calendarLookRecord(s, 2, look);
-       }},
-      {QStringLiteral("TMP\\OUTPUT_VAL.TXT"),
-       [](Studio& s) {
-         QSize size;
-         outputSizeRecord(s, 1, size);
-         outputSizeRecord(s, 2, size);
-       }},
+      {QStringLiteral("TMP\\VALK10.TXT"), rewrite<readSettings, writeSettings>},
+      {QStringLiteral("TMP\\F_LIST.TXT"), rewrite<readListRows, writeListRows, restoreListRows>},
+      {QStringLiteral("TMP\\F_BAPA_VAL.TXT"), rewrite<readSelector, writeSelector>},
+      {QStringLiteral("TMP\\VALK_10_GA.TXT"), rewrite<readBackgroundPath, writeBackgroundPath>},
+      {QStringLiteral("TMP\\VALK_80_GA.TXT"), rewrite<readPastePath, writePastePath>},
+      {QStringLiteral("TMP\\VALK_80.TXT"), rewrite<readPasteSettings, writePasteSettings>},
+      {QStringLiteral("TMP\\F_MOJI_VAL.TXT"), rewrite<readTextSettings, writeTextSettings>},
+      {QStringLiteral("TMP\\F_BUMO_VAL.TXT"), rewrite<readButtonSettings, writeButtonSettings>},
+      {QStringLiteral("TMP\\F_BUMO_STR_VAL.TXT"), rewrite<readLastButtonText, writeLastButtonText>},
+      {kMenuRecord, rewrite<readMenuRecord, writeMenuRecord>},
+      {QStringLiteral("TMP\\BMPSAVEAUTO_VAL.TXT"), rewrite<readSaveCounter, writeSaveCounter>},
+      {QStringLiteral("TMP\\COLORA_BAN.TXT"), rewrite<readChosenSlot, writeChosenSlot>},
+      {QStringLiteral("TMP\\CALE_EX_VAL.TXT"), rewrite<readCalendarLook, writeCalendarLook>},
+      {QStringLiteral("TMP\\OUTPUT_VAL.TXT"), rewrite<readOutputSize, writeOutputSize>},
   };
   return all;
 }

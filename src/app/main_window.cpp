@@ -70,8 +70,9 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
   studio_->background = background_.get();
   connectBrowser();
 
-  connect(canvasWidget_, &CanvasWidget::pressed, this,
-          [this](float x, float y) { handle([this, x, y] { dispatchPress(*studio_, x, y); }); });
+  connect(canvasWidget_, &CanvasWidget::pressed, this, [this](float x, float y) {
+    handle([this, x, y] { dispatchPress(*studio_, QPointF(x, y)); });
+  });
   panel_->checkClicked = [this](int n) { handle([this, n] { onCheckClick(*studio_, n); }); };
   panel_->optionClicked = [this](int g) { handle([this, g] { onOptionClick(*studio_, g); }); };
   panel_->listClicked = [this](int n) { handle([this, n] { onListClick(*studio_, n); }); };

@@ -13,8 +13,6 @@
 #include "files/record_io.h"
 #include "files/settings_record.h"
 #include "files/text_split.h"
-#include "platform/modes.h"
-#include "platform/operations.h"
 #include "platform/regular_file.h"
 #include "platform/safe_file.h"
 
@@ -99,56 +97,65 @@ std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file) {
   return found;
 }
 
-void palettePress(Studio& studio, float x, float y, std::int16_t& mode) {
-  switch (mode) {
-    case kModeStart:
-      canvasSnapshot(studio, kSave, kPaletteSnapshot);
-      drawPalette(studio);
-      mode = kModeIdle;
-      break;
-    case kModeIdle: {
-      std::int16_t slot = -1;
-      QString name;
-      paletteSlotAt(studio, kPaletteFile, x, y, slot, name);
-      if (slot == -1) return;
-      chosenSlotRecord(studio, kWrite, slot);
-      ColourValue unused = kNoColour;
-      colourChooser(studio, kDrawChooser, name, x, y, unused);
-      mode = kModeColourChoice;
-      break;
+void showPalette(Studio& studio) {
+  saveSnapshot(studio, kPaletteSnapshot);
+  drawPalette(studio);
+}
+
+namespace {
+
+// A press on the idle screen: a palette slot opens its chooser.
+Mode pickSlot(Studio& studio, QPointF press) {
+  std::int16_t slot = -1;
+  QString name;
+  paletteSlotAt(studio, kPaletteFile, static_cast<float>(press.x()), static_cast<float>(press.y()),
+                slot, name);
+  if (slot == -1) return Mode::Idle;
+  writeChosenSlot(studio, slot);
+  showColourChooser(studio, name);
+  return Mode::ColourChoice;
+}
+
+// A press on the chooser: its colour goes to the chosen slot (and the settings for slots 1
+// and 2), then the palette is drawn again over the preview.
+Mode pickColour(Studio& studio, QPointF press) {
+  CalendarSettings settings = readSettings(studio);
+  const std::optional<ColourValue> colour = pickChooserColour(studio, press);
+  if (!colour) return Mode::ColourChoice;
+  const std::int16_t slot = readChosenSlot(studio);
+  if (slot < 1) {
+    // Without the slot record the pick has no slot to go to; line 0 is the header.
+    studio.dialogs.message(QStringLiteral("どの色を変えるのか分からないため、色を保存しません"
+                                          "でした（%1 が読めません）。")
+                               .arg(kSlotRecord));
+  } else if (storePaletteColour(studio, kPaletteFile, slot, *colour)) {
+    if (slot == 1 || slot == 2) {
+      (slot == 1 ? settings.startColour : settings.endColour) = *colour;
+      writeSettings(studio, settings);
     }
-    case kModeColourChoice: {
-      CalendarSettings settings = readSettings(studio);
-      ColourValue colour = kNoColour;
-      colourChooser(studio, kPickChooser, QString(), x, y, colour);
-      if (colour == kNoColour) {
-        mode = kModeColourChoice;
-        return;
-      }
-      std::int16_t slot = 0;
-      chosenSlotRecord(studio, kRead, slot);
-      if (slot < 1) {
-        // Without the slot record the pick has no slot to go to; line 0 is the header.
-        studio.dialogs.message(QStringLiteral("どの色を変えるのか分からないため、色を保存しません"
-                                              "でした（%1 が読めません）。")
-                                   .arg(kSlotRecord));
-      } else if (storePaletteColour(studio, kPaletteFile, slot, colour)) {
-        if (slot == 1 || slot == 2) {
-          (slot == 1 ? settings.startColour : settings.endColour) = colour;
-          writeSettings(studio, settings);
-        }
-      } else {
-        studio.dialogs.message(kPaletteFile + QStringLiteral(" に色を保存できませんでした。"));
-      }
-      canvasSnapshot(studio, kRestoreAndDelete, kPaletteSnapshot);
-      drawPreview(studio);
-      canvasSnapshot(studio, kSave, kPaletteSnapshot);
-      drawPaletteFrom(studio, kPaletteFile);
-      mode = kModeIdle;
-      break;
-    }
+  } else {
+    studio.dialogs.message(kPaletteFile + QStringLiteral(" に色を保存できませんでした。"));
+  }
+  restoreAndDeleteSnapshot(studio, kPaletteSnapshot);
+  drawPreview(studio);
+  saveSnapshot(studio, kPaletteSnapshot);
+  drawPaletteFrom(studio, kPaletteFile);
+  return Mode::Idle;
+}
+
+}  // namespace
+
+Mode palettePress(Studio& studio, QPointF press) {
+  switch (studio.mode) {
+    case Mode::Start:
+      showPalette(studio);
+      return Mode::Idle;
+    case Mode::Idle:
+      return pickSlot(studio, press);
+    case Mode::ColourChoice:
+      return pickColour(studio, press);
     default:
-      break;
+      return studio.mode;
   }
 }
 
@@ -206,32 +213,35 @@ bool storePaletteColour(Studio& studio, const QString& file, std::int16_t n, Col
   return copyWorkFile(studio.dir, kWorkCopy, file);
 }
 
-void chosenSlotRecord(Studio& studio, std::int16_t op, std::int16_t& n) {
-  if (op == kRead) {
-    RecordReader reader;
-    std::int16_t v;
-    if (reader.open(studio, kSlotRecord) && reader.readInt16(v) && v >= 1 && v <= kMaxSlots) n = v;
-  } else if (op == kWrite) {
-    RecordWriter().number(n).line().commit(studio, kSlotRecord);
-  }
+std::int16_t readChosenSlot(Studio& studio) {
+  RecordReader reader;
+  std::int16_t slot = 0;
+  if (reader.open(studio, kSlotRecord) && reader.readInteger(slot) && slot >= 1 &&
+      slot <= kMaxSlots)
+    return slot;
+  return 0;
 }
 
-void colourChooser(Studio& studio, std::int16_t op, const QString& caption, float x, float y,
-                   ColourValue& colour) {
-  if (op == kDrawChooser) {
-    drawColourChooser(studio.canvas, kChooserRow, caption);
-  } else if (op == kPickChooser) {
-    const int row = static_cast<int>(std::floor(y / 16)) + 1;
-    const int column = static_cast<int>(std::floor(x / 16));
-    // The pixel one up and to the left of the press, with whatever is drawn there; on the
-    // chooser's top pixel row (or left edge) that would lie outside the chooser (the window
-    // colour above it, or nothing), so the first row (column) inside it is read.
-    const float top = static_cast<float>((kChooserRow - 1) * 16 + 1);
-    if (row == kChooserRow || (row == kChooserRow + 1 && column <= 15))
-      colour = studio.canvas.pixel(std::max(x - 1, 1.0f), std::max(y - 1, top));
-    else
-      colour = kNoColour;
-  }
+void writeChosenSlot(Studio& studio, std::int16_t slot) {
+  RecordWriter().number(slot).line().commit(studio, kSlotRecord);
+}
+
+void showColourChooser(Studio& studio, const QString& caption) {
+  drawColourChooser(studio.canvas, kChooserRow, caption);
+}
+
+std::optional<ColourValue> pickChooserColour(Studio& studio, QPointF press) {
+  const auto x = static_cast<float>(press.x()), y = static_cast<float>(press.y());
+  const int row = static_cast<int>(std::floor(y / 16)) + 1;
+  const int column = static_cast<int>(std::floor(x / 16));
+  if (row != kChooserRow && !(row == kChooserRow + 1 && column <= 15)) return std::nullopt;
+  // The pixel one up and to the left of the press, with whatever is drawn there; on the
+  // chooser's top pixel row (or left edge) that would lie outside the chooser (the window
+  // colour above it, or nothing), so the first row (column) inside it is read.
+  const float top = static_cast<float>((kChooserRow - 1) * 16 + 1);
+  const ColourValue colour = studio.canvas.pixel(std::max(x - 1, 1.0f), std::max(y - 1, top));
+  if (colour == kNoColour) return std::nullopt;
+  return colour;
 }
 
 void drawColourChooser(Canvas& canvas, std::int16_t row, const QString& caption) {
@@ -255,8 +265,9 @@ void drawColourChooser(Canvas& canvas, std::int16_t row, const QString& caption)
   }
 }
 
-void showColourUnderPress(Studio& studio, float x, float y, std::int16_t& mode) {
-  if (mode != kModeIdle) return;
+void showColourUnderPress(Studio& studio, QPointF press, Mode mode) {
+  if (mode != Mode::Idle) return;
+  const auto x = static_cast<float>(press.x()), y = static_cast<float>(press.y());
   if (650 <= x && x <= 683 && 298 <= y && y <= 349) return;
   const ColourValue colour = studio.canvas.pixel(x, y);
   studio.dialogs.message(QStringLiteral("X=") + singleDigits(x) + QStringLiteral("  ,  Y=") +

@@ -2,8 +2,10 @@
 // small swatch), the colour chooser on rows 43 and 44, and the colour read-out.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/studio.h"
@@ -29,11 +31,16 @@ std::vector<PaletteSlot> paletteSlots(Studio& studio, const QString& file);
 // The shipped palette's slots, or a note where they stand when DATA\COLOR.TXT is missing.
 void drawPalette(Studio& studio);
 
-// The palette handler: mode 0 snapshots the canvas and draws the palette; modes 10 and 20
-// handle a press on the idle screen and on the chooser. A pick for a slot number below 1
-// (the slot record missing or unreadable) stores nothing and says why: line 0 of the
-// palette is its header, which a rewrite copies unchanged.
-void palettePress(Studio& studio, float x, float y, std::int16_t& mode);
+// Saves the canvas as the palette snapshot TMP\COLORA.BMP, then draws the palette.
+void showPalette(Studio& studio);
+
+// The palette handler, by the studio's mode: before start-up it shows the palette (the
+// press is not looked at); idle, a press on a slot opens its chooser (colour choice), any
+// other stays idle; in the colour choice a press on the chooser stores its colour in the
+// slot and returns idle, any other stays. A pick for a slot number below 1 (the slot record
+// missing or unreadable) stores nothing and says why: line 0 of the palette is its header,
+// which a rewrite copies unchanged.
+Mode palettePress(Studio& studio, QPointF press);
 
 // Every slot of the file: its name, then its swatch.
 void drawPaletteFrom(Studio& studio, const QString& file);
@@ -45,14 +52,16 @@ void paletteSlotAt(Studio& studio, const QString& file, float x, float y, std::i
 // Rewrites the palette file with slot n's colour replaced, through TMP\COLORA_TRA.TXT.
 // False, with the palette untouched, when it cannot be read or the copy cannot be written.
 bool storePaletteColour(Studio& studio, const QString& file, std::int16_t n, ColourValue colour);
-// TMP\COLORA_BAN.TXT, the slot being chosen: 1 reads (n unchanged when there is no
-// number), 2 writes; others do nothing.
-void chosenSlotRecord(Studio& studio, std::int16_t op, std::int16_t& n);
+// TMP\COLORA_BAN.TXT, the slot being chosen: its number, 0 when the record is missing or
+// holds no slot number.
+std::int16_t readChosenSlot(Studio& studio);
+void writeChosenSlot(Studio& studio, std::int16_t slot);
 
-// 0 draws the chooser with the caption; 1 picks the colour of the press, -1 when it missed
-// the chooser; others do nothing.
-void colourChooser(Studio& studio, std::int16_t op, const QString& caption, float x, float y,
-                   ColourValue& colour);
+// The colour chooser with its caption on rows 43 and 44.
+void showColourChooser(Studio& studio, const QString& caption);
+// The colour of the chooser under a press; none when the press missed the chooser (or lies
+// off the canvas).
+std::optional<ColourValue> pickChooserColour(Studio& studio, QPointF press);
 // The 64 mixed colours on the row, the 16 colour numbers and the caption on the row below.
 void drawColourChooser(Canvas& canvas, std::int16_t row, const QString& caption);
 // Level n (1..4) of a colour component: 64 * n - 1.
@@ -60,7 +69,7 @@ constexpr int chooserLevel(int n) {
   return 64 * n - 1;
 }
 
-// The colour read-out of a press on the idle screen; acts only while the mode is 10.
-void showColourUnderPress(Studio& studio, float x, float y, std::int16_t& mode);
+// The colour read-out of a press on the idle screen; acts only while `mode` is idle.
+void showColourUnderPress(Studio& studio, QPointF press, Mode mode);
 
 }  // namespace cc

@@ -8,8 +8,6 @@
 #include "draw/preview.h"
 #include "files/output_record.h"
 #include "files/selector_record.h"
-#include "platform/modes.h"
-#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -80,29 +78,26 @@ QString holidaySetTip(Studio& studio, std::int16_t n) {
 
 }  // namespace
 
-void layOutPanel(Studio& studio, std::int16_t op) {
+void hidePanel(Studio& studio) {
   studio.canvas.fillBox(0, 0, Canvas::kWidth, Canvas::kHeight, kWindowColour);
-  if (op == kHidePanel) {
-    for (Control c : kHidden) studio.panel.place(c, kOffCanvas, studio.panel.top(c));
-  } else if (op == kShowPanel) {
-    layOutIdleScreen(studio, true);
-  }
+  for (Control c : kHidden) studio.panel.place(c, kOffCanvas, studio.panel.top(c));
+}
+
+void showIdleScreen(Studio& studio) {
+  studio.canvas.fillBox(0, 0, Canvas::kWidth, Canvas::kHeight, kWindowColour);
+  layOutIdleScreen(studio, true);
 }
 
 void layOutIdleScreen(Studio& studio, bool snapshotFirst) {
-  if (snapshotFirst) {
-    std::int16_t mode = kModeStart;
-    palettePress(studio, 0, 0, mode);
-  } else {
+  if (snapshotFirst)
+    showPalette(studio);
+  else
     drawPalette(studio);
-  }
-  drawPictureInfo(studio, kBackgroundPicture);
-  drawPictureInfo(studio, kPastePicture);
+  drawPictureInfo(studio, PictureRole::Background);
+  drawPictureInfo(studio, PictureRole::Paste);
   drawPreview(studio);
   for (const Position& p : kIdlePositions) studio.panel.place(p.control, p.left, p.top);
-  std::int16_t kind = 1;
-  selectorRecord(studio, kRead, kind);
-  setSelectorCaption(studio, kind);
+  setSelectorCaption(studio, readSelector(studio));
   for (int n = 1; n <= 7; ++n) studio.panel.place(checkControl(n), 48 + 30 * (n - 1), 462);
   for (std::int16_t n = 0; n <= 4; ++n) studio.panel.setOptionTip(5, n, holidaySetTip(studio, n));
   showOutputSize(studio);
@@ -116,7 +111,7 @@ void showOutputSize(Studio& studio) {
   studio.panel.setSizeEntries(entries, outputChoiceIndex(choices, stored));
 }
 
-void retireTitle(Studio& studio, std::int16_t) {
+void retireTitle(Studio& studio) {
   for (Control c : {Control::TitleLabel, Control::CopyrightLabel, Control::NoticeButton})
     studio.panel.place(c, kOffCanvas, studio.panel.top(c));
 }

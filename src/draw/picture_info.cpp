@@ -8,7 +8,6 @@
 #include "draw/menu_grid.h"
 #include "files/picture_records.h"
 #include "files/record_io.h"
-#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -101,8 +100,7 @@ void printCaption(Canvas& canvas, const QString& title, const QString& path,
 }
 
 void backgroundArea(Studio& studio) {
-  QString name;
-  backgroundPathRecord(studio, kRead, name);
+  const QString name = readBackgroundPath(studio);
   thumbnail(studio, name, 700, 80, 300, 225, true);
   raisedFrame(studio.canvas, 692, 72, 1008, 313, 8);
   fillBoxInColour(studio.canvas, 700, 320, 1700, 365, kWindowColour);
@@ -116,8 +114,7 @@ void backgroundArea(Studio& studio) {
 }
 
 void pasteArea(Studio& studio) {
-  QString name;
-  pastePathRecord(studio, kRead, name);
+  const QString name = readPastePath(studio);
   fillBoxInColour(studio.canvas, 430, 380, 690, 721, kWindowColour);
   const ShownSize size = shownSize(studio, name);
   // The largest factor at which the picture fits 244 x 325; without a size the frame
@@ -139,17 +136,16 @@ void pasteArea(Studio& studio) {
 
 }  // namespace
 
-void drawPictureInfo(Studio& studio, std::int16_t op) {
-  if (op == kBackgroundPicture)
+void drawPictureInfo(Studio& studio, PictureRole role) {
+  if (role == PictureRole::Background)
     backgroundArea(studio);
-  else if (op == kPastePicture)
+  else
     pasteArea(studio);
 }
 
 void showPicturePaths(Studio& studio) {
-  QString background, paste;
-  backgroundPathRecord(studio, kRead, background);
-  pastePathRecord(studio, kRead, paste);
+  const QString background = readBackgroundPath(studio);
+  const QString paste = readPastePath(studio);
   studio.dialogs.message(QStringLiteral("背景画像=") + background +
                          QStringLiteral("\n\n貼り付け画像=") + paste);
 }

@@ -2,16 +2,15 @@
 // pictures on the idle screen, and the picture-name check of FileNameCheckButton.
 #pragma once
 
-#include <cstdint>
-
+#include "files/picture_records.h"
 #include "platform/studio.h"
 
 namespace cc {
 
-// 1 draws the background picture area, 2 the paste picture area; others draw nothing.
-// A picture whose size reads as 0 is captioned "0X0" without ratio or scale, and one that
-// cannot be decoded leaves its frame empty.
-void drawPictureInfo(Studio& studio, std::int16_t op);
+// The area of the background or the paste picture. A picture whose size reads as 0 is
+// captioned "0X0" without ratio or scale, and one that cannot be decoded leaves its frame
+// empty.
+void drawPictureInfo(Studio& studio, PictureRole role);
 
 // A picture path as a caption shows it in `width` pixels of caption type: whole when it
 // fits, else with the middle of its folders left out ("…"); the file name stays whole.

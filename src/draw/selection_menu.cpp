@@ -8,7 +8,6 @@
 #include "files/file_ops.h"
 #include "files/record_io.h"
 #include "files/text_split.h"
-#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -45,7 +44,7 @@ MenuEdges menuEdges(const QString& entries, std::int16_t charWidth, std::int16_t
 
 void showSelectionMenu(Studio& studio, const QString& entries, const QString& prompt,
                        const QString& title, std::int16_t charWidth, std::int16_t gap) {
-  canvasSnapshot(studio, kSave, kMenuSnapshot);
+  saveSnapshot(studio, kMenuSnapshot);
   MenuEdges edges{};
   if (!entries.isEmpty()) {
     edges = menuEdges(entries, charWidth, gap);
@@ -59,60 +58,52 @@ void showSelectionMenu(Studio& studio, const QString& entries, const QString& pr
   }
   drawMenuStrip(studio.canvas, prompt, kMenuRow + 1, 15, 2);
   drawMenuStrip(studio.canvas, title, kMenuRow + 2, 15, 0);
-  QString path = kMenuSnapshot, list = entries;
-  std::int16_t row = kMenuRow;
-  menuRecord(studio, kWrite, path, row, list, edges);
+  writeMenuRecord(studio, {kMenuSnapshot, kMenuRow, entries, edges});
 }
 
 void pickMenuEntry(Studio& studio, float x, float y, std::int16_t& pickIndex, QString& pickText) {
   pickIndex = -1;
   pickText.clear();
-  QString path, list;
-  std::int16_t row = 0;
-  MenuEdges edges{};
-  menuRecord(studio, kRead, path, row, list, edges);
+  MenuRecord menu = readMenuRecord(studio);
   // The record names its snapshot, which is always the menu snapshot; only that file is
   // ever restored and deleted, so a record changed by hand cannot remove another file.
-  if (static_cast<int>(std::floor(y / 16)) + 1 != row) return;
-  for (int i = 1; i <= edges[0]; ++i) {
+  if (static_cast<int>(std::floor(y / 16)) + 1 != menu.row) return;
+  for (int i = 1; i <= menu.edges[0]; ++i) {
     QString entry;
-    splitCsv(list, entry);
-    if (x < edges[i]) {
+    splitCsv(menu.entries, entry);
+    if (x < menu.edges[i]) {
       pickIndex = static_cast<std::int16_t>(i);
       pickText = entry;
-      canvasSnapshot(studio, kRestoreAndDelete, kMenuSnapshot);
+      restoreAndDeleteSnapshot(studio, kMenuSnapshot);
       return;
     }
   }
 }
 
-void menuRecord(Studio& studio, std::int16_t op, QString& path, std::int16_t& row, QString& entries,
-                MenuEdges& entryEdges) {
-  if (op == kRead) {
-    path.clear();
-    row = 0;
-    entries.clear();
-    entryEdges.fill(0);
-    RecordReader r;
-    if (!recordPresent(studio, kMenuRecord) || !r.open(studio, kMenuRecord)) return;
-    r.readLine(path);
-    r.update(row);
-    r.readLine(entries);
-    std::int16_t n = 0;
-    r.update(n);
-    // Only as many edges as the record really holds count as entries.
-    int read = 0;
-    while (read < std::clamp<int>(n, 0, kMaxMenuEntries) && r.readInt16(entryEdges[read + 1]))
-      ++read;
-    entryEdges[0] = static_cast<std::int16_t>(read);
-  } else if (op == kWrite) {
-    RecordWriter w;
-    w.line(path).number(row).line().line(entries).number(entryEdges[0]).line();
-    for (int i = 1; i <= std::clamp<int>(entryEdges[0], 0, kMaxMenuEntries); ++i)
-      w.number(entryEdges[i]);
-    w.line();
-    w.commit(studio, kMenuRecord);
-  }
+MenuRecord readMenuRecord(Studio& studio) {
+  MenuRecord menu;
+  RecordReader r;
+  if (!recordPresent(studio, kMenuRecord) || !r.open(studio, kMenuRecord)) return menu;
+  r.readLine(menu.snapshot);
+  r.update(menu.row);
+  r.readLine(menu.entries);
+  std::int16_t n = 0;
+  r.update(n);
+  // Only as many edges as the record really holds count as entries.
+  int read = 0;
+  while (read < std::clamp<int>(n, 0, kMaxMenuEntries) && r.readInteger(menu.edges[read + 1]))
+    ++read;
+  menu.edges[0] = static_cast<std::int16_t>(read);
+  return menu;
+}
+
+void writeMenuRecord(Studio& studio, const MenuRecord& menu) {
+  RecordWriter w;
+  w.line(menu.snapshot).number(menu.row).line().line(menu.entries).number(menu.edges[0]).line();
+  for (int i = 1; i <= std::clamp<int>(menu.edges[0], 0, kMaxMenuEntries); ++i)
+    w.number(menu.edges[i]);
+  w.line();
+  w.commit(studio, kMenuRecord);
 }
 
 void deleteMenuSnapshot(Studio& studio) {

@@ -36,15 +36,23 @@ void showSelectionMenu(Studio& studio, const QString& entries, const QString& pr
 // menu was ever shown), with nothing changed.
 void pickMenuEntry(Studio& studio, float x, float y, std::int16_t& pickIndex, QString& pickText);
 
-// The menu record: IB 1 reads it (a missing record reads as no menu: no path, row 0, no
-// entries), 2 writes it; others do nothing.
-void menuRecord(Studio& studio, std::int16_t op, QString& path, std::int16_t& row, QString& entries,
-                MenuEdges& entryEdges);
+// The menu record: the snapshot it names, the row of the entries, the entries and their
+// edges.
+struct MenuRecord {
+  QString snapshot;
+  std::int16_t row = 0;
+  QString entries;
+  MenuEdges edges{};
+};
+// A missing record reads as no menu: no snapshot, row 0, no entries; only as many edges as
+// the record holds count as entries.
+MenuRecord readMenuRecord(Studio& studio);
+void writeMenuRecord(Studio& studio, const MenuRecord& menu);
 
 // Deletes the menu snapshot named in the menu record.
 void deleteMenuSnapshot(Studio& studio);
 
-// "from,from+increment,..." up to ITO (down to it for a negative step); "" for an empty
+// "from,from+increment,..." up to `to` (down to it for a negative step); "" for an empty
 // range or a zero step.
 QString numberList(std::int16_t from, std::int16_t to, std::int16_t increment);
 

@@ -5,7 +5,6 @@
 #include "files/file_ops.h"
 #include "files/messages.h"
 #include "platform/bmp_file.h"
-#include "platform/operations.h"
 #include "platform/pictures.h"
 #include "platform/regular_file.h"
 
@@ -35,15 +34,17 @@ bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
   return true;
 }
 
-void restore(Studio& studio, std::int16_t op, const QString& snapshotName) {
+// The notice of a missing snapshot names the procedure and its operation as it always has:
+// 1 for a restore, 4 for a restore that deletes.
+void restore(Studio& studio, const QString& snapshotName, int operation) {
   if (const auto held = studio.trouble.heldSnapshots.constFind(snapshotName);
       held != studio.trouble.heldSnapshots.cend()) {
     studio.canvas.setPicture(*held);
     return;
   }
   if (fileLength(studio.dir, snapshotName) == 0) {
-    showNotice(studio.dialogs,
-               snapshotName + QStringLiteral(" なし  BAIGAZO_N  (") + QString::number(op) + u')');
+    showNotice(studio.dialogs, snapshotName + QStringLiteral(" なし  BAIGAZO_N  (") +
+                                   QString::number(operation) + u')');
     return;
   }
   if (!readSnapshotInto(studio.canvas, studio.dir.host(snapshotName)))
@@ -52,39 +53,42 @@ void restore(Studio& studio, std::int16_t op, const QString& snapshotName) {
 
 }  // namespace
 
-void canvasSnapshot(Studio& studio, std::int16_t op, const QString& snapshotName) {
-  switch (op) {
-    case kRestore:
-      restore(studio, op, snapshotName);
-      break;
-    case kSave:
-      if (writeBmp24(studio.canvas.image(), studio.dir.host(snapshotName))) {
-        studio.trouble.wrote(snapshotName);
-        studio.trouble.heldSnapshots.remove(snapshotName);
-      } else {
-        // Kept in memory for the run instead (the user is told the file could not be
-        // written), as records are.
-        studio.trouble.cannotWrite(snapshotName);
-        studio.trouble.heldSnapshots.insert(snapshotName, studio.canvas.image().copy());
-      }
-      break;
-    case kDelete:
-      studio.trouble.heldSnapshots.remove(snapshotName);
-      deleteWorkFile(studio.dir, snapshotName);
-      break;
-    case kRestoreAndDelete:
-      restore(studio, op, snapshotName);
-      studio.trouble.heldSnapshots.remove(snapshotName);
-      deleteWorkFile(studio.dir, snapshotName);
-      break;
-    default:
-      studio.dialogs.message(QStringLiteral("不正値 Sub BAIGAZO_N(IB, SFANA)"));
-      break;
+void saveSnapshot(Studio& studio, const QString& snapshotName) {
+  if (writeBmp24(studio.canvas.image(), studio.dir.host(snapshotName))) {
+    studio.trouble.wrote(snapshotName);
+    studio.trouble.heldSnapshots.remove(snapshotName);
+  } else {
+    // Kept in memory for the run instead (the user is told the file could not be written),
+    // as records are.
+    studio.trouble.cannotWrite(snapshotName);
+    studio.trouble.heldSnapshots.insert(snapshotName, studio.canvas.image().copy());
   }
 }
 
-void backgroundSnapshot(Studio& studio, std::int16_t op) {
-  canvasSnapshot(studio, op, QStringLiteral("TMP\\FIXEDTMP.BMP"));
+void restoreSnapshot(Studio& studio, const QString& snapshotName) {
+  restore(studio, snapshotName, 1);
+}
+
+void deleteSnapshot(Studio& studio, const QString& snapshotName) {
+  studio.trouble.heldSnapshots.remove(snapshotName);
+  deleteWorkFile(studio.dir, snapshotName);
+}
+
+void restoreAndDeleteSnapshot(Studio& studio, const QString& snapshotName) {
+  restore(studio, snapshotName, 4);
+  deleteSnapshot(studio, snapshotName);
+}
+
+void saveBackgroundSnapshot(Studio& studio) {
+  saveSnapshot(studio, kBackgroundSnapshot);
+}
+
+void restoreBackgroundSnapshot(Studio& studio) {
+  restoreSnapshot(studio, kBackgroundSnapshot);
+}
+
+void deleteBackgroundSnapshot(Studio& studio) {
+  deleteSnapshot(studio, kBackgroundSnapshot);
 }
 
 void paintPictureOverCanvas(Studio& studio, const QString& name) {

@@ -2,20 +2,29 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 
 #include "platform/studio.h"
 
 namespace cc {
 
-// IB 1 restores the canvas from the file, 2 saves the canvas to it, 3 deletes it, 4
-// restores then deletes. A snapshot that cannot be written is kept in memory for the run
-// (the user told once) and restored from there, so a flow never goes on over a canvas it
-// cannot put back. Restoring a missing or empty file shows a notice and leaves the canvas
-// as it is; any other IB is reported in a plain message and changes nothing.
-void canvasSnapshot(Studio& studio, std::int16_t op, const QString& snapshotName);
-// canvasSnapshot on the text tools' snapshot TMP\FIXEDTMP.BMP.
-void backgroundSnapshot(Studio& studio, std::int16_t op);
+// Saves the canvas to the snapshot file. A snapshot that cannot be written is kept in memory
+// for the run instead (the user told once) and restored from there, so a flow never goes on
+// over a canvas it cannot put back.
+void saveSnapshot(Studio& studio, const QString& snapshotName);
+// Restores the canvas from the snapshot. A missing or empty file shows a notice and leaves
+// the canvas as it is.
+void restoreSnapshot(Studio& studio, const QString& snapshotName);
+// Deletes the snapshot, the one kept in memory too.
+void deleteSnapshot(Studio& studio, const QString& snapshotName);
+// Restores, then deletes.
+void restoreAndDeleteSnapshot(Studio& studio, const QString& snapshotName);
+
+// The text tools' snapshot of the background alone, TMP\FIXEDTMP.BMP.
+inline const QString kBackgroundSnapshot = QStringLiteral("TMP\\FIXEDTMP.BMP");
+void saveBackgroundSnapshot(Studio& studio);
+void restoreBackgroundSnapshot(Studio& studio);
+void deleteBackgroundSnapshot(Studio& studio);
+
 // The picture file stretched over the whole canvas. A file that cannot be read is told in
 // a plain message naming it, and the canvas stays as it was.
 void paintPictureOverCanvas(Studio& studio, const QString& name);

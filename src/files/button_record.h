@@ -23,18 +23,22 @@ struct ButtonSettings {
   float top = 0;
 };
 
-// IB 1 reads the record (a value that is missing or not a number reads as 0, a missing
-// record as an empty one); IB 2 writes it: text, font, then a reserved 0 in a 14-character
-// print zone and the eight numbers. Any other IB does nothing.
-void buttonRecord(Studio& studio, std::int16_t op, ButtonSettings& b);
+// Reads the record: a value that is missing or not a number reads as 0, a missing record as
+// an empty one.
+ButtonSettings readButtonSettings(Studio& studio);
+// Writes the record: text, font, then a reserved 0 in a 14-character print zone and the
+// eight numbers.
+void writeButtonSettings(Studio& studio, const ButtonSettings& b);
 
-// A one-line text record with a default. IB 1: the file's first line, or defaultText (written at
-// once) when the file is missing or empty. IB 2: a non-empty text becomes the file's only
-// line; an empty one leaves the file as it is.
-void oneLineTextRecord(Studio& studio, std::int16_t op, const QString& path,
-                       const QString& defaultText, QString& text);
+// A one-line text record with a default: the file's first line, or defaultText (written at
+// once) when the file is missing or empty.
+QString readOneLineText(Studio& studio, const QString& name, const QString& defaultText);
+// A non-empty text becomes the file's only line; an empty one leaves the file as it is.
+void writeOneLineText(Studio& studio, const QString& name, const QString& text);
 
-// oneLineTextRecord on TMP\F_BUMO_STR_VAL.TXT with the default "SAMPLE".
-void lastButtonTextRecord(Studio& studio, std::int16_t op, QString& text);
+// The last button text, TMP\F_BUMO_STR_VAL.TXT, a one-line text record with the default
+// "SAMPLE".
+QString readLastButtonText(Studio& studio);
+void writeLastButtonText(Studio& studio, const QString& text);
 
 }  // namespace cc

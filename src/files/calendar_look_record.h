@@ -20,11 +20,9 @@ struct CalendarLook {
 // The blue the panel's "土曜を青" gives Saturdays.
 inline constexpr ColourValue kSaturdayBlue = 16711680;
 
-// IB 1 reads the record: a missing or unreadable record, or a value outside its range, reads
-// as the default of that field (nothing is written). IB 2 writes it. Others do nothing.
-void calendarLookRecord(Studio& studio, std::int16_t op, CalendarLook& look);
-
-// calendarLookRecord with kRead.
+// Reads the record: a missing or unreadable record, or a value outside its range, reads as
+// the default of that field (nothing is written).
 CalendarLook readCalendarLook(Studio& studio);
+void writeCalendarLook(Studio& studio, const CalendarLook& look);
 
 }  // namespace cc

@@ -8,10 +8,8 @@
 #include <exception>
 
 #include "files/file_ops.h"
-#include "files/messages.h"
 #include "files/record_io.h"
 #include "platform/bmp_file.h"
-#include "platform/operations.h"
 #include "platform/png_encoder.h"
 #include "platform/safe_file.h"
 
@@ -41,36 +39,35 @@ int highestSavedNumber(Studio& studio) {
   return highest;
 }
 
-bool saveCounter(Studio& studio, std::int16_t op, std::int16_t& number) {
-  switch (op) {
-    case kRead: {
-      RecordReader reader;
-      // A counter that could not be written holds an old number: the pictures in BMP are
-      // what the count goes on from then, as the user was told.
-      const bool stale = studio.trouble.told.contains(kCounterFile);
-      if (!stale && recordPresent(studio, kCounterFile) && reader.open(studio, kCounterFile) &&
-          reader.readInt16(number) && number >= 1 && number <= kLastNumber)
-        return true;
-      // Without a usable counter the count goes on after the pictures already saved, so
-      // none of them is replaced (1 when there are none).
-      number = static_cast<std::int16_t>(std::max(1, highestSavedNumber(studio)));
-      return saveCounter(studio, kWrite, number);
-    }
-    case kWrite: {
-      const bool written = RecordWriter().number(number).line().commit(studio, kCounterFile);
-      // A counter that could not be written is not kept for later reads: the pictures in
-      // BMP are what the count goes on from then, as the user is told.
-      studio.trouble.held.remove(kCounterFile);
-      return written;
-    }
-    case kAdvance: {
-      saveCounter(studio, kRead, number);
-      number = static_cast<std::int16_t>(nextNumber(number));
-      return saveCounter(studio, kWrite, number);
-    }
-    default:
-      fatalStop(studio.dialogs, QStringLiteral("Sub BMPSAVEAUTO_VAL  IB=") + QString::number(op));
-  }
+std::int16_t readSaveCounter(Studio& studio) {
+  RecordReader reader;
+  // A counter that could not be written holds an old number: the pictures in BMP are what
+  // the count goes on from then, as the user was told.
+  const bool stale = studio.trouble.told.contains(kCounterFile);
+  std::int16_t number = 0;
+  if (!stale && recordPresent(studio, kCounterFile) && reader.open(studio, kCounterFile) &&
+      reader.readInteger(number) && number >= 1 && number <= kLastNumber)
+    return number;
+  // Without a usable counter the count goes on after the pictures already saved, so none of
+  // them is replaced (1 when there are none).
+  number = static_cast<std::int16_t>(std::max(1, highestSavedNumber(studio)));
+  writeSaveCounter(studio, number);
+  return number;
+}
+
+bool writeSaveCounter(Studio& studio, std::int16_t number) {
+  const bool written = RecordWriter().number(number).line().commit(studio, kCounterFile);
+  // A counter that could not be written is not kept for later reads: the pictures in BMP
+  // are what the count goes on from then, as the user is told.
+  studio.trouble.held.remove(kCounterFile);
+  return written;
+}
+
+AdvancedCounter advanceSaveCounter(Studio& studio) {
+  AdvancedCounter advanced;
+  advanced.number = static_cast<std::int16_t>(nextNumber(readSaveCounter(studio)));
+  advanced.written = writeSaveCounter(studio, advanced.number);
+  return advanced;
 }
 
 QString numberedPictureName(int number) {
@@ -82,9 +79,7 @@ QString numberedPictureName(int number) {
 
 NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath) {
   NumberClaim claim;
-  std::int16_t last = 0;
-  saveCounter(studio, kRead, last);
-  int n = nextNumber(last);
+  int n = nextNumber(readSaveCounter(studio));
   bool taken = false;
   for (int tried = 0; tried < kLastNumber; ++tried, n = nextNumber(n)) {
     claim.placed = moveNoReplace(fileHostPath, studio.dir.host(numberedPictureName(n)));
@@ -93,8 +88,7 @@ NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath) {
   }
   if (taken) return claim;
   claim.number = n;
-  std::int16_t number = static_cast<std::int16_t>(n);
-  claim.counted = saveCounter(studio, kWrite, number);
+  claim.counted = writeSaveCounter(studio, static_cast<std::int16_t>(n));
   return claim;
 }
 
@@ -163,9 +157,9 @@ bool saveNumberedPicture(Studio& studio, const LargePicture& large) {
   });
   if (!written) {
     // A failed write still uses up its number.
-    std::int16_t number = 0;
-    claim.counted = saveCounter(studio, kAdvance, number);
-    claim.number = number;
+    const AdvancedCounter advanced = advanceSaveCounter(studio);
+    claim.counted = advanced.written;
+    claim.number = advanced.number;
   } else if (claim.number == 0) {
     studio.dialogs.message(noFreeNumberMessage() + QStringLiteral("\n\n"), Icon::Exclamation);
     return false;

@@ -14,12 +14,18 @@
 
 namespace cc {
 
-// IB 1 reads the number; when the record is missing, empty, unreadable or out of 1..32000,
-// or could not be written before, it goes on from the highest number already saved in BMP
-// (1 when there is none), written so. IB 2 writes it, 3 reads, adds one (32000 wraps to 1) and
-// writes. The result is false when the record could not be written. Any other IB ends the program
-// with a fatal message naming the procedure and the number.
-bool saveCounter(Studio& studio, std::int16_t op, std::int16_t& number);
+// Reads the running number; when the record is missing, empty, unreadable or out of
+// 1..32000, or could not be written before, it goes on from the highest number already saved
+// in BMP (1 when there is none), written so.
+std::int16_t readSaveCounter(Studio& studio);
+// Writes the number; false when the record could not be written.
+bool writeSaveCounter(Studio& studio, std::int16_t number);
+// Reads the number, adds one (32000 wraps to 1) and writes it.
+struct AdvancedCounter {
+  std::int16_t number = 0;
+  bool written = true;
+};
+AdvancedCounter advanceSaveCounter(Studio& studio);
 
 // The highest number of a picture saved as BMP\Z?????.BMP, 0 when there is none.
 int highestSavedNumber(Studio& studio);

@@ -1,7 +1,6 @@
 #include "files/output_record.h"
 
 #include "files/record_io.h"
-#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -13,26 +12,19 @@ QString sizeText(QSize size) {
 }
 }  // namespace
 
-void outputSizeRecord(Studio& studio, std::int16_t op, QSize& size) {
-  if (op == kRead) {
-    size = kStandardOutput;
-    RecordReader r;
-    if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return;
-    std::int32_t w = 0, h = 0;
-    if (!r.readInt32(w) || !r.readInt32(h)) return;
-    const auto inRange = [](std::int32_t side) {
-      return side >= kSmallestOutputSide && side <= kLargestOutputSide;
-    };
-    if (inRange(w) && inRange(h)) size = QSize(w, h);
-  } else if (op == kWrite) {
-    RecordWriter().number(size.width()).number(size.height()).line().commit(studio, kFile);
-  }
+QSize readOutputSize(Studio& studio) {
+  RecordReader r;
+  if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return kStandardOutput;
+  std::int32_t w = 0, h = 0;
+  if (!r.readInteger(w) || !r.readInteger(h)) return kStandardOutput;
+  const auto inRange = [](std::int32_t side) {
+    return side >= kSmallestOutputSide && side <= kLargestOutputSide;
+  };
+  return inRange(w) && inRange(h) ? QSize(w, h) : kStandardOutput;
 }
 
-QSize readOutputSize(Studio& studio) {
-  QSize size;
-  outputSizeRecord(studio, kRead, size);
-  return size;
+void writeOutputSize(Studio& studio, QSize size) {
+  RecordWriter().number(size.width()).number(size.height()).line().commit(studio, kFile);
 }
 
 std::vector<OutputChoice> outputChoices(QSize screen, QSize stored) {

@@ -19,13 +19,10 @@ inline constexpr int kLargestOutputSide = 16384;
 // The canvas's own size: the setting that saves the BMP only.
 inline constexpr QSize kStandardOutput(1024, 768);
 
-// IB 1 reads the record: a missing, empty or unreadable record, a value that is not a number
-// or a side outside 16..16384 reads as 1024x768 (nothing is written). IB 2 writes the size.
-// Others do nothing.
-void outputSizeRecord(Studio& studio, std::int16_t op, QSize& size);
-
-// outputSizeRecord with kRead.
+// Reads the record: a missing, empty or unreadable record, a value that is not a number or a
+// side outside 16..16384 reads as 1024x768 (nothing is written).
 QSize readOutputSize(Studio& studio);
+void writeOutputSize(Studio& studio, QSize size);
 
 // Whether a save writes a large picture beside its BMP at that setting.
 inline bool writesLargePicture(QSize setting) {

@@ -18,10 +18,11 @@ struct PasteSettings {
   std::int16_t magnification = 100;  // magnification in percent
 };
 
-// IB 1 reads the record (defaults, written at once, when it is missing or empty; a field
-// that is missing or not a number keeps its default, an empty path line gives the default
-// picture). IB 2 writes it and stores a non-empty path in the paste picture record. Any
-// other IB does nothing.
-void pasteRecord(Studio& studio, std::int16_t op, PasteSettings& p);
+// Reads the record: the defaults, written at once, when it is missing or empty; a field that
+// is missing or not a number keeps its default, and a path line of nothing but blanks gives
+// the default picture.
+PasteSettings readPasteSettings(Studio& studio);
+// Writes the record and stores a non-empty path in the paste picture record.
+void writePasteSettings(Studio& studio, const PasteSettings& p);
 
 }  // namespace cc

@@ -7,7 +7,6 @@
 #include "files/settings_record.h"
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
-#include "platform/operations.h"
 #include "platform/pictures.h"
 #include "platform/regular_file.h"
 
@@ -37,41 +36,28 @@ void followInSettings(Studio& studio, const QString& vanished) {
   writeSettings(studio, s);
 }
 
-void pictureRecord(Studio& studio, const QString& record, std::int16_t op, QString& path) {
-  if (op == kWrite) {
-    if (!path.isEmpty()) RecordWriter().line(path).commit(studio, record);
-    return;
-  }
-  if (op != kRead) return;
-  RecordReader reader;
-  if (!recordPresent(studio, record) || !reader.open(studio, record)) {
-    path = kDefaultPicture;
-    pictureRecord(studio, record, 2, path);
-    return;
-  }
-  path.clear();
-  reader.readLine(path);
-  if (fileLength(studio.dir, path) != 0) return;
-  // The picture has vanished (or is empty): the placeholder takes its place, once, and the
-  // user is told which picture is missing (unless none was ever chosen).
-  const QString vanished = path;
-  path = kPlaceholderPicture;
-  writePlaceholder(studio);
-  pictureRecord(studio, record, 2, path);
-  const bool background = record == kBackgroundRecord;
-  if (background) followInSettings(studio, vanished);
-  // The default name stands for no picture chosen yet: there is nothing to tell.
-  if (vanished == kDefaultPicture) return;
-  const QString role = background ? QStringLiteral("背景画像") : QStringLiteral("貼り付け画像");
+const QString& recordOf(PictureRole role) {
+  static const QString paste = QStringLiteral("TMP\\VALK_80_GA.TXT");
+  return role == PictureRole::Background ? kBackgroundRecord : paste;
+}
+
+void writePictureRecord(Studio& studio, const QString& record, const QString& path) {
+  if (!path.isEmpty()) RecordWriter().line(path).commit(studio, record);
+}
+
+// The user is told which picture has vanished and that the placeholder stands for it.
+void tellVanished(Studio& studio, PictureRole role, const QString& vanished) {
+  const QString name =
+      role == PictureRole::Background ? QStringLiteral("背景画像") : QStringLiteral("貼り付け画像");
   // A record whose line is empty names no picture: the record itself is what to name.
   const QString missing =
       vanished.isEmpty()
-          ? QStringLiteral("%1の記録 %2 に画像の名前がありません。").arg(role, record)
+          ? QStringLiteral("%1の記録 %2 に画像の名前がありません。").arg(name, recordOf(role))
       : isSpecialFile(studio.dir.host(vanished))
           ? QStringLiteral("%1 %2 は通常のファイルではありません（FIFO・デバイス・ソケットなど）。")
-                .arg(role, vanished)
+                .arg(name, vanished)
           : QStringLiteral("%1 %2 が見つかりません（消されたか、空のファイルです）。")
-                .arg(role, vanished);
+                .arg(name, vanished);
   studio.dialogs.message(
       missing + QStringLiteral("\n代わりに紺一色の %1 を使います。別の画像を選んで下さい。")
                     .arg(kPlaceholderPicture));
@@ -85,12 +71,40 @@ std::int32_t le32(const QByteArray& bytes, int at) {
 
 }  // namespace
 
-void backgroundPathRecord(Studio& studio, std::int16_t op, QString& path) {
-  pictureRecord(studio, kBackgroundRecord, op, path);
+QString readPicturePath(Studio& studio, PictureRole role) {
+  const QString& record = recordOf(role);
+  RecordReader reader;
+  if (!recordPresent(studio, record) || !reader.open(studio, record)) {
+    writePictureRecord(studio, record, kDefaultPicture);
+    return kDefaultPicture;
+  }
+  QString path;
+  reader.readLine(path);
+  if (fileLength(studio.dir, path) != 0) return path;
+  // The picture has vanished (or is empty): the placeholder takes its place, once, and the
+  // user is told which picture is missing (unless none was ever chosen).
+  writePlaceholder(studio);
+  writePictureRecord(studio, record, kPlaceholderPicture);
+  if (role == PictureRole::Background) followInSettings(studio, path);
+  // The default name stands for no picture chosen yet: there is nothing to tell.
+  if (path != kDefaultPicture) tellVanished(studio, role, path);
+  return kPlaceholderPicture;
 }
 
-void pastePathRecord(Studio& studio, std::int16_t op, QString& path) {
-  pictureRecord(studio, QStringLiteral("TMP\\VALK_80_GA.TXT"), op, path);
+QString readBackgroundPath(Studio& studio) {
+  return readPicturePath(studio, PictureRole::Background);
+}
+
+QString readPastePath(Studio& studio) {
+  return readPicturePath(studio, PictureRole::Paste);
+}
+
+void writeBackgroundPath(Studio& studio, const QString& path) {
+  writePictureRecord(studio, kBackgroundRecord, path);
+}
+
+void writePastePath(Studio& studio, const QString& path) {
+  writePictureRecord(studio, recordOf(PictureRole::Paste), path);
 }
 
 BmpSize pictureSize(Studio& studio, const QString& name) {

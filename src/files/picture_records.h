@@ -14,13 +14,20 @@ inline const QString kDefaultPicture = QStringLiteral("BMP\\Z00000.BMP");
 // Written (a dark-blue canvas) when a recorded picture has vanished.
 inline const QString kPlaceholderPicture = QStringLiteral("BMP\\Z99999.BMP");
 
-// IB 1 reads the picture path: the default when the record is missing or empty (written
-// so), the placeholder when the recorded file is missing or empty (a dark-blue picture is
-// saved under that name, the record is rewritten, the user is told which picture is
-// missing, and for the background a settings record that named it follows). IB 2 writes a non-empty
-// path as the record's only line; an empty path leaves the record alone. Others: nothing.
-void backgroundPathRecord(Studio& studio, std::int16_t op, QString& path);
-void pastePathRecord(Studio& studio, std::int16_t op, QString& path);
+// The two pictures a composition takes: the background and the picture pasted over it. The
+// values are the ones the background/paste selector record holds.
+enum class PictureRole : std::int16_t { Background = 1, Paste = 2 };
+
+// Reads the picture path: the default when the record is missing or empty (written so), the
+// placeholder when the recorded file is missing or empty (a dark-blue picture is saved
+// under that name, the record is rewritten, the user is told which picture is missing, and
+// for the background a settings record that named it follows).
+QString readBackgroundPath(Studio& studio);
+QString readPastePath(Studio& studio);
+QString readPicturePath(Studio& studio, PictureRole role);
+// Writes a non-empty path as the record's only line; an empty path leaves the record alone.
+void writeBackgroundPath(Studio& studio, const QString& path);
+void writePastePath(Studio& studio, const QString& path);
 
 struct BmpSize {
   float width = 0;

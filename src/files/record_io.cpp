@@ -165,62 +165,12 @@ bool RecordReader::readNumber(double& v) {
   return ok && std::isfinite(v);
 }
 
-bool RecordReader::readInt16(std::int16_t& v) {
-  double d;
-  if (!readNumber(d)) return false;
-  const double r = std::nearbyint(d);
-  if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
-    return false;
-  v = static_cast<std::int16_t>(r);
-  return true;
-}
-
-bool RecordReader::readInt32(std::int32_t& v) {
-  double d;
-  if (!readNumber(d)) return false;
-  const double r = std::nearbyint(d);
-  if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
-    return false;
-  v = static_cast<std::int32_t>(r);
-  return true;
-}
-
 bool RecordReader::readSingle(float& v) {
   double d;
   if (!readNumber(d)) return false;
   if (std::fabs(d) > std::numeric_limits<float>::max()) return false;
   v = static_cast<float>(d);
   return true;
-}
-
-void RecordReader::update(std::int16_t& field) {
-  std::int16_t v;
-  if (readInt16(v)) field = v;
-}
-
-void RecordReader::update(std::int32_t& field) {
-  std::int32_t v;
-  if (readInt32(v)) field = v;
-}
-
-void RecordReader::update(float& field) {
-  float v;
-  if (readSingle(v)) field = v;
-}
-
-void RecordReader::update(std::int16_t& field, std::int16_t lo, std::int16_t hi) {
-  std::int16_t v;
-  if (readInt16(v) && v >= lo && v <= hi) field = v;
-}
-
-void RecordReader::update(std::int32_t& field, std::int32_t lo, std::int32_t hi) {
-  std::int32_t v;
-  if (readInt32(v) && v >= lo && v <= hi) field = v;
-}
-
-void RecordReader::update(float& field, float lo, float hi) {
-  float v;
-  if (readSingle(v) && v >= lo && v <= hi) field = v;
 }
 
 }  // namespace cc

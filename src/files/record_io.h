@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 #include "platform/studio.h"
 
@@ -84,21 +87,41 @@ class RecordReader {
   // Skips blanks and line ends, takes the next number up to a blank, a comma or a line
   // end. False at the end of the file or when the item is not a number.
   bool readNumber(double& v);
-  bool readInt16(std::int16_t& v);
-  bool readInt32(std::int32_t& v);
+  // The next number rounded to a whole number; false, with v unchanged, when it is missing,
+  // not a number or outside the range of v's type.
+  template <std::integral T>
+  bool readInteger(T& v) {
+    double d;
+    if (!readNumber(d)) return false;
+    const double whole = std::nearbyint(d);
+    if (whole < std::numeric_limits<T>::min() || whole > std::numeric_limits<T>::max())
+      return false;
+    v = static_cast<T>(whole);
+    return true;
+  }
   bool readSingle(float& v);
   // The next value into a field of a record read with defaults: a value that is missing or
   // not a number leaves the field as it was (the read still moves past it).
-  void update(std::int16_t& field);
-  void update(std::int32_t& field);
-  void update(float& field);
+  template <class T>
+  void update(T& field) {
+    T v;
+    if (read(v)) field = v;
+  }
   // The same for a field whose values lie in lo..hi: a value outside keeps the field too.
-  void update(std::int16_t& field, std::int16_t lo, std::int16_t hi);
-  void update(std::int32_t& field, std::int32_t lo, std::int32_t hi);
-  void update(float& field, float lo, float hi);
+  template <class T>
+  void update(T& field, std::type_identity_t<T> lo, std::type_identity_t<T> hi) {
+    T v;
+    if (read(v) && v >= lo && v <= hi) field = v;
+  }
   bool atEnd() const { return pos_ >= bytes_.size(); }
 
  private:
+  template <std::integral T>
+  bool read(T& v) {
+    return readInteger(v);
+  }
+  bool read(float& v) { return readSingle(v); }
+
   QByteArray bytes_;
   qsizetype pos_ = 0;
 };

@@ -4,13 +4,21 @@
 #include <QString>
 #include <cstdint>
 
+#include "files/picture_records.h"
 #include "platform/studio.h"
 
 namespace cc {
 
-// IB 1 reads IV (1 when the file is missing or empty, written so), IB 2 writes it.
-void selectorRecord(Studio& studio, std::int16_t op, std::int16_t& kind);
-// Sets the caption of SelectorButton from IV; other values leave it unchanged.
-void setSelectorCaption(Studio& studio, std::int16_t kind);
+// Reads which picture the file list feeds: the background when the record is missing, empty
+// or holds no number (written so). A record changed by hand may hold another number; it
+// names neither picture and is kept as it is.
+PictureRole readSelector(Studio& studio);
+void writeSelector(Studio& studio, PictureRole role);
+// The other picture: 3 minus the selector's number, so a number that names neither picture
+// stays one that names neither.
+PictureRole switchedSelector(PictureRole role);
+// Sets the caption of SelectorButton from the selector; a number that names neither picture
+// leaves it unchanged.
+void setSelectorCaption(Studio& studio, PictureRole role);
 
 }  // namespace cc

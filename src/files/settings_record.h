@@ -31,15 +31,12 @@ struct CalendarSettings {
 // The widest calendar frame a record may hold (the panel offers up to 96).
 inline constexpr std::int16_t kMaxFrameWidth = 200;
 
-// IB 1 reads the record (defaults, written at once, when it is missing or empty; a field
-// that is missing, not a number or out of its range keeps its default, but a year or month
-// of 0 stays 0: not set), IB 2 writes it and stores backgroundPath in the background picture
-// record. Any other IB is fatal.
-void settingsRecord(Studio& studio, std::int16_t op, CalendarSettings& s);
-
-// settingsRecord with kRead and kWrite.
+// Reads the record: the defaults, written at once, when it is missing or empty; a field that
+// is missing, not a number or out of its range keeps its default, but a year or month of 0
+// stays 0 (not set).
 CalendarSettings readSettings(Studio& studio);
-void writeSettings(Studio& studio, CalendarSettings s);
+// Writes the record and stores backgroundPath in the background picture record.
+void writeSettings(Studio& studio, const CalendarSettings& s);
 
 // Year and month both set (neither is 0).
 inline bool yearAndMonthSet(const CalendarSettings& s) {

@@ -3,7 +3,6 @@
 #include "files/file_ops.h"
 #include "files/record_io.h"
 #include "platform/fonts.h"
-#include "platform/operations.h"
 
 namespace cc {
 namespace {
@@ -16,23 +15,24 @@ QString storedFontName(const QString& name) {
   return name;
 }
 
-void textRecord(Studio& studio, std::int16_t op, TextSettings& t) {
-  if (op == kRead) {
-    t = TextSettings();
-    RecordReader r;
-    if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return;
-    r.readLine(t.text);
-    r.readLine(t.font);
-    r.update(t.sizeStep, 0, 32);
-    r.update(t.colour, 0, kColourHigh);
-    r.update(t.left, kPlaceLow, kPlaceHigh);
-    r.update(t.top, kPlaceLow, kPlaceHigh);
-  } else if (op == kWrite) {
-    RecordWriter w;
-    w.line(t.text).line(storedFontName(t.font));
-    w.number(t.sizeStep).number(t.colour).number(t.left).number(t.top).line();
-    w.commit(studio, kFile);
-  }
+TextSettings readTextSettings(Studio& studio) {
+  TextSettings t;
+  RecordReader r;
+  if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return t;
+  r.readLine(t.text);
+  r.readLine(t.font);
+  r.update(t.sizeStep, 0, 32);
+  r.update(t.colour, 0, kColourHigh);
+  r.update(t.left, kPlaceLow, kPlaceHigh);
+  r.update(t.top, kPlaceLow, kPlaceHigh);
+  return t;
+}
+
+void writeTextSettings(Studio& studio, const TextSettings& t) {
+  RecordWriter w;
+  w.line(t.text).line(storedFontName(t.font));
+  w.number(t.sizeStep).number(t.colour).number(t.left).number(t.top).line();
+  w.commit(studio, kFile);
 }
 
 }  // namespace cc

@@ -23,9 +23,10 @@ struct TextSettings {
 // any other name unchanged.
 QString storedFontName(const QString& name);
 
-// IB 1 reads the record (lines 1 and 2 whole, so texts with commas survive; a value that is
-// missing or not a number reads as 0, and a missing record as an empty text); IB 2 writes
-// it with the font name mapped. Any other IB does nothing.
-void textRecord(Studio& studio, std::int16_t op, TextSettings& t);
+// Reads the record: lines 1 and 2 whole, so texts with commas survive; a value that is
+// missing or not a number reads as 0, and a missing record as an empty text.
+TextSettings readTextSettings(Studio& studio);
+// Writes the record with the font name mapped (storedFontName).
+void writeTextSettings(Studio& studio, const TextSettings& t);
 
 }  // namespace cc

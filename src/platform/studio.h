@@ -6,12 +6,12 @@
 #include <QHash>
 #include <QImage>
 #include <QStringList>
-#include <cstdint>
 
 #include "platform/background_work.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/folder_owner.h"
+#include "platform/modes.h"
 #include "platform/panel.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
@@ -56,7 +56,7 @@ struct Studio {
   Panel& panel;
   WorkDir dir;
   Pictures pictures;
-  std::int16_t mode = 0;  // interaction mode; 0 until start-up sets it to 10
+  Mode mode = Mode::Start;  // which handler the next press goes to; idle once started up
   // True while the load event sets the panel's controls from the records: their click
   // handlers store their values but leave the calendar preview to the idle screen laid out
   // right after (nothing is shown in between).

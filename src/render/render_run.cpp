@@ -9,7 +9,6 @@
 #include "files/file_ops.h"
 #include "platform/canvas.h"
 #include "platform/headless_studio.h"
-#include "platform/operations.h"
 #include "platform/pictures.h"
 #include "platform/safe_file.h"
 #include "render/folder_output.h"
@@ -26,9 +25,7 @@ const QString kSettingsFile = QStringLiteral("TMP\\VALK10.TXT");
 // defaults, as it does for the program, but is not written: the run only writes pictures
 // and the picture counter.
 CalendarSettings settingsWithoutWriting(Studio& studio) {
-  CalendarSettings s;
-  if (fileLength(studio.dir, kSettingsFile) > 0) settingsRecord(studio, kRead, s);
-  return s;
+  return fileLength(studio.dir, kSettingsFile) > 0 ? readSettings(studio) : CalendarSettings();
 }
 
 // What a run renders: the scene every month shares, the months, the output's size and,

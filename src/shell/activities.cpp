@@ -3,7 +3,6 @@
 #include "draw/palette.h"
 #include "draw/preview.h"
 #include "draw/snapshots.h"
-#include "platform/operations.h"
 #include "tools/button_text_tool.h"
 #include "tools/calendar_placement.h"
 #include "tools/paste_tool.h"
@@ -12,33 +11,35 @@
 namespace cc {
 namespace {
 
-// Idle: the palette takes the press (a slot opens the chooser, mode 20); any other press
-// shows the colour under it.
-void idlePress(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  palettePress(studio, x, y, stepMode);
-  showColourUnderPress(studio, x, y, stepMode);
+// Idle: the palette takes the press (a slot opens the chooser); any other press shows the
+// colour under it.
+Mode idlePress(Studio& studio, QPointF press) {
+  const Mode next = palettePress(studio, press);
+  showColourUnderPress(studio, press, next);
+  return next;
 }
 
 // Colour choice: the preview and the palette snapshot follow every press, picked or not.
-void colourChoicePress(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  palettePress(studio, x, y, stepMode);
+Mode colourChoicePress(Studio& studio, QPointF press) {
+  const Mode next = palettePress(studio, press);
   drawPreview(studio);
-  canvasSnapshot(studio, kSave, kPaletteSnapshot);
+  saveSnapshot(studio, kPaletteSnapshot);
+  return next;
 }
 
 constexpr Activity kActivities[] = {
-    {kModeIdle, kModeIdle, idlePress, Start::None},
-    {kModeColourChoice, kModeColourChoice, colourChoicePress, Start::None},
-    {kModePlacing, kModePlacing, placingPress, Start::CalendarButton},
-    {kModeTextFont, kModeTextPlace, textToolPress, Start::FirstStep},
-    {kModeButtonFont, kModeButtonPlace, buttonToolPress, Start::FirstStep},
+    {Mode::Idle, Mode::Idle, idlePress, Start::None},
+    {Mode::ColourChoice, Mode::ColourChoice, colourChoicePress, Start::None},
+    {Mode::Placing, Mode::Placing, placingPress, Start::CalendarButton},
+    {Mode::TextFont, Mode::TextPlace, textToolPress, Start::FirstStep, textToolFirstStep},
+    {Mode::ButtonFont, Mode::ButtonPlace, buttonToolPress, Start::FirstStep, buttonToolFirstStep},
     // 81 is not a step of the tool; pasteToolPress leaves a press in it unhandled.
-    {kModePasteMenu, kModePasteScale, pasteToolPress, Start::FirstStep},
+    {Mode::PasteMenu, Mode::PasteScale, pasteToolPress, Start::FirstStep, pasteToolFirstStep},
 };
 
 }  // namespace
 
-const Activity* activityOf(std::int16_t mode) {
+const Activity* activityOf(Mode mode) {
   for (const Activity& a : kActivities)
     if (a.first <= mode && mode <= a.last) return &a;
   return nullptr;

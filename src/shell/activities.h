@@ -5,8 +5,6 @@
 // is one row here.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/modes.h"
 #include "platform/studio.h"
 #include "tools/tool_steps.h"
@@ -14,7 +12,7 @@
 namespace cc {
 
 // How an activity starts: from the idle screen (none), from its panel button with the
-// handler's first step (a tool), or by the calendar button.
+// tool's first step, or by the calendar button.
 enum class Start { None, FirstStep, CalendarButton };
 
 struct Activity {
@@ -22,9 +20,10 @@ struct Activity {
   Mode last;
   PressStep handler;
   Start start;
+  void (*firstStep)(Studio& studio) = nullptr;  // a tool's, for Start::FirstStep
 };
 
 // The activity whose modes hold `mode`; nullptr for a mode without a handler.
-const Activity* activityOf(std::int16_t mode);
+const Activity* activityOf(Mode mode);
 
 }  // namespace cc

@@ -1,16 +1,13 @@
 #include "shell/dispatch.h"
 
 #include "draw/panel_layout.h"
-#include "platform/operations.h"
 #include "shell/activities.h"
 
 namespace cc {
 
-void dispatchPress(Studio& studio, float x, float y) {
-  std::int16_t stepMode = studio.mode;
-  if (const Activity* a = activityOf(studio.mode)) a->handler(studio, x, y, stepMode);
-  studio.mode = stepMode;
-  if (studio.mode == kModeIdle) layOutPanel(studio, kShowPanel);
+void dispatchPress(Studio& studio, QPointF press) {
+  if (const Activity* a = activityOf(studio.mode)) studio.mode = a->handler(studio, press);
+  if (studio.mode == Mode::Idle) showIdleScreen(studio);
 }
 
 }  // namespace cc

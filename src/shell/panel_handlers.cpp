@@ -8,7 +8,6 @@
 #include "files/output_record.h"
 #include "files/settings_record.h"
 #include "files/text_split.h"
-#include "platform/operations.h"
 
 namespace cc {
 
@@ -52,7 +51,7 @@ void onConventionClick(Studio& studio, int n) {
   } else {
     look.yearStyle = on ? 1 : 0;
   }
-  calendarLookRecord(studio, kWrite, look);
+  writeCalendarLook(studio, look);
   drawPreview(studio);
 }
 
@@ -87,18 +86,25 @@ void onOptionClick(Studio& studio, int group) {
 }
 
 void onListClick(Studio& studio, int list) {
+  if (list < 1 || list > 3) return;  // the panel has these three lists only
+  const auto which = static_cast<PanelList>(list);
   CalendarSettings s = readSettings(studio);
-  std::int16_t row = static_cast<std::int16_t>(studio.panel.selectedRow(list));
+  const auto row = static_cast<std::int16_t>(studio.panel.selectedRow(list));
   const auto value =
       static_cast<std::int16_t>(std::lround(leadingNumber(studio.panel.rowText(list, row))));
-  if (list == 1)
-    s.year = value;
-  else if (list == 2)
-    s.month = value;
-  else
-    s.frameWidth = value;
+  switch (which) {
+    case PanelList::Year:
+      s.year = value;
+      break;
+    case PanelList::Month:
+      s.month = value;
+      break;
+    case PanelList::FrameWidth:
+      s.frameWidth = value;
+      break;
+  }
   writeSettings(studio, s);
-  listRowsRecord(studio, kWrite, static_cast<std::int16_t>(list), row);
+  writeListRow(studio, which, row);
   drawPreview(studio);
 }
 
@@ -108,8 +114,7 @@ void onOutputSizeChoice(Studio& studio) {
       outputChoices(studio.panel.screenSize(), readOutputSize(studio));
   const int index = studio.panel.shownSize();
   if (index < 0 || index >= static_cast<int>(choices.size())) return;
-  QSize size = choices[static_cast<std::size_t>(index)].size;
-  outputSizeRecord(studio, kWrite, size);
+  writeOutputSize(studio, choices[static_cast<std::size_t>(index)].size);
 }
 
 }  // namespace cc

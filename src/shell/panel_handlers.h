@@ -6,12 +6,16 @@
 
 namespace cc {
 
-void onCheckClick(Studio& studio, int n);  // SundayCheck..Check10 (8..10: onConventionClick)
-// MondayFirstCheck..Check10 keep the calendar conventions of TMP\CALE_EX_VAL.TXT: Monday first,
-// Saturdays in blue (a colour of the record's own stays while the check is on), the era.
+// Check box n: 1..7 SundayCheck..SaturdayCheck, 8..10 the conventions (onConventionClick).
+void onCheckClick(Studio& studio, int n);
+// MondayFirstCheck, BlueSaturdayCheck and EraCheck keep the calendar conventions of
+// TMP\CALE_EX_VAL.TXT: Monday first, Saturdays in blue (a colour of the record's own stays
+// while the check is on), the era.
 void onConventionClick(Studio& studio, int n);
-void onOptionClick(Studio& studio, int group);  // Option1..Option5
-void onListClick(Studio& studio, int list);     // YearList..List3
+// Option group 1..5: fill direction, size, month style, weekday style, holiday set.
+void onOptionClick(Studio& studio, int group);
+// List 1..3: YearList, MonthList, FrameWidthList (PanelList); another number does nothing.
+void onListClick(Studio& studio, int list);
 // OutputSizeChooser: the size chosen is stored in TMP\OUTPUT_VAL.TXT at once.
 void onOutputSizeChoice(Studio& studio);
 

@@ -4,17 +4,14 @@
 #include "files/paste_record.h"
 #include "files/selector_record.h"
 #include "files/settings_record.h"
-#include "platform/operations.h"
 #include "platform/regular_file.h"
 
 namespace cc {
 
 void onSelectorClick(Studio& studio) {
-  std::int16_t kind = 1;
-  selectorRecord(studio, kRead, kind);
-  kind = static_cast<std::int16_t>(3 - kind);
-  selectorRecord(studio, kWrite, kind);
-  setSelectorCaption(studio, kind);
+  const PictureRole role = switchedSelector(readSelector(studio));
+  writeSelector(studio, role);
+  setSelectorCaption(studio, role);
 }
 
 namespace {
@@ -48,23 +45,21 @@ bool usable(Studio& studio, const QString& folder, const QString& file) {
 }  // namespace
 
 void onFileChosen(Studio& studio, const QString& folder, const QString& file) {
-  std::int16_t kind = 1;
-  selectorRecord(studio, kRead, kind);
+  const PictureRole role = readSelector(studio);
   const QString chosen = folder + QLatin1Char('\\') + file;
-  if (kind == 1) {
+  if (role == PictureRole::Background) {
     // The records are read (and so created when missing) before the selection is looked at.
     CalendarSettings s = readSettings(studio);
     if (file.isEmpty() || !usable(studio, folder, file)) return;
     s.backgroundPath = chosen;
     writeSettings(studio, s);
-    drawPictureInfo(studio, kBackgroundPicture);
-  } else if (kind == 2) {
-    PasteSettings p;
-    pasteRecord(studio, kRead, p);
+    drawPictureInfo(studio, PictureRole::Background);
+  } else if (role == PictureRole::Paste) {
+    PasteSettings p = readPasteSettings(studio);
     if (file.isEmpty() || !usable(studio, folder, file)) return;
     p.path = chosen;
-    pasteRecord(studio, kWrite, p);
-    drawPictureInfo(studio, kPastePicture);
+    writePasteSettings(studio, p);
+    drawPictureInfo(studio, PictureRole::Paste);
   }
 }
 

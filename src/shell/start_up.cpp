@@ -6,7 +6,6 @@
 #include "files/list_rows.h"
 #include "files/settings_record.h"
 #include "platform/modes.h"
-#include "platform/operations.h"
 #include "platform/safe_file.h"
 #include "shell/panel_handlers.h"
 
@@ -43,9 +42,9 @@ void removeStaleSiblings(Studio& studio) {
 }
 
 void restoreListRows(Studio& studio) {
-  for (std::int16_t n = 1; n <= 3; ++n) {
-    std::int16_t row = 0;
-    listRowsRecord(studio, kRead, n, row);
+  for (PanelList list : kPanelLists) {
+    const int n = static_cast<int>(list);
+    std::int16_t row = readListRow(studio, list);
     // A stored row that is not a row of its list selects the first row.
     if (row < 0 || row >= studio.panel.rowCount(n)) row = 0;
     studio.panel.selectRow(n, row);
@@ -84,11 +83,10 @@ bool startUp(Studio& studio) {
   setHolidayChecks(studio);
   setOptionGroups(studio);
   studio.startingUp = false;
-  layOutPanel(studio, kHidePanel);
+  hidePanel(studio);
   layOutIdleScreen(studio, false);
-  studio.mode = kModeIdle;
-  std::int16_t mode = kModeStart;
-  palettePress(studio, 0, 0, mode);
+  studio.mode = Mode::Idle;
+  showPalette(studio);
   return true;
 }
 

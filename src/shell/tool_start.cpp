@@ -1,7 +1,5 @@
 #include "shell/tool_start.h"
 
-#include <cstdint>
-
 #include "draw/panel_layout.h"
 #include "shell/activities.h"
 #include "tools/calendar_placement.h"
@@ -10,17 +8,15 @@ namespace cc {
 namespace {
 
 // A tool: the title, the copyright line and the notice button leave for good; the tool's
-// first step runs with 10; the mode becomes the tool's first, whatever that step left.
+// first step runs; the mode becomes the tool's first, whether the tool could start or not.
 void startTool(Studio& studio, Mode first) {
   const Activity* activity = activityOf(first);
   switch (activity->start) {
-    case Start::FirstStep: {
+    case Start::FirstStep:
       retireTitle(studio);
-      std::int16_t stepMode = kModeIdle;
-      activity->handler(studio, 0, 0, stepMode);
+      activity->firstStep(studio);
       studio.mode = activity->first;
       break;
-    }
     case Start::CalendarButton:
       startPlacing(studio);
       break;
@@ -32,15 +28,15 @@ void startTool(Studio& studio, Mode first) {
 }  // namespace
 
 void startTextTool(Studio& studio) {
-  startTool(studio, kModeTextFont);
+  startTool(studio, Mode::TextFont);
 }
 
 void startButtonTool(Studio& studio) {
-  startTool(studio, kModeButtonFont);
+  startTool(studio, Mode::ButtonFont);
 }
 
 void startPasteTool(Studio& studio) {
-  startTool(studio, kModePasteMenu);
+  startTool(studio, Mode::PasteMenu);
 }
 
 }  // namespace cc

@@ -12,7 +12,6 @@
 #include "files/picture_records.h"
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
-#include "platform/operations.h"
 #include "tools/large_picture.h"
 #include "tools/tool_steps.h"
 
@@ -20,12 +19,6 @@ namespace cc {
 namespace {
 
 const QString kProbeFile = QStringLiteral("TMP\\GUDANITMP.BMP");
-
-ButtonSettings record(Studio& studio) {
-  ButtonSettings b;
-  buttonRecord(studio, kRead, b);
-  return b;
-}
 
 // The number a menu entry shows ("12" -> 12).
 std::int16_t entryNumber(const QString& entry) {
@@ -41,44 +34,35 @@ QString chooserCaption(const QString& what, const QString& sizeLead, const Butto
 // The record read, one field changed by `change`, written back.
 template <class Change>
 ButtonSettings changeRecord(Studio& studio, Change change) {
-  ButtonSettings b = record(studio);
+  ButtonSettings b = readButtonSettings(studio);
   change(b);
-  buttonRecord(studio, kWrite, b);
+  writeButtonSettings(studio, b);
   return b;
 }
 
-void start(Studio& studio, float, float, std::int16_t& stepMode) {
-  startWithFontMenu(
-      studio, stepMode, kModeButtonFont,
-      QStringLiteral("ＭＳ Ｐゴシック,ＭＳ 明朝,TT-仙草M,ＤＦまるもじ体W3,ＤＨＰ行書体,"
-                     "ＤＦＰブラッシュＲＤW12"),
-      QStringLiteral("フォントを指定　　｛[ＭＳ Ｐゴシック]　[ＭＳ 明朝]　は無難｝ "
-                     "(システムに存在するフォントのみ利用可能)"));
-}
-
-void pickFont(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  menuStep(studio, x, y, stepMode, kModeButtonSizeAndText, [&](std::int16_t, const QString& font) {
+Mode pickFont(Studio& studio, QPointF press) {
+  return menuStep(studio, press, Mode::ButtonSizeAndText, [&](std::int16_t, const QString& font) {
     ButtonSettings b;  // a fresh record: every number 0
     b.font = font;
-    buttonRecord(studio, kWrite, b);
+    writeButtonSettings(studio, b);
     showSizeMenu(studio);
   });
 }
 
-void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  menuStep(studio, x, y, stepMode, kModeButtonFrame, [&](std::int16_t, const QString& entry) {
-    ButtonSettings b = record(studio);
+Mode pickSizeAndText(Studio& studio, QPointF press) {
+  return menuStep(studio, press, Mode::ButtonFrame, [&](std::int16_t, const QString& entry) {
+    ButtonSettings b = readButtonSettings(studio);
     b.sizeStep = entryNumber(entry);
     // Asked once: an empty or cancelled answer takes the last text ("SAMPLE" at first).
     QString text = studio.dialogs.input(
         QStringLiteral("表示ボタン文字 を指定下さい。 (ヌル：前回値)  (  大きさ=") +
             QString::number(b.sizeStep) + QStringLiteral("  )"),
         QStringLiteral("表示ボタン文字"));
-    if (text.isEmpty()) lastButtonTextRecord(studio, kRead, text);
-    lastButtonTextRecord(studio, kWrite, text);
+    if (text.isEmpty()) text = readLastButtonText(studio);
+    writeLastButtonText(studio, text);
     b.text = text;
-    buttonRecord(studio, kWrite, b);
-    backgroundSnapshot(studio, kRestore);
+    writeButtonSettings(studio, b);
+    restoreBackgroundSnapshot(studio);
     showSelectionMenu(
         studio, numberList(0, 80, 4),
         QStringLiteral("枠幅を指定     (0:文字のみ表示　　＜ボタンは表示されない＞　　)"),
@@ -86,44 +70,46 @@ void pickSizeAndText(Studio& studio, float x, float y, std::int16_t& stepMode) {
   });
 }
 
-void pickFrameWidth(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  menuStep(studio, x, y, stepMode, kModeButtonDirection, [&](std::int16_t, const QString& entry) {
+Mode pickFrameWidth(Studio& studio, QPointF press) {
+  return menuStep(studio, press, Mode::ButtonDirection, [&](std::int16_t, const QString& entry) {
     changeRecord(studio, [&](ButtonSettings& b) { b.frameWidth = entryNumber(entry); });
     showSelectionMenu(studio, QStringLiteral("→,↓"), QStringLiteral("背景（後ろ）の塗り方向"),
                       kTextToolTitle, 16, 2);
   });
 }
 
-void pickDirection(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  menuStep(studio, x, y, stepMode, kModeButtonTextColour, [&](std::int16_t index, const QString&) {
+Mode pickDirection(Studio& studio, QPointF press) {
+  return menuStep(studio, press, Mode::ButtonTextColour, [&](std::int16_t index, const QString&) {
     const ButtonSettings b = changeRecord(
         studio, [&](ButtonSettings& b) { b.fillDirection = static_cast<std::int16_t>(index - 1); });
-    showChooser(studio, chooserCaption(QStringLiteral("文字色を指定。"),
-                                       QStringLiteral("  ( 大きさ＝"), b));
+    showColourChooser(studio, chooserCaption(QStringLiteral("文字色を指定。"),
+                                             QStringLiteral("  ( 大きさ＝"), b));
   });
 }
 
 const QString kFillSizeLead = QStringLiteral(" ( 大きさ＝");
 
-void pickTextColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  colourStep(studio, x, y, stepMode, kModeButtonStartColour, [&](ColourValue colour) {
+Mode pickTextColour(Studio& studio, QPointF press) {
+  return colourStep(studio, press, Mode::ButtonStartColour, [&](ColourValue colour) {
     const ButtonSettings b = changeRecord(studio, [&](ButtonSettings& b) { b.colour = colour; });
-    showChooser(studio, chooserCaption(QStringLiteral("開始色（背景）を指定。"), kFillSizeLead, b));
+    showColourChooser(studio,
+                      chooserCaption(QStringLiteral("開始色（背景）を指定。"), kFillSizeLead, b));
   });
 }
 
-void pickStartColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  colourStep(studio, x, y, stepMode, kModeButtonEndColour, [&](ColourValue colour) {
+Mode pickStartColour(Studio& studio, QPointF press) {
+  return colourStep(studio, press, Mode::ButtonEndColour, [&](ColourValue colour) {
     const ButtonSettings b =
         changeRecord(studio, [&](ButtonSettings& b) { b.startColour = colour; });
-    showChooser(studio, chooserCaption(QStringLiteral("背景の終了色を指定。"), kFillSizeLead, b));
+    showColourChooser(studio,
+                      chooserCaption(QStringLiteral("背景の終了色を指定。"), kFillSizeLead, b));
   });
 }
 
-void pickEndColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  colourStep(studio, x, y, stepMode, kModeButtonPlace, [&](ColourValue colour) {
+Mode pickEndColour(Studio& studio, QPointF press) {
+  return colourStep(studio, press, Mode::ButtonPlace, [&](ColourValue colour) {
     changeRecord(studio, [&](ButtonSettings& b) { b.endColour = colour; });
-    backgroundSnapshot(studio, kRestore);
+    restoreBackgroundSnapshot(studio);
     showPlacingStatus(studio, kTextToolTitle);
   });
 }
@@ -131,7 +117,7 @@ void pickEndColour(Studio& studio, float x, float y, std::int16_t& stepMode) {
 // The saved picture again at another size: the background and the button as recorded.
 Composition buttonComposition(Studio& studio, const ButtonSettings& b) {
   Composition c;
-  backgroundPathRecord(studio, kRead, c.background);
+  c.background = readBackgroundPath(studio);
   c.element = [b](Canvas& canvas, const OutputScale& scale) {
     drawButton(canvas, b.text, b.left, b.top, b.font, b.sizeStep, b.frameWidth, b.colour,
                b.startColour, b.endColour, b.fillDirection, scale);
@@ -139,10 +125,10 @@ Composition buttonComposition(Studio& studio, const ButtonSettings& b) {
   return c;
 }
 
-void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  ButtonSettings b = record(studio);
-  placeTextOrSave(
-      studio, x, y, stepMode, {b.left, b.top},
+Mode place(Studio& studio, QPointF press) {
+  ButtonSettings b = readButtonSettings(studio);
+  return placeTextOrSave(
+      studio, press, {b.left, b.top},
       [&](CanvasPoint at) {
         showButton(studio, b.text, at.x, at.y, b.font, b.sizeStep, b.frameWidth, b.colour,
                    b.startColour, b.endColour, b.fillDirection);
@@ -150,24 +136,32 @@ void place(Studio& studio, float x, float y, std::int16_t& stepMode) {
       [&](CanvasPoint at) {
         b.left = at.x;
         b.top = at.y;
-        buttonRecord(studio, kWrite, b);
+        writeButtonSettings(studio, b);
       },
       kTextToolTitle, [&] { return largePictureOf(studio, buttonComposition(studio, b)); });
 }
 
 }  // namespace
 
-void buttonToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  runStep({{kModeIdle, start},
-           {kModeButtonFont, pickFont},
-           {kModeButtonSizeAndText, pickSizeAndText},
-           {kModeButtonFrame, pickFrameWidth},
-           {kModeButtonDirection, pickDirection},
-           {kModeButtonTextColour, pickTextColour},
-           {kModeButtonStartColour, pickStartColour},
-           {kModeButtonEndColour, pickEndColour},
-           {kModeButtonPlace, place}},
-          studio, x, y, stepMode);
+void buttonToolFirstStep(Studio& studio) {
+  startWithFontMenu(
+      studio,
+      QStringLiteral("ＭＳ Ｐゴシック,ＭＳ 明朝,TT-仙草M,ＤＦまるもじ体W3,ＤＨＰ行書体,"
+                     "ＤＦＰブラッシュＲＤW12"),
+      QStringLiteral("フォントを指定　　｛[ＭＳ Ｐゴシック]　[ＭＳ 明朝]　は無難｝ "
+                     "(システムに存在するフォントのみ利用可能)"));
+}
+
+Mode buttonToolPress(Studio& studio, QPointF press) {
+  return runStep({{Mode::ButtonFont, pickFont},
+                  {Mode::ButtonSizeAndText, pickSizeAndText},
+                  {Mode::ButtonFrame, pickFrameWidth},
+                  {Mode::ButtonDirection, pickDirection},
+                  {Mode::ButtonTextColour, pickTextColour},
+                  {Mode::ButtonStartColour, pickStartColour},
+                  {Mode::ButtonEndColour, pickEndColour},
+                  {Mode::ButtonPlace, place}},
+                 studio, press);
 }
 
 void showButton(Studio& studio, const QString& text, float left, float top, const QString& font,
@@ -180,7 +174,7 @@ void showButton(Studio& studio, const QString& text, float left, float top, cons
   // The probe file stands for the canvas while the text is measured; the measuring itself
   // runs on the canvas and a copy in memory puts it back, which is what reading the file
   // back would give.
-  canvasSnapshot(studio, kSave, kProbeFile);
+  saveSnapshot(studio, kProbeFile);
   drawButton(studio.canvas, text, left, top, font, sizeStep, frameWidth, colour, startColour,
              endColour, fillDirection);
   deleteWorkFile(studio.dir, kProbeFile);

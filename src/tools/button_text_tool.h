@@ -3,6 +3,7 @@
 // canvas, then the button is placed by presses and saved through the save cell "保".
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 
@@ -11,12 +12,14 @@
 
 namespace cc {
 
-// Press handler of modes 61..68, and the tool's first step with stepMode 10: does one step for
-// the press at (X, Y) and leaves the next mode in stepMode (61 after the first step, 10 when the
-// picture is saved). When the tool cannot start for want of a background picture the first
-// step leaves stepMode at 10 and the panel stands; the tool start sets the mode to 61 all the
-// same.
-void buttonToolPress(Studio& studio, float x, float y, std::int16_t& stepMode);
+// The tool's first step, from its panel button: the background laid down and the font menu
+// shown. When the tool cannot start for want of a background picture the panel stands; the
+// tool start sets the mode to the font step all the same.
+void buttonToolFirstStep(Studio& studio);
+// Press handler of the button-text tool's modes (font, size and text, frame width, fill
+// direction, three colours, place): does one step and returns the next mode (idle once the
+// picture is saved).
+Mode buttonToolPress(Studio& studio, QPointF press);
 
 // The button with its top-left at (left, top) as the tool puts it on the studio's canvas: a
 // fill direction the box cannot take ends the program ("Sub NIJIBOX <n>") before anything is

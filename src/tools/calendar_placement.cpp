@@ -8,7 +8,6 @@
 #include "files/calendar_look_record.h"
 #include "files/picture_records.h"
 #include "files/settings_record.h"
-#include "platform/operations.h"
 #include "platform/pictures.h"
 #include "tools/large_picture.h"
 #include "tools/tool_steps.h"
@@ -56,43 +55,43 @@ Composition calendarComposition(Studio& studio, const CalendarSettings& s) {
 
 void startPlacing(Studio& studio) {
   CalendarSettings s = readSettings(studio);
-  backgroundPathRecord(studio, kRead, s.backgroundPath);
+  s.backgroundPath = readBackgroundPath(studio);
   if (settingsComplete(studio, s)) {
     // Read before the panel goes, so a picture that cannot be read leaves everything.
     const LoadedPicture background = loadBackground(studio, s.backgroundPath);
     if (!background.ok()) return;
-    layOutPanel(studio, kHidePanel);
+    hidePanel(studio);
     retireTitle(studio);
     paintBackgroundAndCalendar(studio, background.image, s, s.calendarX, s.calendarY);
     showPlacing(studio.canvas);
   }
-  studio.mode = kModePlacing;
+  studio.mode = Mode::Placing;
 }
 
-void placingPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
+Mode placingPress(Studio& studio, QPointF press) {
   CalendarSettings s = readSettings(studio);
-  stepMode = kModePlacing;
-  placeOrSave(studio, x, y, stepMode,
-              {.recorded = {s.calendarX, s.calendarY},
-               // Every press repaints the background, so only one calendar is ever on the
-               // canvas, and the saved picture is rebuilt from the record, without the save
-               // cell and the status line. Year and month must be set for either.
-               .draw =
-                   [&](CanvasPoint at) {
-                     if (!settingsComplete(studio, s)) return false;
-                     const LoadedPicture background = loadBackground(studio, s.backgroundPath);
-                     if (!background.ok()) return false;
-                     paintBackgroundAndCalendar(studio, background.image, s, at.x, at.y);
-                     return true;
-                   },
-               .record =
-                   [&](CanvasPoint at) {
-                     s.calendarX = at.x;
-                     s.calendarY = at.y;
-                     writeSettings(studio, s);
-                   },
-               .status = [&] { showPlacing(studio.canvas); },
-               .large = [&] { return largePictureOf(studio, calendarComposition(studio, s)); }});
+  return placeOrSave(
+      studio, press,
+      {.recorded = {s.calendarX, s.calendarY},
+       // Every press repaints the background, so only one calendar is ever on the
+       // canvas, and the saved picture is rebuilt from the record, without the save
+       // cell and the status line. Year and month must be set for either.
+       .draw =
+           [&](CanvasPoint at) {
+             if (!settingsComplete(studio, s)) return false;
+             const LoadedPicture background = loadBackground(studio, s.backgroundPath);
+             if (!background.ok()) return false;
+             paintBackgroundAndCalendar(studio, background.image, s, at.x, at.y);
+             return true;
+           },
+       .record =
+           [&](CanvasPoint at) {
+             s.calendarX = at.x;
+             s.calendarY = at.y;
+             writeSettings(studio, s);
+           },
+       .status = [&] { showPlacing(studio.canvas); },
+       .large = [&] { return largePictureOf(studio, calendarComposition(studio, s)); }});
 }
 
 }  // namespace cc

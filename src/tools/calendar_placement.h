@@ -1,9 +1,9 @@
 // Placing the calendar over the background picture and saving the picture: the calendar
-// button and the press handler of mode 30.
+// button and the press handler of the placing mode.
 #pragma once
 
+#include <QPointF>
 #include <QString>
-#include <cstdint>
 
 #include "platform/studio.h"
 
@@ -15,19 +15,19 @@ inline const QString kPlacementStatus = QStringLiteral("表示位置の指定（
 // The calendar button (PlaceButton). Checks the background, year and month, telling each
 // failure on its own; when all pass, hides the panel and paints the background, the
 // calendar at its stored place, the save cell "保" and the status line. The mode becomes
-// 30 either way, so the next press goes to placingPress, which checks again. A background
-// that cannot be read is told, and then nothing changes, the mode included: the idle
-// screen stays as it was for choosing another picture.
+// placing either way, so the next press goes to placingPress, which checks again. A
+// background that cannot be read is told, and then nothing changes, the mode included: the
+// idle screen stays as it was for choosing another picture.
 void startPlacing(Studio& studio);
 
-// Press handler of mode 30. A press on the save cell (X <= 16 and Y <= 16) rebuilds the
-// background (backgroundPath of the settings record) and the calendar from the settings record,
-// without save cell and status line, saves the canvas as the next numbered picture and
-// leaves 10 (30 when the picture could not be saved). Any other press moves the calendar to
-// (X, Y), stores that place in the record and leaves 30. Either press first checks the
-// background path, the year and the month as the calendar button does ("年が未設定", ...);
-// a failed check, like a background that cannot be read, is told and the canvas, the
-// record and the mode stay as they were.
-void placingPress(Studio& studio, float x, float y, std::int16_t& stepMode);
+// Press handler of the placing mode. A press on the save cell (both coordinates at most 16)
+// rebuilds the background (backgroundPath of the settings record) and the calendar from the
+// settings record, without save cell and status line, saves the canvas as the next numbered
+// picture and returns idle (placing when the picture could not be saved). Any other press
+// moves the calendar there, stores that place in the record and goes on placing. Either
+// press first checks the background path, the year and the month as the calendar button
+// does ("年が未設定", ...); a failed check, like a background that cannot be read, is told
+// and the canvas, the record and the mode stay as they were.
+Mode placingPress(Studio& studio, QPointF press);
 
 }  // namespace cc

@@ -11,7 +11,6 @@
 #include "files/paste_record.h"
 #include "files/picture_records.h"
 #include "files/text_split.h"
-#include "platform/operations.h"
 #include "tools/large_picture.h"
 #include "tools/tool_steps.h"
 
@@ -20,10 +19,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("ＢＭＰファイルの貼り付け（相似形で）");
 
-PasteSettings record(Studio& studio) {
-  PasteSettings p;
-  pasteRecord(studio, kRead, p);
-  return p;
+// The size code drawPastedPicture takes for a magnification in percent: a factor on the
+// picture's own size, one code for both axes so the proportions stay. Computed in single
+// precision, so 10 % draws at about 0.0996.
+float pasteSizeCode(std::int16_t magnification) {
+  return 10000.0f + static_cast<float>(magnification) / 100.0f;
 }
 
 // The end cell "終", a blank red row 43 over the step menu's entries, and the status menu.
@@ -37,8 +37,8 @@ void showPositionDisplay(Studio& studio) {
 // The place of the recorded paste: one code for both axes keeps the proportions; computed
 // in single precision, so 10 % draws at about 0.0996.
 PastePlace placeOf(const PasteSettings& p) {
-  const float S = 10000.0f + static_cast<float>(p.magnification) / 100.0f;
-  return {p.left + p.frameWidth, p.top + p.frameWidth, S, S, p.form, p.frameWidth};
+  const float size = pasteSizeCode(p.magnification);
+  return {p.left + p.frameWidth, p.top + p.frameWidth, size, size, p.form, p.frameWidth};
 }
 
 // The saved picture again at another size: the background and the pasted picture in its
@@ -46,8 +46,8 @@ PastePlace placeOf(const PasteSettings& p) {
 // cannot be read leaves its frame alone, as on the canvas).
 Composition pasteComposition(Studio& studio) {
   Composition c;
-  backgroundPathRecord(studio, kRead, c.background);
-  const PasteSettings p = record(studio);
+  c.background = readBackgroundPath(studio);
+  const PasteSettings p = readPasteSettings(studio);
   c.element = [host = studio.dir.host(p.path), own = pastedPictureOwnSize(studio, p.path),
                place = placeOf(p)](Canvas& canvas, const OutputScale& scale) {
     Pictures pictures;  // the drawing's own, off the event thread
@@ -58,106 +58,100 @@ Composition pasteComposition(Studio& studio) {
   return c;
 }
 
-void stepMenu(Studio& studio, float x, float y, std::int16_t& stepMode) {
+Mode stepMenu(Studio& studio, QPointF press) {
   std::int16_t index = -1;
   QString entry;
-  pickMenuEntry(studio, x, y, index, entry);
-  if (index == -1) return;
-  rebuildPaste(studio, 1);
+  pickMenuEntry(studio, static_cast<float>(press.x()), static_cast<float>(press.y()), index, entry);
+  if (index == -1) return studio.mode;
+  rebuildPasteWithMenu(studio);
   switch (index) {
     case 1:
       showPositionDisplay(studio);
-      stepMode = kModePastePlace;
-      break;
+      return Mode::PastePlace;
     case 2:
       showSelectionMenu(studio, numberList(4, 80, 4), QStringLiteral("枠幅を指定して下さい。"),
                         kTitle, 8, 2);
-      stepMode = kModePasteFrame;
-      break;
+      return Mode::PasteFrame;
     case 3:
       showSelectionMenu(studio, QStringLiteral("通常,左右逆,上下逆,左右上下（両方）逆"),
                         QStringLiteral("表示形態を指定して下さい。"), kTitle, 16, 2);
-      stepMode = kModePasteForm;
-      break;
+      return Mode::PasteForm;
     case 4:
       showSelectionMenu(
           studio,
           QStringLiteral("10,20,30,40,50,60,70,80,90,100,120,140,150,160,180,200,250,300,"
                          "350,400,450,500,600,700,800,900"),
           QStringLiteral("貼り付けＢＭＰファイルの表示倍率(%)を指定して下さい。"), kTitle, 8, 2);
-      stepMode = kModePasteScale;
-      break;
+      return Mode::PasteScale;
     default:  // "[保存]": the composition alone, saved, then the panel again
-      rebuildPaste(studio, 0);
+      rebuildPaste(studio);
       if (!saveNumberedPicture(studio, largePictureOf(studio, pasteComposition(studio)))) {
         // Not saved (the user has been told): the step menu again, to save once more.
-        rebuildPaste(studio, 1);
-        break;
+        rebuildPasteWithMenu(studio);
+        return studio.mode;
       }
-      layOutPanel(studio, kShowPanel);
-      stepMode = kModeIdle;
-      break;
+      showIdleScreen(studio);
+      return Mode::Idle;
   }
 }
 
-void position(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  if (onCornerCell(x, y)) {
-    rebuildPaste(studio, 1);
-    stepMode = kModePasteMenu;
-    return;
+Mode position(Studio& studio, QPointF press) {
+  if (onCornerCell(press)) {
+    rebuildPasteWithMenu(studio);
+    return Mode::PasteMenu;
   }
-  PasteSettings p = record(studio);
-  p.left = x;
-  p.top = y;
-  pasteRecord(studio, kWrite, p);
-  rebuildPaste(studio, 0);
+  PasteSettings p = readPasteSettings(studio);
+  p.left = static_cast<float>(press.x());
+  p.top = static_cast<float>(press.y());
+  writePasteSettings(studio, p);
+  rebuildPaste(studio);
   showPositionDisplay(studio);
+  return studio.mode;
 }
 
-// Steps 83, 84 and 85: the frame width, the display form or the magnification.
-void pickSetting(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  const std::int16_t step = stepMode;
-  menuStep(studio, x, y, stepMode, kModePasteMenu, [&](std::int16_t index, const QString& entry) {
-    PasteSettings p = record(studio);
+// The frame width, the display form or the magnification, by the studio's mode.
+Mode pickSetting(Studio& studio, QPointF press) {
+  const Mode step = studio.mode;
+  return menuStep(studio, press, Mode::PasteMenu, [&](std::int16_t index, const QString& entry) {
+    PasteSettings p = readPasteSettings(studio);
     const auto number = static_cast<std::int16_t>(leadingNumber(entry));
-    if (step == kModePasteFrame)
+    if (step == Mode::PasteFrame)
       p.frameWidth = number;
-    else if (step == kModePasteForm)
+    else if (step == Mode::PasteForm)
       p.form = static_cast<std::int16_t>(index - 1);
     else
       p.magnification = number;
-    pasteRecord(studio, kWrite, p);
-    rebuildPaste(studio, 1);
+    writePasteSettings(studio, p);
+    rebuildPasteWithMenu(studio);
   });
-}
-
-void start(Studio& studio, float, float, std::int16_t& stepMode) {
-  layOutPanel(studio, kHidePanel);
-  rebuildPaste(studio, 1);
-  stepMode = kModePasteMenu;
 }
 
 }  // namespace
 
-void pasteToolPress(Studio& studio, float x, float y, std::int16_t& stepMode) {
-  runStep({{kModeIdle, start},
-           {kModePasteMenu, stepMenu},
-           {kModePastePlace, position},
-           {kModePasteFrame, pickSetting},
-           {kModePasteForm, pickSetting},
-           {kModePasteScale, pickSetting}},
-          studio, x, y, stepMode);
+void pasteToolFirstStep(Studio& studio) {
+  hidePanel(studio);
+  rebuildPasteWithMenu(studio);
 }
 
-void rebuildPaste(Studio& studio, std::int16_t op) {
-  QString background;
-  backgroundPathRecord(studio, kRead, background);
-  paintPictureOverCanvas(studio, background);
-  const PasteSettings p = record(studio);
+Mode pasteToolPress(Studio& studio, QPointF press) {
+  return runStep({{Mode::PasteMenu, stepMenu},
+                  {Mode::PastePlace, position},
+                  {Mode::PasteFrame, pickSetting},
+                  {Mode::PasteForm, pickSetting},
+                  {Mode::PasteScale, pickSetting}},
+                 studio, press);
+}
+
+void rebuildPaste(Studio& studio) {
+  paintPictureOverCanvas(studio, readBackgroundPath(studio));
+  const PasteSettings p = readPasteSettings(studio);
   showPastedPicture(studio, p.path, placeOf(p));
-  if (op == 1)
-    showSelectionMenu(studio, QStringLiteral("位置,枠幅,形態,倍率,[保存]"),
-                      QStringLiteral("処理を選択して下さい。"), kTitle, 16, 2);
+}
+
+void rebuildPasteWithMenu(Studio& studio) {
+  rebuildPaste(studio);
+  showSelectionMenu(studio, QStringLiteral("位置,枠幅,形態,倍率,[保存]"),
+                    QStringLiteral("処理を選択して下さい。"), kTitle, 16, 2);
 }
 
 PastedPicture pastedPictureOwnSize(Studio& studio, const QString& path) {

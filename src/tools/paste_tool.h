@@ -4,6 +4,7 @@
 // change, under the step menu "位置,枠幅,形態,倍率,[保存]".
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 
@@ -14,13 +15,17 @@
 
 namespace cc {
 
-// Press handler of modes 80 and 82..85, and the tool's first step with stepMode 10: does one
-// step for the press at (X, Y) and leaves the next mode in stepMode (10 after "[保存]").
-void pasteToolPress(Studio& studio, float x, float y, std::int16_t& stepMode);
+// The tool's first step, from its panel button: the panel hidden, the composition and the
+// step menu shown.
+void pasteToolFirstStep(Studio& studio);
+// Press handler of the tool's modes (step menu, place, frame width, display form,
+// magnification): does one step and returns the next mode (idle after "[保存]").
+Mode pasteToolPress(Studio& studio, QPointF press);
 
-// The background over the whole canvas and the paste picture in its frame as recorded;
-// IB 1 also shows the step menu.
-void rebuildPaste(Studio& studio, std::int16_t op);
+// The background over the whole canvas and the paste picture in its frame as recorded.
+void rebuildPaste(Studio& studio);
+// The same with the step menu under it.
+void rebuildPasteWithMenu(Studio& studio);
 
 // The picture file `path` pasted on the studio's canvas at the place: its own size read from
 // its header, the picture read at the size it is painted at through the studio's picture

@@ -3,17 +3,20 @@
 // save cell "保".
 #pragma once
 
+#include <QPointF>
 #include <cstdint>
 
 #include "platform/studio.h"
 
 namespace cc {
 
-// Press handler of modes 51..54, and the tool's first step with stepMode 10: does one step for
-// the press at (X, Y) and leaves the next mode in stepMode (51 after the first step, 10 when the
-// picture is saved). When the tool cannot start for want of a background picture the first
-// step leaves stepMode at 10 and the panel stands; the tool start then sets the mode to 51
-// all the same, so the next press on the canvas goes to the font step.
-void textToolPress(Studio& studio, float x, float y, std::int16_t& stepMode);
+// The tool's first step, from its panel button: the background laid down and the font menu
+// shown. When the tool cannot start for want of a background picture the panel stands; the
+// tool start then sets the mode to the font step all the same.
+void textToolFirstStep(Studio& studio);
+// Press handler of the text tool's modes (font, size and text, colour, place): does one step
+// and returns the next mode (idle once the picture is saved).
+Mode textToolPress(Studio& studio, QPointF press);
 
+#include <QPointF>
 }  // namespace cc

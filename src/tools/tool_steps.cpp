@@ -8,17 +8,13 @@
 #include "files/file_ops.h"
 #include "files/numbered_save.h"
 #include "files/picture_records.h"
-#include "platform/operations.h"
 
 namespace cc {
 
-void runStep(std::initializer_list<StepRow> steps, Studio& studio, float x, float y,
-             std::int16_t& stepMode) {
+Mode runStep(std::initializer_list<StepRow> steps, Studio& studio, QPointF press) {
   for (const StepRow& row : steps)
-    if (row.mode == stepMode) {
-      row.step(studio, x, y, stepMode);
-      return;
-    }
+    if (row.mode == studio.mode) return row.step(studio, press);
+  return studio.mode;
 }
 
 LoadedPicture loadBackground(Studio& studio, const QString& path) {
@@ -30,16 +26,16 @@ LoadedPicture loadBackground(Studio& studio, const QString& path) {
 
 bool startOnBackground(Studio& studio) {
   QString path;
-  backgroundPathRecord(studio, kRead, path);
+  path = readBackgroundPath(studio);
   if (fileLength(studio.dir, path) == 0) {
     studio.dialogs.message(kNoPictureMessage);
     return false;
   }
   // Read before the panel goes, so a picture that cannot be read leaves the panel usable.
   if (!loadBackground(studio, path).ok()) return false;
-  layOutPanel(studio, kHidePanel);
+  hidePanel(studio);
   paintPictureOverCanvas(studio, path);
-  backgroundSnapshot(studio, kSave);
+  saveBackgroundSnapshot(studio);
   return true;
 }
 
@@ -47,35 +43,26 @@ void drawSaveCell(Canvas& canvas) {
   drawCornerCell(canvas, QStringLiteral("保"), 15, 12);
 }
 
-void menuStep(Studio& studio, float x, float y, std::int16_t& stepMode, Mode next,
+Mode menuStep(Studio& studio, QPointF press, Mode next,
               const std::function<void(std::int16_t index, const QString& entry)>& take) {
   std::int16_t index = -1;
   QString entry;
-  pickMenuEntry(studio, x, y, index, entry);
-  if (index == -1) return;
+  pickMenuEntry(studio, static_cast<float>(press.x()), static_cast<float>(press.y()), index, entry);
+  if (index == -1) return studio.mode;
   take(index, entry);
-  stepMode = next;
+  return next;
 }
 
-void colourStep(Studio& studio, float x, float y, std::int16_t& stepMode, Mode next,
+Mode colourStep(Studio& studio, QPointF press, Mode next,
                 const std::function<void(ColourValue colour)>& take) {
-  ColourValue colour = kNoColour;
-  colourChooser(studio, kPickChooser, QString(), x, y, colour);
-  if (colour == kNoColour) return;
-  take(colour);
-  stepMode = next;
+  const std::optional<ColourValue> colour = pickChooserColour(studio, press);
+  if (!colour) return studio.mode;
+  take(*colour);
+  return next;
 }
 
-void showChooser(Studio& studio, const QString& caption) {
-  ColourValue unused = kNoColour;
-  colourChooser(studio, kDrawChooser, caption, 0, 0, unused);
-}
-
-void startWithFontMenu(Studio& studio, std::int16_t& stepMode, Mode fontMode, const QString& fonts,
-                       const QString& prompt) {
-  if (!startOnBackground(studio)) return;
-  showSelectionMenu(studio, fonts, prompt, kTextToolTitle, 16, 1);
-  stepMode = fontMode;
+void startWithFontMenu(Studio& studio, const QString& fonts, const QString& prompt) {
+  if (startOnBackground(studio)) showSelectionMenu(studio, fonts, prompt, kTextToolTitle, 16, 1);
 }
 
 void showSizeMenu(Studio& studio) {
@@ -88,46 +75,47 @@ void showPlacingStatus(Studio& studio, const QString& title) {
   showSelectionMenu(studio, QString(), QStringLiteral("表示位置（左上:保存）"), title, 0, 0);
 }
 
-void placeOrSave(Studio& studio, float x, float y, std::int16_t& stepMode,
-                 const PlacingStep& step) {
-  const bool save = onCornerCell(x, y);
-  const CanvasPoint at = save ? step.recorded : CanvasPoint{x, y};
-  if (!step.draw(at)) return;
+Mode placeOrSave(Studio& studio, QPointF press, const PlacingStep& step) {
+  const bool save = onCornerCell(press);
+  const CanvasPoint at =
+      save ? step.recorded
+           : CanvasPoint{static_cast<float>(press.x()), static_cast<float>(press.y())};
+  if (!step.draw(at)) return studio.mode;
   if (!save) {
     step.record(at);
     step.status();
-    return;
+    return studio.mode;
   }
   if (!saveNumberedPicture(studio, step.large())) {
     // Not saved (the user has been told): placing goes on, ready to save again.
     step.status();
-    return;
+    return studio.mode;
   }
   step.saved();
-  stepMode = kModeIdle;
+  return Mode::Idle;
 }
 
-void placeTextOrSave(Studio& studio, float x, float y, std::int16_t& stepMode, CanvasPoint recorded,
+Mode placeTextOrSave(Studio& studio, QPointF press, CanvasPoint recorded,
                      const std::function<void(CanvasPoint)>& draw,
                      const std::function<void(CanvasPoint)>& record, const QString& title,
                      const std::function<LargePicture()>& large) {
   // Every placement starts from the background alone, so the last one is the only one.
-  backgroundSnapshot(studio, kRestore);
-  placeOrSave(studio, x, y, stepMode,
-              {.recorded = recorded,
-               .draw =
-                   [&](CanvasPoint at) {
-                     draw(at);
-                     return true;
-                   },
-               .record = record,
-               .status = [&] { showPlacingStatus(studio, title); },
-               .saved =
-                   [&] {
-                     backgroundSnapshot(studio, kDelete);
-                     deleteMenuSnapshot(studio);
-                   },
-               .large = large});
+  restoreBackgroundSnapshot(studio);
+  return placeOrSave(studio, press,
+                     {.recorded = recorded,
+                      .draw =
+                          [&](CanvasPoint at) {
+                            draw(at);
+                            return true;
+                          },
+                      .record = record,
+                      .status = [&] { showPlacingStatus(studio, title); },
+                      .saved =
+                          [&] {
+                            deleteBackgroundSnapshot(studio);
+                            deleteMenuSnapshot(studio);
+                          },
+                      .large = large});
 }
 
 }  // namespace cc

@@ -4,6 +4,7 @@
 // the calendar placement and the two text tools.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -19,8 +20,9 @@ namespace cc {
 
 inline const QString kNoPictureMessage = QStringLiteral("画像が選択されていません。");
 
-// One step of a flow: does the work of the press at (X, Y) and leaves the next mode in stepMode.
-using PressStep = void (*)(Studio& studio, float x, float y, std::int16_t& stepMode);
+// One step of a flow: does the work of a press in the studio's mode and returns the next
+// mode (the studio's own when the press hit nothing the step takes).
+using PressStep = Mode (*)(Studio& studio, QPointF press);
 
 // A flow's steps by the mode they handle.
 struct StepRow {
@@ -28,9 +30,9 @@ struct StepRow {
   PressStep step;
 };
 
-// Runs the step of the row whose mode is stepMode; a mode without a row changes nothing.
-void runStep(std::initializer_list<StepRow> steps, Studio& studio, float x, float y,
-             std::int16_t& stepMode);
+// Runs the step of the row whose mode is the studio's; a mode without a row changes
+// nothing and stays.
+Mode runStep(std::initializer_list<StepRow> steps, Studio& studio, QPointF press);
 
 // The background picture stretched over the canvas, made once and then taken from the cache.
 // One that cannot be read (gone, not a picture, cut short) is told in a plain message naming
@@ -46,32 +48,28 @@ bool startOnBackground(Studio& studio);
 
 // A press on the corner cell (the save cell "保" or the end cell "終"): 16, not 15, on
 // both axes.
-constexpr bool onCornerCell(float x, float y) {
-  return x <= 16 && y <= 16;
+constexpr bool onCornerCell(QPointF press) {
+  return press.x() <= 16 && press.y() <= 16;
 }
 
 // The save cell "保": white on light red in row 1, column 1.
 void drawSaveCell(Canvas& canvas);
 
-// A menu step: the press picks an entry of the menu shown (when it picks none the step
-// stays as it is); `take` stores the pick and shows what comes next, and the step becomes
+// A menu step: the press picks an entry of the menu shown (when it picks none the mode
+// stays as it is); `take` stores the pick and shows what comes next, and the mode becomes
 // `next`.
-void menuStep(Studio& studio, float x, float y, std::int16_t& stepMode, Mode next,
+Mode menuStep(Studio& studio, QPointF press, Mode next,
               const std::function<void(std::int16_t index, const QString& entry)>& take);
 
 // A colour step: the press picks a colour of the chooser shown (a press beside it leaves
-// the step as it is); `take` stores it and shows what comes next, and the step becomes
+// the mode as it is); `take` stores it and shows what comes next, and the mode becomes
 // `next`.
-void colourStep(Studio& studio, float x, float y, std::int16_t& stepMode, Mode next,
+Mode colourStep(Studio& studio, QPointF press, Mode next,
                 const std::function<void(ColourValue colour)>& take);
 
-// The colour chooser with its caption on rows 43 and 44.
-void showChooser(Studio& studio, const QString& caption);
-
 // The first step of a text tool: the background as startOnBackground lays it down, then the
-// font menu; the step becomes `fontMode`. Nothing else when the tool cannot start.
-void startWithFontMenu(Studio& studio, std::int16_t& stepMode, Mode fontMode, const QString& fonts,
-                       const QString& prompt);
+// font menu. Nothing else when the tool cannot start.
+void startWithFontMenu(Studio& studio, const QString& fonts, const QString& prompt);
 
 // The size menu of the text tools: 1..32, digits 8 pixels wide, two blanks apart.
 void showSizeMenu(Studio& studio);
@@ -88,11 +86,11 @@ struct CanvasPoint {
 };
 
 // One press of a placing step. On the save cell the element is drawn at its recorded place
-// and the canvas is saved as the next numbered picture: the step becomes 10 after `saved`,
+// and the canvas is saved as the next numbered picture: the mode becomes idle after `saved`,
 // or, when the picture could not be saved (the user has been told), placing goes on with
 // the status shown again. Any other press draws the element at the press, records that
 // place and shows the status. `draw` returns false when it told why it could not draw;
-// then nothing else happens.
+// then nothing else happens. Placing goes on in the studio's mode.
 struct PlacingStep {
   CanvasPoint recorded;
   std::function<bool(CanvasPoint)> draw;
@@ -103,12 +101,12 @@ struct PlacingStep {
   // save cell only.
   std::function<LargePicture()> large = [] { return LargePicture{}; };
 };
-void placeOrSave(Studio& studio, float x, float y, std::int16_t& stepMode, const PlacingStep& step);
+Mode placeOrSave(Studio& studio, QPointF press, const PlacingStep& step);
 
 // The placing step of the two text tools: the canvas back to the background snapshot, then
 // placeOrSave with `draw` at the place, the status menu under `title`, and after the save
 // the background and menu snapshots deleted.
-void placeTextOrSave(Studio& studio, float x, float y, std::int16_t& stepMode, CanvasPoint recorded,
+Mode placeTextOrSave(Studio& studio, QPointF press, CanvasPoint recorded,
                      const std::function<void(CanvasPoint)>& draw,
                      const std::function<void(CanvasPoint)>& record, const QString& title,
                      const std::function<LargePicture()>& large);

@@ -18,7 +18,6 @@
 #include "draw/picture_info.h"
 #include "files/messages.h"
 #include "files/numbered_save.h"
-#include "platform/operations.h"
 #include "platform/safe_file.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
@@ -240,7 +239,7 @@ TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
     s.write(c.name, c.file);
     CalendarSettings settings = s.settings();
     settings.backgroundPath = c.name;
-    settingsRecord(*s.studio, 2, settings);
+    writeSettings(*s.studio, settings);
     const QByteArray record = s.read("TMP\\VALK10.TXT");
     const QImage idle = s.studio->canvas.image().copy();
     s.dialogs.clear();
@@ -252,11 +251,11 @@ TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
         << c.what << ": " << told.toStdString();
     EXPECT_EQ(told.contains("大きすぎる"), QByteArray(c.what).contains("claiming"))
         << c.what << ": " << told.toStdString();
-    EXPECT_EQ(s.studio->mode, 10) << c.what;
+    EXPECT_EQ(s.studio->mode, Mode::Idle) << c.what;
     EXPECT_EQ(s.studio->canvas.image(), idle) << c.what;
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The information panel shows it without a size it does not have.
-    drawPictureInfo(*s.studio, kBackgroundPicture);
+    drawPictureInfo(*s.studio, PictureRole::Background);
   }
 }
 
@@ -266,7 +265,7 @@ TEST(BadPictures, AnEmptyPhotoIsToldByNameAsAnEmptyBmpIs) {
   s.write("BMP\\EMPTY.png", "");
   CalendarSettings settings = s.settings();
   settings.backgroundPath = "BMP\\EMPTY.png";
-  settingsRecord(*s.studio, 2, settings);
+  writeSettings(*s.studio, settings);
   s.dialogs.clear();
   startPlacing(*s.studio);
   ASSERT_EQ(s.dialogs.prompts().size(), 1);
@@ -281,7 +280,7 @@ TEST(BadPictures, APhotoWithABrokenExifBlockIsShownAsStored) {
   ASSERT_TRUE(startUp(*s.studio));
   startPlacing(*s.studio);
   EXPECT_TRUE(s.dialogs.shown().empty());
-  EXPECT_EQ(s.studio->mode, 30);
+  EXPECT_EQ(s.studio->mode, Mode::Placing);
   EXPECT_EQ(s.studio->canvas.pixel(1023, 0), fromQRgb(plain.pixel(63, 0)));
 }
 
@@ -292,7 +291,7 @@ TEST(BadPictures, EveryBmpLayoutIsReadAsTheBackground) {
     ASSERT_TRUE(startUp(*s.studio));
     startPlacing(*s.studio);
     EXPECT_TRUE(s.dialogs.shown().empty()) << c.what;
-    EXPECT_EQ(s.studio->mode, 30) << c.what;
+    EXPECT_EQ(s.studio->mode, Mode::Placing) << c.what;
     EXPECT_EQ(s.studio->canvas.pixel(900, 100), c.colour) << c.what;
     EXPECT_EQ(s.studio->canvas.pixel(1023, 0), c.colour) << c.what;
   }
@@ -313,14 +312,14 @@ TEST(BadPictures, APictureThatCannotBeReadIsToldByNameAndNothingIsLost) {
     EXPECT_EQ(s.dialogs.prompts()[0].contains("大きすぎる"),
               QByteArray(c.what).contains("claiming"))
         << c.what;
-    EXPECT_EQ(s.studio->mode, 10) << c.what;
+    EXPECT_EQ(s.studio->mode, Mode::Idle) << c.what;
     EXPECT_EQ(s.studio->canvas.image(), idle) << c.what;
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The same file met at the program's next start is told as well, and start-up goes on.
     PlacementScene again;
     again.write(PlacementScene::kBackgroundName, c.file);
     EXPECT_TRUE(startUp(*again.studio)) << c.what;
-    EXPECT_EQ(again.studio->mode, 10) << c.what;
+    EXPECT_EQ(again.studio->mode, Mode::Idle) << c.what;
   }
 }
 
@@ -354,7 +353,7 @@ TEST(BadRecords, ABrokenSettingsRecordReadsAsDefaultsAndIsMadeWholeByTheNextWrit
     s.write("TMP\\VALK10.TXT", c.record);
     s.connectHandlers();
     ASSERT_TRUE(startUp(*s.studio)) << c.what;
-    EXPECT_EQ(s.studio->mode, 10) << c.what;
+    EXPECT_EQ(s.studio->mode, Mode::Idle) << c.what;
     tellFileTrouble(*s.studio);
     for (const QString& p : s.dialogs.prompts())
       EXPECT_FALSE(p.contains(QStringLiteral("中断"))) << c.what << ": " << p.toStdString();
@@ -420,20 +419,20 @@ TEST(BadFolders, ASaveIntoAMissingOrReadOnlyFolderIsToldAndTheCounterIsKept) {
     QFile::rename(s.host(PlacementScene::kBackgroundName), s.host("PICS\\BACK.BMP"));
     CalendarSettings settings = s.settings();
     settings.backgroundPath = "PICS\\BACK.BMP";
-    settingsRecord(*s.studio, 2, settings);
+    writeSettings(*s.studio, settings);
     ASSERT_TRUE(startUp(*s.studio));
     startPlacing(*s.studio);
-    dispatchPress(*s.studio, 400, 300);
+    dispatchPress(*s.studio, {400, 300});
     const QString folder = s.host("BMP");
     if (readOnly)
       QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     else
       QDir(folder).removeRecursively();
     s.dialogs.clear();
-    dispatchPress(*s.studio, 8, 8);
+    dispatchPress(*s.studio, {8, 8});
     ASSERT_EQ(s.dialogs.prompts().size(), 1) << s.dialogs.prompts().join("|").toStdString();
     EXPECT_TRUE(s.dialogs.prompts()[0].contains("保存できませんでした")) << readOnly;
-    EXPECT_EQ(s.studio->mode, 30) << "the placement stays";
+    EXPECT_EQ(s.studio->mode, Mode::Placing) << "the placement stays";
     const QByteArray counter = s.read("TMP\\BMPSAVEAUTO_VAL.TXT");
     EXPECT_FALSE(counter.isEmpty());
 
@@ -442,10 +441,9 @@ TEST(BadFolders, ASaveIntoAMissingOrReadOnlyFolderIsToldAndTheCounterIsKept) {
           folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     else
       QDir().mkpath(folder);
-    dispatchPress(*s.studio, 8, 8);
-    EXPECT_EQ(s.studio->mode, 10);
-    std::int16_t used = 0;
-    saveCounter(*s.studio, 1, used);
+    dispatchPress(*s.studio, {8, 8});
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
+    std::int16_t used = readSaveCounter(*s.studio);
     EXPECT_TRUE(QFile::exists(s.host(numberedPictureName(used)))) << readOnly;
   }
 }
@@ -484,9 +482,9 @@ TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
   s.connectHandlers();
   ASSERT_TRUE(startUp(*s.studio));
   startPlacing(*s.studio);
-  dispatchPress(*s.studio, 8, 8);  // one picture saved before the disk fills
-  ASSERT_EQ(s.studio->mode, 10);
-  layOutPanel(*s.studio, 10);
+  dispatchPress(*s.studio, {8, 8});  // one picture saved before the disk fills
+  ASSERT_EQ(s.studio->mode, Mode::Idle);
+  showIdleScreen(*s.studio);
   const QMap<QString, QByteArray> before = filesOf(s);
   ASSERT_TRUE(before.contains("DATA\\COLOR.TXT"));
   s.dialogs.clear();
@@ -495,18 +493,18 @@ TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
     // A colour picked for palette slot 1.
     const std::vector<PaletteSlot> palette = paletteSlots(*s.studio, "DATA\\COLOR.TXT");
     ASSERT_FALSE(palette.empty());
-    dispatchPress(*s.studio, palette[0].x + 4, palette[0].y + 4);
-    EXPECT_EQ(s.studio->mode, 20) << "the colour chooser";
-    dispatchPress(*s.studio, 27 * 16 + 8, 680);
-    EXPECT_EQ(s.studio->mode, 10);
+    dispatchPress(*s.studio, {palette[0].x + 4, palette[0].y + 4});
+    EXPECT_EQ(s.studio->mode, Mode::ColourChoice) << "the colour chooser";
+    dispatchPress(*s.studio, {27 * 16 + 8, 680});
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
     tellFileTrouble(*s.studio);
     // A year from the list, then placing and saving a calendar.
     s.panel.selectRow(1, 5);
     tellFileTrouble(*s.studio);
     startPlacing(*s.studio);
-    dispatchPress(*s.studio, 8, 8);
+    dispatchPress(*s.studio, {8, 8});
     tellFileTrouble(*s.studio);
-    EXPECT_EQ(s.studio->mode, 30) << "the unsaved calendar stays";
+    EXPECT_EQ(s.studio->mode, Mode::Placing) << "the unsaved calendar stays";
   }
   const QMap<QString, QByteArray> after = filesOf(s);
   for (auto it = after.begin(); it != after.end(); ++it) {
@@ -525,8 +523,8 @@ TEST(FullDisk, PalettePicksListClicksAndSavesKeepEveryFileWhole) {
   EXPECT_TRUE(told.contains("保存できませんでした")) << told.toStdString();
 
   // With room again the calendar is saved, under a number no earlier picture has.
-  dispatchPress(*s.studio, 8, 8);
-  EXPECT_EQ(s.studio->mode, 10);
+  dispatchPress(*s.studio, {8, 8});
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   EXPECT_EQ(s.read("BMP\\Z00002.BMP"), before.value("BMP\\Z00002.BMP"));
   EXPECT_EQ(QDir(s.host("BMP")).entryList({"Z*.BMP"}),
             QStringList({"Z00002.BMP", "Z00003.BMP", "Z99999.BMP"}));
@@ -551,10 +549,11 @@ TEST(BadData, APaletteWithExtremeValuesOrNoEndLineIsDrawnWithoutHarm) {
     PlacementScene s;
     s.write("DATA\\COLOR.TXT", c.palette);
     ASSERT_TRUE(startUp(*s.studio)) << c.what;
-    std::int16_t mode = 0;
-    palettePress(*s.studio, 14, 204, mode);
-    if (mode == 20) palettePress(*s.studio, 27 * 16 + 8, 680, mode);
-    EXPECT_EQ(mode, 10) << c.what;
+    s.studio->mode = Mode::Start;
+    s.studio->mode = palettePress(*s.studio, {14, 204});
+    if (s.studio->mode == Mode::ColourChoice)
+      s.studio->mode = palettePress(*s.studio, {27 * 16 + 8, 680});
+    EXPECT_EQ(s.studio->mode, Mode::Idle) << c.what;
     const QByteArray now = s.read("DATA\\COLOR.TXT");
     if (QByteArray(c.what) == "too big") {
       EXPECT_EQ(now, c.palette) << "never rewritten";

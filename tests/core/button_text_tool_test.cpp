@@ -117,7 +117,7 @@ struct ButtonSession : PlacementScene {
     dialogs.clear();
     startButtonTool(*studio);
   }
-  void press(float x, float y) { dispatchPress(*studio, x, y); }
+  void press(float x, float y) { dispatchPress(*studio, {x, y}); }
   // Font 1, size 1, the answer, frame width 4 ("4" is the second entry), direction "→".
   void upToColours(const QString& answer) {
     press(10, kMenuY);
@@ -126,11 +126,7 @@ struct ButtonSession : PlacementScene {
     press(30, kMenuY);
     press(10, kMenuY);
   }
-  ButtonSettings record() {
-    ButtonSettings b;
-    buttonRecord(*studio, 1, b);
-    return b;
-  }
+  ButtonSettings record() { return readButtonSettings(*studio); }
 };
 
 TEST(ButtonText, AnEmptyAnswerTakesTheLastTextAndSampleAtFirst) {
@@ -138,15 +134,15 @@ TEST(ButtonText, AnEmptyAnswerTakesTheLastTextAndSampleAtFirst) {
   s.upToColours("");
   EXPECT_EQ(s.record().text, QStringLiteral("SAMPLE"));
   EXPECT_EQ(s.read("TMP\\F_BUMO_STR_VAL.TXT"), QByteArray("SAMPLE\r\n"));
-  EXPECT_EQ(s.studio->mode, 65);
+  EXPECT_EQ(s.studio->mode, Mode::ButtonTextColour);
   EXPECT_EQ(s.dialogs.prompts(),
             QStringList{"表示ボタン文字 を指定下さい。 (ヌル：前回値)  (  大きさ=1  )"});
   EXPECT_EQ(s.dialogs.shown()[0].title, QStringLiteral("表示ボタン文字"));
 
   QString last = "ボタン";
-  lastButtonTextRecord(*s.studio, 2, last);
+  writeLastButtonText(*s.studio, last);
   last.clear();
-  lastButtonTextRecord(*s.studio, 2, last);  // an empty text is not stored
+  writeLastButtonText(*s.studio, last);  // an empty text is not stored
   ButtonSession again;
   again.write("TMP\\F_BUMO_STR_VAL.TXT", s.read("TMP\\F_BUMO_STR_VAL.TXT"));
   again.upToColours("");
@@ -168,9 +164,9 @@ TEST(ButtonText, TheRecordAndTheThreeColourCaptions) {
   s.press(14 * 16 + 8, 696);  // start: number 14
   EXPECT_TRUE(chooserShows("背景の終了色を指定。 ( 大きさ＝1)  [ 文字列＝押す,ここ ]"));
   s.press(600, 300);  // off the chooser
-  EXPECT_EQ(s.studio->mode, 67);
+  EXPECT_EQ(s.studio->mode, Mode::ButtonEndColour);
   s.press(9 * 16 + 8, 696);  // end: number 9
-  EXPECT_EQ(s.studio->mode, 68);
+  EXPECT_EQ(s.studio->mode, Mode::ButtonPlace);
   s.press(250.5f, 120);
   EXPECT_EQ(s.read("TMP\\F_BUMO_VAL.TXT"), QByteArray("押す,ここ\r\nＭＳ Ｐゴシック\r\n") + " 0" +
                                                QByteArray(12, ' ') +
@@ -186,9 +182,9 @@ TEST(ButtonText, TheFirstPressOnTheSaveCellSavesTheButtonAtTheOrigin) {
   ButtonSession s;
   s.upToColours("AB");
   for (int n : {0, 14, 9}) s.press(n * 16 + 8, 696);
-  ASSERT_EQ(s.studio->mode, 68);
+  ASSERT_EQ(s.studio->mode, Mode::ButtonPlace);
   s.press(16, 16);
-  EXPECT_EQ(s.studio->mode, 10);
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(fromQRgb(saved.pixel(0, 0)), 0) << "the box's outline at (0, 0)";
@@ -205,7 +201,7 @@ TEST(ButtonText, WithoutABackgroundPictureThePanelStays) {
   startButtonTool(*s.studio);
   EXPECT_EQ(s.dialogs.prompts(), QStringList{QStringLiteral("画像が選択されていません。")});
   EXPECT_EQ(s.panel.left(Control::ButtonTextButton), 290);
-  EXPECT_EQ(s.studio->mode, 61);
+  EXPECT_EQ(s.studio->mode, Mode::ButtonFont);
 }
 
 }  // namespace

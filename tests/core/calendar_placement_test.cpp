@@ -22,7 +22,7 @@ TEST(CalendarButton, PaintsBackgroundCalendarSaveCellAndStatusLineOverAHiddenPan
   ASSERT_TRUE(startUp(*s.studio));
   startPlacing(*s.studio);
   EXPECT_TRUE(s.dialogs.shown().empty());
-  EXPECT_EQ(s.studio->mode, 30);
+  EXPECT_EQ(s.studio->mode, Mode::Placing);
   for (Control gone :
        {Control::PlaceButton, Control::YearList, Control::TitleLabel, Control::NoticeButton})
     EXPECT_EQ(s.panel.left(gone), kOffCanvas) << int(gone);
@@ -49,11 +49,11 @@ TEST(CalendarButton, AYearOrMonthOutsideTheListsReadsAsTheDefault) {
     CalendarSettings rec = s.settings();
     rec.year = c.year;
     rec.month = c.month;
-    settingsRecord(*s.studio, 2, rec);
+    writeSettings(*s.studio, rec);
     s.dialogs.clear();
     startPlacing(*s.studio);
     EXPECT_TRUE(s.dialogs.shown().empty()) << c.year << "/" << c.month;
-    EXPECT_EQ(s.studio->mode, 30);
+    EXPECT_EQ(s.studio->mode, Mode::Placing);
     EXPECT_EQ(s.studio->canvas.pixel(300, 200), 0) << "the calendar at its place";
     const CalendarSettings read = s.settings();
     EXPECT_EQ(read.year, c.year >= 1800 && c.year <= 2200 ? c.year : 2000);
@@ -75,7 +75,7 @@ TEST(CalendarButton, AnUnsetYearOrMonthIsToldAtEveryStepAndNothingIsDrawnOrSaved
     CalendarSettings rec = s.settings();
     rec.year = c.year;
     rec.month = c.month;
-    settingsRecord(*s.studio, 2, rec);
+    writeSettings(*s.studio, rec);
     EXPECT_EQ(s.settings().year, c.year) << "0 is kept";
     EXPECT_EQ(s.settings().month, c.month) << "0 is kept";
     const QByteArray record = s.read("TMP\\VALK10.TXT");
@@ -92,9 +92,9 @@ TEST(CalendarButton, AnUnsetYearOrMonthIsToldAtEveryStepAndNothingIsDrawnOrSaved
       if (press.x() < 0)
         startPlacing(*s.studio);
       else
-        dispatchPress(*s.studio, press.x(), press.y());
+        dispatchPress(*s.studio, {press.x(), press.y()});
       EXPECT_EQ(s.dialogs.prompts(), c.told) << c.year << "/" << c.month << " " << press.x();
-      EXPECT_EQ(s.studio->mode, 30);
+      EXPECT_EQ(s.studio->mode, Mode::Placing);
       EXPECT_EQ(s.studio->canvas.image(), idle) << "nothing drawn";
       EXPECT_EQ(s.panel.left(Control::PlaceButton), 290) << "the panel stays";
     }
@@ -107,16 +107,16 @@ TEST(CalendarPlacing, OnlyOneCalendarAndTheSavedPictureIsRebuiltFromTheRecord) {
   PlacementScene s;
   ASSERT_TRUE(startUp(*s.studio));
   startPlacing(*s.studio);
-  dispatchPress(*s.studio, 100, 100);
-  dispatchPress(*s.studio, 500, 400);
+  dispatchPress(*s.studio, {100, 100});
+  dispatchPress(*s.studio, {500, 400});
   const Canvas& c = s.studio->canvas;
   EXPECT_EQ(c.pixel(500, 400), 0);
   EXPECT_EQ(c.pixel(100, 100), kBack) << "the earlier calendar is painted over";
   EXPECT_EQ(c.pixel(0, 0), colourOfNumber(12));
   EXPECT_EQ(c.pixel(1000, 695), colourOfNumber(1));
 
-  dispatchPress(*s.studio, 5, 5);
-  EXPECT_EQ(s.studio->mode, 10);
+  dispatchPress(*s.studio, {5, 5});
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(fromQRgb(saved.pixel(500, 400)), 0);
@@ -130,7 +130,7 @@ TEST(CalendarPlacing, ASaveRightAfterTheButtonUsesTheStoredPlace) {
   PlacementScene s(40, 60);
   ASSERT_TRUE(startUp(*s.studio));
   startPlacing(*s.studio);
-  dispatchPress(*s.studio, 16, 16);
+  dispatchPress(*s.studio, {16, 16});
   const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(fromQRgb(saved.pixel(40, 60)), 0);
@@ -161,12 +161,12 @@ TEST(CalendarPlacing, AnUnreadableBackgroundIsToldAndNothingChanges) {
       const QImage before = s.studio->canvas.image().copy();
       const QByteArray record = s.read("TMP\\VALK10.TXT");
 
-      dispatchPress(*s.studio, x, y);
+      dispatchPress(*s.studio, {x, y});
       const QString where = QStringLiteral("%1 at %2").arg(b.what).arg(x);
       ASSERT_EQ(s.dialogs.shown().size(), 1u) << where.toStdString();
       EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(PlacementScene::kBackgroundName)));
       EXPECT_EQ(s.studio->canvas.image(), before) << where.toStdString();
-      EXPECT_EQ(s.studio->mode, 30);
+      EXPECT_EQ(s.studio->mode, Mode::Placing);
       EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record);
       EXPECT_TRUE(s.read("BMP\\Z00002.BMP").isEmpty()) << "nothing saved";
       EXPECT_TRUE(s.read("TMP\\BMPSAVEAUTO_VAL.TXT").isEmpty()) << "no number used up";
@@ -186,13 +186,13 @@ TEST(CalendarPlacing, PlacingTakesTheBackgroundOfTheSettingsRecord) {
     startPlacing(*s.studio);
     QFile::remove(s.host("TMP\\VALK_10_GA.TXT"));
     s.dialogs.clear();
-    dispatchPress(*s.studio, 400, 300);
+    dispatchPress(*s.studio, {400, 300});
     EXPECT_TRUE(s.dialogs.shown().empty());
     EXPECT_EQ(s.studio->canvas.pixel(400, 300), 0) << "moved";
     EXPECT_EQ(s.studio->canvas.pixel(900, 100), PlacementScene::kBackground);
     EXPECT_EQ(s.settings().backgroundPath, PlacementScene::kBackgroundName);
-    dispatchPress(*s.studio, 8, 8);
-    EXPECT_EQ(s.studio->mode, 10);
+    dispatchPress(*s.studio, {8, 8});
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
     const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
     EXPECT_EQ(fromQRgb(saved.pixel(400, 300)), 0);
     EXPECT_EQ(fromQRgb(saved.pixel(900, 100)), PlacementScene::kBackground);
@@ -205,12 +205,12 @@ TEST(CalendarPlacing, PlacingTakesTheBackgroundOfTheSettingsRecord) {
     const QImage before = s.studio->canvas.image().copy();
     for (const QPointF press : {QPointF(400, 300), QPointF(8, 8)}) {
       s.dialogs.clear();
-      dispatchPress(*s.studio, press.x(), press.y());
+      dispatchPress(*s.studio, {press.x(), press.y()});
       ASSERT_EQ(s.dialogs.prompts().size(), 1);
       EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(PlacementScene::kBackgroundName)))
           << s.dialogs.prompts()[0].toStdString();
       EXPECT_EQ(s.studio->canvas.image(), before);
-      EXPECT_EQ(s.studio->mode, 30);
+      EXPECT_EQ(s.studio->mode, Mode::Placing);
     }
     EXPECT_EQ(s.settings().backgroundPath, PlacementScene::kBackgroundName) << "the choice is kept";
     EXPECT_EQ(s.settings().calendarX, 300);
@@ -239,7 +239,7 @@ TEST(CalendarButton, AnUnreadableBackgroundIsToldAndTheIdleScreenStays) {
     EXPECT_EQ(s.studio->canvas.image(), before) << b.what;
     EXPECT_EQ(s.panel.left(Control::PlaceButton), 290);
     EXPECT_EQ(s.panel.left(Control::TitleLabel), 760);
-    EXPECT_EQ(s.studio->mode, 10);
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
   }
 }
 
@@ -249,20 +249,20 @@ TEST(CalendarPlacing, AFailedSaveKeepsThePlacement) {
   PlacementScene s;
   ASSERT_TRUE(startUp(*s.studio));
   startPlacing(*s.studio);
-  dispatchPress(*s.studio, 400, 300);
+  dispatchPress(*s.studio, {400, 300});
   // A folder where the picture is written: the write fails.
   const QString sibling = siblingPathOf(s.host("BMP\\numbered"));
   ASSERT_TRUE(QDir().mkpath(sibling));
   s.dialogs.clear();
-  dispatchPress(*s.studio, 8, 8);
+  dispatchPress(*s.studio, {8, 8});
   QDir().rmdir(sibling);
-  EXPECT_EQ(s.studio->mode, 30);
+  EXPECT_EQ(s.studio->mode, Mode::Placing);
   ASSERT_EQ(s.dialogs.prompts().size(), 1);
   EXPECT_TRUE(s.dialogs.prompts()[0].contains("保存できませんでした"));
   EXPECT_EQ(s.studio->canvas.pixel(400, 300), 0) << "the calendar where it was";
   EXPECT_EQ(s.studio->canvas.pixel(0, 0), colourOfNumber(12)) << "the save cell, to try again";
-  dispatchPress(*s.studio, 8, 8);
-  EXPECT_EQ(s.studio->mode, 10);
+  dispatchPress(*s.studio, {8, 8});
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   EXPECT_EQ(fromQRgb(decodeBmp24Fast(s.read("BMP\\Z00003.BMP")).pixel(400, 300)), 0);
 }
 

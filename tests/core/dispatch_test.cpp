@@ -18,11 +18,11 @@ using test::Scratch;
 
 TEST(Dispatch, APressInModeTenLaysOutTheIdleScreenAgain) {
   Scratch s;
-  s.studio->mode = 10;
+  s.studio->mode = Mode::Idle;
   s.studio->canvas.fillBox(0, 0, 1023, 767, 255);
-  layOutPanel(*s.studio, 0);
-  dispatchPress(*s.studio, 600, 620);
-  EXPECT_EQ(s.studio->mode, 10);
+  hidePanel(*s.studio);
+  dispatchPress(*s.studio, {600, 620});
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   EXPECT_EQ(s.studio->canvas.pixel(600, 620), kWindowColour);
   EXPECT_EQ(s.panel.left(Control::PlaceButton), 290);
 }
@@ -30,12 +30,12 @@ TEST(Dispatch, APressInModeTenLaysOutTheIdleScreenAgain) {
 TEST(Dispatch, ModesWithoutAHandlerChangeNothing) {
   for (std::int16_t mode : {0, 40, 81, 86, 99, -10}) {
     Scratch s;
-    s.studio->mode = mode;
+    s.studio->mode = static_cast<Mode>(mode);
     s.studio->canvas.fillBox(0, 0, 1023, 767, 255);
     const QImage before = s.studio->canvas.image().copy();
     const int panelLeft = s.panel.left(Control::PlaceButton);
-    for (auto [x, y] : {std::pair{500.0f, 300.0f}, {8.0f, 8.0f}}) dispatchPress(*s.studio, x, y);
-    EXPECT_EQ(s.studio->mode, mode);
+    for (auto [x, y] : {std::pair{500.0f, 300.0f}, {8.0f, 8.0f}}) dispatchPress(*s.studio, {x, y});
+    EXPECT_EQ(s.studio->mode, static_cast<Mode>(mode));
     EXPECT_EQ(s.studio->canvas.image(), before) << mode;
     EXPECT_EQ(s.panel.left(Control::PlaceButton), panelLeft) << "the panel is not laid out";
     EXPECT_TRUE(s.dialogs.shown().empty());
@@ -45,10 +45,10 @@ TEST(Dispatch, ModesWithoutAHandlerChangeNothing) {
 
 TEST(Dispatch, ModeTwentyRedrawsThePreviewAndSnapshotsTheCanvasAfterEveryPress) {
   Scratch s;
-  s.studio->mode = 20;
+  s.studio->mode = Mode::ColourChoice;
   s.studio->canvas.fillBox(0, 0, 1023, 767, 255);
-  dispatchPress(*s.studio, 500, 100);
-  EXPECT_EQ(s.studio->mode, 20);
+  dispatchPress(*s.studio, {500, 100});
+  EXPECT_EQ(s.studio->mode, Mode::ColourChoice);
   EXPECT_EQ(s.studio->canvas.pixel(500, 100), 255) << "the idle screen is not laid out";
   EXPECT_EQ(s.studio->canvas.pixel(1020, 764), kWindowColour) << "the preview box is cleared";
   EXPECT_EQ(decodeBmp24Fast(s.read("TMP\\COLORA.BMP")), s.studio->canvas.image());
@@ -62,17 +62,17 @@ TEST(Dispatch, ModeThirtySavesOnTheSaveCellAndMovesTheCalendarElsewhere) {
   } cases[] = {{16, 16, true}, {0, 0, true}, {17, 0, false}, {0, 17, false}};
   for (const Case& c : cases) {
     PlacementScene s;
-    s.studio->mode = 30;
-    dispatchPress(*s.studio, c.x, c.y);
+    s.studio->mode = Mode::Placing;
+    dispatchPress(*s.studio, {c.x, c.y});
     const bool saved = !s.read("BMP\\Z00002.BMP").isEmpty();
     EXPECT_EQ(saved, c.saves) << c.x << "," << c.y;
     const CalendarSettings rec = s.settings();
     if (c.saves) {
-      EXPECT_EQ(s.studio->mode, 10);
+      EXPECT_EQ(s.studio->mode, Mode::Idle);
       EXPECT_EQ(s.panel.left(Control::PlaceButton), 290) << "back to the idle screen";
       EXPECT_EQ(std::pair(rec.calendarX, rec.calendarY), std::pair(300.0f, 200.0f));
     } else {
-      EXPECT_EQ(s.studio->mode, 30);
+      EXPECT_EQ(s.studio->mode, Mode::Placing);
       EXPECT_EQ(std::pair(rec.calendarX, rec.calendarY), std::pair(c.x, c.y));
       EXPECT_EQ(s.studio->canvas.pixel(c.x, c.y), 0) << "the calendar's outer frame line";
       EXPECT_EQ(s.studio->canvas.pixel(0, 0), colourOfNumber(12)) << "the save cell";
@@ -83,8 +83,10 @@ TEST(Dispatch, ModeThirtySavesOnTheSaveCellAndMovesTheCalendarElsewhere) {
 TEST(ToolStart, TakesTitleAndNoticeAwayAndEntersTheToolsFirstMode) {
   struct Case {
     void (*start)(Studio&);
-    std::int16_t mode;
-  } cases[] = {{startTextTool, 51}, {startButtonTool, 61}, {startPasteTool, 80}};
+    Mode mode;
+  } cases[] = {{startTextTool, Mode::TextFont},
+               {startButtonTool, Mode::ButtonFont},
+               {startPasteTool, Mode::PasteMenu}};
   for (const Case& c : cases) {
     Scratch s;
     ASSERT_TRUE(startUp(*s.studio));

@@ -13,7 +13,6 @@
 #include "files/picture_records.h"
 #include "platform/bmp_file.h"
 #include "platform/modes.h"
-#include "platform/operations.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
 #include "shell/start_up.h"
@@ -133,12 +132,12 @@ struct LargeScene : PlacementScene {
   explicit LargeScene(QSize output) {
     writeBmp24(pattern(QSize(90, 70)), host(kPaste));
     PasteSettings p{kPaste, 400, 300, 8, 1, 150};
-    pasteRecord(*studio, 2, p);
-    if (output.isValid()) outputSizeRecord(*studio, 2, output);
+    writePasteSettings(*studio, p);
+    if (output.isValid()) writeOutputSize(*studio, output);
     EXPECT_TRUE(startUp(*studio));
     dialogs.clear();
   }
-  void press(float x, float y) { dispatchPress(*studio, x, y); }
+  void press(float x, float y) { dispatchPress(*studio, {x, y}); }
   void save(const char* activity) {
     const QByteArray a(activity);
     if (a == "calendar") {
@@ -166,7 +165,7 @@ struct LargeScene : PlacementScene {
       startPasteTool(*studio);
       press(300, kMenuY);  // [保存]
     }
-    ASSERT_EQ(studio->mode, kModeIdle) << activity;
+    ASSERT_EQ(studio->mode, Mode::Idle) << activity;
   }
 };
 
@@ -229,7 +228,7 @@ TEST(LargeSave, ALaterPassOverASavedPictureIsDrawnOverItsLargePicture) {
   s.save("calendar");
   // The saved picture becomes the background of a text.
   QString saved = QStringLiteral("BMP\\Z00002.BMP");
-  backgroundPathRecord(*s.studio, 2, saved);
+  writeBackgroundPath(*s.studio, saved);
   s.save("text");
   QImage first, second;
   ASSERT_TRUE(first.load(s.host("BMP\\Z00002_1920x1080.png")));

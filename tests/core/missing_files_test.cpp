@@ -46,15 +46,15 @@ TEST(MissingData, AGlyphFileThatIsGoneIsToldOnceAndEveryStartGoesOn) {
     s.connectHandlers();
     s.panel.setOption(2, 3, true);  // 大
     s.panel.setOption(4, 2, true);  // 英
-    layOutPanel(*s.studio, 10);
+    showIdleScreen(*s.studio);
     const QString told = "DATA\\YE3.EXZ がありません";
     EXPECT_EQ(countContaining(s.dialogs.prompts(), told), 1)
         << s.dialogs.prompts().join("|").toStdString();
     EXPECT_EQ(countContaining(s.dialogs.prompts(), "不正"), 0);
     startPlacing(*s.studio);
-    dispatchPress(*s.studio, 400, 300);
-    dispatchPress(*s.studio, 8, 8);
-    EXPECT_EQ(s.studio->mode, 10);
+    dispatchPress(*s.studio, {400, 300});
+    dispatchPress(*s.studio, {8, 8});
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
     EXPECT_FALSE(decodeBmp24Fast(s.read("BMP\\Z00002.BMP")).isNull());
     EXPECT_EQ(countContaining(s.dialogs.prompts(), told), 1) << "once a run";
 
@@ -105,16 +105,16 @@ TEST(UnwritableTmp, AWholeTextToolSessionSavesOnlyTheWork) {
   tellFileTrouble(*s.studio);
   startTextTool(*s.studio);
   tellFileTrouble(*s.studio);
-  dispatchPress(*s.studio, 100, 680);  // 明朝
+  dispatchPress(*s.studio, {100, 680});  // 明朝
   s.dialogs.answer("Ab");
-  dispatchPress(*s.studio, 28, 680);          // size 2
-  dispatchPress(*s.studio, 9 * 16 + 8, 696);  // blue
-  dispatchPress(*s.studio, 300, 200);
-  dispatchPress(*s.studio, 600, 400);
-  ASSERT_EQ(s.studio->mode, 54);
-  dispatchPress(*s.studio, 8, 8);
+  dispatchPress(*s.studio, {28, 680});          // size 2
+  dispatchPress(*s.studio, {9 * 16 + 8, 696});  // blue
+  dispatchPress(*s.studio, {300, 200});
+  dispatchPress(*s.studio, {600, 400});
+  ASSERT_EQ(s.studio->mode, Mode::TextPlace);
+  dispatchPress(*s.studio, {8, 8});
   tellFileTrouble(*s.studio);
-  EXPECT_EQ(s.studio->mode, 10);
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   EXPECT_EQ(countContaining(s.dialogs.prompts(), "BAIGAZO_N"), 0)
       << s.dialogs.prompts().join("|").toStdString();
   EXPECT_GE(countContaining(s.dialogs.prompts(), "TMP\\FIXEDTMP.BMP"), 1)

@@ -165,27 +165,15 @@ TEST(NumberedSave, WithoutAUsableCounterNoEarlierPictureIsReplaced) {
   }
 }
 
-TEST(NumberedSave, CounterRecordReadsWritesAndRefusesUnknownOperations) {
+TEST(NumberedSave, CounterRecordReadsWritesAndAdvances) {
   test::Scratch s;
-  std::int16_t n = 0;
-  saveCounter(*s.studio, 1, n);
+  std::int16_t n = readSaveCounter(*s.studio);
   EXPECT_EQ(n, 1);
   EXPECT_EQ(s.read(kCounter), QByteArray(" 1 \r\n")) << "the default is written at once";
-  n = 123;
-  saveCounter(*s.studio, 2, n);
+  writeSaveCounter(*s.studio, 123);
   EXPECT_EQ(s.read(kCounter), QByteArray(" 123 \r\n"));
-  saveCounter(*s.studio, 3, n);
-  EXPECT_EQ(n, 124);
+  EXPECT_EQ(advanceSaveCounter(*s.studio).number, 124);
   EXPECT_TRUE(s.dialogs.shown().empty());
-
-  for (std::int16_t op : {0, 4, -2}) {
-    s.dialogs.clear();
-    EXPECT_THROW(saveCounter(*s.studio, op, n), ProgramEnd);
-    ASSERT_EQ(s.dialogs.shown().size(), 1u);
-    EXPECT_EQ(s.dialogs.shown()[0].prompt, QStringLiteral("Sub BMPSAVEAUTO_VAL  IB=%1").arg(op));
-    EXPECT_EQ(s.dialogs.shown()[0].title, kFatalTitle);
-    EXPECT_EQ(s.dialogs.shown()[0].icon, Icon::Stop);
-  }
   EXPECT_EQ(s.read(kCounter), QByteArray(" 124 \r\n"));
 }
 

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/operations.h"
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -23,7 +22,7 @@ TEST(OutputRecord, MissingReadsAsTheStandardSizeAndIsNotWritten) {
 TEST(OutputRecord, WritesWidthAndHeightOnOneLineInTheRecordLayout) {
   test::Scratch s;
   QSize size(1920, 1080);
-  outputSizeRecord(*s.studio, kWrite, size);
+  writeOutputSize(*s.studio, size);
   EXPECT_EQ(s.read(kRecord), QByteArray(" 1920  1080 \r\n"));
   EXPECT_EQ(readOutputSize(*s.studio), QSize(1920, 1080));
   EXPECT_TRUE(writesLargePicture(readOutputSize(*s.studio)));

@@ -60,17 +60,19 @@ TEST(Palette, MissingOrTruncatedFileEndsTheListThere) {
     Scratch s;
     if (!k.content.isNull()) s.write("DATA\\COLOR.TXT", k.content);
     EXPECT_EQ(paletteSlots(*s.studio, kPaletteFile).size(), k.count) << k.what;
-    std::int16_t mode = 0;
-    palettePress(*s.studio, 0, 0, mode);
-    EXPECT_EQ(mode, 10) << k.what;
-    palettePress(*s.studio, 110, 205, mode);
-    EXPECT_EQ(mode, k.count > 0 && k.content.contains("100,200") ? 20 : 10) << k.what;
+    s.studio->mode = Mode::Start;
+    s.studio->mode = palettePress(*s.studio, {0, 0});
+    EXPECT_EQ(s.studio->mode, Mode::Idle) << k.what;
+    s.studio->mode = palettePress(*s.studio, {110, 205});
+    EXPECT_EQ(s.studio->mode,
+              k.count > 0 && k.content.contains("100,200") ? Mode::ColourChoice : Mode::Idle)
+        << k.what;
     EXPECT_TRUE(s.dialogs.shown().empty()) << k.what;
   }
   // Without a palette file the idle screen says so where the palette stands.
   Scratch s;
-  std::int16_t mode = 0;
-  palettePress(*s.studio, 0, 0, mode);
+  s.studio->mode = Mode::Start;
+  s.studio->mode = palettePress(*s.studio, {0, 0});
   bool note = false;
   for (int x = 8; x < 300 && !note; ++x) note = s.studio->canvas.pixel(x, 718) != kWindowColour;
   EXPECT_TRUE(note);
@@ -138,8 +140,7 @@ TEST(ColourChooser, DrawsMixedColoursNumbersAndCaption) {
 TEST(ColourChooser, PicksThePixelOneUpLeftKeptInsideRowsFortyThreeAndFortyFour) {
   Scratch s;
   s.studio->canvas.fillBox(0, 656, 1023, 671, 4210752);  // whatever lies above the chooser
-  ColourValue unused;
-  colourChooser(*s.studio, 0, QStringLiteral("x"), 0, 0, unused);
+  showColourChooser(*s.studio, QStringLiteral("x"));
   struct {
     float x, y;
     ColourValue colour;
@@ -156,13 +157,9 @@ TEST(ColourChooser, PicksThePixelOneUpLeftKeptInsideRowsFortyThreeAndFortyFour) 
       {1023, 687, colourFromParts(255, 255, 255)},
   };
   for (const auto& k : cases) {
-    ColourValue colour = 12345;
-    colourChooser(*s.studio, 1, QString(), k.x, k.y, colour);
-    EXPECT_EQ(colour, k.colour) << k.x << "," << k.y;
+    EXPECT_EQ(pickChooserColour(*s.studio, {k.x, k.y}).value_or(kNoColour), k.colour)
+        << k.x << "," << k.y;
   }
-  ColourValue colour = 12345;
-  colourChooser(*s.studio, 2, QString(), 9, 681, colour);
-  EXPECT_EQ(colour, 12345) << "other IB do nothing";
 }
 
 // A whole choice: press a slot (chooser opens), miss the chooser, pick a colour.
@@ -182,24 +179,23 @@ TEST(Palette, ChoosingAColourRewritesOnlyTheSlotLineAndSlotsOneAndTwoTheSettings
   for (const auto& k : cases) {
     Scratch s;
     s.write("DATA\\COLOR.TXT", kPalette);
-    CalendarSettings settings;
-    settingsRecord(*s.studio, 1, settings);
+    CalendarSettings settings = readSettings(*s.studio);
     const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
 
-    std::int16_t mode = 0;
-    palettePress(*s.studio, 0, 0, mode);
-    palettePress(*s.studio, k.x, k.y, mode);
-    ASSERT_EQ(mode, 20) << k.slot;
+    s.studio->mode = Mode::Start;
+    s.studio->mode = palettePress(*s.studio, {0, 0});
+    s.studio->mode = palettePress(*s.studio, {k.x, k.y});
+    ASSERT_EQ(s.studio->mode, Mode::ColourChoice) << k.slot;
     EXPECT_EQ(s.read("TMP\\COLORA_BAN.TXT"),
               QByteArray(" ") + QByteArray::number(k.slot) + " \r\n");
     EXPECT_EQ(s.studio->canvas.pixel(8, 680), colourFromParts(63, 63, 63)) << "chooser shown";
 
-    palettePress(*s.studio, 400, 697, mode);  // the caption: no colour
-    EXPECT_EQ(mode, 20);
+    s.studio->mode = palettePress(*s.studio, {400, 697});  // the caption: no colour
+    EXPECT_EQ(s.studio->mode, Mode::ColourChoice);
     EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette);
 
-    palettePress(*s.studio, pickX, pickY, mode);
-    EXPECT_EQ(mode, 10);
+    s.studio->mode = palettePress(*s.studio, {pickX, pickY});
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
     QByteArray expected = kPalette;
     expected.replace(k.line, k.replaced + QByteArray::number(picked) + "\r\n");
     EXPECT_EQ(s.read("DATA\\COLOR.TXT"), expected) << k.slot;
@@ -207,7 +203,7 @@ TEST(Palette, ChoosingAColourRewritesOnlyTheSlotLineAndSlotsOneAndTwoTheSettings
     EXPECT_TRUE(QFile::exists(s.host("TMP\\COLORA.BMP"))) << "snapshot taken again";
     EXPECT_EQ(s.studio->canvas.pixel(8, 680), kWindowColour) << "chooser gone";
 
-    settingsRecord(*s.studio, 1, settings);
+    settings = readSettings(*s.studio);
     EXPECT_EQ(settings.startColour, k.slot == 1 ? picked : 255);
     EXPECT_EQ(settings.endColour, k.slot == 2 ? picked : 8388608);
     if (k.slot == 3) EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settingsBefore);
@@ -222,19 +218,18 @@ TEST(Palette, APickWithoutTheSlotRecordStoresNothing) {
   for (const char* record : {static_cast<const char*>(nullptr), " 0 \r\n", "x\r\n"}) {
     Scratch s;
     s.write("DATA\\COLOR.TXT", kPalette);
-    CalendarSettings settings;
-    settingsRecord(*s.studio, 1, settings);
+    CalendarSettings settings = readSettings(*s.studio);
     const QByteArray settingsBefore = s.read("TMP\\VALK10.TXT");
-    std::int16_t mode = 0;
-    palettePress(*s.studio, 0, 0, mode);
-    palettePress(*s.studio, 110, 203, mode);  // slot 1
-    ASSERT_EQ(mode, 20);
+    s.studio->mode = Mode::Start;
+    s.studio->mode = palettePress(*s.studio, {0, 0});
+    s.studio->mode = palettePress(*s.studio, {110, 203});  // slot 1
+    ASSERT_EQ(s.studio->mode, Mode::ColourChoice);
     if (record)
       s.write("TMP\\COLORA_BAN.TXT", record);
     else
       QFile::remove(s.host("TMP\\COLORA_BAN.TXT"));
-    palettePress(*s.studio, 27 * 16 + 8, 680, mode);
-    EXPECT_EQ(mode, 10);
+    s.studio->mode = palettePress(*s.studio, {27 * 16 + 8, 680});
+    EXPECT_EQ(s.studio->mode, Mode::Idle);
     EXPECT_EQ(s.read("DATA\\COLOR.TXT"), kPalette) << "header and slots untouched";
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), settingsBefore);
     ASSERT_EQ(s.dialogs.prompts().size(), 1);
@@ -257,34 +252,27 @@ TEST(Palette, APaletteIsNeverReplacedByAnIncompleteCopy) {
 
 TEST(Palette, SlotRecordRoundTrip) {
   Scratch s;
-  std::int16_t n = 7;
-  chosenSlotRecord(*s.studio, 2, n);
+  writeChosenSlot(*s.studio, 7);
   EXPECT_EQ(s.read("TMP\\COLORA_BAN.TXT"), QByteArray(" 7 \r\n"));
-  n = 0;
-  chosenSlotRecord(*s.studio, 3, n);
-  EXPECT_EQ(n, 0);
-  chosenSlotRecord(*s.studio, 1, n);
-  EXPECT_EQ(n, 7);
+  EXPECT_EQ(readChosenSlot(*s.studio), 7);
 }
 
 TEST(ColourReadOut, ShowsPointAndColourOnlyInModeTenOutsideTheQuietRectangle) {
   struct {
     float x, y;
-    std::int16_t mode;
+    Mode mode;
     const char* prompt;  // null: nothing shown
   } cases[] = {
-      {100, 700, 10, "X=100  ,  Y=700\n\n色値=16777215"},
-      {100, 700, 20, nullptr},
-      {650, 298, 10, nullptr},
-      {683, 349, 10, nullptr},
-      {684, 349, 10, "X=684  ,  Y=349\n\n色値=12632319"},
+      {100, 700, Mode::Idle, "X=100  ,  Y=700\n\n色値=16777215"},
+      {100, 700, Mode::ColourChoice, nullptr},
+      {650, 298, Mode::Idle, nullptr},
+      {683, 349, Mode::Idle, nullptr},
+      {684, 349, Mode::Idle, "X=684  ,  Y=349\n\n色値=12632319"},
   };
   for (const auto& k : cases) {
     Scratch s;
     s.studio->canvas.fillBox(90, 690, 110, 710, colourOfNumber(15));
-    std::int16_t mode = k.mode;
-    showColourUnderPress(*s.studio, k.x, k.y, mode);
-    EXPECT_EQ(mode, k.mode);
+    showColourUnderPress(*s.studio, {k.x, k.y}, k.mode);
     if (!k.prompt) {
       EXPECT_TRUE(s.dialogs.shown().empty()) << k.x << "," << k.y;
       continue;

@@ -13,7 +13,7 @@ using test::Scratch;
 
 TEST(PanelLayout, ShowPlacesEveryControlAtItsIdlePosition) {
   Scratch s;
-  layOutPanel(*s.studio, 10);
+  showIdleScreen(*s.studio);
   struct {
     Control c;
     int left, top;
@@ -38,8 +38,8 @@ TEST(PanelLayout, ShowPlacesEveryControlAtItsIdlePosition) {
 
 TEST(PanelLayout, HideMovesThePanelOffButLeavesTitleAndNotice) {
   Scratch s;
-  layOutPanel(*s.studio, 10);
-  layOutPanel(*s.studio, 0);
+  showIdleScreen(*s.studio);
+  hidePanel(*s.studio);
   for (int i = 0; i < kControlCount; ++i) {
     const Control c = static_cast<Control>(i);
     const bool stays =
@@ -53,10 +53,10 @@ TEST(PanelLayout, HideMovesThePanelOffButLeavesTitleAndNotice) {
   EXPECT_EQ(s.panel.left(Control::NoticeButton), kOffCanvas);
 }
 
-TEST(PanelLayout, EveryValueClearsTheCanvasAndOthersDoNothingElse) {
+TEST(PanelLayout, HideClearsTheCanvas) {
   Scratch s;
   s.studio->canvas.fillBox(0, 0, 1023, 767, 255);
-  layOutPanel(*s.studio, 5);
+  hidePanel(*s.studio);
   EXPECT_EQ(s.studio->canvas.pixel(0, 0), kWindowColour);
   EXPECT_EQ(s.studio->canvas.pixel(1023, 767), kWindowColour);
   EXPECT_EQ(s.panel.left(Control::FileList), kOffCanvas);
@@ -65,7 +65,7 @@ TEST(PanelLayout, EveryValueClearsTheCanvasAndOthersDoNothingElse) {
 TEST(PanelLayout, HolidayOptionsNameTheirSetsByTheHeadingLine) {
   Scratch s;
   s.copyShippedData();
-  layOutPanel(*s.studio, 10);
+  showIdleScreen(*s.studio);
   for (int n = 0; n <= 4; ++n) {
     const QString file = QStringLiteral("DATA\\ADDITION_HOLIDAY_0%1.TXT").arg(n);
     const QString heading = QString::fromUtf8(s.read(file).split('\r').first());
@@ -78,7 +78,7 @@ TEST(PanelLayout, HolidayOptionsNameTheirSetsByTheHeadingLine) {
   s.write("DATA\\ADDITION_HOLIDAY_02.TXT", "会社の休み\r\n1月,4\r\n");
   s.write("DATA\\ADDITION_HOLIDAY_01.TXT", "\r\n1月,4\r\n");
   QFile::remove(s.host("DATA\\ADDITION_HOLIDAY_03.TXT"));
-  layOutPanel(*s.studio, 10);
+  showIdleScreen(*s.studio);
   EXPECT_EQ(s.panel.optionTip(5, 2), QStringLiteral("会社の休み"));
   EXPECT_EQ(s.panel.optionTip(5, 1), QStringLiteral("DATA\\ADDITION_HOLIDAY_01.TXT"));
   EXPECT_EQ(s.panel.optionTip(5, 3),
@@ -88,10 +88,10 @@ TEST(PanelLayout, HolidayOptionsNameTheirSetsByTheHeadingLine) {
 TEST(PanelLayout, SelectorCaptionFollowsTheRecord) {
   Scratch s;
   s.write("TMP\\F_BAPA_VAL.TXT", " 2 \r\n");
-  layOutPanel(*s.studio, 10);
+  showIdleScreen(*s.studio);
   EXPECT_EQ(s.panel.caption(Control::SelectorButton), QStringLiteral("貼付  [背景/貼り付け]画像"));
   s.write("TMP\\F_BAPA_VAL.TXT", "garbage\r\n");
-  layOutPanel(*s.studio, 10);
+  showIdleScreen(*s.studio);
   EXPECT_EQ(s.panel.caption(Control::SelectorButton), QStringLiteral("背景  [背景/貼り付け]画像"));
 }
 

@@ -48,20 +48,16 @@ struct PasteScene : PlacementScene {
   }
   void setRecord(float x, float y, std::int16_t frameWidth, std::int16_t form, std::int16_t mag) {
     PasteSettings p{kPaste, x, y, frameWidth, form, mag};
-    pasteRecord(*studio, 2, p);
+    writePasteSettings(*studio, p);
   }
-  PasteSettings record() {
-    PasteSettings p;
-    pasteRecord(*studio, 1, p);
-    return p;
-  }
+  PasteSettings record() { return readPasteSettings(*studio); }
   ColourValue at(int x, int y) const { return studio->canvas.pixel(x, y); }
 };
 
 TEST(PasteTool, AMagnifiedPictureAndItsFrameStandWhereTheRecordSays) {
   PasteScene s;
   s.setRecord(50, 40, 16, 0, 250);
-  rebuildPaste(*s.studio, 0);
+  rebuildPaste(*s.studio);
   EXPECT_EQ(drawnArea(s.studio->canvas), QRect(QPoint(50, 40), QPoint(581, 321)));
   for (auto [x, y] : {std::pair{50, 40}, {581, 321}, {66, 56}, {565, 305}, {581, 40}})
     EXPECT_EQ(s.at(x, y), 0) << "black outlines, outer and inner, at " << x << "," << y;
@@ -94,7 +90,7 @@ TEST(PasteTool, EveryDisplayFormCoversTheSameRectangle) {
 TEST(PasteTool, TenPercentIsASinglePrecisionFactorOfAbout0Point0996) {
   PasteScene s(quadrants(2000, 100));
   s.setRecord(10, 10, 0, 0, 10);
-  rebuildPaste(*s.studio, 0);
+  rebuildPaste(*s.studio);
   EXPECT_EQ(drawnArea(s.studio->canvas).width(), 199) << "2000 x 0.0996, not 200";
 
   // Size codes of 10000 and less are pixels; both 0 is the picture's own size.
@@ -113,7 +109,7 @@ TEST(PasteTool, FirstUseWithoutARecordPastesTheDefaultPicture) {
   ASSERT_TRUE(startUp(*s.studio));
   QFile::remove(s.host("TMP\\VALK_80.TXT"));
   startPasteTool(*s.studio);
-  EXPECT_EQ(s.studio->mode, 80);
+  EXPECT_EQ(s.studio->mode, Mode::PasteMenu);
   EXPECT_EQ(s.read("TMP\\VALK_80.TXT"), QByteArray("BMP_01\\A.BMP\r\n 100  100  16  0  100 \r\n"));
   EXPECT_EQ(s.studio->canvas.pixel(100, 100), 0) << "the frame's outer corner";
   EXPECT_EQ(s.studio->canvas.pixel(100 + 2 * 16 + 320 - 1, 100 + 2 * 16 + 240 - 1), 0);
@@ -127,7 +123,7 @@ struct PasteSession : PasteScene {
     dialogs.clear();
     startPasteTool(*studio);
   }
-  void press(float x, float y) { dispatchPress(*studio, x, y); }
+  void press(float x, float y) { dispatchPress(*studio, {x, y}); }
 };
 
 TEST(PasteTool, TheStepsChangeTheRecordAndReturnToTheStepMenu) {
@@ -135,16 +131,16 @@ TEST(PasteTool, TheStepsChangeTheRecordAndReturnToTheStepMenu) {
   // Entries at 16 pixels a character with two blank characters after each: 位置 [0, 64),
   // 枠幅 [64, 128), 形態 [128, 192), 倍率 [192, 256), [保存] [256, 352).
   s.press(400, 680);  // beyond "[保存]": nothing
-  EXPECT_EQ(s.studio->mode, 80);
+  EXPECT_EQ(s.studio->mode, Mode::PasteMenu);
   s.press(100, 680);
-  EXPECT_EQ(s.studio->mode, 83);
+  EXPECT_EQ(s.studio->mode, Mode::PasteFrame);
   s.press(30, 680);  // "8", the second width
-  EXPECT_EQ(s.studio->mode, 80);
+  EXPECT_EQ(s.studio->mode, Mode::PasteMenu);
   s.press(150, 680);
   s.press(70, 680);  // "左右逆"
   s.press(200, 680);
   s.press(140, 680);  // "50": 10, 20, 30 and 40 take 32 pixels each
-  EXPECT_EQ(s.studio->mode, 80);
+  EXPECT_EQ(s.studio->mode, Mode::PasteMenu);
   const PasteSettings p = s.record();
   EXPECT_EQ(std::tuple(p.frameWidth, p.form, p.magnification),
             std::tuple(std::int16_t(8), std::int16_t(1), std::int16_t(50)));
@@ -159,11 +155,11 @@ TEST(PasteTool, PlacingMovesTheFrameAndTheEndCellLeavesIt) {
                               {600.0f, 500.0f, true}}) {
     PasteSession s;
     s.press(10, 680);  // 位置
-    ASSERT_EQ(s.studio->mode, 82);
+    ASSERT_EQ(s.studio->mode, Mode::PastePlace);
     EXPECT_EQ(s.at(0, 0), colourOfNumber(14)) << "the end cell";
     EXPECT_EQ(s.at(1020, 672), colourOfNumber(4)) << "a blank row 43";
     s.press(x, y);
-    EXPECT_EQ(s.studio->mode, placed ? 82 : 80) << x << "," << y;
+    EXPECT_EQ(s.studio->mode, placed ? Mode::PastePlace : Mode::PasteMenu) << x << "," << y;
     const PasteSettings p = s.record();
     EXPECT_EQ(std::pair(p.left, p.top), placed ? std::pair(x, y) : std::pair(300.0f, 200.0f));
     if (placed) EXPECT_EQ(s.at(int(x) + 10, int(y) + 10), kRed) << x << "," << y;
@@ -176,7 +172,7 @@ TEST(PasteTool, SavingLeavesOnlyTheCompositionAndTheIdleScreenFollows) {
   s.press(40, 60);
   s.press(8, 8);      // the end cell: back to the step menu
   s.press(300, 680);  // [保存]
-  EXPECT_EQ(s.studio->mode, 10);
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   EXPECT_EQ(s.panel.left(Control::PasteButton), 290);
   const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
@@ -201,7 +197,7 @@ TEST(PasteTool, APictureThatCannotBeReadIsToldAndItsFrameStillStands) {
     PasteScene s;
     s.write(kPaste, k.bytes);
     s.setRecord(50, 40, 16, 0, 250);
-    rebuildPaste(*s.studio, 1);
+    rebuildPasteWithMenu(*s.studio);
     ASSERT_EQ(s.dialogs.shown().size(), 1u) << k.what;
     EXPECT_TRUE(s.dialogs.prompts()[0].contains(s.host(kPaste))) << k.what;
     EXPECT_EQ(s.at(50, 40), 0) << k.what << ": the frame's corner";
@@ -210,7 +206,7 @@ TEST(PasteTool, APictureThatCannotBeReadIsToldAndItsFrameStillStands) {
   PasteScene gone;
   gone.setRecord(50, 40, 16, 0, 250);
   QFile::remove(gone.host(kPaste));
-  rebuildPaste(*gone.studio, 0);
+  rebuildPaste(*gone.studio);
   EXPECT_EQ(gone.dialogs.shown().size(), 1u);
   EXPECT_EQ(drawnArea(gone.studio->canvas), QRect(50, 40, 32, 32)) << "a frame around nothing";
 }

@@ -12,7 +12,6 @@
 #include "draw/snapshots.h"
 #include "files/picture_records.h"
 #include "platform/heif_grid.h"
-#include "platform/operations.h"
 #include "platform/picture_reader.h"
 #include "platform/pictures.h"
 #include "shell/start_up.h"
@@ -93,7 +92,7 @@ void useBackground(PlacementScene& s, const QString& name, const QByteArray& byt
   s.write(name, bytes);
   CalendarSettings settings = s.settings();
   settings.backgroundPath = name;
-  settingsRecord(*s.studio, 2, settings);
+  writeSettings(*s.studio, settings);
 }
 
 TEST(Photos, EveryKindIsReadByItsContentUprightWithItsTransparency) {
@@ -327,7 +326,7 @@ TEST(Photos, ATransparentPasteShowsTheBackgroundInsideItsFrameAndABackgroundLies
   useBackground(b, "BMP\\ALPHA.PNG", fixture("photo.png"));
   ASSERT_TRUE(startUp(*b.studio));
   startPlacing(*b.studio);
-  EXPECT_EQ(b.studio->mode, 30);
+  EXPECT_EQ(b.studio->mode, Mode::Placing);
   EXPECT_TRUE(b.dialogs.prompts().isEmpty()) << b.dialogs.prompts().join("|").toStdString();
   EXPECT_EQ(b.studio->canvas.pixel(100, 100), colourFromParts(255, 0, 0));
   EXPECT_EQ(b.studio->canvas.pixel(1000, 20), colourFromParts(255, 255, 255));

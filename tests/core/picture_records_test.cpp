@@ -10,21 +10,20 @@
 namespace cc {
 namespace {
 
-using RecordProc = void (*)(Studio&, std::int16_t, QString&);
 struct Record {
-  RecordProc proc;
+  QString (*read)(Studio&);
+  void (*write)(Studio&, const QString&);
   QString file, other;
 } const kRecords[] = {
-    {backgroundPathRecord, "TMP\\VALK_10_GA.TXT", "TMP\\VALK_80_GA.TXT"},
-    {pastePathRecord, "TMP\\VALK_80_GA.TXT", "TMP\\VALK_10_GA.TXT"},
+    {readBackgroundPath, writeBackgroundPath, "TMP\\VALK_10_GA.TXT", "TMP\\VALK_80_GA.TXT"},
+    {readPastePath, writePastePath, "TMP\\VALK_80_GA.TXT", "TMP\\VALK_10_GA.TXT"},
 };
 
 TEST(PictureRecords, FirstReadTakesTheDefaultAndWritesOnlyItsOwnRecord) {
   for (const Record& r : kRecords) {
     test::Scratch s;
     const QImage before = s.studio->canvas.image();
-    QString path = "stale";
-    r.proc(*s.studio, 1, path);
+    const QString path = r.read(*s.studio);
     EXPECT_EQ(path, "BMP\\Z00000.BMP");
     EXPECT_EQ(s.read(r.file), QByteArray("BMP\\Z00000.BMP\r\n"));
     EXPECT_FALSE(QFile::exists(s.host(r.other)));
@@ -33,25 +32,21 @@ TEST(PictureRecords, FirstReadTakesTheDefaultAndWritesOnlyItsOwnRecord) {
   }
 }
 
-TEST(PictureRecords, WrittenPathsComeBackUntrimmedAndEmptyOrUnknownLeaveTheRecord) {
+TEST(PictureRecords, WrittenPathsComeBackUntrimmedAndEmptyLeavesTheRecord) {
   for (const Record& r : kRecords) {
     test::Scratch s;
     const QString chosen = QStringLiteral("BMP\\夏 の 海 .BMP");
     s.write("BMP\\夏 の 海 .BMP", "x");
     QString path = chosen;
-    r.proc(*s.studio, 2, path);
+    r.write(*s.studio, path);
     const QByteArray bytes = chosen.toUtf8() + "\r\n";
     EXPECT_EQ(s.read(r.file), bytes);
 
-    path.clear();
-    r.proc(*s.studio, 2, path);
-    path = "BMP\\OTHER.BMP";
-    r.proc(*s.studio, 3, path);
-    EXPECT_EQ(path, "BMP\\OTHER.BMP");
+    r.write(*s.studio, QString());
     EXPECT_EQ(s.read(r.file), bytes);
     EXPECT_FALSE(QFile::exists(s.host(r.other)));
 
-    r.proc(*s.studio, 1, path);
+    path = r.read(*s.studio);
     EXPECT_EQ(path, chosen);
     EXPECT_TRUE(s.dialogs.shown().empty());
   }
@@ -68,8 +63,7 @@ TEST(PictureRecords, AVanishedOrEmptyPictureIsReplacedByTheDarkBluePlaceholder) 
       s.write("TMP\\VALK10.TXT", "BMP\\GONE.BMP\r\n");
       if (emptyFile) s.write("BMP\\GONE.BMP", "");
       const QImage before = s.studio->canvas.image().copy();
-      QString path;
-      r.proc(*s.studio, 1, path);
+      QString path = r.read(*s.studio);
       EXPECT_EQ(path, "BMP\\Z99999.BMP");
       EXPECT_EQ(s.read(r.file), QByteArray("BMP\\Z99999.BMP\r\n"));
       ASSERT_EQ(s.dialogs.prompts().size(), 1);
@@ -82,7 +76,7 @@ TEST(PictureRecords, AVanishedOrEmptyPictureIsReplacedByTheDarkBluePlaceholder) 
       EXPECT_FALSE(QFile::exists(s.host(r.other)));
       EXPECT_EQ(s.read("TMP\\VALK10.TXT").startsWith("BMP\\Z99999.BMP\r\n"), background);
 
-      r.proc(*s.studio, 1, path);  // the placeholder is there now: nothing more to tell
+      path = r.read(*s.studio);  // the placeholder is there now: nothing more to tell
       EXPECT_EQ(s.dialogs.prompts().size(), 1);
     }
   }
@@ -93,8 +87,7 @@ TEST(PictureRecords, AnEmptyFirstLineIsToldByTheRecordsName) {
   for (const Record& r : kRecords) {
     test::Scratch s;
     s.write(r.file, "\r\nBMP\\A.BMP\r\n");
-    QString path;
-    r.proc(*s.studio, 1, path);
+    QString path = r.read(*s.studio);
     EXPECT_EQ(path, "BMP\\Z99999.BMP");
     ASSERT_EQ(s.dialogs.prompts().size(), 1);
     EXPECT_TRUE(s.dialogs.prompts()[0].contains(r.file + " に画像の名前がありません"))

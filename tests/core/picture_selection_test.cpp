@@ -31,9 +31,7 @@ const QByteArray kStoredSettings =
 const QByteArray kStoredPaste = "BMP_01\\A.BMP\r\n 12.5 -7  32  3  250 \r\n";
 
 PasteSettings readPaste(Scratch& s) {
-  PasteSettings p;
-  pasteRecord(*s.studio, 1, p);
-  return p;
+  return readPasteSettings(*s.studio);
 }
 
 TEST(PasteRecord, MissingRecordIsWrittenWithItsDefaultsAndRoundTrips) {
@@ -52,7 +50,7 @@ TEST(PasteRecord, MissingRecordIsWrittenWithItsDefaultsAndRoundTrips) {
   p.frameWidth = 32;
   p.form = 3;
   p.magnification = 250;
-  pasteRecord(*s.studio, 2, p);
+  writePasteSettings(*s.studio, p);
   EXPECT_EQ(s.read(kPaste), p.path.toUtf8() + "\r\n 12.5 -7  32  3  250 \r\n");
   EXPECT_EQ(s.read(kPasteGa), p.path.toUtf8() + "\r\n");
   const PasteSettings back = readPaste(s);
@@ -62,13 +60,6 @@ TEST(PasteRecord, MissingRecordIsWrittenWithItsDefaultsAndRoundTrips) {
   EXPECT_EQ(back.frameWidth, 32);
   EXPECT_EQ(back.form, 3);
   EXPECT_EQ(back.magnification, 250);
-
-  // Unknown operations change neither the record nor the settings.
-  PasteSettings other = back;
-  other.magnification = 10;
-  pasteRecord(*s.studio, 3, other);
-  EXPECT_EQ(other.magnification, 10);
-  EXPECT_EQ(s.read(kPaste), p.path.toUtf8() + "\r\n 12.5 -7  32  3  250 \r\n");
 }
 
 TEST(PasteRecord, ShortAndBrokenFieldsFallBackToTheirDefaults) {

@@ -56,7 +56,7 @@ TEST(RecordLayout, LinesPrintZonesAndTexts) {
 TEST(RecordRead, NumbersContinueAcrossLinesAndCommas) {
   RecordReader r(QByteArray("  5 ,7\r\n 8  -2 \r\nTEXT with  blanks \r\n\r\n 1.5 x\r\n"));
   std::int16_t a = 0, b = 0, c = 0, d = 0;
-  ASSERT_TRUE(r.readInt16(a) && r.readInt16(b) && r.readInt16(c) && r.readInt16(d));
+  ASSERT_TRUE(r.readInteger(a) && r.readInteger(b) && r.readInteger(c) && r.readInteger(d));
   EXPECT_EQ(a, 5);
   EXPECT_EQ(b, 7);
   EXPECT_EQ(c, 8);
@@ -70,15 +70,15 @@ TEST(RecordRead, NumbersContinueAcrossLinesAndCommas) {
   ASSERT_TRUE(r.readSingle(f));
   EXPECT_EQ(f, 1.5f);
   std::int32_t n = 0;
-  EXPECT_FALSE(r.readInt32(n)) << "'x' is not a number";
-  EXPECT_FALSE(r.readInt32(n)) << "end of file";
+  EXPECT_FALSE(r.readInteger(n)) << "'x' is not a number";
+  EXPECT_FALSE(r.readInteger(n)) << "end of file";
 }
 
 TEST(RecordRead, OutOfRangeIntegersFail) {
   std::int16_t v = 0;
-  EXPECT_FALSE(RecordReader(" 40000 ").readInt16(v));
+  EXPECT_FALSE(RecordReader(" 40000 ").readInteger(v));
   std::int32_t l = 0;
-  EXPECT_TRUE(RecordReader(" 16777215 ").readInt32(l));
+  EXPECT_TRUE(RecordReader(" 16777215 ").readInteger(l));
   EXPECT_EQ(l, 16777215);
 }
 
@@ -91,7 +91,7 @@ TEST(RecordFile, RoundTripThroughTheDisk) {
   RecordReader r;
   ASSERT_TRUE(r.open(s.host("TMP\\ONE.TXT")));
   std::int16_t v = 0;
-  ASSERT_TRUE(r.readInt16(v));
+  ASSERT_TRUE(r.readInteger(v));
   EXPECT_EQ(v, 1);
 
   EXPECT_FALSE(RecordReader().open(s.host("TMP\\NONE.TXT")));

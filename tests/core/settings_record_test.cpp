@@ -27,11 +27,7 @@ struct Settings : ::testing::Test {
     s.copyShippedData();
     s.connectHandlers();
   }
-  CalendarSettings read() {
-    CalendarSettings c;
-    settingsRecord(*s.studio, 1, c);
-    return c;
-  }
+  CalendarSettings read() { return readSettings(*s.studio); }
   Scratch s;
 };
 
@@ -47,7 +43,7 @@ TEST_F(Settings, MissingRecordIsWrittenWithItsDefaults) {
   round.calendarX = 100.5f;
   round.calendarY = -3;
   round.holidayFlags = {4, 1, 0, 0, 0, 0, 0, 1};
-  settingsRecord(*s.studio, 2, round);
+  writeSettings(*s.studio, round);
   const CalendarSettings back = read();
   EXPECT_EQ(back.backgroundPath, round.backgroundPath);
   EXPECT_EQ(back.calendarX, 100.5f);
@@ -69,39 +65,25 @@ TEST_F(Settings, ShortBrokenAndBlankRecordsFallBackFieldByField) {
 
   s.write(kRecord, "  C:\\pics\\x.bmp  \r\n");
   EXPECT_EQ(read().backgroundPath, QStringLiteral("C:\\pics\\x.bmp"));
-
-  EXPECT_THROW(settingsRecord(*s.studio, 3, c), ProgramEnd);
-  EXPECT_EQ(s.dialogs.shown().back().prompt, QStringLiteral("Sub VALK"));
 }
 
-TEST_F(Settings, ListRowsRecordReadsResetsAndStops) {
-  std::int16_t row = 99;
-  listRowsRecord(*s.studio, 1, 7, row);  // missing file: 0 without a message
+TEST_F(Settings, ListRowsRecordReadsAndResets) {
+  std::int16_t row = readListRow(*s.studio, PanelList::FrameWidth);  // missing file: 0
   EXPECT_EQ(row, 0);
   EXPECT_EQ(s.read(kRows), QByteArray(" 0 \r\n 0 \r\n 0 \r\n"));
   EXPECT_TRUE(s.dialogs.shown().empty());
 
   for (const QByteArray& broken : {QByteArray(" 5 \r\n 6 \r\n"), QByteArray("x\r\n")}) {
     s.write(kRows, broken);
-    row = 99;
-    listRowsRecord(*s.studio, 1, 3, row);
+    row = readListRow(*s.studio, PanelList::FrameWidth);
     EXPECT_EQ(row, 0);
     EXPECT_EQ(s.read(kRows), QByteArray(" 0 \r\n 0 \r\n 0 \r\n"));
   }
 
   s.write(kRows, " 224 \r\n 4 \r\n 3 \r\n");
-  listRowsRecord(*s.studio, 1, 2, row);
-  EXPECT_EQ(row, 4);
-  row = 11;
-  listRowsRecord(*s.studio, 2, 2, row);
+  EXPECT_EQ(readListRow(*s.studio, PanelList::Month), 4);
+  writeListRow(*s.studio, PanelList::Month, 11);
   EXPECT_EQ(s.read(kRows), QByteArray(" 224 \r\n 11 \r\n 3 \r\n"));
-
-  EXPECT_THROW(listRowsRecord(*s.studio, 1, 7, row), ProgramEnd);
-  EXPECT_EQ(s.dialogs.shown().back().prompt,
-            QStringLiteral("F_LIST (A) 存在しないリスト番号を指定した"));
-  EXPECT_THROW(listRowsRecord(*s.studio, 2, 0, row), ProgramEnd);
-  EXPECT_EQ(s.dialogs.shown().back().prompt,
-            QStringLiteral("F_LIST (B)　　存在しないリスト番号を指定した"));
 }
 
 TEST_F(Settings, FirstStartSelectsFirstRowsAndShowsTheDefaults) {
@@ -181,7 +163,7 @@ TEST_F(Settings, ValuesNoDrawingCanTakeReadAsDefaults) {
 TEST_F(Settings, HandlersChangeOneFieldAndKeepThePath) {
   CalendarSettings c = read();
   c.backgroundPath = QStringLiteral("/pics\\keep.bmp");
-  settingsRecord(*s.studio, 2, c);
+  writeSettings(*s.studio, c);
 
   s.panel.selectRow(1, 0);
   EXPECT_EQ(read().year, 1800);

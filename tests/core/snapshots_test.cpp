@@ -21,15 +21,15 @@ TEST(Snapshots, SaveDrawRestoreGivesTheCanvasBackAndFourAlsoDeletes) {
     c.fillBox(0, y, 1023, y + 2, colourFromParts(y % 256, 255 - y % 256, 7));
   const QImage before = c.image();
 
-  canvasSnapshot(*s.studio, 2, kSnap);
+  saveSnapshot(*s.studio, kSnap);
   EXPECT_EQ(s.read(kSnap).size(), 2359350);
   c.fillBox(100, 100, 900, 700, 255);
-  canvasSnapshot(*s.studio, 1, kSnap);
+  restoreSnapshot(*s.studio, kSnap);
   EXPECT_EQ(c.image(), before);
   EXPECT_TRUE(QFile::exists(s.host(kSnap))) << "1 keeps the snapshot";
 
   c.fillBox(0, 0, 10, 10, 0);
-  canvasSnapshot(*s.studio, 4, kSnap);
+  restoreAndDeleteSnapshot(*s.studio, kSnap);
   EXPECT_EQ(c.image(), before);
   EXPECT_FALSE(QFile::exists(s.host(kSnap))) << "4 removes it";
   EXPECT_TRUE(s.dialogs.shown().empty());
@@ -42,37 +42,37 @@ TEST(Snapshots, ASnapshotRewrittenWithTheSameSizeAndTimeIsReadAfresh) {
   const QDateTime tick = QDateTime::currentDateTime().addSecs(-60);
   for (ColourValue colour : {255, 65280, 16711680, 0}) {
     c.fillBox(0, 0, 1023, 767, colour);
-    backgroundSnapshot(*s.studio, 2);
+    saveBackgroundSnapshot(*s.studio);
     QFile file(s.host("TMP\\FIXEDTMP.BMP"));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
                 file.setFileTime(tick, QFileDevice::FileModificationTime));
     file.close();
     c.fillBox(0, 0, 1023, 767, kWindowColour);
-    backgroundSnapshot(*s.studio, 1);
+    restoreBackgroundSnapshot(*s.studio);
     EXPECT_EQ(c.pixel(500, 400), colour);
   }
   EXPECT_TRUE(QFile::exists(s.host("TMP\\FIXEDTMP.BMP")));
-  backgroundSnapshot(*s.studio, 3);
+  deleteBackgroundSnapshot(*s.studio);
   EXPECT_FALSE(QFile::exists(s.host("TMP\\FIXEDTMP.BMP")));
 }
 
 TEST(Snapshots, RestoringAMissingOrEmptySnapshotTellsSoAndLeavesTheCanvas) {
   struct Case {
-    std::int16_t op;
+    void (*restore)(Studio&, const QString&);
     QByteArray content;  // null: no file
     QString prompt;
   } cases[] = {
-      {1, QByteArray(), "TMP\\SELA_DSP.BMP なし  BAIGAZO_N  (1)"},
-      {4, QByteArray(), "TMP\\SELA_DSP.BMP なし  BAIGAZO_N  (4)"},
-      {1, QByteArray(""), "TMP\\SELA_DSP.BMP なし  BAIGAZO_N  (1)"},
-      {1, QByteArray("not a picture"), "画像として読み込めません: TMP\\SELA_DSP.BMP"},
+      {restoreSnapshot, QByteArray(), "TMP\\SELA_DSP.BMP なし  BAIGAZO_N  (1)"},
+      {restoreAndDeleteSnapshot, QByteArray(), "TMP\\SELA_DSP.BMP なし  BAIGAZO_N  (4)"},
+      {restoreSnapshot, QByteArray(""), "TMP\\SELA_DSP.BMP なし  BAIGAZO_N  (1)"},
+      {restoreSnapshot, QByteArray("not a picture"), "画像として読み込めません: TMP\\SELA_DSP.BMP"},
   };
   for (const Case& k : cases) {
     test::Scratch s;
     if (!k.content.isNull()) s.write(kSnap, k.content);
     s.studio->canvas.fillBox(1, 2, 3, 4, 255);
     const QImage before = s.studio->canvas.image();
-    canvasSnapshot(*s.studio, k.op, kSnap);
+    k.restore(*s.studio, kSnap);
     ASSERT_EQ(s.dialogs.shown().size(), 1u) << k.prompt.toStdString();
     const auto& shown = s.dialogs.shown()[0];
     EXPECT_EQ(shown.prompt, k.prompt);
@@ -89,28 +89,19 @@ TEST(Snapshots, ASmallerPictureOfAnotherKindIsRestoredAtTheTopLeft) {
   indexed.fill(0);
   ASSERT_TRUE(indexed.save(s.host(kSnap), "BMP"));
   s.studio->canvas.fillBox(0, 0, 1023, 767, 0);
-  canvasSnapshot(*s.studio, 1, kSnap);
+  restoreSnapshot(*s.studio, kSnap);
   EXPECT_EQ(s.studio->canvas.pixel(3, 2), 16711680);
   EXPECT_NE(s.studio->canvas.pixel(4, 2), 16711680);
   EXPECT_NE(s.studio->canvas.pixel(500, 500), 0) << "nothing drawn before is left";
   EXPECT_TRUE(s.dialogs.shown().empty());
 }
 
-TEST(Snapshots, UnknownOperationsOnlySaySoAndDeletingNothingIsFine) {
+TEST(Snapshots, DeletingNothingIsFine) {
   test::Scratch s;
   s.studio->canvas.fillBox(1, 2, 3, 4, 255);
-  canvasSnapshot(*s.studio, 2, kSnap);
-  const QByteArray file = s.read(kSnap);
-  const QImage before = s.studio->canvas.image();
-  for (std::int16_t op : {0, 5, -1}) canvasSnapshot(*s.studio, op, kSnap);
-  EXPECT_EQ(s.dialogs.prompts(), QStringList(3, QStringLiteral("不正値 Sub BAIGAZO_N(IB, SFANA)")));
-  EXPECT_EQ(s.dialogs.shown()[0].title, std::nullopt);
-  EXPECT_EQ(s.studio->canvas.image(), before);
-  EXPECT_EQ(s.read(kSnap), file);
-
-  s.dialogs.clear();
-  canvasSnapshot(*s.studio, 3, kSnap);
-  canvasSnapshot(*s.studio, 3, kSnap);
+  saveSnapshot(*s.studio, kSnap);
+  deleteSnapshot(*s.studio, kSnap);
+  deleteSnapshot(*s.studio, kSnap);
   EXPECT_FALSE(QFile::exists(s.host(kSnap)));
   EXPECT_TRUE(s.dialogs.shown().empty());
 }

@@ -64,12 +64,11 @@ TEST(SpecialFiles, AFifoAsAnyPictureRecordOrDataIsNeverWaitedFor) {
   makeFifo(fifo);
   CalendarSettings settings = s.settings();
   settings.backgroundPath = "BMP\\F.BMP";
-  settingsRecord(*s.studio, 2, settings);
+  writeSettings(*s.studio, settings);
   s.write("TMP\\VALK_80_GA.TXT", "BMP\\F.BMP\r\n");
-  PasteSettings paste;
-  pasteRecord(*s.studio, 1, paste);
+  PasteSettings paste = readPasteSettings(*s.studio);
   paste.path = "BMP\\F.BMP";
-  pasteRecord(*s.studio, 2, paste);
+  writePasteSettings(*s.studio, paste);
   makeFifo(s.host("TMP\\F_BUMO_VAL.TXT"));
   makeFifo(s.host("DATA\\ADDITION_HOLIDAY_00.TXT"));
 
@@ -85,16 +84,16 @@ TEST(SpecialFiles, AFifoAsAnyPictureRecordOrDataIsNeverWaitedFor) {
   startPlacing(*s.studio);  // the record now names the placeholder; nothing waits
   EXPECT_TRUE(
       s.studio->pictures.load(fifo).error.contains(fifo + " は通常のファイルではありません"));
-  layOutPanel(*s.studio, 10);
+  showIdleScreen(*s.studio);
   s.dialogs.clear();
   EXPECT_EQ(pictureSize(*s.studio, "BMP\\F.BMP").length, 0);
   EXPECT_FALSE(Pictures::naturalSize(fifo).isValid());
   EXPECT_FALSE(s.studio->pictures.scaled(fifo, QSize(40, 30)).ok());
   startPasteTool(*s.studio);
-  dispatchPress(*s.studio, 30, 43 * 16 + 8);  // whatever the menu offers: no press may wait
-  dispatchPress(*s.studio, 300, 300);
+  dispatchPress(*s.studio, {30, 43 * 16 + 8});  // whatever the menu offers: no press may wait
+  dispatchPress(*s.studio, {300, 300});
   makeFifo(s.host("TMP\\SELA_DSP.BMP"));
-  canvasSnapshot(*s.studio, 1, "TMP\\SELA_DSP.BMP");
+  restoreSnapshot(*s.studio, "TMP\\SELA_DSP.BMP");
   startButtonTool(*s.studio);  // reads its record
 }
 
@@ -124,8 +123,7 @@ TEST(SpecialFiles, PicturesThatCannotBeStoredAreRefusedWhenChosen) {
         QFile f(folder + QLatin1Char('/') + k.file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("BM") == 2) << k.what;
       }
-      PasteSettings before;
-      pasteRecord(*s.studio, 1, before);
+      PasteSettings before = readPasteSettings(*s.studio);
       const QByteArray settings = s.read("TMP\\VALK10.TXT");
       const QByteArray paste = s.read("TMP\\VALK_80.TXT");
       onFileChosen(*s.studio, folder, k.file);

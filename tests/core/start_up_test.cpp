@@ -27,7 +27,7 @@ TEST(StartUp, LaysOutTheIdleScreenAndEntersModeTen) {
   Scratch s;
   writeBmp24(QImage(64, 48, QImage::Format_RGB32), s.host("BMP\\A.BMP"));
   ASSERT_TRUE(startUp(*s.studio));
-  EXPECT_EQ(s.studio->mode, 10);
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   EXPECT_EQ(s.panel.left(Control::YearList), 24);
   EXPECT_TRUE(s.dialogs.shown().empty());
 }
@@ -41,7 +41,7 @@ TEST(StartUp, AMissingBackgroundIsToldOnceAndTheIdleScreenStaysWhole) {
   EXPECT_TRUE(s.dialogs.prompts()[0].contains("BMP\\A.BMP が見つかりません"));
   EXPECT_EQ(s.studio->canvas.pixel(600, 620), kWindowColour);
   s.dialogs.clear();
-  layOutPanel(*s.studio, 10);
+  showIdleScreen(*s.studio);
   EXPECT_TRUE(s.dialogs.shown().empty());
 }
 
@@ -111,7 +111,7 @@ TEST(StartUp, NamesTheMissingFoldersAndStops) {
   ASSERT_EQ(s.dialogs.shown().size(), 1u);
   EXPECT_TRUE(s.dialogs.shown()[0].prompt.contains("DATA"));
   EXPECT_FALSE(s.dialogs.shown()[0].prompt.contains("TMP,"));
-  EXPECT_EQ(s.studio->mode, 0);
+  EXPECT_EQ(s.studio->mode, Mode::Start);
   EXPECT_FALSE(QFileInfo::exists(s.host("DATA"))) << "never creates folders";
 }
 

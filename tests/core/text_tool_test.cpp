@@ -39,7 +39,7 @@ struct TextSession : PlacementScene {
     dialogs.clear();
     startTextTool(*studio);
   }
-  void press(float x, float y) { dispatchPress(*studio, x, y); }
+  void press(float x, float y) { dispatchPress(*studio, {x, y}); }
   // Font entry at x, size entry k (1..9), the answers, colour number j: ready to place.
   void upToPlacing(float fontX, int size, const QStringList& answers, int colourNumber) {
     press(fontX, kMenuY);
@@ -47,19 +47,15 @@ struct TextSession : PlacementScene {
     press(24.0f * (size - 1) + 4, kMenuY);
     press(colourNumber * 16.0f + 8, 696);
   }
-  TextSettings record() {
-    TextSettings t;
-    textRecord(*studio, 1, t);
-    return t;
-  }
+  TextSettings record() { return readTextSettings(*studio); }
 };
 
 TEST(TextTool, TheFirstPressOnTheSaveCellSavesTheTextAtTheOrigin) {
   TextSession s;
   s.upToPlacing(100, 2, {"Ab"}, 0);
-  ASSERT_EQ(s.studio->mode, 54);
+  ASSERT_EQ(s.studio->mode, Mode::TextPlace);
   s.press(16, 16);
-  EXPECT_EQ(s.studio->mode, 10);
+  EXPECT_EQ(s.studio->mode, Mode::Idle);
   const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
   ASSERT_FALSE(saved.isNull());
   EXPECT_TRUE(holds(saved, QRect(0, 0, 40, 32), 0)) << "black text at (0, 0)";
@@ -73,7 +69,7 @@ TEST(TextTool, PressesBesideTheSaveCellPlaceTheText) {
     TextSession s;
     s.upToPlacing(100, 1, {"W"}, 0);
     s.press(x, y);
-    EXPECT_EQ(s.studio->mode, 54);
+    EXPECT_EQ(s.studio->mode, Mode::TextPlace);
     EXPECT_EQ(std::pair(s.record().left, s.record().top), std::pair(x, y));
     EXPECT_FALSE(QFile::exists(s.host("BMP\\Z00002.BMP")));
   }
@@ -84,16 +80,16 @@ TEST(TextTool, PressesThatPickNothingLeaveTheStep) {
   const QImage menu = s.studio->canvas.image().copy();
   s.press(600, kMenuY);  // right of the last font
   s.press(10, 300);
-  EXPECT_EQ(s.studio->mode, 51);
+  EXPECT_EQ(s.studio->mode, Mode::TextFont);
   EXPECT_EQ(s.studio->canvas.image(), menu);
   s.press(20, kMenuY);
   s.press(960, kMenuY);  // right of "32"
-  EXPECT_EQ(s.studio->mode, 52);
+  EXPECT_EQ(s.studio->mode, Mode::TextSizeAndText);
   s.dialogs.answer("x");
   s.press(4, kMenuY);
   s.press(600, 300);  // not on the chooser
   s.press(300, 696);  // the caption, right of the colour numbers
-  EXPECT_EQ(s.studio->mode, 53);
+  EXPECT_EQ(s.studio->mode, Mode::TextColour);
   EXPECT_EQ(s.dialogs.shown().size(), 1u);
 }
 
@@ -151,10 +147,11 @@ TEST(TextTool, WithoutABackgroundPictureThePanelStays) {
   EXPECT_FALSE(s.dialogs.shown()[0].title.has_value());
   EXPECT_EQ(s.studio->canvas.image(), idle);
   EXPECT_EQ(s.panel.left(Control::PlaceButton), 290);
-  EXPECT_EQ(s.studio->mode, 51) << "the tool's first mode, whatever the first step found";
+  EXPECT_EQ(s.studio->mode, Mode::TextFont)
+      << "the tool's first mode, whatever the first step found";
   // With no menu shown, a press picks nothing and draws nothing.
-  dispatchPress(*s.studio, 20, kMenuY);
-  EXPECT_EQ(s.studio->mode, 51);
+  dispatchPress(*s.studio, {20, kMenuY});
+  EXPECT_EQ(s.studio->mode, Mode::TextFont);
   EXPECT_EQ(s.studio->canvas.image(), idle);
   EXPECT_FALSE(QFile::exists(s.host(kFixed)));
 }
@@ -185,7 +182,7 @@ TEST(TextTool, ADeletedBackgroundStartsOnThePlaceholder) {
   startTextTool(*s.studio);
   ASSERT_EQ(s.dialogs.prompts().size(), 1);
   EXPECT_TRUE(s.dialogs.prompts()[0].contains(PlacementScene::kBackgroundName));
-  EXPECT_EQ(s.studio->mode, 51);
+  EXPECT_EQ(s.studio->mode, Mode::TextFont);
   EXPECT_EQ(s.studio->canvas.pixel(500, 300), colourOfNumber(1));
   EXPECT_EQ(s.read("TMP\\VALK_10_GA.TXT"), QByteArray("BMP\\Z99999.BMP\r\n"));
 }

@@ -62,19 +62,19 @@ void writeRecords(Studio& s, int k) {
   c.year = static_cast<std::int16_t>(2000 + k);
   c.month = static_cast<std::int16_t>(1 + k % 12);
   c.startColour = colourOf(k);
-  settingsRecord(s, 2, c);
+  writeSettings(s, c);
   PasteSettings p;
   p.path = QStringLiteral("BMP_01\\P%1.BMP").arg(k);
   p.left = 10.25f * k;
   p.magnification = static_cast<std::int16_t>(50 + k);
-  pasteRecord(s, 2, p);
+  writePasteSettings(s, p);
   TextSettings t;
   t.text = QStringLiteral("文字 %1 ").repeated(k + 1);
   t.font = QStringLiteral("明朝");
   t.sizeStep = static_cast<std::int16_t>(1 + k);
-  textRecord(s, 2, t);
+  writeTextSettings(s, t);
   std::int16_t row = static_cast<std::int16_t>(k);
-  for (std::int16_t list = 1; list <= 3; ++list) listRowsRecord(s, 2, list, row);
+  for (PanelList list : kPanelLists) writeListRow(s, list, row);
   storePaletteColour(s, kPaletteFile, 1, colourOf(k));
 }
 
@@ -107,7 +107,7 @@ std::map<QString, std::set<QByteArray>> wholeContents() {
     writeRecords(h.studio, k);
     keep();
   }
-  // listRowsRecord stores one list at a time, and a run killed between two of them leaves rows of
+  // writeListRow stores one list at a time, and a run killed between two of them leaves rows of
   // two rounds that the next run (starting again at round 0) mixes further: any row of
   // any round in each of the three lines.
   for (int a = 0; a < kRounds; ++a)
@@ -132,12 +132,12 @@ int loop(const QString& root) {
     const int k = i % kRounds;
     writeRecords(h.studio, k);
     h.studio.canvas.fillBox(0, 0, Canvas::kWidth - 1, Canvas::kHeight - 1, colourOf(k));
-    saveCounter(h.studio, 1, number);
+    number = readSaveCounter(h.studio);
     if (number >= kPictures) {
       // A save never replaces a picture: the folder is emptied for the count to start again.
       for (const QString& name : saved(root)) QFile::remove(root + QStringLiteral("/BMP/") + name);
       number = 32000;  // the next save wraps to 1
-      saveCounter(h.studio, 2, number);
+      writeSaveCounter(h.studio, number);
     }
     saveNumberedPicture(h.studio);
     h.dialogs.clear();
@@ -223,24 +223,9 @@ int whole(const QString& root) {
                 copy.path() + QStringLiteral("/BMP/") + name);
   Headless h(copy.path());
   const std::map<QString, std::function<void()>> rewrite = {
-      {"TMP/VALK10.TXT",
-       [&] {
-         CalendarSettings s;
-         settingsRecord(h.studio, 1, s);
-         settingsRecord(h.studio, 2, s);
-       }},
-      {"TMP/F_LIST.TXT",
-       [&] {
-         std::int16_t rows[3];
-         for (std::int16_t n = 1; n <= 3; ++n) listRowsRecord(h.studio, 1, n, rows[n - 1]);
-         for (std::int16_t n = 1; n <= 3; ++n) listRowsRecord(h.studio, 2, n, rows[n - 1]);
-       }},
-      {"TMP/BMPSAVEAUTO_VAL.TXT",
-       [&] {
-         std::int16_t n = 0;
-         saveCounter(h.studio, 1, n);
-         saveCounter(h.studio, 2, n);
-       }},
+      {"TMP/VALK10.TXT", [&] { writeSettings(h.studio, readSettings(h.studio)); }},
+      {"TMP/F_LIST.TXT", [&] { writeListRows(h.studio, readListRows(h.studio)); }},
+      {"TMP/BMPSAVEAUTO_VAL.TXT", [&] { writeSaveCounter(h.studio, readSaveCounter(h.studio)); }},
       {"DATA/COLOR.TXT",
        [&] {
          const auto found = paletteSlots(h.studio, kPaletteFile);

@@ -38,7 +38,7 @@ struct RenderScratch : test::PlacementScene {
     s.startColour = colourFromParts(250, 240, 10);
     s.endColour = colourFromParts(10, 20, 90);
     s.holidayFlags = {4, 1, 0, 0, 0, 0, 0, 1};
-    settingsRecord(*studio, 2, s);
+    writeSettings(*studio, s);
   }
 
   int run(const char* args, int workers = 2) {
@@ -159,7 +159,7 @@ TEST(RenderRun, APhotoBackgroundIsRenderedUprightAndATransparentOneOnWhite) {
     w.write(c.name, fixture.readAll());
     CalendarSettings s = w.settings();
     s.backgroundPath = c.name;
-    settingsRecord(*w.studio, 2, s);
+    writeSettings(*w.studio, s);
     ASSERT_EQ(w.run("--months 5-5 --out one"), kExitOk)
         << c.fixture << w.console.errors.join("").toStdString();
     const QImage picture(w.host(QStringLiteral("one\\2024-05.bmp")));
@@ -178,8 +178,7 @@ TEST(RenderRun, APhotoBackgroundIsRenderedUprightAndATransparentOneOnWhite) {
 TEST(RenderRun, NumberedSaveAdvancesTheCounterBeforeEachPictureAndWrapsAfter32000) {
   RenderScratch w;
   ASSERT_EQ(w.run("--months 1-12"), kExitOk);
-  std::int16_t number = 0;
-  saveCounter(*w.studio, 1, number);
+  std::int16_t number = readSaveCounter(*w.studio);
   EXPECT_EQ(number, 13) << "a missing counter reads as 1, then every picture adds one";
   EXPECT_EQ(w.console.outs.first(), w.host(QStringLiteral("BMP\\Z00002.BMP")));
   EXPECT_EQ(w.console.outs.last(), w.host(QStringLiteral("BMP\\Z00013.BMP")));
@@ -188,14 +187,14 @@ TEST(RenderRun, NumberedSaveAdvancesTheCounterBeforeEachPictureAndWrapsAfter3200
   EXPECT_EQ(w.read(QStringLiteral("BMP\\Z00005.BMP")), w.read(QStringLiteral("one\\2024-04.bmp")));
 
   number = 31999;
-  saveCounter(*w.studio, 2, number);
+  writeSaveCounter(*w.studio, number);
   w.console.outs.clear();
   ASSERT_EQ(w.run("--year 2030 --months 1-3"), kExitOk);
   // Z00002 is there from the first run: the count goes on at the next free number.
   EXPECT_EQ(w.console.outs, (QStringList{w.host(QStringLiteral("BMP\\Z32000.BMP")),
                                          w.host(QStringLiteral("BMP\\Z00001.BMP")),
                                          w.host(QStringLiteral("BMP\\Z00014.BMP"))}));
-  saveCounter(*w.studio, 1, number);
+  number = readSaveCounter(*w.studio);
   EXPECT_EQ(number, 14);
 }
 
@@ -234,7 +233,7 @@ TEST(RenderRun, AYearOrMonthOutOfRangeReadsAsTheDefaultAndAnUnsetOneIsTold) {
     CalendarSettings s = w.settings();
     s.year = c.year;
     s.month = c.month;
-    settingsRecord(*w.studio, 2, s);
+    writeSettings(*w.studio, s);
     EXPECT_EQ(w.run(c.args), c.code) << c.year << "/" << c.month;
     if (c.made) EXPECT_TRUE(QFile::exists(w.host(c.made))) << c.made;
     if (c.message) {

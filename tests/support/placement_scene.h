@@ -20,21 +20,16 @@ struct PlacementScene : Scratch {
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(toQRgb(kBackground));
     writeBmp24(picture, host(kBackgroundName));
-    CalendarSettings s;
-    settingsRecord(*studio, 1, s);
+    CalendarSettings s = readSettings(*studio);
     s.backgroundPath = kBackgroundName;  // also written into the background picture record
     s.year = 2024;
     s.month = 5;
     s.calendarX = x;
     s.calendarY = y;
-    settingsRecord(*studio, 2, s);
+    writeSettings(*studio, s);
   }
 
-  CalendarSettings settings() {
-    CalendarSettings s;
-    settingsRecord(*studio, 1, s);
-    return s;
-  }
+  CalendarSettings settings() { return readSettings(*studio); }
 };
 
 }  // namespace cc::test

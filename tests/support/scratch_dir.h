@@ -4,9 +4,19 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "platform/studio.h"
 #include "support/recording_panel.h"
+
+namespace cc {
+
+// A mode in a failed expectation shows as its number.
+inline void PrintTo(Mode mode, std::ostream* os) {
+  *os << static_cast<int>(mode);
+}
+
+}  // namespace cc
 
 namespace cc::test {
 

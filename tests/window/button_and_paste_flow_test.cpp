@@ -41,22 +41,22 @@ TEST(ButtonToolFlow, EveryChoiceThenTwoPlacesAndTheSaveCellGiveOneSavedButtonPic
   ToolWindow w;
   Studio& studio = w.form->studio();
   w.click(Control::ButtonTextButton);
-  EXPECT_EQ(studio.mode, 61);
+  EXPECT_EQ(studio.mode, Mode::ButtonFont);
   w.press(160, 680);  // ＭＳ 明朝: the first entry, eight characters and a blank, is 144 wide
   w.scene.dialogs.answer("決定");
   w.press(30, 680);  // size 2
   w.press(60, 680);  // frame width 8: "0" and "4" take 24 pixels each
   w.press(60, 680);  // "↓"
-  EXPECT_EQ(studio.mode, 65);
+  EXPECT_EQ(studio.mode, Mode::ButtonTextColour);
   for (int n : {15, 12, 1}) w.press(n * 16 + 8, 696);  // text white, fill light red to dark blue
-  EXPECT_EQ(studio.mode, 68);
+  EXPECT_EQ(studio.mode, Mode::ButtonPlace);
   EXPECT_EQ(w.shown(0, 0), colourOfNumber(12)) << "the save cell";
   w.press(100, 100);
   w.press(400, 300);
   EXPECT_EQ(w.shown(400, 300), 0) << "the button's outline at the second place";
   EXPECT_EQ(w.shown(100, 100), kBack) << "one button at a time";
   w.press(10, 10);
-  EXPECT_EQ(studio.mode, 10);
+  EXPECT_EQ(studio.mode, Mode::Idle);
   EXPECT_EQ(w.shown(600, 620), kWindowColour) << "the idle screen again";
 
   test::Scratch expected;
@@ -79,23 +79,23 @@ TEST(PasteToolFlow, FormMagnificationPlaceAndSaveGiveOneSavedPastePicture) {
   writeBmp24(pic, w.scene.host("BMP\\PASTE.BMP"));
   PasteSettings p;
   p.path = "BMP\\PASTE.BMP";
-  pasteRecord(w.form->studio(), 2, p);
+  writePasteSettings(w.form->studio(), p);
   Studio& studio = w.form->studio();
 
   w.click(Control::PasteButton);
-  EXPECT_EQ(studio.mode, 80);
+  EXPECT_EQ(studio.mode, Mode::PasteMenu);
   EXPECT_EQ(w.shown(1020, 680), colourOfNumber(4)) << "the step menu";
   w.press(150, 680);  // 形態
   w.press(70, 680);   // 左右逆
   w.press(200, 680);  // 倍率
   w.press(540, 680);  // 200: nine entries of 32 pixels, then six of 40
   w.press(10, 680);   // 位置
-  EXPECT_EQ(studio.mode, 82);
+  EXPECT_EQ(studio.mode, Mode::PastePlace);
   w.press(500, 100);
   w.press(16, 16);  // the end cell: back to the step menu
-  EXPECT_EQ(studio.mode, 80);
+  EXPECT_EQ(studio.mode, Mode::PasteMenu);
   w.press(300, 680);  // [保存]
-  EXPECT_EQ(studio.mode, 10);
+  EXPECT_EQ(studio.mode, Mode::Idle);
   EXPECT_EQ(w.form->panel().widget(Control::PasteButton)->pos(), QPoint(290, 460));
 
   const QImage saved = w.saved("BMP\\Z00002.BMP");
@@ -105,11 +105,7 @@ TEST(PasteToolFlow, FormMagnificationPlaceAndSaveGiveOneSavedPastePicture) {
   EXPECT_EQ(fromQRgb(saved.pixel(500 + 32 + 240 - 1, 100 + 32 + 160 - 1)), 0) << "frame corner";
   for (auto [x, y] : {std::pair{0, 0}, {8, 8}, {1020, 680}, {1020, 695}, {1020, 710}})
     EXPECT_EQ(fromQRgb(saved.pixel(x, y)), kBack) << x << "," << y;
-  const PasteSettings after = [&] {
-    PasteSettings r;
-    pasteRecord(studio, 1, r);
-    return r;
-  }();
+  const PasteSettings after = readPasteSettings(studio);
   EXPECT_EQ(std::tuple(after.left, after.top, after.form, after.magnification),
             std::tuple(500.0f, 100.0f, std::int16_t(1), std::int16_t(200)));
 }

@@ -73,7 +73,7 @@ TEST(MainWindow, HolidayOptionsShowTheHeadingOfTheirSetAsATooltip) {
   ASSERT_TRUE(set.open(QIODevice::WriteOnly));
   set.write("追加休日4：見出し\r\n1月\r\n");
   set.close();
-  layOutPanel(w.form->studio(), 10);
+  showIdleScreen(w.form->studio());
   EXPECT_EQ(w.form->panel().optionButton(5, 4)->toolTip(), QStringLiteral("追加休日4：見出し"));
   EXPECT_TRUE(w.form->panel().optionButton(5, 0)->toolTip().contains(
       QStringLiteral("ADDITION_HOLIDAY_00.TXT")));

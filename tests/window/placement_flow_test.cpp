@@ -35,7 +35,7 @@ TEST(PlacementFlow, ButtonThreePressesAndTheSaveCellGiveOneSavedCalendarPicture)
   PlacementWindow w;
   Studio& studio = w.form->studio();
   w.clickCalendarButton();
-  EXPECT_EQ(studio.mode, 30);
+  EXPECT_EQ(studio.mode, Mode::Placing);
   EXPECT_FALSE(w.form->panel()
                    .widget(Control::PlaceButton)
                    ->geometry()
@@ -66,7 +66,7 @@ TEST(PlacementFlow, ButtonThreePressesAndTheSaveCellGiveOneSavedCalendarPicture)
   EXPECT_EQ(w.scene.dialogs.prompts(),
             QStringList{QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n\n")});
 
-  EXPECT_EQ(studio.mode, 10);
+  EXPECT_EQ(studio.mode, Mode::Idle);
   EXPECT_EQ(w.form->panel().widget(Control::PlaceButton)->pos(), QPoint(290, 370));
   EXPECT_EQ(w.shown(600, 620), kWindowColour) << "the idle screen again";
 }
@@ -80,11 +80,11 @@ TEST(PlacementFlow, AnUnsetMonthIsToldAndNothingIsPlaced) {
   Studio& studio = w.form->studio();
   CalendarSettings rec = w.scene.settings();
   rec.month = 0;
-  settingsRecord(*w.scene.studio, 2, rec);
+  writeSettings(*w.scene.studio, rec);
 
   w.clickCalendarButton();
   EXPECT_EQ(w.scene.dialogs.prompts(), QStringList{QStringLiteral("月が未設定")});
-  EXPECT_EQ(studio.mode, 30);
+  EXPECT_EQ(studio.mode, Mode::Placing);
   EXPECT_NE(w.shown(300, 200), 0) << "nothing placed";
   EXPECT_EQ(w.scene.settings().month, 0);
 }

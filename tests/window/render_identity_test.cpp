@@ -59,7 +59,7 @@ TEST(RenderIdentity, TheCommandWritesTheBytesTheWindowSavesAfterPlacingTheCalend
     s.year = 2024;
     s.month = 5;
     look.set(s);
-    settingsRecord(*scene.studio, 2, s);
+    writeSettings(*scene.studio, s);
     QTest::mouseClick(form.panel().button(Control::PlaceButton), Qt::LeftButton);
     QTest::mouseClick(&form.canvasWidget(), Qt::LeftButton, {}, QPoint(433, 217));
     QTest::mouseClick(&form.canvasWidget(), Qt::LeftButton, {}, QPoint(8, 8));

@@ -30,31 +30,31 @@ TEST(TextToolFlow, FontSizeTextColourTwoPlacesAndTheSaveCellGiveOneSavedTextPict
   };
 
   QTest::mouseClick(form.panel().button(Control::TextButton), Qt::LeftButton);
-  EXPECT_EQ(studio.mode, 51);
+  EXPECT_EQ(studio.mode, Mode::TextFont);
   EXPECT_FALSE(
       form.panel().widget(Control::TextButton)->geometry().intersects(form.canvasWidget().rect()));
   EXPECT_EQ(shown(1020, 680), colourOfNumber(4)) << "the font menu";
   EXPECT_EQ(shown(500, 300), kBack);
 
   press(100, 680);  // 明朝
-  EXPECT_EQ(studio.mode, 52);
+  EXPECT_EQ(studio.mode, Mode::TextSizeAndText);
   scene.dialogs.answer("");
   scene.dialogs.answer("ABC");
   press(50, 680);  // size 3
-  EXPECT_EQ(studio.mode, 53);
+  EXPECT_EQ(studio.mode, Mode::TextColour);
   EXPECT_EQ(shown(8, 680), colourFromParts(63, 63, 63)) << "the colour chooser";
 
   press(9 * 16 + 8, 696);  // colour number 9, blue
-  EXPECT_EQ(studio.mode, 54);
+  EXPECT_EQ(studio.mode, Mode::TextPlace);
   EXPECT_EQ(shown(1020, 680), kBack) << "the chooser is gone";
   EXPECT_EQ(shown(0, 0), colourOfNumber(12)) << "the save cell";
   press(200, 150);
   press(520, 380);
-  EXPECT_EQ(studio.mode, 54);
+  EXPECT_EQ(studio.mode, Mode::TextPlace);
   EXPECT_EQ(shown(1020, 695), colourOfNumber(2)) << "the placing prompt";
 
   press(16, 16);
-  EXPECT_EQ(studio.mode, 10);
+  EXPECT_EQ(studio.mode, Mode::Idle);
   EXPECT_EQ(form.panel().widget(Control::TextButton)->pos(), QPoint(290, 400));
   EXPECT_EQ(shown(600, 620), kWindowColour) << "the idle screen again";
 
