@@ -6,7 +6,8 @@
 #
 # Installed layout:
 #   bin/calcanvas, bin/calcanvas-render, bin/calcanvas-holidays,
-#   bin/calcanvas-start (the launcher the menu runs)
+#   bin/calcanvas-start (the launcher the menu runs), libexec/calcanvas/ (its texts and the
+#                                          working folder's preparation)
 #   share/calcanvas/data/                  a fresh working folder, copied by the launcher
 #   share/applications/, share/metainfo/, share/icons/hicolor/scalable/apps/
 #   lib/systemd/user/calcanvas-wallpaper.service and .timer (not enabled: the user turns them
@@ -22,8 +23,12 @@ file(RELATIVE_PATH CALCANVAS_DATA_FROM_BIN /root/${CMAKE_INSTALL_BINDIR}
      /root/${CMAKE_INSTALL_DATADIR}/calcanvas/data)
 file(RELATIVE_PATH CALCANVAS_TEXTS_FROM_BIN /root/${CMAKE_INSTALL_BINDIR}
      /root/${CMAKE_INSTALL_LIBEXECDIR}/calcanvas/calcanvas-start-texts)
+file(RELATIVE_PATH CALCANVAS_PREPARE_FROM_BIN /root/${CMAKE_INSTALL_BINDIR}
+     /root/${CMAKE_INSTALL_LIBEXECDIR}/calcanvas/prepare-working-folder)
 configure_file(packaging/calcanvas-start.in ${CMAKE_BINARY_DIR}/calcanvas-start @ONLY)
 install(TARGETS calcanvas-start-texts RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/calcanvas)
+# The working folder's preparation, which run.sh uses from the source tree.
+install(PROGRAMS packaging/prepare-working-folder DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/calcanvas)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/calcanvas-start DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/calcanvas/data)

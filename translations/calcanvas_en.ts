@@ -464,5 +464,21 @@ folder as Z00002.BMP, Z00003.BMP, ...
 Other options are passed on to calcanvas (calcanvas --help).
 </translation>
     </message>
+    <message>
+        <source>calcanvas-start: systemd のユーザーマネージャー（systemctl --user）につながらないので、毎月の壁紙は扱えません（何も変えていません）</source>
+        <translation>calcanvas-start: the systemd user manager (systemctl --user) cannot be reached, so the monthly wallpaper cannot be switched (nothing was changed)</translation>
+    </message>
+    <message>
+        <source>calcanvas-start: 毎月の壁紙を切り替えられません（前のままです）: %1</source>
+        <translation>calcanvas-start: cannot switch the monthly wallpaper (it stays as it was): %1</translation>
+    </message>
+    <message>
+        <source>calcanvas-start: 毎月の壁紙が入か切か systemd に聞けません: %1</source>
+        <translation>calcanvas-start: cannot ask systemd whether the monthly wallpaper is on or off: %1</translation>
+    </message>
+    <message>
+        <source>毎月の壁紙: 入のまま、タイマーのユニットがなくなっています（壊れたリンク %1）。calcanvas-start --monthly-wallpaper off で片付けます</source>
+        <translation>monthly wallpaper: still on, but the timer&apos;s unit is gone (a broken link %1); calcanvas-start --monthly-wallpaper off clears it away</translation>
+    </message>
 </context>
 </TS>
