@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The installed command lines speak the user's language: calcanvas-render's and
-# calcanvas-start's help and messages in English under a non-Japanese locale and in
-# Japanese under ja_*; `calcanvas-start --help` is the launcher's own and prepares nothing;
-# every help names Z00002.BMP as the first saved picture. Usage: language_checks.sh BUILD_DIR
+# The installed command lines speak the user's language: the help and messages of
+# calcanvas, calcanvas-render, calcanvas-start and calcanvas-holidays in English under a
+# non-Japanese locale and in Japanese under ja_*; `calcanvas-start --help` is the launcher's
+# own and prepares nothing; every help names Z00002.BMP as the first saved picture.
+# Usage: language_checks.sh BUILD_DIR
 set -uo pipefail
 build=$1
 tmp=$(mktemp -d)
@@ -22,10 +23,11 @@ in_locale() {  # in_locale LOCALE COMMAND...: the command with only that locale 
 for locale in C.UTF-8 en_GB.UTF-8 de_DE.UTF-8 ja_JP.UTF-8; do
   case $locale in ja_*) usage='^使い方: '; tell='年は 1800〜2200 で指定してください: 1799（使い方: --help）';
                           nodir='作業フォルダがありません: ' prepare='作業フォルダを用意し'
-                          gone='ファイルが見つかりません: ' ;;
+                          gone='ファイルが見つかりません: ' noset='組は 1〜4 で指定してください: 5'
+                          nofile='ファイルがありません: ' ;;
                   *) usage='^Usage: '; tell='the year must be 1800 to 2200: 1799 (usage: --help)';
                      nodir='no working folder: ' prepare='prepare the working folder and print its path'
-                     gone='file not found: ' ;;
+                     gone='file not found: ' noset='the set must be 1 to 4: 5' nofile='no such file: ' ;;
   esac
   out=$(in_locale "$locale" "$bin/calcanvas-render" --help)
   check "$locale: calcanvas-render --help" \
@@ -44,10 +46,18 @@ for locale in C.UTF-8 en_GB.UTF-8 de_DE.UTF-8 ja_JP.UTF-8; do
        echo "$out" | grep -qF "$prepare" && echo "$out" | grep -q Z00002.BMP; echo $?)"
   out=$(in_locale "$locale" "$bin/calcanvas-start" -h)
   check "$locale: -h as well" "$(echo "$out" | head -n 1 | grep -q "${usage}calcanvas-start"; echo $?)"
-  # The window program's help stays Japanese.
   out=$(in_locale "$locale" "$bin/calcanvas" --help)
-  check "$locale: calcanvas --help stays Japanese" \
-    "$(echo "$out" | head -n 1 | grep -q '^使い方: calcanvas' && echo "$out" | grep -q Z00002.BMP; echo $?)"
+  check "$locale: calcanvas --help" \
+    "$(echo "$out" | head -n 1 | grep -q "${usage}calcanvas" && echo "$out" | grep -q Z00002.BMP; echo $?)"
+  out=$(in_locale "$locale" "$bin/calcanvas-holidays" --help)
+  check "$locale: calcanvas-holidays --help" \
+    "$(echo "$out" | head -n 1 | grep -q "${usage}calcanvas-holidays" && echo "$out" | grep -q -- --from; echo $?)"
+  out=$(in_locale "$locale" "$bin/calcanvas-holidays" show --set 5 --year 2027)
+  check "$locale: calcanvas-holidays tells a wrong argument ($out)" \
+    "$(echo "$out" | grep -qF "calcanvas-holidays: $noset"; echo $?)"
+  out=$(in_locale "$locale" "$bin/calcanvas-holidays" import "$tmp/none.ics" --set 3 --dir "$tmp/w")
+  check "$locale: calcanvas-holidays tells a missing file ($out)" \
+    "$(echo "$out" | grep -qF "$nofile$tmp/none.ics"; echo $?)"
 done
 [ ! -e "$XDG_DATA_HOME" ] && [ -z "$(ls -A "$HOME")" ]
 check "calcanvas-start --help prepares nothing" $?
