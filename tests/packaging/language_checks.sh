@@ -2,7 +2,8 @@
 # The installed command lines speak the user's language: the help and messages of
 # calcanvas, calcanvas-render, calcanvas-start and calcanvas-holidays in English under a
 # non-Japanese locale and in Japanese under ja_*; `calcanvas-start --help` is the launcher's
-# own and prepares nothing; every help names Z00002.BMP as the first saved picture.
+# own and prepares nothing; every help names Z00002.BMP as the first saved picture. Every
+# command has a manual page in both languages, its usage whole in the synopsis.
 # Usage: language_checks.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -80,6 +81,51 @@ check "without the installed data the launcher fails and says so ($out)" \
   "$([ $status = 1 ] && echo "$out" | grep -qF "calcanvas-start: the installed data is missing: "; echo $?)"
 out=$(in_locale ja_JP.UTF-8 "$bin/calcanvas-start" --prepare-only)
 check "and in Japanese ($out)" "$(echo "$out" | grep -qF 'calcanvas-start: インストールされたデータがありません: '; echo $?)"
+
+# The manual pages: English in man1, Japanese in ja/man1, each made from the help in its
+# language. The synopsis holds every option of the help's usage and the description none
+# of it; the exit codes read as one paragraph.
+page_text() { MANWIDTH=100 man -l "$1" 2>/dev/null; }
+section() {  # section HEADING TEXT: the lines under the heading, up to the next heading
+  echo "$2" | awk -v h="$1" '$0 == h { on = 1; next } /^[^ ]/ { on = 0 } on'
+}
+for language in en ja; do
+  case $language in
+    en) dir=$prefix/share/man/man1 locale=C.UTF-8 heads='SYNOPSIS DESCRIPTION' ;;
+    ja) dir=$prefix/share/man/ja/man1 locale=ja_JP.UTF-8 heads='書式 説明' ;;
+  esac
+  set -- $heads
+  for command in calcanvas calcanvas-render calcanvas-start calcanvas-holidays; do
+    page=$dir/$command.1.gz
+    [ -s "$page" ]
+    check "$language: the manual page $command(1)" $? || continue
+    text=$(page_text "$page")
+    help=$(in_locale "$locale" "$bin/$command" --help)
+    usage_options=$(echo "$help" | sed '/^$/q' | grep -o -- '--[a-z][-a-z]*' | sort -u)
+    synopsis=$(section "$1" "$text")
+    missing=
+    for option in $usage_options; do
+      echo "$synopsis" | grep -q -- "$option\b" || missing="$missing $option"
+    done
+    check "$language: $command(1) has the whole usage in its synopsis${missing:+ (missing:$missing)}" \
+      "$([ -n "$usage_options" ] && [ -z "$missing" ]; echo $?)"
+    description=$(section "$2" "$text")
+    check "$language: $command(1) has no usage line in its description" \
+      "$(! echo "$description" | grep -qE "^ *(\[|$command --)"; echo $?)"
+    # Its text in the page's language: the first line of the help's description.
+    first=$(echo "$help" | sed '1,/^$/d' | sed -n '/./{s/^ *//;p;q;}' | cut -c1-30)
+    check "$language: $command(1) is in its language ($first)" \
+      "$(echo "$text" | tr -s ' \n' ' ' | grep -qF "$(echo "$first" | tr -s ' ' ' ')"; echo $?)"
+  done
+  for last in "8 the desktop" "8 デスクトップ" "7 no day" "7 指定の年"; do
+    case $last in 8*) command=calcanvas-render ;; *) command=calcanvas-holidays ;; esac
+    text=$(page_text "$dir/$command.1.gz")
+    echo "$text" | grep -qF "$last" || continue
+    paragraph=$(echo "$text" | awk '/(Exit +codes|終了コード):/ { on = 1 } on && /^ *$/ { exit } on')
+    check "$language: the exit codes of $command(1) are one paragraph" \
+      "$(echo "$paragraph" | tr -s " " | grep -qF "$last"; echo $?)"
+  done
+done
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -41,8 +41,10 @@ for f in /usr/bin/calcanvas /usr/bin/calcanvas-render /usr/bin/calcanvas-holiday
   /usr/lib/systemd/user/calcanvas-wallpaper.service /usr/lib/systemd/user/calcanvas-wallpaper.timer \
   /usr/share/doc/calcanvas/copyright /usr/share/doc/calcanvas/changelog.gz \
   /usr/share/man/man1/calcanvas.1.gz /usr/share/man/man1/calcanvas-render.1.gz \
-  /usr/share/man/man1/calcanvas-start.1.gz /usr/libexec/calcanvas/calcanvas-start-texts \
-  /usr/libexec/calcanvas/prepare-working-folder \
+  /usr/share/man/man1/calcanvas-start.1.gz /usr/share/man/man1/calcanvas-holidays.1.gz \
+  /usr/share/man/ja/man1/calcanvas.1.gz /usr/share/man/ja/man1/calcanvas-render.1.gz \
+  /usr/share/man/ja/man1/calcanvas-start.1.gz /usr/share/man/ja/man1/calcanvas-holidays.1.gz \
+  /usr/libexec/calcanvas/calcanvas-start-texts /usr/libexec/calcanvas/prepare-working-folder \
   /usr/share/icons/hicolor/16x16/apps/org.calcanvas.calcanvas.png \
   /usr/share/icons/hicolor/48x48/apps/org.calcanvas.calcanvas.png \
   /usr/share/icons/hicolor/256x256/apps/org.calcanvas.calcanvas.png; do
