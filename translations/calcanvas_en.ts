@@ -642,6 +642,10 @@ Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
             8 the desktop refused the wallpaper (the picture stays with 6 to 8)
 </translation>
     </message>
+    <message>
+        <source>sway にそのまま渡せるパスにできません。手で設定してください: %1</source>
+        <translation>no path sway would take as it is can be made; set it by hand: %1</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-start</name>
