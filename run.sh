@@ -8,10 +8,9 @@ work=${1:-$top/work}
 "$top/tools/install_packages.sh" run
 "$top/tools/build.sh"
 
-# Fill the working directory from data/ where files are missing; keep what is there.
-mkdir -p "$work"
-cp -r -n "$top/data/." "$work/"
-mkdir -p "$work/TMP" "$work/BMP" "$work/DATA"
+# Prepared as the installed launcher prepares its folder: files missing are copied from
+# data/, what is there is kept, and a fresh folder opens on the coming month.
+"$top/packaging/prepare-working-folder" "$top/data" "$work"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found. To run without one, start it under a virtual X server:"

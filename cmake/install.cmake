@@ -6,7 +6,8 @@
 #
 # Installed layout:
 #   bin/calcanvas, bin/calcanvas-render, bin/calcanvas-holidays,
-#   bin/calcanvas-start (the launcher the menu runs)
+#   bin/calcanvas-start (the launcher the menu runs), libexec/calcanvas/ (its texts and the
+#                                          working folder's preparation)
 #   share/calcanvas/data/                  a fresh working folder, copied by the launcher
 #   share/applications/, share/metainfo/, share/icons/hicolor/scalable/apps/
 #   lib/systemd/user/calcanvas-wallpaper.service and .timer (not enabled: the user turns them
@@ -22,8 +23,12 @@ file(RELATIVE_PATH CALCANVAS_DATA_FROM_BIN /root/${CMAKE_INSTALL_BINDIR}
      /root/${CMAKE_INSTALL_DATADIR}/calcanvas/data)
 file(RELATIVE_PATH CALCANVAS_TEXTS_FROM_BIN /root/${CMAKE_INSTALL_BINDIR}
      /root/${CMAKE_INSTALL_LIBEXECDIR}/calcanvas/calcanvas-start-texts)
+file(RELATIVE_PATH CALCANVAS_PREPARE_FROM_BIN /root/${CMAKE_INSTALL_BINDIR}
+     /root/${CMAKE_INSTALL_LIBEXECDIR}/calcanvas/prepare-working-folder)
 configure_file(packaging/calcanvas-start.in ${CMAKE_BINARY_DIR}/calcanvas-start @ONLY)
 install(TARGETS calcanvas-start-texts RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/calcanvas)
+# The working folder's preparation, which run.sh uses from the source tree.
+install(PROGRAMS packaging/prepare-working-folder DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/calcanvas)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/calcanvas-start DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/calcanvas/data)
@@ -43,42 +48,64 @@ install(FILES README.md ARCHITECTURE.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Made at build time: the changelog and the manual pages (gzip -9n, as Debian keeps them),
-# the manual pages of the two command lines from their English help by help2man, and the
-# icon as PNG in the sizes desktops look for, drawn from the SVG by rsvg-convert.
+# every command's page in English and in Japanese from its help in that language by
+# help2man (packaging/man/make-manual-page), and the icon as PNG in the sizes desktops look
+# for, drawn from the SVG by rsvg-convert.
 find_program(CALCANVAS_HELP2MAN help2man REQUIRED)
 find_program(CALCANVAS_RSVG rsvg-convert REQUIRED)
 find_program(CALCANVAS_GZIP gzip REQUIRED)
 set(made ${CMAKE_BINARY_DIR}/made)
-file(MAKE_DIRECTORY ${made})
+file(MAKE_DIRECTORY ${made} ${made}/man/en ${made}/man/ja)
 configure_file(packaging/debian/changelog.in ${made}/changelog @ONLY)
-configure_file(packaging/man/calcanvas.1 ${made}/calcanvas.1 @ONLY)
-configure_file(packaging/man/calcanvas-holidays.1 ${made}/calcanvas-holidays.1 @ONLY)
+set(made_files)
+add_custom_command(OUTPUT ${made}/changelog.gz
+                   COMMAND ${CALCANVAS_GZIP} -9nf -k ${made}/changelog
+                   DEPENDS ${made}/changelog)
+list(APPEND made_files ${made}/changelog.gz)
 # help2man asks `calcanvas-start --help`; the built launcher would look for installed files.
 file(GENERATE OUTPUT ${made}/calcanvas-start
      CONTENT "#!/bin/sh\nexec '$<TARGET_FILE:calcanvas-start-texts>' help\n"
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                       WORLD_READ WORLD_EXECUTE)
-set(help_env ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=offscreen)
-add_custom_command(
-  OUTPUT ${made}/calcanvas-render.1
-  COMMAND ${help_env} ${CALCANVAS_HELP2MAN} --no-info
-          --version-string=${PROJECT_VERSION}
-          "--name=calendar pictures from the command line, without a window"
-          --output=${made}/calcanvas-render.1 $<TARGET_FILE:calcanvas-render>
-  DEPENDS calcanvas-render)
-add_custom_command(
-  OUTPUT ${made}/calcanvas-start.1
-  COMMAND ${help_env} ${CALCANVAS_HELP2MAN} --no-info
-          --version-string=${PROJECT_VERSION}
-          "--name=prepare the calcanvas working folder and start calcanvas in it"
-          --output=${made}/calcanvas-start.1 ${made}/calcanvas-start
-  DEPENDS calcanvas-start-texts)
-set(made_files)
-foreach(name changelog calcanvas.1 calcanvas-render.1 calcanvas-start.1 calcanvas-holidays.1)
-  add_custom_command(OUTPUT ${made}/${name}.gz
-                     COMMAND ${CALCANVAS_GZIP} -9nf -k ${made}/${name}
-                     DEPENDS ${made}/${name})
-  list(APPEND made_files ${made}/${name}.gz)
+# Each command: the program help2man asks, the target it is built from, and the line of its
+# NAME section in English and in Japanese.
+set(page_commands calcanvas calcanvas-render calcanvas-start calcanvas-holidays)
+set(page_calcanvas $<TARGET_FILE:calcanvas> calcanvas
+    "compose one-month calendar pictures over a background picture"
+    "背景画像の上に１か月のカレンダーを重ねた画像を作る")
+set(page_calcanvas-render $<TARGET_FILE:calcanvas-render> calcanvas-render
+    "calendar pictures from the command line, without a window"
+    "ウィンドウなしで、コマンドラインからカレンダーの画像を作る")
+set(page_calcanvas-start ${made}/calcanvas-start calcanvas-start-texts
+    "prepare the calcanvas working folder and start calcanvas in it"
+    "calcanvas の作業フォルダを用意して、そこで calcanvas を起動する")
+set(page_calcanvas-holidays $<TARGET_FILE:calcanvas-holidays> calcanvas-holidays
+    "bring the days of calendar files into the holiday sets of calcanvas"
+    "カレンダーのファイルの日を calcanvas の追加休日の組に取り込む")
+set(page_maker ${CMAKE_SOURCE_DIR}/packaging/man/make-manual-page)
+foreach(command IN LISTS page_commands)
+  list(GET page_${command} 0 asked)
+  list(GET page_${command} 1 target)
+  set(others ${page_commands})
+  list(REMOVE_ITEM others ${command})
+  foreach(language en ja)
+    if(language STREQUAL en)
+      list(GET page_${command} 2 name)
+      set(destination ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+      list(GET page_${command} 3 name)
+      set(destination ${CMAKE_INSTALL_MANDIR}/ja/man1)
+    endif()
+    set(page ${made}/man/${language}/${command}.1)
+    add_custom_command(
+      OUTPUT ${page}.gz
+      COMMAND ${page_maker} ${asked} ${language} ${PROJECT_VERSION} ${name} ${page} ${others}
+      COMMAND ${CALCANVAS_GZIP} -9nf ${page}
+      DEPENDS ${target} ${page_maker} ${CMAKE_SOURCE_DIR}/translations/calcanvas_en.ts
+      VERBATIM)
+    list(APPEND made_files ${page}.gz)
+    install(FILES ${page}.gz DESTINATION ${destination})
+  endforeach()
 endforeach()
 set(icon_sizes 16 22 24 32 48 64 128 256)
 foreach(size IN LISTS icon_sizes)
@@ -94,8 +121,6 @@ foreach(size IN LISTS icon_sizes)
 endforeach()
 add_custom_target(calcanvas_package_files ALL DEPENDS ${made_files})
 install(FILES ${made}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${made}/calcanvas.1.gz ${made}/calcanvas-render.1.gz ${made}/calcanvas-start.1.gz
-              ${made}/calcanvas-holidays.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)  # the guide's screenshots
 
 # The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt, libical, libheif and C++

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Brings the command lines' texts into translations/calcanvas_en.ts: new texts come in
 # marked "unfinished" (translate them there), texts no longer used are marked "vanished".
-# The window's sources are not read: the window stays Japanese.
+# Of the window's sources only main.cpp (its help, the missing display) and shell's
+# start-up (a folder that is no working folder) are read: the rest of the window stays
+# Japanese.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -10,5 +12,6 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
   src/calendar/block_file.cpp src/calendar/calendar_draw.cpp \
   src/platform/fonts.cpp src/platform/pictures.cpp src/platform/command_line.cpp \
   src/platform/command_console.cpp \
-  src/render/*.cpp src/start/main.cpp \
+  src/render/*.cpp src/holidays/*.cpp src/start/main.cpp src/app/main.cpp \
+  src/shell/start_up.cpp \
   -ts translations/calcanvas_en.ts

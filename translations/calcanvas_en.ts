@@ -91,6 +91,244 @@
         <source>（使い方: --help）</source>
         <translation> (usage: --help)</translation>
     </message>
+    <message>
+        <source>この説明</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>版</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>
+背景画像の上に１か月のカレンダーを貼り付け、文字・ボタン文字・画像を重ねて、
+番号付きの BMP ファイル（BMP/Z00002.BMP から順に）として保存するウィンドウの
+プログラムです。
+
+今いるフォルダを作業フォルダとして使います。そこに TMP, DATA, BMP の
+フォルダが要ります。calcanvas-start から起動すると、作業フォルダ
+$XDG_DATA_HOME/calcanvas（既定は ~/.local/share/calcanvas）を用意してから、
+そこで起動します。
+
+</source>
+        <translation>
+A window program that puts a one-month calendar over a background picture, adds free
+text, button text and pictures, and saves the result as numbered BMP files
+(BMP/Z00002.BMP onwards). Its window is in Japanese.
+
+It works in the current folder, which must hold the folders TMP, DATA and BMP.
+calcanvas-start prepares the working folder $XDG_DATA_HOME/calcanvas (by default
+~/.local/share/calcanvas) and starts the program there.
+
+</translation>
+    </message>
+    <message>
+        <source>
+画面なしで月ごとの画像を作るには: calcanvas-render --help
+</source>
+        <translation>
+Monthly pictures without a display: calcanvas-render --help
+</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>calcanvas: 画面（ディスプレイ）に接続できないため起動できません（DISPLAY=%1, WAYLAND_DISPLAY=%2）。
+デスクトップの中で起動して下さい。画面なしで画像を作るには calcanvas-render を使います。</source>
+        <translation>calcanvas: cannot start without a display to connect to (DISPLAY=%1, WAYLAND_DISPLAY=%2).
+Start it in a desktop session. To make pictures without a display, use calcanvas-render.</translation>
+    </message>
+    <message>
+        <source>作業フォルダ %1 に次のフォルダがありません: %2
+calcanvas は TMP, DATA, BMP のある作業フォルダの中で動きます。calcanvas-start から起動すると、作業フォルダを用意してから、そこで起動します。</source>
+        <translation>The working folder %1 lacks these folders: %2
+calcanvas works in a folder that holds TMP, DATA and BMP. Start it with calcanvas-start, which prepares the working folder and starts calcanvas there.</translation>
+    </message>
+</context>
+<context>
+    <name>calcanvas-holidays</name>
+    <message>
+        <source>iCalendar でも祝日 CSV（YYYY/M/D,名称）でもありません</source>
+        <translation>neither iCalendar nor the holiday CSV (YYYY/M/D,name)</translation>
+    </message>
+    <message>
+        <source>%1 行目に日付がありません: %2</source>
+        <translation>line %1 has no date: %2</translation>
+    </message>
+    <message>
+        <source>%1 行目の日付がありえない日です: %2</source>
+        <translation>line %1 holds a date that does not exist: %2</translation>
+    </message>
+    <message>
+        <source>年は %1〜%2 で指定してください: %3</source>
+        <translation>the year must be %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>組は 1〜4 で指定してください: %1</source>
+        <translation>the set must be 1 to 4: %1</translation>
+    </message>
+    <message>
+        <source>追加休日の組 1〜4</source>
+        <translation>the holiday set, 1 to 4</translation>
+    </message>
+    <message>
+        <source>作業フォルダ（既定: 今のフォルダ）。DATA がなければなりません</source>
+        <translation>working folder (default: the current folder); it must hold DATA</translation>
+    </message>
+    <message>
+        <source>import: この年からの日だけ（既定: %1）</source>
+        <translation>import: only the days from this year on (default: %1)</translation>
+    </message>
+    <message>
+        <source>import: この年までの日だけ（既定: %1）</source>
+        <translation>import: only the days up to this year (default: %1)</translation>
+    </message>
+    <message>
+        <source>show: 年 %1〜%2</source>
+        <translation>show: the year, %1 to %2</translation>
+    </message>
+    <message>
+        <source>この説明</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>版</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>コマンドは import か show です: %1</source>
+        <translation>the command is import or show: %1</translation>
+    </message>
+    <message>
+        <source>余分な引数です: %1</source>
+        <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>コマンド（import か show）がありません</source>
+        <translation>no command (import or show)</translation>
+    </message>
+    <message>
+        <source>--set で組（1〜4）を指定してください</source>
+        <translation>give the set (1 to 4) with --set</translation>
+    </message>
+    <message>
+        <source>取り込むファイルがありません</source>
+        <translation>no file to import</translation>
+    </message>
+    <message>
+        <source>--year は show のオプションです（import は --from と --to）</source>
+        <translation>--year is an option of show (import takes --from and --to)</translation>
+    </message>
+    <message>
+        <source>--from の年が --to の年より後です: %1 &gt; %2</source>
+        <translation>the year of --from is after the year of --to: %1 &gt; %2</translation>
+    </message>
+    <message>
+        <source>--from と --to は import のオプションです（show は --year）</source>
+        <translation>--from and --to are options of import (show takes --year)</translation>
+    </message>
+    <message>
+        <source>--year で年を指定してください</source>
+        <translation>give the year with --year</translation>
+    </message>
+    <message>
+        <source>
+import: カレンダーのファイル（iCalendar の .ics、または内閣府の祝日 CSV
+        「YYYY/M/D,名称」の行。Shift_JIS でも UTF-8 でもよい）の日を、追加休日の組 N
+        （DATA\ADDITION_HOLIDAY_0N.TXT）の日付つきの行 YYYY/M,日,日,… として書きます。
+        月の行（2〜13 行目）はそのままで、前の日付つきの行は置き換わります。1 行目の
+        見出しは取り込んだファイルの名前になります。隣に書いてから名前を付け替えます。
+        .ics は終日と時刻つきの予定（時刻つきはその予定の時間帯での日付）、何日もの
+        予定、RRULE・EXDATE・RDATE の繰り返し、VTIMEZONE と TZID を読みます。
+show:   組 N の年 Y の日（月の行と日付つきの行の両方）を月ごとに YYYY/M,日,日,… で出します。
+
+</source>
+        <translation>
+import: writes the days of a calendar file (an iCalendar .ics file, or the Cabinet Office&apos;s
+        holiday CSV of &quot;YYYY/M/D,name&quot; rows, Shift_JIS or UTF-8) into holiday set N
+        (DATA\ADDITION_HOLIDAY_0N.TXT) as dated lines YYYY/M,day,day,... The month lines
+        (lines 2 to 13) stay as they are, earlier dated lines are replaced, and the first
+        line names the file the days came from. The set is written beside and renamed into
+        place. Of .ics files it reads all-day and timed events (a timed one on its date in
+        its own time zone), events of several days, RRULE, EXDATE and RDATE, VTIMEZONE and
+        TZID.
+show:   prints the days of set N in year Y (month lines and dated lines together), month by
+        month, as YYYY/M,day,day,...
+
+</translation>
+    </message>
+    <message>
+        <source>
+終了コード: 0 成功, 1 書き込めない（前のファイルはそのまま）, 2 引数の誤り（組が 1〜4 の外など）,
+            3 作業フォルダか DATA（show では組のファイル）がない, 4 ファイルが読めない,
+            5 カレンダーのファイルではない, 6 日付のない予定か行がある,
+            7 指定の年に日が一つもない（何も書かない）
+</source>
+        <translation>
+Exit codes: 0 success, 1 cannot write (the old file stays), 2 wrong arguments (a set
+            outside 1 to 4 and the like), 3 no working folder or no DATA (show: no set
+            file), 4 the file cannot be read, 5 not a calendar file, 6 an event or row
+            without a date, 7 no day in the years asked for (nothing is written)
+</translation>
+    </message>
+    <message>
+        <source>ファイルがありません: %1</source>
+        <translation>no such file: %1</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません: %1</source>
+        <translation>cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1 MB まで）: %2</source>
+        <translation>the file is too big (at most %1 MB): %2</translation>
+    </message>
+    <message>
+        <source>%1 に %2〜%3 年の日がありません（何も書きませんでした）</source>
+        <translation>%1 holds no day in the years %2 to %3 (nothing was written)</translation>
+    </message>
+    <message>
+        <source>%1 を読めません（何も書きませんでした）</source>
+        <translation>cannot read %1 (nothing was written)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません（前のファイルはそのままです）</source>
+        <translation>cannot write %1 (the old file stays as it was)</translation>
+    </message>
+    <message>
+        <source>%1 に %2 日を書きました（%3〜%4）</source>
+        <translation>wrote %2 days into %1 (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>組 %1 のファイルがありません: %2</source>
+        <translation>the file of set %1 is missing: %2</translation>
+    </message>
+    <message>
+        <source>予定「%1」</source>
+        <translation>the event &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>予定（UID %1）</source>
+        <translation>the event with UID %1</translation>
+    </message>
+    <message>
+        <source>%1 番目の予定</source>
+        <translation>event number %1</translation>
+    </message>
+    <message>
+        <source>%1の繰り返しが多すぎます（--from と --to で年を絞ってください）</source>
+        <translation>%1 repeats too often (narrow the years with --from and --to)</translation>
+    </message>
+    <message>
+        <source>%1に日付（DTSTART）がありません</source>
+        <translation>%1 has no date (DTSTART)</translation>
+    </message>
+    <message>
+        <source>iCalendar として読めません（VCALENDAR がありません）</source>
+        <translation>cannot read as iCalendar (no VCALENDAR)</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-render</name>
@@ -404,6 +642,10 @@ Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
             8 the desktop refused the wallpaper (the picture stays with 6 to 8)
 </translation>
     </message>
+    <message>
+        <source>sway にそのまま渡せるパスにできません。手で設定してください: %1</source>
+        <translation>no path sway would take as it is can be made; set it by hand: %1</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-start</name>
@@ -463,6 +705,22 @@ folder as Z00002.BMP, Z00003.BMP, ...
         <translation>
 Other options are passed on to calcanvas (calcanvas --help).
 </translation>
+    </message>
+    <message>
+        <source>calcanvas-start: systemd のユーザーマネージャー（systemctl --user）につながらないので、毎月の壁紙は扱えません（何も変えていません）</source>
+        <translation>calcanvas-start: the systemd user manager (systemctl --user) cannot be reached, so the monthly wallpaper cannot be switched (nothing was changed)</translation>
+    </message>
+    <message>
+        <source>calcanvas-start: 毎月の壁紙を切り替えられません（前のままです）: %1</source>
+        <translation>calcanvas-start: cannot switch the monthly wallpaper (it stays as it was): %1</translation>
+    </message>
+    <message>
+        <source>calcanvas-start: 毎月の壁紙が入か切か systemd に聞けません: %1</source>
+        <translation>calcanvas-start: cannot ask systemd whether the monthly wallpaper is on or off: %1</translation>
+    </message>
+    <message>
+        <source>毎月の壁紙: 入のまま、タイマーのユニットがなくなっています（壊れたリンク %1）。calcanvas-start --monthly-wallpaper off で片付けます</source>
+        <translation>monthly wallpaper: still on, but the timer&apos;s unit is gone (a broken link %1); calcanvas-start --monthly-wallpaper off clears it away</translation>
     </message>
 </context>
 </TS>

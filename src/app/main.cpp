@@ -5,12 +5,14 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "files/program_texts.h"
 #include "platform/command_console.h"
 #include "platform/command_line.h"
+#include "platform/command_line_texts.h"
 #include "platform/fonts.h"
 #include "platform/picture_memory.h"
 
@@ -18,8 +20,9 @@ namespace {
 
 // The program's own options; every other word is Qt's (-style, -platform, ...) or ignored.
 QList<QCommandLineOption> programOptions() {
-  return {{{QStringLiteral("help"), QStringLiteral("h")}, QStringLiteral("この説明")},
-          {QStringLiteral("version"), QStringLiteral("版")}};
+  return {{{QStringLiteral("help"), QStringLiteral("h")},
+           QCoreApplication::translate("calcanvas", "この説明")},
+          {QStringLiteral("version"), QCoreApplication::translate("calcanvas", "版")}};
 }
 
 QString usage() {
@@ -27,7 +30,8 @@ QString usage() {
   QStringList form;
   for (const QCommandLineOption& option : options) form << cc::synopsisWord(option);
   return cc::usageLines(QStringLiteral("calcanvas"), {form.join(QLatin1Char(' '))}) +
-         QStringLiteral(
+         QCoreApplication::translate(
+             "calcanvas",
              "\n"
              "背景画像の上に１か月のカレンダーを貼り付け、文字・ボタン文字・画像を重ねて、\n"
              "番号付きの BMP ファイル（BMP/Z00002.BMP から順に）として保存するウィンドウの\n"
@@ -39,20 +43,28 @@ QString usage() {
              "そこで起動します。\n"
              "\n") +
          cc::optionTable(options) +
-         QStringLiteral("\n画面なしで月ごとの画像を作るには: calcanvas-render --help\n");
+         QCoreApplication::translate(
+             "calcanvas", "\n画面なしで月ごとの画像を作るには: calcanvas-render --help\n");
+}
+
+// Help and version, the first of them given, in the user's language and without a display;
+// nullopt when neither is asked for.
+std::optional<int> answerHelpOrVersion(int argc, char** argv) {
+  int coreArgc = 1;
+  QCoreApplication core(coreArgc, argv);
+  QTranslator english;
+  if (cc::loadCommandLineTexts(english)) QCoreApplication::installTranslator(&english);
+  const QList<QCommandLineOption> options = programOptions();
+  const cc::CommandWords read = cc::readCommandWords(options, cc::commandArguments(argc, argv));
+  if (read.given.empty()) return std::nullopt;
+  const bool help = options[read.given.front().option].names().front() == QLatin1String("help");
+  return help ? cc::printHelp(usage()) : cc::printVersion(QStringLiteral("calcanvas"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Help and version are answered before Qt starts, so they need no display; the first of
-  // them given.
-  const QList<QCommandLineOption> options = programOptions();
-  const cc::CommandWords read = cc::readCommandWords(options, cc::commandArguments(argc, argv));
-  if (!read.given.empty()) {
-    const bool help = options[read.given.front().option].names().front() == QLatin1String("help");
-    return help ? cc::printHelp(usage()) : cc::printVersion(QStringLiteral("calcanvas"));
-  }
+  if (const std::optional<int> answered = answerHelpOrVersion(argc, argv)) return *answered;
 
   cc::reservePictureMemory();
   // Without a display Qt ends in a fatal message about its platform plugin ("Reinstalling
@@ -62,14 +74,19 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
       return;
     }
-    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
-    std::fprintf(stderr,
-                 "calcanvas: 画面（ディスプレイ）に接続できないため起動できません"
-                 "（DISPLAY=%s, WAYLAND_DISPLAY=%s）。\n"
-                 "デスクトップの中で起動して下さい。画面なしで画像を作るには calcanvas-render "
-                 "を使います。\n",
-                 display.isEmpty() ? "なし" : display.constData(),
-                 wayland.isEmpty() ? "なし" : wayland.constData());
+    const QString none = cc::userLanguageText("calcanvas", QT_TRANSLATE_NOOP("calcanvas", "なし"));
+    const QString display = qEnvironmentVariable("DISPLAY"),
+                  wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString told =
+        cc::userLanguageText(
+            "calcanvas",
+            QT_TRANSLATE_NOOP("calcanvas",
+                              "calcanvas: 画面（ディスプレイ）に接続できないため起動できません"
+                              "（DISPLAY=%1, WAYLAND_DISPLAY=%2）。\n"
+                              "デスクトップの中で起動して下さい。画面なしで画像を作るには "
+                              "calcanvas-render を使います。"))
+            .arg(display.isEmpty() ? none : display, wayland.isEmpty() ? none : wayland);
+    std::fprintf(stderr, "%s\n", told.toLocal8Bit().constData());
     std::_Exit(1);
   });
   QApplication app(argc, argv);

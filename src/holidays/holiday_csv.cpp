@@ -1,5 +1,6 @@
 #include "holidays/holiday_csv.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <optional>
@@ -37,7 +38,8 @@ CalendarDays readHolidayCsv(const QByteArray& bytes, int fromYear, int toYear) {
   const std::optional<QString> text = decodeText(bytes);
   if (!text || text->contains(QChar(0)))
     return fail(CalendarError::NotCalendar,
-                QStringLiteral("iCalendar でも祝日 CSV（YYYY/M/D,名称）でもありません"));
+                QCoreApplication::translate(
+                    "calcanvas-holidays", "iCalendar でも祝日 CSV（YYYY/M/D,名称）でもありません"));
   const QStringList lines = text->split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
   bool headingSeen = false, rowSeen = false;
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -53,22 +55,29 @@ CalendarDays readHolidayCsv(const QByteArray& bytes, int fromYear, int toYear) {
         continue;
       }
       if (!rowSeen)
-        return fail(CalendarError::NotCalendar,
-                    QStringLiteral("iCalendar でも祝日 CSV（YYYY/M/D,名称）でもありません"));
+        return fail(
+            CalendarError::NotCalendar,
+            QCoreApplication::translate("calcanvas-holidays",
+                                        "iCalendar でも祝日 CSV（YYYY/M/D,名称）でもありません"));
       return fail(CalendarError::NoDate,
-                  QStringLiteral("%1 行目に日付がありません: %2").arg(i + 1).arg(line.left(40)));
+                  QCoreApplication::translate("calcanvas-holidays", "%1 行目に日付がありません: %2")
+                      .arg(i + 1)
+                      .arg(line.left(40)));
     }
     const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     if (!date.isValid())
       return fail(
           CalendarError::NoDate,
-          QStringLiteral("%1 行目の日付がありえない日です: %2").arg(i + 1).arg(field.trimmed()));
+          QCoreApplication::translate("calcanvas-holidays", "%1 行目の日付がありえない日です: %2")
+              .arg(i + 1)
+              .arg(field.trimmed()));
     rowSeen = true;
     if (date.year() >= fromYear && date.year() <= toYear) result.days.add(date);
   }
   if (!rowSeen)
     return fail(CalendarError::NotCalendar,
-                QStringLiteral("iCalendar でも祝日 CSV（YYYY/M/D,名称）でもありません"));
+                QCoreApplication::translate(
+                    "calcanvas-holidays", "iCalendar でも祝日 CSV（YYYY/M/D,名称）でもありません"));
   return result;
 }
 

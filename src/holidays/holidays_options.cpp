@@ -1,5 +1,6 @@
 #include "holidays/holidays_options.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "platform/command_line.h"
@@ -14,7 +15,7 @@ std::optional<int> yearNumber(const QString& text) {
 }
 
 QString badYear(const QString& text) {
-  return QStringLiteral("年は %1〜%2 で指定してください: %3")
+  return QCoreApplication::translate("calcanvas-holidays", "年は %1〜%2 で指定してください: %3")
       .arg(kHolidayFirstYear)
       .arg(kHolidayLastYear)
       .arg(text);
@@ -30,7 +31,9 @@ struct Parse {
 
 QString applySet(Parse& p, const QString& v) {
   const std::optional<int> n = wholeNumber(v);
-  if (!n || *n < 1 || *n > 4) return QStringLiteral("組は 1〜4 で指定してください: %1").arg(v);
+  if (!n || *n < 1 || *n > 4)
+    return QCoreApplication::translate("calcanvas-holidays", "組は 1〜4 で指定してください: %1")
+        .arg(v);
   p.parsed.options.set = *n;
   return {};
 }
@@ -76,33 +79,41 @@ struct OptionRow {
 
 std::vector<OptionRow> optionRows() {
   return {
-      {{QStringLiteral("set"), QStringLiteral("追加休日の組 1〜4"), QStringLiteral("N")},
+      {{QStringLiteral("set"),
+        QCoreApplication::translate("calcanvas-holidays", "追加休日の組 1〜4"),
+        QStringLiteral("N")},
        applySet,
        kBoth,
        kBoth},
       {{QStringLiteral("dir"),
-        QStringLiteral("作業フォルダ（既定: 今のフォルダ）。DATA がなければなりません"),
+        QCoreApplication::translate(
+            "calcanvas-holidays", "作業フォルダ（既定: 今のフォルダ）。DATA がなければなりません"),
         QStringLiteral("DIR")},
        applyDir,
        kBoth},
       {{QStringLiteral("from"),
-        QStringLiteral("import: この年からの日だけ（既定: %1）").arg(kHolidayFirstYear),
+        QCoreApplication::translate("calcanvas-holidays", "import: この年からの日だけ（既定: %1）")
+            .arg(kHolidayFirstYear),
         QStringLiteral("Y")},
        applyFrom,
        kImport},
       {{QStringLiteral("to"),
-        QStringLiteral("import: この年までの日だけ（既定: %1）").arg(kHolidayLastYear),
+        QCoreApplication::translate("calcanvas-holidays", "import: この年までの日だけ（既定: %1）")
+            .arg(kHolidayLastYear),
         QStringLiteral("Y")},
        applyTo,
        kImport},
       {{QStringLiteral("year"),
-        QStringLiteral("show: 年 %1〜%2").arg(kHolidayFirstYear).arg(kHolidayLastYear),
+        QCoreApplication::translate("calcanvas-holidays", "show: 年 %1〜%2")
+            .arg(kHolidayFirstYear)
+            .arg(kHolidayLastYear),
         QStringLiteral("Y")},
        applyYear,
        kShow,
        kShow},
-      {{{QStringLiteral("help"), QStringLiteral("h")}, QStringLiteral("この説明")}},
-      {{QStringLiteral("version"), QStringLiteral("版")}},
+      {{{QStringLiteral("help"), QStringLiteral("h")},
+        QCoreApplication::translate("calcanvas-holidays", "この説明")}},
+      {{QStringLiteral("version"), QCoreApplication::translate("calcanvas-holidays", "版")}},
   };
 }
 
@@ -120,7 +131,8 @@ QString applyWord(Parse& p, const QString& word) {
     } else if (word == QLatin1String("show")) {
       p.parsed.command = HolidaysCommand::Show;
     } else {
-      return QStringLiteral("コマンドは import か show です: %1").arg(word);
+      return QCoreApplication::translate("calcanvas-holidays", "コマンドは import か show です: %1")
+          .arg(word);
     }
     p.commandGiven = true;
     return {};
@@ -130,29 +142,38 @@ QString applyWord(Parse& p, const QString& word) {
     p.fileGiven = true;
     return {};
   }
-  return QStringLiteral("余分な引数です: %1").arg(word);
+  return QCoreApplication::translate("calcanvas-holidays", "余分な引数です: %1").arg(word);
 }
 
 // The checks after the last argument: what each command needs and takes.
 QString checkCommand(Parse& p) {
   HolidaysOptions& o = p.parsed.options;
-  if (!p.commandGiven) return QStringLiteral("コマンド（import か show）がありません");
-  if (o.set == 0) return QStringLiteral("--set で組（1〜4）を指定してください");
+  if (!p.commandGiven)
+    return QCoreApplication::translate("calcanvas-holidays",
+                                       "コマンド（import か show）がありません");
+  if (o.set == 0)
+    return QCoreApplication::translate("calcanvas-holidays",
+                                       "--set で組（1〜4）を指定してください");
   if (p.parsed.command == HolidaysCommand::Import) {
-    if (!p.fileGiven) return QStringLiteral("取り込むファイルがありません");
+    if (!p.fileGiven)
+      return QCoreApplication::translate("calcanvas-holidays", "取り込むファイルがありません");
     if (p.yearGiven)
-      return QStringLiteral("--year は show のオプションです（import は --from と --to）");
+      return QCoreApplication::translate(
+          "calcanvas-holidays", "--year は show のオプションです（import は --from と --to）");
     if (!p.fromGiven) o.fromYear = kHolidayFirstYear;
     if (!p.toGiven) o.toYear = kHolidayLastYear;
     if (o.fromYear > o.toYear)
-      return QStringLiteral("--from の年が --to の年より後です: %1 > %2")
+      return QCoreApplication::translate("calcanvas-holidays",
+                                         "--from の年が --to の年より後です: %1 > %2")
           .arg(o.fromYear)
           .arg(o.toYear);
     return {};
   }
   if (p.fromGiven || p.toGiven)
-    return QStringLiteral("--from と --to は import のオプションです（show は --year）");
-  if (!p.yearGiven) return QStringLiteral("--year で年を指定してください");
+    return QCoreApplication::translate(
+        "calcanvas-holidays", "--from と --to は import のオプションです（show は --year）");
+  if (!p.yearGiven)
+    return QCoreApplication::translate("calcanvas-holidays", "--year で年を指定してください");
   o.toYear = o.fromYear;
   return {};
 }
@@ -204,7 +225,8 @@ QString holidaysUsage() {
   return usageLines(QStringLiteral("calcanvas-holidays"),
                     {form(QStringLiteral("import FILE"), kImport),
                      form(QStringLiteral("show"), kShow), answers.join(QStringLiteral(" | "))}) +
-         QStringLiteral(
+         QCoreApplication::translate(
+             "calcanvas-holidays",
              "\n"
              "import: カレンダーのファイル（iCalendar の .ics、または内閣府の祝日 CSV\n"
              "        「YYYY/M/D,名称」の行。Shift_JIS でも UTF-8 でもよい）の日を、追加休日の組 "
@@ -221,7 +243,8 @@ QString holidaysUsage() {
              "で出します。\n"
              "\n") +
          optionTable(optionsOf(rows)) +
-         QStringLiteral(
+         QCoreApplication::translate(
+             "calcanvas-holidays",
              "\n"
              "終了コード: 0 成功, 1 書き込めない（前のファイルはそのまま）, 2 引数の誤り（組が "
              "1〜4 の外など）,\n"

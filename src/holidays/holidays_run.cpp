@@ -1,5 +1,6 @@
 #include "holidays/holidays_run.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -42,16 +43,24 @@ QString dateText(const QDate& d) {
 Failure readCalendarFile(const QString& path, QByteArray& bytes) {
   QFile source(path);
   if (!QFileInfo(path).isFile())
-    return {kHolidaysUnreadable, QStringLiteral("ファイルがありません: %1").arg(path)};
+    return {
+        kHolidaysUnreadable,
+        QCoreApplication::translate("calcanvas-holidays", "ファイルがありません: %1").arg(path)};
   if (!source.open(QIODevice::ReadOnly))
-    return {kHolidaysUnreadable, QStringLiteral("ファイルを読めません: %1").arg(path)};
+    return {
+        kHolidaysUnreadable,
+        QCoreApplication::translate("calcanvas-holidays", "ファイルを読めません: %1").arg(path)};
   if (source.size() > kMaxCalendarBytes)
-    return {kHolidaysUnreadable, QStringLiteral("ファイルが大きすぎます（%1 MB まで）: %2")
-                                     .arg(kMaxCalendarBytes >> 20)
-                                     .arg(path)};
+    return {kHolidaysUnreadable,
+            QCoreApplication::translate("calcanvas-holidays",
+                                        "ファイルが大きすぎます（%1 MB まで）: %2")
+                .arg(kMaxCalendarBytes >> 20)
+                .arg(path)};
   bytes = source.readAll();
   if (source.error() != QFileDevice::NoError)
-    return {kHolidaysUnreadable, QStringLiteral("ファイルを読めません: %1").arg(path)};
+    return {
+        kHolidaysUnreadable,
+        QCoreApplication::translate("calcanvas-holidays", "ファイルを読めません: %1").arg(path)};
   return {};
 }
 
@@ -64,7 +73,8 @@ Failure readDays(const HolidaysOptions& options, const QByteArray& bytes, Calend
     return {kHolidaysNoDate, QStringLiteral("%1: %2").arg(options.file, read.message)};
   if (read.days.empty())
     return {kHolidaysNoDays,
-            QStringLiteral("%1 に %2〜%3 年の日がありません（何も書きませんでした）")
+            QCoreApplication::translate("calcanvas-holidays",
+                                        "%1 に %2〜%3 年の日がありません（何も書きませんでした）")
                 .arg(options.file)
                 .arg(options.fromYear)
                 .arg(options.toYear)};
@@ -79,7 +89,9 @@ Failure writeSet(const WorkDir& dir, const HolidaysOptions& options, const DaysB
   if (QFile file(target); file.exists()) {
     if (!file.open(QIODevice::ReadOnly))
       return {kHolidaysWriteFailed,
-              QStringLiteral("%1 を読めません（何も書きませんでした）").arg(name)};
+              QCoreApplication::translate("calcanvas-holidays",
+                                          "%1 を読めません（何も書きませんでした）")
+                  .arg(name)};
     old = file.readAll();
   }
   // One line: a file name with a line break in it would split the heading.
@@ -91,7 +103,9 @@ Failure writeSet(const WorkDir& dir, const HolidaysOptions& options, const DaysB
                               .arg(days.dayCount());
   if (!replaceFile(target, importedSetBytes(old, heading, days), true))
     return {kHolidaysWriteFailed,
-            QStringLiteral("%1 に書き込めません（前のファイルはそのままです）").arg(name)};
+            QCoreApplication::translate("calcanvas-holidays",
+                                        "%1 に書き込めません（前のファイルはそのままです）")
+                .arg(name)};
   return {};
 }
 
@@ -103,7 +117,7 @@ int runImport(const HolidaysOptions& options, CommandConsole& console) {
   CalendarDays read;
   if (const Failure f = readDays(options, bytes, read)) return console.report(f);
   if (const Failure f = writeSet(dir, options, read.days)) return console.report(f);
-  console.out(QStringLiteral("%1 に %2 日を書きました（%3〜%4）")
+  console.out(QCoreApplication::translate("calcanvas-holidays", "%1 に %2 日を書きました（%3〜%4）")
                   .arg(holidaySetFile(static_cast<std::int16_t>(options.set)))
                   .arg(read.days.dayCount())
                   .arg(dateText(read.days.first()), dateText(read.days.last())));
@@ -117,7 +131,9 @@ int runShow(const HolidaysOptions& options, CommandConsole& console) {
   if (!QFileInfo(dir.host(holidaySetFile(n))).isFile())
     return console.report(
         {kHolidaysMissingFolder,
-         QStringLiteral("組 %1 のファイルがありません: %2").arg(n).arg(holidaySetFile(n))});
+         QCoreApplication::translate("calcanvas-holidays", "組 %1 のファイルがありません: %2")
+             .arg(n)
+             .arg(holidaySetFile(n))});
   // The set files are read through a studio; nothing here shows or asks anything.
   NoPanel panel;
   CollectingDialogs dialogs;

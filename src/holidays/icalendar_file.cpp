@@ -2,6 +2,7 @@
 
 #include <libical/ical.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <map>
 #include <memory>
@@ -61,10 +62,12 @@ icaltimetype timeOf(icalproperty* prop, icalcomponent* event) {
 // What names an event in a message: its summary, else its UID, else its place in the file.
 QString eventName(icalcomponent* event, int index) {
   if (const char* summary = icalcomponent_get_summary(event); summary && *summary)
-    return QStringLiteral("予定「%1」").arg(QString::fromUtf8(summary));
+    return QCoreApplication::translate("calcanvas-holidays", "予定「%1」")
+        .arg(QString::fromUtf8(summary));
   if (const char* uid = icalcomponent_get_uid(event); uid && *uid)
-    return QStringLiteral("予定（UID %1）").arg(QString::fromUtf8(uid));
-  return QStringLiteral("%1 番目の予定").arg(index);
+    return QCoreApplication::translate("calcanvas-holidays", "予定（UID %1）")
+        .arg(QString::fromUtf8(uid));
+  return QCoreApplication::translate("calcanvas-holidays", "%1 番目の予定").arg(index);
 }
 
 // The starts an event does not happen at: its EXDATEs, and the RECURRENCE-IDs of the
@@ -168,10 +171,11 @@ struct IcalReader {
       const icaltimetype occurrence = icalrecur_iterator_next(it.get());
       if (icaltime_is_null_time(occurrence) || occurrence.year > toYear) return true;
       if (steps > kMaxSteps)
-        return fail(
-            CalendarError::NotCalendar,
-            QStringLiteral("%1の繰り返しが多すぎます（--from と --to で年を絞ってください）")
-                .arg(eventName(event, index)));
+        return fail(CalendarError::NotCalendar,
+                    QCoreApplication::translate(
+                        "calcanvas-holidays",
+                        "%1の繰り返しが多すぎます（--from と --to で年を絞ってください）")
+                        .arg(eventName(event, index)));
       addOnce(occurrence, length, except, seen);
     }
   }
@@ -188,8 +192,10 @@ struct IcalReader {
     icalproperty* dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
     const icaltimetype start = dtstart ? timeOf(dtstart, event) : icaltime_null_time();
     if (icaltime_is_null_time(start) || !dateOf(start).isValid())
-      return fail(CalendarError::NoDate,
-                  QStringLiteral("%1に日付（DTSTART）がありません").arg(eventName(event, index)));
+      return fail(
+          CalendarError::NoDate,
+          QCoreApplication::translate("calcanvas-holidays", "%1に日付（DTSTART）がありません")
+              .arg(eventName(event, index)));
     const Length length = lengthOf(event, start);
 
     Exceptions except;
@@ -259,7 +265,8 @@ CalendarDays readICalendar(const QByteArray& bytes, int fromYear, int toYear) {
   }
   if (calendars.empty()) {
     reader.fail(CalendarError::NotCalendar,
-                QStringLiteral("iCalendar として読めません（VCALENDAR がありません）"));
+                QCoreApplication::translate(
+                    "calcanvas-holidays", "iCalendar として読めません（VCALENDAR がありません）"));
     return reader.result;
   }
   for (icalcomponent* calendar : calendars) {

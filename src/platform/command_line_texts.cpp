@@ -14,4 +14,11 @@ bool loadCommandLineTexts(QTranslator& translator) {
   return translator.load(QStringLiteral(":/i18n/calcanvas_en.qm"));
 }
 
+QString userLanguageText(const char* context, const char* source) {
+  QTranslator english;
+  if (loadCommandLineTexts(english))
+    if (QString text = english.translate(context, source); !text.isEmpty()) return text;
+  return QString::fromUtf8(source);
+}
+
 }  // namespace cc

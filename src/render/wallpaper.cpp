@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
+#include <cstdio>
 
 #include "render/render_options.h"
 
@@ -179,11 +182,19 @@ WallpaperResult setWallpaper(Desktop desktop, const QString& path) {
     case Desktop::Lxqt:
       return byCommand(QStringLiteral("pcmanfm-qt"), {QStringLiteral("--set-wallpaper"), path},
                        path);
-    case Desktop::Sway:
+    case Desktop::Sway: {
+      const QString given = swayPath(path);
+      if (given.isEmpty())
+        return {kExitNoWallpaperSetter,
+                QCoreApplication::translate("calcanvas-render",
+                                            "sway にそのまま渡せるパスにできません。"
+                                            "手で設定してください: %1")
+                    .arg(path)};
       return byCommand(QStringLiteral("swaymsg"),
-                       {QStringLiteral("output"), QStringLiteral("*"), QStringLiteral("bg"),
-                        swayQuoted(path), QStringLiteral("fill")},
+                       {QStringLiteral("output"), QStringLiteral("*"), QStringLiteral("bg"), given,
+                        QStringLiteral("fill")},
                        path);
+    }
     case Desktop::Other:
       break;
   }
@@ -207,13 +218,33 @@ QString jsStringLiteral(const QString& text) {
   return out + QLatin1Char('"');
 }
 
-QString swayQuoted(const QString& path) {
-  QString out = QStringLiteral("\"");
+bool swayTakesAsIs(const QString& path) {
+  if (path.isEmpty()) return false;
   for (QChar ch : path) {
-    if (ch == QLatin1Char('"') || ch == QLatin1Char('\\')) out += QLatin1Char('\\');
-    out += ch;
+    const char16_t c = ch.unicode();
+    const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                       (c >= u'0' && c <= u'9') || c > 0x7f ||
+                       QStringView(u"/._-+@%:=").contains(ch);
+    if (!plain) return false;
   }
-  return out + QLatin1Char('"');
+  return true;
+}
+
+QString swayPath(const QString& picture) {
+  if (swayTakesAsIs(picture)) return picture;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.startsWith(QLatin1Char('/')) || !swayTakesAsIs(runtime)) return {};
+  const QString folder = runtime + QStringLiteral("/calcanvas");
+  const QString link = folder + QStringLiteral("/wallpaper.png");
+  // Made beside and renamed over the last one, so the name always leads to a picture.
+  const QString fresh = link + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
+  QFile::remove(fresh);
+  if (!QDir().mkpath(folder) || !QFile::link(picture, fresh)) return {};
+  if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()) != 0) {
+    QFile::remove(fresh);
+    return {};
+  }
+  return link;
 }
 
 QString plasmaScript(const QString& path) {

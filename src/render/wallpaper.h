@@ -24,8 +24,15 @@ WallpaperResult setWallpaper(Desktop desktop, const QString& path);
 // `text` as a JavaScript string literal, quotes included.
 QString jsStringLiteral(const QString& text);
 
-// `path` as one double-quoted word of sway's command language.
-QString swayQuoted(const QString& path);
+// True when sway takes `path` as it is: sway splits its command at blanks and separators
+// and puts the picture's path through the shell's word expansion, so nothing but letters,
+// digits, characters beyond ASCII and / . _ - + @ % : = may be in it.
+bool swayTakesAsIs(const QString& path);
+
+// The path sway gets for `picture`: the picture's own when sway takes it as it is, else a
+// link of a plain name to it in our folder of the session's runtime folder
+// ($XDG_RUNTIME_DIR/calcanvas/wallpaper.png); "" when neither will do.
+QString swayPath(const QString& picture);
 
 // The Plasma shell script that sets the picture on every desktop.
 QString plasmaScript(const QString& path);

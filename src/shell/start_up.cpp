@@ -5,6 +5,7 @@
 #include "files/calendar_look_record.h"
 #include "files/list_rows.h"
 #include "files/settings_record.h"
+#include "platform/command_line_texts.h"
 #include "platform/modes.h"
 #include "platform/safe_file.h"
 #include "shell/panel_handlers.h"
@@ -54,10 +55,17 @@ void restoreListRows(Studio& studio) {
 bool startUp(Studio& studio) {
   const QStringList missing = studio.dir.missingFolders();
   if (!missing.isEmpty()) {
-    studio.dialogs.message(QStringLiteral("作業フォルダ %1 に次のフォルダがありません: %2\n"
-                                          "フォルダを用意してから起動して下さい。")
-                               .arg(studio.dir.root(), missing.join(QStringLiteral(", "))),
-                           Icon::Stop);
+    // The window's one text in the user's language: whoever started the program in the
+    // wrong folder may read no Japanese. It names the launcher that prepares a folder.
+    studio.dialogs.message(
+        userLanguageText("calcanvas",
+                         QT_TRANSLATE_NOOP("calcanvas",
+                                           "作業フォルダ %1 に次のフォルダがありません: %2\n"
+                                           "calcanvas は TMP, DATA, BMP のある作業フォルダの中で"
+                                           "動きます。calcanvas-start から起動すると、作業フォルダ"
+                                           "を用意してから、そこで起動します。"))
+            .arg(studio.dir.root(), missing.join(QStringLiteral(", "))),
+        Icon::Stop);
     return false;
   }
   // A second window on the folder would share its records, snapshots and siblings: it

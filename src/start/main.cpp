@@ -2,7 +2,8 @@
 // the locale is Japanese. The launcher is a shell script; it prints what this prints.
 //
 // Usage: calcanvas-start-texts help | no-data FOLDER | wallpaper on|off TIMER |
-//        wallpaper-usage
+//        wallpaper-usage | wallpaper-no-manager | wallpaper-failed REASON |
+//        wallpaper-unknown REASON | wallpaper-dangling LINK
 #include <QCoreApplication>
 #include <QTranslator>
 #include <cstdio>
@@ -89,9 +90,40 @@ int main(int argc, char** argv) {
             "calcanvas-start: --monthly-wallpaper には on, off, status のどれかを付けてください"));
     return 0;
   }
+  if (what == QLatin1String("wallpaper-no-manager") && words.size() == 1) {
+    printLine(stderr, QCoreApplication::translate(
+                          "calcanvas-start",
+                          "calcanvas-start: systemd のユーザーマネージャー（systemctl --user）に"
+                          "つながらないので、毎月の壁紙は扱えません（何も変えていません）"));
+    return 0;
+  }
+  if (what == QLatin1String("wallpaper-failed") && words.size() == 2) {
+    printLine(stderr, QCoreApplication::translate(
+                          "calcanvas-start",
+                          "calcanvas-start: 毎月の壁紙を切り替えられません（前のままです）: %1")
+                          .arg(words[1]));
+    return 0;
+  }
+  if (what == QLatin1String("wallpaper-unknown") && words.size() == 2) {
+    printLine(stderr, QCoreApplication::translate(
+                          "calcanvas-start",
+                          "calcanvas-start: 毎月の壁紙が入か切か systemd に聞けません: %1")
+                          .arg(words[1]));
+    return 0;
+  }
+  if (what == QLatin1String("wallpaper-dangling") && words.size() == 2) {
+    printLine(stdout,
+              QCoreApplication::translate(
+                  "calcanvas-start",
+                  "毎月の壁紙: 入のまま、タイマーのユニットがなくなっています（壊れたリンク "
+                  "%1）。calcanvas-start --monthly-wallpaper off で片付けます")
+                  .arg(words[1]));
+    return 0;
+  }
   std::fputs(
       "usage: calcanvas-start-texts help | no-data FOLDER | wallpaper on|off TIMER | "
-      "wallpaper-usage\n",
+      "wallpaper-usage | wallpaper-no-manager | wallpaper-failed REASON |\n"
+      "       wallpaper-unknown REASON | wallpaper-dangling LINK\n",
       stderr);
   return 2;
 }

@@ -9,6 +9,7 @@
 
 #include "draw/panel_layout.h"
 #include "platform/bmp_file.h"
+#include "platform/command_line_texts.h"
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -105,12 +106,17 @@ TEST(StartUp, ASecondWindowOnTheFolderIsRefused) {
   EXPECT_TRUE(startUp(third));
 }
 
+// Started in a folder that is no working folder, the window says so in the user's language
+// (ctest runs this once under LANGUAGE=en and once under LANGUAGE=ja) and names the launcher.
 TEST(StartUp, NamesTheMissingFoldersAndStops) {
   Scratch s({"TMP", "BMP"});
   EXPECT_FALSE(startUp(*s.studio));
   ASSERT_EQ(s.dialogs.shown().size(), 1u);
-  EXPECT_TRUE(s.dialogs.shown()[0].prompt.contains("DATA"));
-  EXPECT_FALSE(s.dialogs.shown()[0].prompt.contains("TMP,"));
+  const QString& told = s.dialogs.shown()[0].prompt;
+  EXPECT_TRUE(told.section('\n', 0, 0).endsWith(": DATA")) << told.toStdString();
+  EXPECT_TRUE(told.contains("calcanvas-start"));
+  EXPECT_TRUE(told.contains(japaneseLocale() ? "次のフォルダがありません" : "lacks these folders"))
+      << told.toStdString();
   EXPECT_EQ(s.studio->mode, Mode::Start);
   EXPECT_FALSE(QFileInfo::exists(s.host("DATA"))) << "never creates folders";
 }

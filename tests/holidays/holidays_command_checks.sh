@@ -3,6 +3,8 @@
 # one-line message, an import and a show, and no file left half written.
 # Usage: holidays_command_checks.sh PROGRAM DATA_DIR NATIONAL_CSV
 set -uo pipefail
+# grep that reads all its input, so the writer of a pipe never dies of SIGPIPE under pipefail.
+grep_all() { grep "$@" >/dev/null; }
 program=$(realpath "$1")
 data=$(realpath "$2")
 csv=$(realpath "$3")
@@ -36,7 +38,7 @@ expect() {
 
 "$program" --help >"$scratch/out" && grep -q -- 'import FILE --set N' "$scratch/out" &&
   grep -q '終了コード' "$scratch/out" || fail "--help"
-"$program" --version | grep -qE '^calcanvas-holidays [0-9]' || fail "--version"
+"$program" --version | grep_all -E '^calcanvas-holidays [0-9]' || fail "--version"
 
 printf 'Dear all,\nthe shop is closed\non Mondays.\n' >../notes.txt
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:u1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >../undated.ics
@@ -63,7 +65,7 @@ failures=$((failures + $?))
 
 "$program" import "$csv" --set 3 >"$scratch/out" 2>"$scratch/err" || fail "import: $(cat "$scratch/err")"
 grep -qF '1955/1/1〜2027/' "$scratch/out" || fail "import said: $(cat "$scratch/out")"
-head -1 "$set3" | grep -qF 'national_holidays_1955_2027.csv' || fail "heading: $(head -1 "$set3")"
+head -1 "$set3" | grep_all -F 'national_holidays_1955_2027.csv' || fail "heading: $(head -1 "$set3")"
 "$program" show --set 3 --year 2027 >"$scratch/out" 2>"$scratch/err" || fail "show: $(cat "$scratch/err")"
 [ "$(wc -l <"$scratch/out")" -eq 12 ] || fail "show: not 12 lines: $(cat "$scratch/out")"
 grep -qx '2027/1,1,2,3,11' "$scratch/out" || fail "show January: $(head -1 "$scratch/out")"

@@ -4,6 +4,8 @@
 # user changed and brings back only what is missing; the program started in the prepared
 # folder keeps the seeded month. Usage: launcher_checks.sh BUILD_DIR
 set -uo pipefail
+# grep that reads all its input, so the writer of a pipe never dies of SIGPIPE under pipefail.
+grep_all() { grep "$@" >/dev/null; }
 build=$1
 tmp=$(mktemp -d)
 pid=
@@ -98,7 +100,7 @@ check "default folder ~/.local/share/calcanvas" \
 
 # Without --prepare-only the launcher starts the program in the folder, with its arguments.
 version=$(XDG_DATA_HOME=$tmp/xdg env -u DISPLAY "$launcher" --version)
-check "arguments go to the program ($version)" "$(echo "$version" | grep -q '^calcanvas [0-9]'; echo $?)"
+check "arguments go to the program ($version)" "$(echo "$version" | grep_all '^calcanvas [0-9]'; echo $?)"
 
 # The real program started (offscreen) in a freshly prepared folder shows the seeded month:
 # its lists select the stored rows and store their year, month and frame width back.
@@ -116,33 +118,118 @@ same "after start-up the settings still hold September 2031 and frame width 16" 
   "$work3/TMP/VALK10.TXT"
 same "and the list rows are unchanged" $' 231 \r\n 8 \r\n 2 \r\n' "$work3/TMP/F_LIST.TXT"
 
-# --monthly-wallpaper on|off|status drives the user timer through systemctl --user (a fake
-# on PATH records its arguments; FAKE_ENABLED says what is-enabled answers).
-mkdir -p "$tmp/fakebin"
+# --monthly-wallpaper on|off|status drives the user timer through systemctl --user. A fake
+# on PATH records its arguments and does what systemctl does with the timer's link in
+# $XDG_CONFIG_HOME/systemd/user; FAKE_NO_MANAGER=1 stands for a session without a user
+# manager (the link is made all the same and the start fails, as systemctl does),
+# FAKE_START_FAILS=1 for a timer that cannot be started.
+mkdir -p "$tmp/fakebin" "$tmp/units"
+cp "$(dirname "$0")/../../packaging/calcanvas-wallpaper.timer" "$tmp/units/"
 cat >"$tmp/fakebin/systemctl" <<'FAKE'
 #!/bin/sh
 echo "$*" >>"$SYSTEMCTL_LOG"
-case "$*" in *is-enabled*) [ "${FAKE_ENABLED:-0}" = 1 ] ;; esac
+wants=$XDG_CONFIG_HOME/systemd/user/timers.target.wants/calcanvas-wallpaper.timer
+unit=$FAKE_UNITS/calcanvas-wallpaper.timer
+nobus() { echo "Failed to connect to bus: No medium found" >&2; exit 1; }
+case "$*" in
+  *show-environment*) [ "${FAKE_NO_MANAGER:-0}" = 1 ] && nobus; echo HOME=$HOME ;;
+  *daemon-reload*) [ "${FAKE_NO_MANAGER:-0}" = 1 ] && nobus ;;
+  *is-enabled*)
+    if [ -e "$wants" ]; then echo enabled; elif [ -e "$unit" ]; then echo disabled; exit 1
+    else echo "Failed to get unit file state for calcanvas-wallpaper.timer: No such file or directory" >&2; exit 1; fi ;;
+  *enable*)
+    [ -e "$unit" ] || { echo "Unit file calcanvas-wallpaper.timer does not exist." >&2; exit 1; }
+    mkdir -p "${wants%/*}" && ln -sf "$unit" "$wants"
+    [ "${FAKE_NO_MANAGER:-0}" = 1 ] && nobus
+    [ "${FAKE_START_FAILS:-0}" = 1 ] && { echo "Failed to start calcanvas-wallpaper.timer: Unit is masked." >&2; exit 1; }
+    ;;
+  *disable*)
+    rm -f "$wants"
+    case "$*" in *--now*) [ "${FAKE_NO_MANAGER:-0}" = 1 ] && nobus ;; esac
+    ;;
+esac
+exit 0
 FAKE
 chmod +x "$tmp/fakebin/systemctl"
-monthly() {  # monthly ARGUMENT [FAKE_ENABLED]: runs the launcher, output in $tmp/monthly.out
+export XDG_CONFIG_HOME=$tmp/config
+wants=$XDG_CONFIG_HOME/systemd/user/timers.target.wants/calcanvas-wallpaper.timer
+dropin=$XDG_CONFIG_HOME/systemd/user/calcanvas-wallpaper.service.d/working-folder.conf
+monthly() {  # monthly WORD [VAR=VALUE...]: the launcher, output in $tmp/monthly.out
+  local word=$1
+  shift
   : >"$tmp/systemctl.log"
-  PATH=$tmp/fakebin:$PATH SYSTEMCTL_LOG=$tmp/systemctl.log FAKE_ENABLED=${2:-0} \
-    XDG_DATA_HOME=$tmp/xdg4 "$launcher" --monthly-wallpaper "$1" >"$tmp/monthly.out" 2>&1
+  env PATH="$tmp/fakebin:$PATH" SYSTEMCTL_LOG="$tmp/systemctl.log" FAKE_UNITS="$tmp/units" \
+    LANGUAGE= LC_ALL=C.UTF-8 XDG_DATA_HOME="$wdata" "$@" "$launcher" --monthly-wallpaper "$word" \
+    >"$tmp/monthly.out" 2>&1
 }
-monthly on
-check "--monthly-wallpaper on enables and starts the timer" \
-  "$([ $? = 0 ] && [ "$(cat "$tmp/systemctl.log")" = "--user enable --now calcanvas-wallpaper.timer" ] &&
-     [ -s "$tmp/xdg4/calcanvas/TMP/VALK10.TXT" ]; echo $?)"
-monthly off
-check "--monthly-wallpaper off disables and stops it" \
-  "$([ $? = 0 ] && [ "$(cat "$tmp/systemctl.log")" = "--user disable --now calcanvas-wallpaper.timer" ]; echo $?)"
-monthly status 1 && grep -q ': on ' "$tmp/monthly.out" && monthly status 0 &&
-  grep -q ': off ' "$tmp/monthly.out" && grep -q -- '--user is-enabled --quiet' "$tmp/systemctl.log"
-check "--monthly-wallpaper status says on or off" $?
+calls() { tr '\n' '|' <"$tmp/systemctl.log"; }
+# A data folder whose name systemd must take quoted: blanks, a quote and a per cent sign.
+wdata="$tmp/wall \"data\" 100%"
+
 monthly sometimes
-check "--monthly-wallpaper with another word: exit 2 and one line" \
-  "$([ $? = 2 ] && [ "$(wc -l <"$tmp/monthly.out")" = 1 ] && [ ! -s "$tmp/systemctl.log" ]; echo $?)"
+check "a wrong word: exit 2, one line, nothing asked, nothing prepared" \
+  "$([ $? = 2 ] && [ "$(wc -l <"$tmp/monthly.out")" = 1 ] && [ ! -s "$tmp/systemctl.log" ] &&
+     [ ! -e "$wdata" ]; echo $?)"
+
+for language in en ja; do
+  case $language in
+    en) told='the systemd user manager (systemctl --user) cannot be reached' ;;
+    ja) told='systemd のユーザーマネージャー（systemctl --user）につながらない' ;;
+  esac
+  monthly on FAKE_NO_MANAGER=1 LANGUAGE=$language
+  code=$?
+  check "$language: without a user manager 'on' fails, says so and changes nothing ($(cat "$tmp/monthly.out"))" \
+    "$([ $code = 1 ] && grep -qF "$told" "$tmp/monthly.out" && ! grep -q 'Failed to connect' "$tmp/monthly.out" &&
+       [ ! -L "$wants" ] && [ ! -e "$dropin" ] && [ ! -e "$wdata" ]; echo $?)"
+done
+# The real systemctl where no user manager can be reached (no session bus, no runtime folder).
+if command -v systemctl >/dev/null; then
+  env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR LANGUAGE= LC_ALL=C.UTF-8 XDG_DATA_HOME="$wdata" \
+    "$launcher" --monthly-wallpaper on >"$tmp/monthly.out" 2>&1
+  code=$?
+  check "with systemctl and no user manager: the same ($(cat "$tmp/monthly.out"))" \
+    "$([ $code = 1 ] && grep -q 'cannot be reached' "$tmp/monthly.out" &&
+       [ -z "$(find "$XDG_CONFIG_HOME" -type l 2>/dev/null)" ] && [ ! -e "$wdata" ]; echo $?)"
+fi
+
+monthly on
+code=$?
+check "'on' prepares the folder, pins it for the service and enables and starts the timer ($(calls))" \
+  "$([ $code = 0 ] && grep -q ': on ' "$tmp/monthly.out" && [ -L "$wants" ] &&
+     [ -s "$wdata/calcanvas/TMP/VALK10.TXT" ] &&
+     calls | grep_all 'daemon-reload|--user enable --now calcanvas-wallpaper.timer|$'; echo $?)"
+same "the service's drop-in names this run's XDG_DATA_HOME, quoted for systemd" \
+  "[Service]"$'\n'"Environment=\"XDG_DATA_HOME=$tmp/wall \\\"data\\\" 100%%\""$'\n' "$dropin"
+monthly status
+check "status: on" "$([ $? = 0 ] && grep -q ': on ' "$tmp/monthly.out"; echo $?)"
+monthly on FAKE_START_FAILS=1
+check "'on' again when the start fails: the timer stays on" \
+  "$([ $? = 1 ] && grep -q 'Unit is masked' "$tmp/monthly.out" && [ -L "$wants" ] && [ -e "$dropin" ]; echo $?)"
+monthly off
+code=$?
+check "'off' disables and stops it and takes the drop-in away ($(calls))" \
+  "$([ $code = 0 ] && grep -q ': off ' "$tmp/monthly.out" && [ ! -L "$wants" ] && [ ! -e "$dropin" ] &&
+     calls | grep_all -- '--user disable --now calcanvas-wallpaper.timer'; echo $?)"
+monthly status
+check "status: off" "$([ $? = 0 ] && grep -q ': off ' "$tmp/monthly.out"; echo $?)"
+monthly on FAKE_START_FAILS=1
+check "'on' whose start fails: exit 1 with the reason, and no link and no drop-in left" \
+  "$([ $? = 1 ] && grep -q 'cannot switch the monthly wallpaper.*Unit is masked' "$tmp/monthly.out" &&
+     [ ! -L "$wants" ] && [ ! -e "$dropin" ]; echo $?)"
+
+# The package removed while the timer was on: its link points nowhere.
+monthly on
+rm "$tmp/units/calcanvas-wallpaper.timer"
+monthly status
+code=$?
+check "status notices the broken link ($(cat "$tmp/monthly.out"))" \
+  "$([ $code = 1 ] && grep -qF "broken link $wants" "$tmp/monthly.out"; echo $?)"
+monthly off FAKE_NO_MANAGER=1
+check "'off' without a user manager takes the broken link away" \
+  "$([ $? = 0 ] && [ ! -L "$wants" ] && [ ! -e "$dropin" ]; echo $?)"
+monthly status
+check "then status cannot tell, and says why" \
+  "$([ $? = 1 ] && grep -q 'cannot ask systemd.*No such file' "$tmp/monthly.out"; echo $?)"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

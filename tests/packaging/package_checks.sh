@@ -4,6 +4,8 @@
 # libraries, libical and the time zones, the fonts and Qt's Japanese texts).
 # Usage: package_checks.sh BUILD_DIR
 set -uo pipefail
+# grep that reads all its input, so the writer of a pipe never dies of SIGPIPE under pipefail.
+grep_all() { grep "$@" >/dev/null; }
 build=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -41,7 +43,10 @@ for f in /usr/bin/calcanvas /usr/bin/calcanvas-render /usr/bin/calcanvas-holiday
   /usr/lib/systemd/user/calcanvas-wallpaper.service /usr/lib/systemd/user/calcanvas-wallpaper.timer \
   /usr/share/doc/calcanvas/copyright /usr/share/doc/calcanvas/changelog.gz \
   /usr/share/man/man1/calcanvas.1.gz /usr/share/man/man1/calcanvas-render.1.gz \
-  /usr/share/man/man1/calcanvas-start.1.gz /usr/libexec/calcanvas/calcanvas-start-texts \
+  /usr/share/man/man1/calcanvas-start.1.gz /usr/share/man/man1/calcanvas-holidays.1.gz \
+  /usr/share/man/ja/man1/calcanvas.1.gz /usr/share/man/ja/man1/calcanvas-render.1.gz \
+  /usr/share/man/ja/man1/calcanvas-start.1.gz /usr/share/man/ja/man1/calcanvas-holidays.1.gz \
+  /usr/libexec/calcanvas/calcanvas-start-texts /usr/libexec/calcanvas/prepare-working-folder \
   /usr/share/icons/hicolor/16x16/apps/org.calcanvas.calcanvas.png \
   /usr/share/icons/hicolor/48x48/apps/org.calcanvas.calcanvas.png \
   /usr/share/icons/hicolor/256x256/apps/org.calcanvas.calcanvas.png; do
@@ -50,7 +55,7 @@ for f in /usr/bin/calcanvas /usr/bin/calcanvas-render /usr/bin/calcanvas-holiday
 done
 ! grep -q '\.wants/' "$tmp/files"
 check "the wallpaper timer is not enabled by the package" $?
-! grep -v '^/usr/' "$tmp/files" | grep -qv '^/$'
+! grep -v '^/usr/' "$tmp/files" | grep_all -v '^/$'
 check "everything under /usr" $?
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -58,7 +63,7 @@ echo "Depends: $depends"
 for p in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic fonts-ipafont-mincho \
   fonts-motoya-l-cedar fonts-motoya-l-maruberi fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t \
   qt6-translations-l10n libical3 tzdata; do
-  echo "$depends" | tr ',' '\n' | grep -q "^ *$p\b"
+  echo "$depends" | tr ',' '\n' | grep_all "^ *$p\b"
   check "depends on $p" $?
 done
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ]

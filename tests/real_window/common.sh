@@ -1,6 +1,8 @@
 # Shared by the real-window check scripts, which run inside the X server that
 # run_real_window_tests.sh started. Usage: source common.sh PROGRAM DATA_DIR
 set -uo pipefail
+# grep that reads all its input, so the writer of a pipe never dies of SIGPIPE under pipefail.
+grep_all() { grep "$@" >/dev/null; }
 export QT_QPA_PLATFORM=xcb  # a real window, whatever the test runner set
 program=$1
 data=$2
@@ -52,7 +54,7 @@ wait_for_window() {  # wait_for_window NAME-REGEX present|absent
 # have it yet, and a key sent before is lost.
 wait_for_focus() {  # wait_for_focus NAME-REGEX
   for _ in $(seq 1 100); do
-    xdotool getwindowfocus getwindowname 2>/dev/null | grep -q -E "$1" && return 0
+    xdotool getwindowfocus getwindowname 2>/dev/null | grep_all -E "$1" && return 0
     sleep 0.1
   done
   return 1

@@ -3,6 +3,8 @@
 # a run with no display at all, the picture counter, the progress line on a terminal.
 # Usage: render_command_checks.sh PROGRAM DATA_DIR
 set -uo pipefail
+# grep that reads all its input, so the writer of a pipe never dies of SIGPIPE under pipefail.
+grep_all() { grep "$@" >/dev/null; }
 program=$(realpath "$1")
 data=$(realpath "$2")
 scratch=$(mktemp -d)
@@ -50,7 +52,7 @@ cd "$scratch/w" || exit 1
 # Help and version.
 "$program" --help >"$logs/stdout" && grep -q -- '--months A-B' "$logs/stdout" ||
   fail "--help"
-"$program" --version | grep -qE '^calcanvas-render [0-9]' || fail "--version"
+"$program" --version | grep_all -E '^calcanvas-render [0-9]' || fail "--version"
 
 # Bad arguments: 2.
 expect 2 "年は 1800〜2200 で指定してください: 1799" --year 1799
@@ -115,14 +117,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --months 5-5 --s
   --format png --out ../screen >"$logs/stdout" 2>"$logs/stderr" || fail "--size screen failed"
 grep -qF "画面が見つからないので 1920x1080 で作ります" "$logs/stderr" ||
   fail "--size screen without a display said: $(cat "$logs/stderr")"
-file ../screen/2000-05.png | grep -qF "1920 x 1080" || fail "--size screen: $(file ../screen/*)"
+file ../screen/2000-05.png | grep_all -F "1920 x 1080" || fail "--size screen: $(file ../screen/*)"
 # With a display: its screen's size, and nothing said.
 if command -v xvfb-run >/dev/null; then
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$program" --months 5-5 \
     --size screen --format png --out ../screen-x >"$logs/stdout" 2>"$logs/stderr" ||
     fail "--size screen on a display failed: $(cat "$logs/stderr")"
   [ -s "$logs/stderr" ] && fail "--size screen on a display said: $(cat "$logs/stderr")"
-  file ../screen-x/2000-05.png | grep -qF "1280 x 1024" || fail "--size screen: $(file ../screen-x/*)"
+  file ../screen-x/2000-05.png | grep_all -F "1280 x 1024" || fail "--size screen: $(file ../screen-x/*)"
 fi
 
 # Quiet: nothing at all on either stream.

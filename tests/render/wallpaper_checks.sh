@@ -174,10 +174,26 @@ EOF
   done <<'EOF'
 Unknown:KDE|plasma-apply-wallpaperimage|PIC
 LXQt|pcmanfm-qt|--set-wallpaper\nPIC
-sway|swaymsg|output\n*\nbg\n"PIC"\nfill
 i3|feh|--bg-fill\nPIC
 |xwallpaper|--zoom\nPIC
 EOF
+  # sway splits and expands the path it gets, and this one has blanks: sway gets a link of
+  # a plain name in the runtime folder instead; where that folder's name would be expanded
+  # too, no path at all.
+  rm -f "$fakebin"/* "$calls"/*
+  fake swaymsg
+  mkdir -p "$scratch/run" "$scratch/run \$(x)"
+  chmod 700 "$scratch/run" "$scratch/run \$(x)"
+  XDG_RUNTIME_DIR="$scratch/run" RUN_PATH=$fakebin wp sway
+  expect_set sway
+  local link="$scratch/run/calcanvas/wallpaper.png"
+  [ "$(cat "$calls/swaymsg" 2>/dev/null)" = "$(printf 'output\n*\nbg\n%s\nfill' "$link")" ] &&
+    [ "$(readlink "$link")" = "$pic" ] ||
+    fail "sway: swaymsg got: $(tr '\n' '|' <"$calls/swaymsg"), the link: $(readlink "$link")"
+  rm -f "$calls"/*
+  XDG_RUNTIME_DIR="$scratch/run \$(x)" RUN_PATH=$fakebin wp sway
+  expect_error 6 "sway" "sway without a plain path"
+  [ ! -e "$calls/swaymsg" ] || fail "sway got a path it would expand"
   rm -f "$fakebin"/* "$calls"/*
   fake feh
   fake xwallpaper
@@ -187,7 +203,7 @@ EOF
   # What goes wrong: a command that fails, no way at all, no session bus, no working folder.
   rm -f "$fakebin"/* "$calls"/*
   fake swaymsg 1
-  RUN_PATH=$fakebin wp sway
+  XDG_RUNTIME_DIR="$scratch/run" RUN_PATH=$fakebin wp sway
   expect_error 8 "swaymsg: cannot reach the desktop" "a failing swaymsg"
   RUN_PATH=$fakebin wp Hyprland
   expect_error 6 "手で設定してください" "no way to set"

@@ -64,19 +64,60 @@ TEST(Wallpaper, DesktopFromItsNames) {
     EXPECT_EQ(desktopFromNames(QString::fromUtf8(names)), desktop) << names;
 }
 
-// A path goes into the Plasma script and sway's command line as one literal, whatever it
-// holds.
+// A path goes into the Plasma script as one literal, whatever it holds.
 TEST(Wallpaper, PathsAsLiterals) {
   EXPECT_EQ(jsStringLiteral(QStringLiteral("a\"b\\c\nd\u2028e 壁紙'")),
             QStringLiteral("\"a\\\"b\\\\c\\u000ad\\u2028e 壁紙'\""));
-  EXPECT_EQ(swayQuoted(QStringLiteral("/h/a b/\"x\"\\壁紙.png")),
-            QStringLiteral("\"/h/a b/\\\"x\\\"\\\\壁紙.png\""));
   const QString path = QStringLiteral("/home/u/データ 置き場/it's \"x\".png");
   const QString script = plasmaScript(path);
   const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
   EXPECT_TRUE(script.contains(QStringLiteral("writeConfig(\"Image\", \"%1\")").arg(url)))
       << script.toStdString();
   EXPECT_EQ(QUrl(url).toLocalFile(), path);
+}
+
+// sway splits its command and expands the picture's path as a shell would: it gets the
+// picture's own path only when nothing in it is acted on, else a link of a plain name in
+// the runtime folder, made again for every picture.
+TEST(Wallpaper, SwayGetsAPathItDoesNotExpand) {
+  for (const char* plain : {"/home/u/.local/share/calcanvas/wallpaper/2027-03_1920x1080_7.png",
+                            "/d/データ/a+b@c%d:e=f.png"})
+    EXPECT_TRUE(swayTakesAsIs(QString::fromUtf8(plain))) << plain;
+  for (const char* expanded : {"/h/a b.png",        "/h/it's.png", "/h/\"x\".png",
+                               "/h/$(touch x).png", "/h/`id`.png", "/h/$HOME.png",
+                               "/h/a\\b.png",       "/h/a,b.png",  "/h/a;b.png",
+                               "/h/*.png",          "/h/a?.png",   "/h/[a].png",
+                               "/h/~a.png",         "/h/a\tb.png", "/h/a\nb.png",
+                               "/h/a|b.png",        "/h/a&b.png",  "/h/a{b}.png",
+                               "/h/a<b>.png",       "/h/a#b.png",  ""})
+    EXPECT_FALSE(swayTakesAsIs(QString::fromUtf8(expanded))) << expanded;
+
+  QTemporaryDir tmp;
+  const QString runtime = tmp.path() + QStringLiteral("/run");
+  const QString odd = tmp.path() + QStringLiteral("/it's \"$(x)\"");
+  ASSERT_TRUE(QDir().mkpath(runtime) && QDir().mkpath(odd));
+  const QString first = odd + QStringLiteral("/1.png"), second = odd + QStringLiteral("/2.png");
+  const std::optional<QByteArray> saved =
+      qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")
+          ? std::optional<QByteArray>(qgetenv("XDG_RUNTIME_DIR"))
+          : std::nullopt;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+  const QString link = runtime + QStringLiteral("/calcanvas/wallpaper.png");
+  EXPECT_EQ(swayPath(first), link);
+  EXPECT_EQ(QFile::symLinkTarget(link), first);
+  EXPECT_EQ(swayPath(second), link);
+  EXPECT_EQ(QFile::symLinkTarget(link), second);
+  EXPECT_EQ(QDir(runtime + QStringLiteral("/calcanvas"))
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("wallpaper.png")});
+  const QString plain = tmp.path() + QStringLiteral("/3.png");
+  EXPECT_EQ(swayPath(plain), plain);
+  // A runtime folder sway would expand, or none: no path to give.
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(odd));
+  EXPECT_EQ(swayPath(first), QString());
+  qunsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(swayPath(first), QString());
+  if (saved) qputenv("XDG_RUNTIME_DIR", *saved);
 }
 
 TEST(WallpaperFolder, NamesAndNumbers) {
