@@ -215,10 +215,6 @@
         <translation>xfconf, %1 properties</translation>
     </message>
     <message>
-        <source>このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません。手で設定してください: %2</source>
-        <translation>the wallpaper of this desktop (XDG_CURRENT_DESKTOP=%1) cannot be set; set it by hand: %2</translation>
-    </message>
-    <message>
         <source>GSettings のスキーマ %1 がありません</source>
         <translation>no GSettings schema %1</translation>
     </message>
@@ -403,6 +399,26 @@ Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
             6 no way to set the wallpaper, 7 no session bus,
             8 the desktop refused the wallpaper (the picture stays with 6 to 8)
 </translation>
+    </message>
+    <message>
+        <source>メモリが足りないので %1x%2 の画像を作れません</source>
+        <translation>not enough memory to make the %1x%2 picture</translation>
+    </message>
+    <message>
+        <source>PDF のページは一辺 %1〜%2 pt です（%3 x %4 pt）。--size か --dpi を変えてください</source>
+        <translation>a side of a PDF page is %1 to %2 pt (here %3 x %4 pt); change --size or --dpi</translation>
+    </message>
+    <message>
+        <source>メモリが足りないので %1 のページを作れません: %2</source>
+        <translation>not enough memory to make the page of %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 が見つからないので壁紙にできません。手で設定してください: %2</source>
+        <translation>%1 not found, so the wallpaper cannot be set; set it by hand: %2</translation>
+    </message>
+    <message>
+        <source>このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません（feh か xwallpaper を入れると設定できます）。手で設定してください: %2</source>
+        <translation>the wallpaper of this desktop (XDG_CURRENT_DESKTOP=%1) cannot be set (installing feh or xwallpaper would let it be set); set it by hand: %2</translation>
     </message>
 </context>
 <context>
