@@ -126,9 +126,8 @@ Failure writeSet(const WorkDir& dir, const HolidaysOptions& options, const DaysB
                             : QStringLiteral("を読めません"));
     if (file.size() > kMaxSetBytes)
       return refuse(QStringLiteral("が大きすぎます（%1 MB まで）").arg(kMaxSetBytes >> 20));
-    old = file.read(kMaxSetBytes + 1);
-    if (file.error() != QFileDevice::NoError || old.size() > kMaxSetBytes)
-      return refuse(QStringLiteral("を読めません"));
+    old = file.readAll();
+    if (file.error() != QFileDevice::NoError) return refuse(QStringLiteral("を読めません"));
   }
   // One line: a file name with a line break in it would split the heading.
   QString sourceName = QFileInfo(options.file).fileName();
