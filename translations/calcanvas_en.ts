@@ -245,7 +245,7 @@ import: カレンダーのファイル（iCalendar の .ics、または内閣府
 show:   組 N の年 Y の日（月の行と日付つきの行の両方）を月ごとに YYYY/M,日,日,… で出します。
 
 </source>
-        <translation>
+        <translation type="vanished">
 import: writes the days of a calendar file (an iCalendar .ics file, or the Cabinet Office&apos;s
         holiday CSV of &quot;YYYY/M/D,name&quot; rows, Shift_JIS or UTF-8) into holiday set N
         (DATA\ADDITION_HOLIDAY_0N.TXT) as dated lines YYYY/M,day,day,... The month lines
@@ -266,7 +266,7 @@ show:   prints the days of set N in year Y (month lines and dated lines together
             5 カレンダーのファイルではない, 6 日付のない予定か行がある,
             7 指定の年に日が一つもない（何も書かない）
 </source>
-        <translation>
+        <translation type="vanished">
 Exit codes: 0 success, 1 cannot write (the old file stays), 2 wrong arguments (a set
             outside 1 to 4 and the like), 3 no working folder or no DATA (show: no set
             file), 4 the file cannot be read, 5 not a calendar file, 6 an event or row
@@ -291,7 +291,7 @@ Exit codes: 0 success, 1 cannot write (the old file stays), 2 wrong arguments (a
     </message>
     <message>
         <source>%1 を読めません（何も書きませんでした）</source>
-        <translation>cannot read %1 (nothing was written)</translation>
+        <translation type="vanished">cannot read %1 (nothing was written)</translation>
     </message>
     <message>
         <source>%1 に書き込めません（前のファイルはそのままです）</source>
@@ -319,7 +319,7 @@ Exit codes: 0 success, 1 cannot write (the old file stays), 2 wrong arguments (a
     </message>
     <message>
         <source>%1の繰り返しが多すぎます（--from と --to で年を絞ってください）</source>
-        <translation>%1 repeats too often (narrow the years with --from and --to)</translation>
+        <translation type="vanished">%1 repeats too often (narrow the years with --from and --to)</translation>
     </message>
     <message>
         <source>%1に日付（DTSTART）がありません</source>
@@ -328,6 +328,89 @@ Exit codes: 0 success, 1 cannot write (the old file stays), 2 wrong arguments (a
     <message>
         <source>iCalendar として読めません（VCALENDAR がありません）</source>
         <translation>cannot read as iCalendar (no VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>
+終了コード: 0 成功, 1 書き込めない（前のファイルはそのまま）, 2 引数の誤り（組が 1〜4 の外など）,
+            3 作業フォルダか DATA（show では組のファイル）がない, 4 ファイルが読めない,
+            5 カレンダーのファイルではないか数える手間が上限（100 万回）を超える,
+            6 日付のない予定か行がある,
+            7 指定の年に日が一つもない（何も書かない）
+</source>
+        <translation>
+Exit codes: 0 success, 1 cannot write (the old file stays), 2 wrong arguments (a set
+            outside 1 to 4 and the like), 3 no working folder or no DATA (show: no set
+            file), 4 the file cannot be read, 5 not a calendar file, or counting its dates
+            goes past the limit (1,000,000 steps), 6 an event or row without a date,
+            7 no day in the years asked for (nothing is written)
+</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（FIFO・デバイスなど）: %1</source>
+        <translation>not a regular file (a FIFO, a device or the like): %1</translation>
+    </message>
+    <message>
+        <source>%1 %2（何も書きませんでした）</source>
+        <translation>%1 %2 (nothing was written)</translation>
+    </message>
+    <message>
+        <source>のリンクが輪になっています</source>
+        <translation>is a link that leads round in a loop</translation>
+    </message>
+    <message>
+        <source>は通常のファイルではありません（FIFO・デバイスなど）</source>
+        <translation>is not a regular file (a FIFO, a device or the like)</translation>
+    </message>
+    <message>
+        <source>を読めません</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>が大きすぎます（%1 MB まで）</source>
+        <translation>is too big (at most %1 MB)</translation>
+    </message>
+    <message>
+        <source>日付を数えきれません（%1を読むうちに上限の %2 回を超えました）</source>
+        <translation>too many dates to count (reading %1 went past the limit of %2 steps)</translation>
+    </message>
+    <message>
+        <source>。--from と --to で年を絞ってください</source>
+        <translation>; narrow the years with --from and --to</translation>
+    </message>
+    <message>
+        <source>%1の繰り返し（FREQ=%2 に BY… の指定）は数えきれません</source>
+        <translation>the repetition of %1 (FREQ=%2 with BY... parts) cannot be counted</translation>
+    </message>
+    <message>
+        <source>時間帯「%1」</source>
+        <translation>the time zone &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>
+import: カレンダーのファイル（iCalendar の .ics、または内閣府の祝日 CSV
+        「YYYY/M/D,名称」の行。Shift_JIS でも UTF-8 でもよい）の日を、追加休日の組 N
+        （DATA\ADDITION_HOLIDAY_0N.TXT）の日付つきの行 YYYY/M,日,日,… として書きます。
+        月の行（2〜13 行目）とほかの年の行はそのままで、取り込む年の日付つきの行が
+        置き換わります。1 行目の見出しは取り込んだファイルの名前になります。
+        隣に書いてから名前を付け替えます。
+        .ics は終日と時刻つきの予定（時刻つきはその予定の時間帯での日付）、何日もの
+        予定、RRULE・EXDATE・RDATE の繰り返し、VTIMEZONE と TZID を読みます。
+show:   組 N の年 Y の日（月の行と日付つきの行の両方）を月ごとに YYYY/M,日,日,… で出します。
+
+</source>
+        <translation>
+import: writes the days of a calendar file (an iCalendar .ics file, or the Cabinet Office&apos;s
+        holiday CSV of &quot;YYYY/M/D,name&quot; rows, Shift_JIS or UTF-8) into holiday set N
+        (DATA\ADDITION_HOLIDAY_0N.TXT) as dated lines YYYY/M,day,day,... The month lines
+        (lines 2 to 13) and the lines of other years stay as they are, the dated lines of
+        the years imported are replaced, and the first line names the file the days came
+        from. The set is written beside and renamed into place. Of .ics files it reads
+        all-day and timed events (a timed one on its date in its own time zone), events of
+        several days, RRULE, EXDATE and RDATE, VTIMEZONE and TZID.
+show:   prints the days of set N in year Y (month lines and dated lines together), month by
+        month, as YYYY/M,day,day,...
+
+</translation>
     </message>
 </context>
 <context>
@@ -451,10 +534,6 @@ Exit codes: 0 success, 1 cannot write (the old file stays), 2 wrong arguments (a
     <message>
         <source>xfconf %1 か所</source>
         <translation>xfconf, %1 properties</translation>
-    </message>
-    <message>
-        <source>このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません。手で設定してください: %2</source>
-        <translation>the wallpaper of this desktop (XDG_CURRENT_DESKTOP=%1) cannot be set; set it by hand: %2</translation>
     </message>
     <message>
         <source>GSettings のスキーマ %1 がありません</source>
@@ -645,6 +724,26 @@ Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
     <message>
         <source>sway にそのまま渡せるパスにできません。手で設定してください: %1</source>
         <translation>no path sway would take as it is can be made; set it by hand: %1</translation>
+    </message>
+    <message>
+        <source>メモリが足りないので %1x%2 の画像を作れません</source>
+        <translation>not enough memory to make the %1x%2 picture</translation>
+    </message>
+    <message>
+        <source>PDF のページは一辺 %1〜%2 pt です（%3 x %4 pt）。--size か --dpi を変えてください</source>
+        <translation>a side of a PDF page is %1 to %2 pt (here %3 x %4 pt); change --size or --dpi</translation>
+    </message>
+    <message>
+        <source>メモリが足りないので %1 のページを作れません: %2</source>
+        <translation>not enough memory to make the page of %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 が見つからないので壁紙にできません。手で設定してください: %2</source>
+        <translation>%1 not found, so the wallpaper cannot be set; set it by hand: %2</translation>
+    </message>
+    <message>
+        <source>このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません（feh か xwallpaper を入れると設定できます）。手で設定してください: %2</source>
+        <translation>the wallpaper of this desktop (XDG_CURRENT_DESKTOP=%1) cannot be set (installing feh or xwallpaper would let it be set); set it by hand: %2</translation>
     </message>
 </context>
 <context>

@@ -36,11 +36,11 @@ HolidayDays DaysByMonth::of(int year, int month) const {
   return it == months_.end() ? HolidayDays() : it->second;
 }
 
-CalendarDays readCalendarDays(const QByteArray& bytes, int fromYear, int toYear) {
+CalendarDays readCalendarDays(const QByteArray& bytes, int fromYear, int toYear, long budget) {
   if (looksLikeICalendar(bytes)) {
     QByteArray text = bytes;
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
-    return readICalendar(text, fromYear, toYear);
+    return readICalendar(text, fromYear, toYear, budget);
   }
   return readHolidayCsv(bytes, fromYear, toYear);
 }

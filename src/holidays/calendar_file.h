@@ -36,6 +36,7 @@ enum class CalendarError {
   None,
   NotCalendar,  // neither form, or not readable as its form
   NoDate,       // an event or a row without a (valid) date
+  TooMuchWork,  // the file asks for more steps than its budget
 };
 
 struct CalendarDays {
@@ -45,9 +46,16 @@ struct CalendarDays {
   DaysByMonth days;  // within the years asked for
 };
 
+// The work one calendar file may ask for: every step of a recurrence rule, every day an
+// occurrence adds and every time-zone transition within 1800..2200 is one. A daily event
+// over the whole of 1800..2200 is about 146,000; the budget keeps the worst file to seconds.
+inline constexpr long kCalendarWorkBudget = 1'000'000;
+
 // The days of the file's bytes that fall in fromYear..toYear. A timed event counts on the
 // dates it covers in its own time zone; an event of several days counts every day it covers
-// (the end of an all-day event is the day after its last).
-CalendarDays readCalendarDays(const QByteArray& bytes, int fromYear, int toYear);
+// (the end of an all-day event is the day after its last). A file that needs more than
+// `budget` steps is refused (TooMuchWork) rather than read for minutes.
+CalendarDays readCalendarDays(const QByteArray& bytes, int fromYear, int toYear,
+                              long budget = kCalendarWorkBudget);
 
 }  // namespace cc

@@ -11,11 +11,13 @@
 
 namespace cc {
 
-// The new content of a set file after an import: line 1 the heading, lines 2..13 as they
-// were (a bare month tag for a line the file lacks), the lines after them that are not
-// dated lines as they were, then one dated line "YYYY/M,d,d,..." for every month with days,
-// in date order. Lines end in CR LF.
-QByteArray importedSetBytes(const QByteArray& old, const QString& heading, const DaysByMonth& days);
+// The new content of a set file after an import of the years fromYear..toYear: line 1 the
+// heading, lines 2..13 as they were (a bare month tag for a line the file lacks), the lines
+// after them that are not dated lines as they were, then the dated lines "YYYY/M,d,d,...":
+// those of other years as they were and one for every imported month with days, in the
+// order of their years. Lines end in CR LF.
+QByteArray importedSetBytes(const QByteArray& old, const QString& heading, const DaysByMonth& days,
+                            int fromYear, int toYear);
 
 // Runs an import or a show; the exit code says how it went.
 int runHolidays(HolidaysCommand command, const HolidaysOptions& options, CommandConsole& console);

@@ -11,7 +11,8 @@ namespace cc {
 // True when the bytes start (after a byte order mark and blanks) with BEGIN:VCALENDAR.
 bool looksLikeICalendar(const QByteArray& bytes);
 
-// The days of the file's events that fall in fromYear..toYear.
-CalendarDays readICalendar(const QByteArray& bytes, int fromYear, int toYear);
+// The days of the file's events that fall in fromYear..toYear, within `budget` steps (see
+// readCalendarDays).
+CalendarDays readICalendar(const QByteArray& bytes, int fromYear, int toYear, long budget);
 
 }  // namespace cc

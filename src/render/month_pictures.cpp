@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageWriter>
+#include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "calendar/month_data.h"
 #include "draw/composition.h"
@@ -14,6 +16,7 @@
 #include "platform/headless_studio.h"
 #include "platform/pictures.h"
 #include "platform/png_encoder.h"
+#include "render/memory_room.h"
 
 namespace cc {
 
@@ -24,7 +27,9 @@ QImage stretchedBackground(const QImage& picture) {
 }
 
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {
-  if (studio.canvas.size() != scene.base.size()) studio.canvas = Canvas(scene.base.size());
+  if (studio.canvas.size() != scene.base.size() || !studio.canvas.image().isDetached())
+    studio.canvas = Canvas(scene.base.size());
+  if (studio.canvas.image().isNull() || !memoryToSpare(kDrawingRoom)) throw std::bad_alloc();
   CalendarSettings s = scene.settings;
   s.year = static_cast<std::int16_t>(year);
   s.month = static_cast<std::int16_t>(month);
@@ -34,6 +39,13 @@ void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int mo
   showPreparedMonth(studio, prepared, [&] {
     drawCalendarComposition(studio.canvas, scene.base, s, prepared.extras, scene.scale);
   });
+}
+
+QString pictureMemoryMessage(QSize size) {
+  return QCoreApplication::translate("calcanvas-render",
+                                     "メモリが足りないので %1x%2 の画像を作れません")
+      .arg(size.width())
+      .arg(size.height());
 }
 
 bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out, int dpi) {
@@ -60,6 +72,13 @@ bool encodePicture(const QImage& image, PictureFormat format, QByteArray& out, i
 
 namespace {
 
+// Room for a picture's file in memory: a BMP's three bytes a pixel, at most about one for
+// PNG and JPEG, and the converting beside it.
+qint64 encodingRoom(QSize size, PictureFormat format) {
+  const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
+  return (format == PictureFormat::Bmp ? 3 : 1) * pixels + kDrawingRoom;
+}
+
 bool writeWhole(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -73,15 +92,26 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 MonthRenderer::MonthRenderer(const RenderScene& scene, std::vector<MonthJob> jobs,
-                             PictureFormat format, int workers)
+                             PictureFormat format, int workers, qint64 memory)
     : scene_(scene),
       jobs_(std::move(jobs)),
       format_(format),
       results_(jobs_.size()),
       ready_(jobs_.size(), 0) {
+  // How many pictures fit: a worker holds a canvas and, for a file, an encoding buffer of
+  // about its size; a picture kept for the caller (a PDF page) holds one.
+  const qint64 picture = std::max<qint64>(4LL * scene.base.width() * scene.base.height(), 1);
+  const qint64 pictures = std::max<qint64>(memory / picture, 1);
+  const bool keeps = std::any_of(jobs_.begin(), jobs_.end(),
+                                 [](const MonthJob& j) { return j.siblingPath.isEmpty(); });
+  workers = static_cast<int>(
+      std::clamp<qint64>(workers, 1, keeps ? pictures : std::max<qint64>(pictures / 2, 1)));
   // The caller is the first worker. Helpers render at most a few months beyond the one the
-  // caller waits for, so pictures kept for the caller (PDF pages) do not pile up.
-  ahead_ = 2 * static_cast<std::size_t>(std::max(workers, 1));
+  // caller waits for, so pictures kept for the caller do not pile up.
+  ahead_ = 2 * static_cast<std::size_t>(workers);
+  if (keeps)
+    ahead_ = static_cast<std::size_t>(
+        std::clamp<qint64>(pictures - workers, 1, static_cast<qint64>(ahead_)));
   const int helpers = std::min<int>(workers, static_cast<int>(jobs_.size())) - 1;
   for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { work(); });
 }
@@ -146,6 +176,8 @@ bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByte
     if (job.siblingPath.isEmpty()) {
       result.picture = studio.canvas.image();
       result.written = true;
+    } else if (!memoryToSpare(encodingRoom(studio.canvas.size(), format_))) {
+      throw std::bad_alloc();
     } else if (!encodePicture(studio.canvas.image(), format_, bytes, scene_.dpi)) {
       dialogs.message(
           QCoreApplication::translate("calcanvas-render", "画像をファイルの形にできません"),
@@ -156,6 +188,9 @@ bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByte
     }
   } catch (const ProgramEnd&) {
     result.stopped = true;
+  } catch (const std::bad_alloc&) {
+    dialogs.message(pictureMemoryMessage(scene_.base.size()), Icon::Stop, std::nullopt);
+    result.stopped = result.noMemory = true;
   } catch (const std::exception& e) {
     dialogs.message(QString::fromLocal8Bit(e.what()), Icon::Stop, std::nullopt);
     result.stopped = true;

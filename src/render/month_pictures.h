@@ -37,7 +37,18 @@ QImage stretchedBackground(const QImage& picture);
 // The scene's background with the calendar of the month at the recorded place and with
 // every recorded style, left on the studio's canvas (made the base's size); what preparing
 // the month finds is told to the studio's dialogs, a fault that ends the drawing included.
+// The canvas is made anew while a picture handed out still shares it, so the drawing never
+// copies it halfway; std::bad_alloc when it cannot be had.
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month);
+
+// "メモリが足りないので WxH の画像を作れません".
+QString pictureMemoryMessage(QSize size);
+
+// Pictures at the output's size a run holds at once beyond the scene's background: the
+// workers' canvases with their encoding buffers, and the pages kept for the PDF. At
+// 16384 x 16384 a picture is 1 GiB, and the run draws one month at a time, so a year takes
+// no more memory than a month.
+inline constexpr qint64 kPictureMemoryBudget = qint64(1) << 30;
 
 // The canvas as the bytes of a file: the 24-bit BMP every saved picture is, or PNG or JPEG
 // (quality 92) through Qt's writers, with the resolution when dpi is not 0. `out` is reused.
@@ -54,10 +65,11 @@ struct MonthJob {
 };
 
 struct RenderedMonth {
-  QStringList notes;     // messages the drawing gave, one line each
-  bool stopped = false;  // drawing ended on a fatal message (the last note says why)
-  bool written = false;  // the sibling file holds the whole picture
-  QImage picture;        // the picture itself, for a job without a sibling file (PDF pages)
+  QStringList notes;      // messages the drawing gave, one line each
+  bool stopped = false;   // drawing ended on a fatal message (the last note says why)
+  bool noMemory = false;  // stopped because its picture could not be held
+  bool written = false;   // the sibling file holds the whole picture
+  QImage picture;         // the picture itself, for a job without a sibling file (PDF pages)
 };
 
 // Renders the months on `workers` threads in all, each with its own studio (canvas,
@@ -66,8 +78,9 @@ struct RenderedMonth {
 // one nobody has taken, in its own studio.
 class MonthRenderer {
  public:
+  // At most `workers` threads, and fewer when the pictures would not fit in `memory`.
   MonthRenderer(const RenderScene& scene, std::vector<MonthJob> jobs, PictureFormat format,
-                int workers);
+                int workers, qint64 memory = kPictureMemoryBudget);
   // Stops the workers after the month each is on.
   ~MonthRenderer();
   MonthRenderer(const MonthRenderer&) = delete;

@@ -1,10 +1,15 @@
 #include "render/pdf_book.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cmath>
+#include <new>
+
+#include "render/memory_room.h"
 
 namespace cc {
 namespace {
@@ -41,9 +46,30 @@ QSize PdfPageLayout::picturePixels() const {
   return trimPixels + QSize(2 * b, 2 * b);
 }
 
+QSizeF PdfPageLayout::pagePoints() const {
+  const double edges = 2 * (bleedMm + (cropMarks ? kMarkMarginMm : 0.0)) / 25.4 * 72.0;
+  return QSizeF(trimPixels.width() * 72.0 / dpi + edges, trimPixels.height() * 72.0 / dpi + edges);
+}
+
+QString pdfPageProblem(const PdfPageLayout& layout) {
+  const QSizeF page = layout.pagePoints();
+  const auto fits = [](double side) { return side >= kPdfSmallestSide && side <= kPdfLargestSide; };
+  if (fits(page.width()) && fits(page.height())) return {};
+  return QCoreApplication::translate(
+             "calcanvas-render",
+             "PDF のページは一辺 %1〜%2 pt です（%3 x %4 pt）。--size か --dpi を変えてください")
+      .arg(kPdfSmallestSide)
+      .arg(kPdfLargestSide)
+      .arg(std::lround(page.width()))
+      .arg(std::lround(page.height()));
+}
+
 PdfBook::PdfBook(const QString& path, const PdfPageLayout& layout, const QString& title,
                  const QString& creator)
-    : layout_(layout), writer_(std::make_unique<QPdfWriter>(path)) {
+    : layout_(layout), file_(path) {
+  // The writer streams into a file this book owns, so that every write can be checked.
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  writer_ = std::make_unique<QPdfWriter>(&file_);
   writer_->setTitle(title);
   writer_->setCreator(creator);
   writer_->setResolution(layout.dpi);
@@ -63,31 +89,64 @@ PdfBook::PdfBook(const QString& path, const PdfPageLayout& layout, const QString
 }
 
 PdfBook::~PdfBook() {
-  if (painter_ && painter_->isActive()) painter_->end();
-}
-
-bool PdfBook::ok() const {
-  return painter_ != nullptr;
-}
-
-void PdfBook::addPage(const QImage& picture) {
-  if (!painter_) return;
-  if (pages_++ > 0) writer_->newPage();
-  const double margin = layout_.cropMarks ? pixelsOfMm(kMarkMarginMm, layout_.dpi) : 0.0;
-  const QRectF page = layout_.cropMarks || layout_.bleedMm > 0
-                          ? QRectF(QPointF(margin, margin), QSizeF(picture.size()))
-                          : QRectF(writer_->pageLayout().fullRectPixels(layout_.dpi));
-  painter_->drawImage(page, picture);
-  if (layout_.cropMarks) {
-    const double b = layout_.bleedPixels();
-    const QRectF trim = page.adjusted(b, b, -b, -b);
-    drawCropMarks(*painter_, trim, b, margin, layout_.dpi);
+  // A book dropped before finish() is thrown away: ending its writer would write the rest
+  // of a file nobody keeps, and a run that failed for memory may have none for that. The
+  // painter and the writer are let go unended.
+  if (painter_ && painter_->isActive()) {
+    static_cast<void>(painter_.release());
+    static_cast<void>(writer_.release());
   }
 }
 
+bool PdfBook::ok() const {
+  return painter_ != nullptr && writing();
+}
+
+bool PdfBook::writing() const {
+  return file_.isOpen() && file_.error() == QFileDevice::NoError;
+}
+
+PdfBook::Page PdfBook::addPage(const QImage& picture) {
+  if (!ok()) return Page::NotWritten;
+  // The page's JPEG is made in memory: room for up to a byte a pixel.
+  if (picture.isNull() || picture.size() != layout_.picturePixels() ||
+      !memoryToSpare(static_cast<qint64>(picture.width()) * picture.height() + kDrawingRoom))
+    return Page::NoMemory;
+  try {
+    if (pages_++ > 0) writer_->newPage();
+    const double margin = layout_.cropMarks ? pixelsOfMm(kMarkMarginMm, layout_.dpi) : 0.0;
+    const QRectF page = layout_.cropMarks || layout_.bleedMm > 0
+                            ? QRectF(QPointF(margin, margin), QSizeF(picture.size()))
+                            : QRectF(writer_->pageLayout().fullRectPixels(layout_.dpi));
+    painter_->drawImage(page, picture);
+    if (layout_.cropMarks) {
+      const double b = layout_.bleedPixels();
+      const QRectF trim = page.adjusted(b, b, -b, -b);
+      drawCropMarks(*painter_, trim, b, margin, layout_.dpi);
+    }
+  } catch (const std::bad_alloc&) {
+    // The writer is left halfway through a page: the book is done, and thrown away.
+    static_cast<void>(painter_.release());
+    static_cast<void>(writer_.release());
+    return Page::NoMemory;
+  }
+  // The picture goes to the file as it is drawn: a full disk shows here.
+  return writing() ? Page::Added : Page::NotWritten;
+}
+
 bool PdfBook::finish() {
-  if (!painter_) return false;
-  return painter_->end();
+  if (!ok() || !painter_->end()) return false;
+  painter_.reset();
+  writer_.reset();
+  const qint64 written = file_.pos();
+  if (!file_.flush() || file_.error() != QFileDevice::NoError) return false;
+  file_.close();
+  if (file_.error() != QFileDevice::NoError || written <= 0) return false;
+  // What the disk holds is what was written, and it ends with the trailer.
+  QFile back(file_.fileName());
+  if (!back.open(QIODevice::ReadOnly) || back.size() != written) return false;
+  back.seek(std::max<qint64>(0, written - 32));
+  return back.read(32).contains("%%EOF");
 }
 
 }  // namespace cc

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/safe_file.h"
+
 namespace cc {
 
 PdfOutput::PdfOutput(QString folder, const PdfPageLayout& page)
@@ -21,9 +23,10 @@ Failure PdfOutput::begin(const std::vector<YearMonth>& months, std::vector<Month
   months_ = months;
   const QString name = pdfFileName(months.front(), months.back());
   target_ = QDir::cleanPath(QDir(folder_).filePath(name));
+  sibling_ = siblingPathOf(target_);
   const QString title =
       QCoreApplication::translate("calcanvas-render", "カレンダー %1").arg(name.chopped(4));
-  book_ = std::make_unique<PdfBook>(sibling(), page_, title, renderVersion());
+  book_ = std::make_unique<PdfBook>(sibling_, page_, title, renderVersion());
   if (!book_->ok()) {
     abandon();
     return cannotWrite(target_);
@@ -34,15 +37,28 @@ Failure PdfOutput::begin(const std::vector<YearMonth>& months, std::vector<Month
 }
 
 OutputStep PdfOutput::month(std::size_t i, const RenderedMonth& picture) {
-  book_->addPage(picture.picture);
-  return {{}, {}, monthName(months_[i]), {}};
+  switch (book_->addPage(picture.picture)) {
+    case PdfBook::Page::Added:
+      return {{}, {}, monthName(months_[i]), {}};
+    case PdfBook::Page::NoMemory:
+      return {{},
+              {},
+              {},
+              {kExitWriteFailed,
+               QCoreApplication::translate("calcanvas-render",
+                                           "メモリが足りないので %1 のページを作れません: %2")
+                   .arg(monthName(months_[i]), target_)}};
+    case PdfBook::Page::NotWritten:
+      break;
+  }
+  return {{}, {}, {}, cannotWrite(target_)};
 }
 
 OutputStep PdfOutput::finish() {
-  const bool finished = book_->finish();
+  const bool whole = book_->finish();
   book_.reset();
-  if (!finished || !renameOver(sibling(), target_)) {
-    QFile::remove(sibling());
+  if (!whole || !renameOver(sibling_, target_)) {
+    QFile::remove(sibling_);
     return {{}, {}, {}, cannotWrite(target_)};
   }
   return {{target_}, {}, {}, {}};
@@ -51,7 +67,7 @@ OutputStep PdfOutput::finish() {
 void PdfOutput::abandon() {
   if (!book_) return;
   book_.reset();
-  QFile::remove(sibling());
+  QFile::remove(sibling_);
 }
 
 }  // namespace cc

@@ -1,5 +1,6 @@
-// One PDF book of the run's months, FOLDER/FIRST_LAST.pdf: the pages go into a sibling
-// file, which is renamed over the book's name once it is whole.
+// One PDF book of the run's months, FOLDER/FIRST_LAST.pdf: the pages go into this
+// process's sibling of the book, which is checked whole and then renamed over the book's
+// name (a later run's book wins whole; a killed run's sibling is swept by the next run).
 #pragma once
 
 #include <memory>
@@ -19,11 +20,10 @@ class PdfOutput : public RenderOutput {
   void abandon() override;
 
  private:
-  QString sibling() const { return target_ + QStringLiteral(".part"); }
-
   QString folder_;
   PdfPageLayout page_;
   QString target_;
+  QString sibling_;
   std::vector<YearMonth> months_;
   std::unique_ptr<PdfBook> book_;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <memory>
+#include <new>
 
 #include "calendar/month_data.h"
 #include "draw/composition.h"
@@ -67,10 +68,18 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
 
   const bool pdf = options.format == PictureFormat::Pdf;
   plan.page = {size.pixels, options.dpi, options.bleedMm.value_or(0), options.bleedMm.has_value()};
+  if (pdf)
+    if (const QString problem = pdfPageProblem(plan.page); !problem.isEmpty())
+      return fail({kExitBadArguments, problem});
   // The background is decoded once, at full resolution, and stretched once to the output
   // (with its bleed); every month starts from a copy of it.
   const QSize canvasSize = pdf ? plan.page.picturePixels() : size.pixels;
-  scene.base = backgroundForOutput(background.image, canvasSize);
+  try {
+    scene.base = backgroundForOutput(background.image, canvasSize);
+  } catch (const std::bad_alloc&) {
+    scene.base = QImage();
+  }
+  if (scene.base.isNull()) return fail({kExitWriteFailed, pictureMemoryMessage(canvasSize)});
   if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
     scene.scale = OutputScale::forOutput(size.pixels);
     scene.scale.originX = scene.scale.originY = pdf ? plan.page.bleedPixels() : 0;
@@ -146,6 +155,7 @@ class RenderRun {
     if (!options_.quiet)
       for (const QString& note : notes) console_.error(name + note);
     if (!month.stopped) return {};
+    if (month.noMemory) return {kExitWriteFailed, name + why};
     return {kExitBadSettings, name + (why.isEmpty() ? QCoreApplication::translate(
                                                           "calcanvas-render", "描画が止まりました")
                                                     : why)};

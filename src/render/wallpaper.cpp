@@ -31,6 +31,15 @@ WallpaperResult failed(const QString& why, const QString& path) {
       QCoreApplication::translate("calcanvas-render", "壁紙にできません（%1）: %2").arg(why, path)};
 }
 
+// The desktop's own command is not installed: there is no way to set the picture, as on
+// a desktop we do not know.
+WallpaperResult missingCommand(const QString& program, const QString& path) {
+  return {kExitNoWallpaperSetter,
+          QCoreApplication::translate(
+              "calcanvas-render", "%1 が見つからないので壁紙にできません。手で設定してください: %2")
+              .arg(program, path)};
+}
+
 WallpaperResult noSessionBus(const QString& path) {
   return {kExitNoSessionBus, QCoreApplication::translate(
                                  "calcanvas-render", "セッションバスがないので壁紙にできません: %1")
@@ -73,6 +82,7 @@ QString runCommand(const QString& program, const QStringList& args) {
 }
 
 WallpaperResult byCommand(const QString& program, const QStringList& args, const QString& path) {
+  if (QStandardPaths::findExecutable(program).isEmpty()) return missingCommand(program, path);
   const QString why = runCommand(program, args);
   return why.isEmpty() ? done(program, path) : failed(why, path);
 }
@@ -107,9 +117,7 @@ WallpaperResult forXfce(const QString& path) {
   if (!sessionBusReachable()) return noSessionBus(path);
   const QString program = QStringLiteral("xfconf-query");
   const QString found = QStandardPaths::findExecutable(program);
-  if (found.isEmpty())
-    return failed(
-        QCoreApplication::translate("calcanvas-render", "%1 が見つかりません").arg(program), path);
+  if (found.isEmpty()) return missingCommand(program, path);
   QProcess list;
   list.start(found, {QStringLiteral("-c"), QStringLiteral("xfce4-desktop"), QStringLiteral("-l")});
   if (!list.waitForFinished(kCommandTimeoutMs) || list.exitStatus() != QProcess::NormalExit ||
@@ -142,8 +150,8 @@ WallpaperResult forOther(const QString& path) {
   return {kExitNoWallpaperSetter,
           QCoreApplication::translate(
               "calcanvas-render",
-              "このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません。"
-              "手で設定してください: %2")
+              "このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません"
+              "（feh か xwallpaper を入れると設定できます）。手で設定してください: %2")
               .arg(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), path)};
 }
 
@@ -183,6 +191,9 @@ WallpaperResult setWallpaper(Desktop desktop, const QString& path) {
       return byCommand(QStringLiteral("pcmanfm-qt"), {QStringLiteral("--set-wallpaper"), path},
                        path);
     case Desktop::Sway: {
+      // Without swaymsg nothing can be set, whatever the path: that is what to tell.
+      const QString swaymsg = QStringLiteral("swaymsg");
+      if (QStandardPaths::findExecutable(swaymsg).isEmpty()) return missingCommand(swaymsg, path);
       const QString given = swayPath(path);
       if (given.isEmpty())
         return {kExitNoWallpaperSetter,
@@ -190,7 +201,7 @@ WallpaperResult setWallpaper(Desktop desktop, const QString& path) {
                                             "sway にそのまま渡せるパスにできません。"
                                             "手で設定してください: %1")
                     .arg(path)};
-      return byCommand(QStringLiteral("swaymsg"),
+      return byCommand(swaymsg,
                        {QStringLiteral("output"), QStringLiteral("*"), QStringLiteral("bg"), given,
                         QStringLiteral("fill")},
                        path);

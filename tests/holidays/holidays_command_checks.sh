@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built calcanvas-holidays as a command: help, version, each exit code with its
-# one-line message, an import and a show, and no file left half written.
+# one-line message, an import and a show, and no file left half written. Every run has a
+# time limit: files that used to keep it busy for minutes, or blocked it, are among them.
 # Usage: holidays_command_checks.sh PROGRAM DATA_DIR NATIONAL_CSV
 set -uo pipefail
 # grep that reads all its input, so the writer of a pipe never dies of SIGPIPE under pipefail.
@@ -26,7 +27,7 @@ expect() {
   shift 2
   local before got
   before=$(md5sum <"$set3")
-  "$program" "$@" >"$scratch/out" 2>"$scratch/err"
+  timeout 60 "$program" "$@" >"$scratch/out" 2>"$scratch/err"
   got=$?
   local what="calcanvas-holidays $*"
   [ "$got" -eq "$code" ] || fail "$what: exit $got, expected $code"
@@ -53,6 +54,48 @@ expect 4 "ファイルがありません: ../missing.ics" import ../missing.ics 
 expect 5 "iCalendar でも祝日 CSV" import ../notes.txt --set 3
 expect 6 "日付（DTSTART）がありません" import ../undated.ics --set 3
 expect 7 "1800〜1900 年の日がありません" import "$csv" --set 3 --to 1900
+# Files that ask for too much: one budget of a million steps for the whole file.
+ics() { printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\n%b%bEND:VCALENDAR\r\n' "$1" "$2"; }
+minutely=''
+for i in $(seq 20); do
+  minutely+="BEGIN:VEVENT\r\nUID:m$i\r\nDTSTART:20270101T000000Z\r\nRRULE:FREQ=MINUTELY;COUNT=4900000\r\nEND:VEVENT\r\n"
+done
+ics '' "$minutely" >../minutely.ics
+expect 5 "上限の 1000000 回を超えました" import ../minutely.ics --set 3 --from 2027 --to 2027
+daily=''
+for i in $(seq 1000); do
+  daily+="BEGIN:VEVENT\r\nUID:d$i\r\nDTSTART;VALUE=DATE:18000101\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\n"
+done
+ics '' "$daily" >../daily.ics
+expect 5 "--from と --to で年を絞ってください" import ../daily.ics --set 3
+ics 'BEGIN:VTIMEZONE\r\nTZID:X\r\nBEGIN:STANDARD\r\nDTSTART:16010101T000000\r\nRRULE:FREQ=HOURLY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n' \
+  'BEGIN:VEVENT\r\nUID:t\r\nDTSTART;TZID=X:20270101T100000\r\nEND:VEVENT\r\n' >../hourly-zone.ics
+expect 5 "時間帯「X」を読むうちに上限の" import ../hourly-zone.ics --set 3 --from 2027 --to 2027
+# One SUMMARY line of 30 MB: read in one pass, in a moment.
+{
+  printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:s\r\nDTSTART;VALUE=DATE:20270105\r\nSUMMARY:'
+  head -c 30000000 /dev/zero | tr '\0' a
+  printf '\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n'
+} >../long-line.ics
+cp "$set3" ../set3.before
+timeout 60 "$program" import ../long-line.ics --set 3 >"$scratch/out" 2>"$scratch/err" ||
+  fail "a 30 MB line: exit $?: $(head -c 300 "$scratch/err")"
+grep -qx '2027/1,5' <(tr -d '\r' <"$set3") || fail "a 30 MB line: its day is not in set 3"
+cp ../set3.before "$set3"
+rm -f ../long-line.ics ../daily.ics ../minutely.ics
+# A FIFO where the calendar file or a set file should be is never opened (nothing would
+# ever be read from it): said at once, the FIFO left as it is.
+mkfifo ../pipe.ics
+expect 4 "通常のファイルではありません" import ../pipe.ics --set 3
+set2=DATA/ADDITION_HOLIDAY_02.TXT
+mv "$set2" ../set2.txt
+mkfifo "$set2"
+timeout 60 "$program" import "$csv" --set 2 >"$scratch/out" 2>"$scratch/err"
+code=$?
+[ "$code" = 1 ] && grep -qF "は通常のファイルではありません" "$scratch/err" && [ -p "$set2" ] ||
+  fail "a set file that is a FIFO: exit $code: $(cat "$scratch/err")"
+rm "$set2" ../pipe.ics
+mv ../set2.txt "$set2"
 # A write that fails (the file-size limit fails it as a full disk does): set 3 stays.
 (
   failures=0

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <map>
@@ -170,6 +171,132 @@ TEST(CalendarFile, FilesThatAreNoCalendarOrLackADate) {
   }
 }
 
+// "BEGIN:VEVENT … END:VEVENT" n times, the UIDs numbered.
+std::string events(int n, const std::string& lines) {
+  std::string out;
+  for (int i = 0; i < n; ++i)
+    out += "BEGIN:VEVENT\r\nUID:e" + std::to_string(i) + "@test\r\n" + lines + "END:VEVENT\r\n";
+  return out;
+}
+
+// A zone whose summer time begins and ends by yearly rules from 1601, as calendar programs
+// write them: +0100 in summer, +0000 in winter.
+const std::string kZoneSince1601 =
+    "BEGIN:VTIMEZONE\r\nTZID:Islands\r\n"
+    "BEGIN:STANDARD\r\nDTSTART:16011028T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
+    "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nEND:STANDARD\r\n"
+    "BEGIN:DAYLIGHT\r\nDTSTART:16010325T010000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
+    "TZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+
+// The work of the whole file is bounded: occurrences, the days they add and a zone's
+// transitions from 1800 to 2200 all count, each event and each zone against one budget.
+TEST(CalendarFile, OneBudgetForTheWholeFile) {
+  constexpr long kBudget = 50'000;
+  const auto calendar = [](const std::string& zone, const std::string& body) {
+    return QByteArray::fromStdString("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + zone + body +
+                                     "END:VCALENDAR\r\n");
+  };
+  const std::string hourlySince1601 =
+      "BEGIN:VTIMEZONE\r\nTZID:X\r\nBEGIN:STANDARD\r\nDTSTART:16010101T000000\r\n"
+      "RRULE:FREQ=HOURLY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\n"
+      "END:VTIMEZONE\r\n";
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    int from, to;
+    const char* refusal;  // part of the message; nullptr: read within the budget
+  } cases[] = {
+      {"five daily rules of 3000",
+       calendar("", events(5,
+                           "DTSTART;VALUE=DATE:20000101\r\n"
+                           "RRULE:FREQ=DAILY;COUNT=3000\r\n")),
+       1800, 2200, nullptr},
+      {"twenty of them: the budget is the file's, not each rule's",
+       calendar("", events(20, "DTSTART;VALUE=DATE:20000101\r\nRRULE:FREQ=DAILY;COUNT=3000\r\n")),
+       1800, 2200, "予定（UID e"},
+      {"minutely rules with a count of millions",
+       calendar("",
+                events(20, "DTSTART:20270101T000000Z\r\nRRULE:FREQ=MINUTELY;COUNT=4900000\r\n")),
+       2027, 2027, "--from と --to で年を絞ってください"},
+      {"daily rules without end, every year asked",
+       calendar("", events(10, "DTSTART;VALUE=DATE:19000101\r\nRRULE:FREQ=DAILY\r\n")), 1800, 2200,
+       "上限の 50000 回を超えました"},
+      {"the same, one year asked",
+       calendar("", events(10, "DTSTART;VALUE=DATE:19000101\r\nRRULE:FREQ=DAILY\r\n")), 2027, 2027,
+       nullptr},
+      {"a zone that changes every hour since 1601",
+       calendar(hourlySince1601, events(1, "DTSTART;TZID=X:20270101T100000\r\n")), 2027, 2027,
+       "時間帯「X」を読むうちに"},
+      {"a zone's yearly rules since 1601",
+       calendar(kZoneSince1601, events(1, "DTSTART;TZID=Islands:20270101T100000\r\n")), 1800, 2200,
+       nullptr},
+      {"a day that never comes, looked for to the year 2583",
+       calendar("", events(1,
+                           "DTSTART;VALUE=DATE:20270101\r\n"
+                           "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30\r\n")),
+       2027, 2027, "上限の"},
+      {"an hourly rule that picks days",
+       calendar("", events(1,
+                           "SUMMARY:朝礼\r\nDTSTART:20270101T000000Z\r\n"
+                           "RRULE:FREQ=HOURLY;BYDAY=1MO\r\n")),
+       2027, 2027, "予定「朝礼」の繰り返し（FREQ=HOURLY に BY… の指定）は数えきれません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CalendarDays read = readCalendarDays(c.bytes, c.from, c.to, kBudget);
+    if (!c.refusal) {
+      EXPECT_EQ(read.error, CalendarError::None) << read.message.toStdString();
+      EXPECT_FALSE(read.days.empty());
+      continue;
+    }
+    EXPECT_EQ(read.error, CalendarError::TooMuchWork);
+    EXPECT_TRUE(read.message.contains(QString::fromUtf8(c.refusal))) << read.message.toStdString();
+    EXPECT_TRUE(read.days.empty());
+  }
+}
+
+// Times in a zone whose rules begin in 1601 keep their summer and winter offsets: each
+// exception is written in UTC and takes away the occurrence at that instant only.
+TEST(CalendarFile, ZoneRulesFromBefore1800KeepTheirOffsets) {
+  const QByteArray bytes = QByteArray::fromStdString(
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + kZoneSince1601 +
+      // 00:30 local: in summer 23:30 UTC the day before, in winter 00:30 UTC.
+      "BEGIN:VEVENT\r\nUID:z@test\r\nDTSTART;TZID=Islands:20270701T003000\r\n"
+      "RRULE:FREQ=DAILY;COUNT=3\r\nEXDATE:20270701T233000Z\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:w@test\r\nDTSTART;TZID=Islands:20271201T003000\r\n"
+      "RRULE:FREQ=DAILY;COUNT=3\r\nEXDATE:20271202T003000Z\r\nEND:VEVENT\r\n"
+      // A zone of one observance counted from 1700, its count running out in 1850.
+      "BEGIN:VTIMEZONE\r\nTZID:Old\r\nBEGIN:STANDARD\r\nDTSTART:17000101T000000\r\n"
+      "RRULE:FREQ=YEARLY;COUNT=151\r\nTZOFFSETFROM:+0500\r\nTZOFFSETTO:+0500\r\n"
+      "END:STANDARD\r\nEND:VTIMEZONE\r\n"
+      "BEGIN:VEVENT\r\nUID:o@test\r\nDTSTART;TZID=Old:20270301T030000\r\n"
+      "RRULE:FREQ=DAILY;COUNT=2\r\nEXDATE:20270301T220000Z\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n");
+  const CalendarDays read = readCalendarDays(bytes, 2027, 2027, 50'000);
+  ASSERT_EQ(read.error, CalendarError::None) << read.message.toStdString();
+  EXPECT_EQ(monthsOf(read.days),
+            (std::vector<std::string>{"2027/3:1", "2027/7:1,3", "2027/12:1,3"}));
+}
+
+// libical's own reading of a text searches to the end of a line for every 80 bytes: a
+// SUMMARY of megabytes took minutes. Read a piece at a time, it takes a moment.
+TEST(CalendarFile, ALineOfMegabytesIsReadInOnePass) {
+  const QByteArray bytes = QByteArray::fromStdString(
+      ics(("BEGIN:VEVENT\r\nUID:long@test\r\nDTSTART;VALUE=DATE:20270105\r\nSUMMARY:" +
+           std::string(8 << 20, 'a') + "\r\nEND:VEVENT\r\n")
+              .c_str()));
+  const CalendarDays read = readCalendarDays(bytes, 1800, 2200);
+  ASSERT_EQ(read.error, CalendarError::None) << read.message.left(200).toStdString();
+  EXPECT_EQ(monthsOf(read.days), std::vector<std::string>{"2027/1:5"});
+  // A message naming it stays one short line.
+  const CalendarDays undated = readCalendarDays(
+      QByteArray::fromStdString(ics(
+          ("BEGIN:VEVENT\r\nSUMMARY:" + std::string(1 << 20, 'b') + "\r\nEND:VEVENT\r\n").c_str())),
+      1800, 2200);
+  EXPECT_EQ(undated.error, CalendarError::NoDate);
+  EXPECT_LT(undated.message.size(), 100) << undated.message.left(200).toStdString();
+}
+
 TEST(HolidaysOptions, CommandsOptionsAndMistakes) {
   const struct {
     const char* args;
@@ -327,6 +454,48 @@ TEST(HolidaysRun, ImportKeepsTheMonthLinesAndReplacesTheDatedOnes) {
   ASSERT_EQ(made.size(), 13 + 8);
   EXPECT_EQ(made[1], QByteArray("1月"));
   EXPECT_EQ(made[12], QByteArray("12月"));
+}
+
+// An import of some years replaces the dated lines of those years only; a set file that
+// is a link is written where it leads, by a sibling there, and stays a link.
+TEST(HolidaysRun, ImportOfSomeYearsKeepsTheOthersAndWritesThroughALink) {
+  HolidaysScratch s;
+  const QString set3 = QStringLiteral("DATA\\ADDITION_HOLIDAY_03.TXT");
+  const QString file = s.calendar(QByteArray::fromStdString(kFixture));
+  // The set itself lives in another folder; DATA holds a link to it.
+  const QString elsewhere = QDir(s.dir.path()).filePath(QStringLiteral("shared/set3.txt"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).path()));
+  ASSERT_TRUE(QFile::rename(s.host(set3), elsewhere));
+  ASSERT_TRUE(QFile::link(QStringLiteral("../shared/set3.txt"), s.host(set3)));
+  {
+    QFile f(elsewhere);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("2028/1,4\r\n2026/8,13,14\r\n2027/2,2\r\n; a note\r\n");
+  }
+  const QByteArray before = readAll(elsewhere);
+
+  ASSERT_EQ(s.run({"import", file, "--set", "3", "--from", "2027", "--to", "2027"}), kHolidaysOk)
+      << s.console.errors.join('\n').toStdString();
+  EXPECT_TRUE(QFileInfo(s.host(set3)).isSymLink());
+  const QList<QByteArray> after = splitLines(readAll(elsewhere));
+  EXPECT_EQ(after.mid(1, 12), splitLines(before).mid(1, 12));
+  EXPECT_EQ(after.mid(13),
+            (QList<QByteArray>{"; a note", "2026/8,13,14", "2027/1,6,13,27", "2027/3,30,31",
+                               "2027/4,1", "2027/5,1", "2027/6,7,21", "2027/8,10,11", "2027/9,1,2",
+                               "2027/10,15", "2028/1,4"}));
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 3, 2028, 1)), "1,2,3,4");
+  EXPECT_EQ(QDir(QFileInfo(elsewhere).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("set3.txt")});
+  EXPECT_EQ(QDir(s.host(QStringLiteral("DATA")))
+                .entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+            QStringList());
+
+  // A link that leads round in a circle is refused; nothing is written.
+  QFile::remove(s.host(set3));
+  ASSERT_TRUE(QFile::link(QStringLiteral("ADDITION_HOLIDAY_03.TXT"), s.host(set3)));
+  EXPECT_EQ(s.run({"import", file, "--set", "3"}), kHolidaysWriteFailed);
+  EXPECT_TRUE(s.console.errors.value(0).contains(QStringLiteral("何も書きませんでした")))
+      << s.console.errors.value(0).toStdString();
 }
 
 TEST(HolidaysRun, FailuresSayWhyAndLeaveTheSetWhole) {

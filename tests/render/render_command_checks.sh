@@ -63,6 +63,9 @@ expect 2 "月は 1〜12 で指定してください: 13" --months 12-13
 expect 2 "形式は bmp, png, jpg, pdf のどれかです: gif" --format gif --out ../out
 expect 2 "大きさの幅と高さは 16〜16384 ピクセルです: 16385x100" --size 16385x100 --out ../out
 expect 2 "解像度（dpi）は 30〜1200 です: 0" --size a4 --dpi 0 --out ../out
+# PDF pages beyond what readers take: 16384 pixels at 30 dpi is 39,322 points.
+expect 2 "PDF のページは一辺 3〜14400 pt です（39322 x 38 pt）" --size 16384x16 --dpi 30 --format pdf --out ../out
+expect 2 "PDF のページは一辺 3〜14400 pt です（1 x 1 pt）" --size 16x16 --dpi 1200 --format pdf --out ../out
 expect 2 "png は --out と一緒に使ってください" --format png
 expect 2 "不明なオプションです: --colour" --colour red
 # "--" ends the options: what follows is a word, and the renderer takes none.

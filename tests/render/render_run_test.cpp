@@ -277,7 +277,9 @@ TEST(RenderRun, FailuresLeaveNoFileBehind) {
        [](RenderScratch& w) { QDir().mkpath(siblingPathOf(w.host("BMP\\render-0"))); },
        "--months 1-2", kExitWriteFailed, "書き込めません: "},
       {"a PDF book that cannot be begun",
-       [](RenderScratch& w) { QDir(w.dir.path()).mkpath("out/2027-01_2027-03.pdf.part/x"); },
+       [](RenderScratch& w) {
+         QDir().mkpath(siblingPathOf(w.dir.filePath("out/2027-01_2027-03.pdf")) + "/x");
+       },
        "--year 2027 --months 1-3 --format pdf --out out", kExitWriteFailed, "書き込めません: "},
       {"a PDF book that cannot take its name",
        [](RenderScratch& w) { QDir(w.dir.path()).mkpath("out/2027-01_2027-03.pdf/x"); },

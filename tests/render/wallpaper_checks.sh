@@ -206,7 +206,13 @@ EOF
   XDG_RUNTIME_DIR="$scratch/run" RUN_PATH=$fakebin wp sway
   expect_error 8 "swaymsg: cannot reach the desktop" "a failing swaymsg"
   RUN_PATH=$fakebin wp Hyprland
-  expect_error 6 "手で設定してください" "no way to set"
+  expect_error 6 "（feh か xwallpaper を入れると設定できます）。手で設定してください" "no way to set"
+  # The desktop's own command not installed: no way to set it either.
+  rm -f "$fakebin"/*
+  RUN_PATH=$fakebin wp sway
+  expect_error 6 "swaymsg が見つからないので壁紙にできません" "sway without swaymsg"
+  RUN_PATH=$fakebin wp LXQt
+  expect_error 6 "pcmanfm-qt が見つからないので壁紙にできません" "LXQt without pcmanfm-qt"
   mkdir -p "$scratch/runtime"
   DBUS_SESSION_BUS_ADDRESS='' XDG_RUNTIME_DIR="$scratch/runtime" wp GNOME
   expect_error 7 "セッションバスがない" "GNOME without a session bus"
@@ -218,14 +224,15 @@ EOF
     fail "unprepared working folder: exit $code: $(cat "$scratch/err")"
   [ "$before" = "$(ls "$folder")" ] || fail "unprepared working folder: the wallpaper folder changed"
 
-  # The newest three of ours stay, other files too, nothing half written.
+  # The newest three of ours stay, other files too, beside the list of ours; nothing half
+  # written.
   local kept
   kept=$(cd "$folder" && ls -A | sort)
   local want
-  want=$(printf '%s\n' 2026-01_notours.png mine.png \
+  want=$(printf '%s\n' 2026-01_notours.png mine.png .calcanvas-wallpapers \
     "$(basename "$pic")" "$(ls "$folder" | grep -E "_$((number - 1))\.png$")" \
     "$(ls "$folder" | grep -E "_$((number - 2))\.png$")" | sort)
-  [ "$kept" = "$want" ] && [ "$(printf '%s\n' "$kept" | wc -l)" = 5 ] ||
+  [ "$kept" = "$want" ] && [ "$(printf '%s\n' "$kept" | wc -l)" = 6 ] ||
     fail "the folder keeps: $(echo "$kept" | tr '\n' ' ')"
 }
 

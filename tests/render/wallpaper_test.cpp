@@ -138,32 +138,77 @@ TEST(WallpaperFolder, NamesAndNumbers) {
   qunsetenv("XDG_DATA_HOME");
 }
 
-// A name is never taken twice: the next number after the highest, whatever is in between.
-TEST(WallpaperFolder, ClaimsTheNextFreeNumberAndKeepsTheNewestThree) {
+// Our pictures are those the folder's list names, each still the file that was written:
+// names of our form that the user put there, even one numbered 999999999, are never
+// removed or replaced, and numbering goes on after our own highest.
+TEST(WallpaperFolder, OnlyListedPicturesAreRemovedAndTheNewestThreeStay) {
   QTemporaryDir tmp;
   const QDir folder(tmp.path());
-  const auto put = [&](const QString& name) {
+  const auto put = [&](const QString& name, const QByteArray& bytes) {
     QFile f(folder.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(name.toUtf8());
+    f.write(bytes);
   };
-  put(QStringLiteral("2026-11_1024x768_4.png"));
-  put(QStringLiteral("mine.png"));
+  const auto claim = [&] {
+    put(QStringLiteral(".sibling"), "picture");
+    return QFileInfo(claimWallpaperName(folder.path(), folder.filePath(QStringLiteral(".sibling")),
+                                        2026, 12, {1024, 768}))
+        .fileName();
+  };
+  const QStringList users{"2026-12_1024x768_2.png", "2026-12_1024x768_999999999.png",
+                          "2026-11_1024x768_4.png", "mine.png"};
+  for (const QString& name : users) put(name, "the user's");
   QStringList claimed;
-  for (int i = 0; i < 4; ++i) {
-    put(QStringLiteral(".sibling"));
-    claimed << QFileInfo(claimWallpaperName(folder.path(),
-                                            folder.filePath(QStringLiteral(".sibling")), 2026, 12,
-                                            {1024, 768}))
-                   .fileName();
-  }
-  EXPECT_EQ(claimed, (QStringList{"2026-12_1024x768_5.png", "2026-12_1024x768_6.png",
-                                  "2026-12_1024x768_7.png", "2026-12_1024x768_8.png"}));
+  for (int i = 0; i < 4; ++i) claimed << claim();
+  EXPECT_EQ(claimed, (QStringList{"2026-12_1024x768_1.png", "2026-12_1024x768_3.png",
+                                  "2026-12_1024x768_4.png", "2026-12_1024x768_5.png"}));
   EXPECT_FALSE(folder.exists(QStringLiteral(".sibling")));
   keepNewestWallpapers(folder.path(), 3);
-  EXPECT_EQ(folder.entryList(QDir::Files),
-            (QStringList{"2026-12_1024x768_6.png", "2026-12_1024x768_7.png",
-                         "2026-12_1024x768_8.png", "mine.png"}));
+  QStringList expected = users + claimed.mid(1);
+  expected.sort();
+  EXPECT_EQ(folder.entryList(QDir::Files), expected);
+
+  // A picture of ours that the user has since replaced is theirs now.
+  QFile::remove(folder.filePath(claimed[1]));
+  put(claimed[1], "the user's again");
+  const QString next = claim();
+  EXPECT_EQ(next, QStringLiteral("2026-12_1024x768_6.png"));
+  keepNewestWallpapers(folder.path(), 2);
+  expected = users + QStringList{claimed[1], claimed[3], next};
+  expected.sort();
+  EXPECT_EQ(folder.entryList(QDir::Files), expected);
+  for (const QString& name : users + QStringList{claimed[1]})
+    EXPECT_TRUE(QFile(folder.filePath(name)).size() > 7) << name.toStdString();
+}
+
+// The folder as a link to the user's own folder: the picture goes there, but nothing is
+// removed through the link, not even pictures of ours.
+TEST(WallpaperFolder, NothingIsRemovedThroughALinkedFolder) {
+  QTemporaryDir tmp;
+  const QDir root(tmp.path());
+  ASSERT_TRUE(root.mkpath(QStringLiteral("Pictures")));
+  const QDir own(root.filePath(QStringLiteral("Pictures")));
+  QStringList names;
+  for (int n = 1; n <= 5; ++n) {
+    names << QStringLiteral("2027-01_800x600_%1.png").arg(n);
+    QFile f(own.filePath(names.last()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("the user's");
+  }
+  const QString linked = root.filePath(QStringLiteral("wallpaper"));
+  ASSERT_TRUE(QFile::link(own.path(), linked));
+  for (int i = 0; i < 4; ++i) {
+    QFile f(QDir(linked).filePath(QStringLiteral(".sibling")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("picture");
+    f.close();
+    names << QFileInfo(claimWallpaperName(linked, f.fileName(), 2027, 1, {800, 600})).fileName();
+  }
+  EXPECT_EQ(names.mid(5), (QStringList{"2027-01_800x600_6.png", "2027-01_800x600_7.png",
+                                       "2027-01_800x600_8.png", "2027-01_800x600_9.png"}));
+  keepNewestWallpapers(linked, 3);
+  names.sort();
+  EXPECT_EQ(own.entryList(QDir::Files), names);
 }
 
 }  // namespace
