@@ -8,12 +8,12 @@
 
 #include "calendar/month_data.h"
 #include "draw/composition.h"
-#include "draw/month_view.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
 #include "platform/headless_studio.h"
 #include "platform/pictures.h"
 #include "platform/png_encoder.h"
+#include "tools/month_view.h"
 
 namespace cc {
 

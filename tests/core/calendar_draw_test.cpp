@@ -9,8 +9,8 @@
 #include "calendar/block_file.h"
 #include "calendar/month_data.h"
 #include "calendar/weekday_blocks.h"
-#include "draw/month_view.h"
 #include "support/scratch_dir.h"
+#include "tools/month_view.h"
 
 namespace cc {
 namespace {
