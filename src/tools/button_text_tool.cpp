@@ -115,13 +115,10 @@ Mode pickEndColour(Studio& studio, QPointF press) {
 
 // The saved picture again at another size: the background and the button as recorded.
 Composition buttonComposition(Studio& studio, const ButtonSettings& b) {
-  Composition c;
-  c.background = backgroundPath(studio);
-  c.element = [b](Canvas& canvas, const OutputScale& scale) {
-    drawButton(canvas, b.text, b.left, b.top, b.font, b.sizeStep, b.frameWidth, b.colour,
-               b.startColour, b.endColour, b.fillDirection, scale);
-  };
-  return c;
+  return {backgroundPath(studio), [b](Canvas& canvas, const OutputScale& scale) {
+            drawButton(canvas, b.text, b.left, b.top, b.font, b.sizeStep, b.frameWidth, b.colour,
+                       b.startColour, b.endColour, b.fillDirection, scale);
+          }};
 }
 
 Mode place(Studio& studio, QPointF press) {

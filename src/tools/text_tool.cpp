@@ -54,12 +54,9 @@ Mode pickColour(Studio& studio, QPointF press) {
 
 // The saved picture again at another size: the background and the text as recorded.
 Composition textComposition(Studio& studio, const TextSettings& t) {
-  Composition c;
-  c.background = backgroundPath(studio);
-  c.element = [t](Canvas& canvas, const OutputScale& scale) {
-    drawFreeText(canvas, t.text, t.left, t.top, t.font, t.sizeStep, t.colour, scale);
-  };
-  return c;
+  return {backgroundPath(studio), [t](Canvas& canvas, const OutputScale& scale) {
+            drawFreeText(canvas, t.text, t.left, t.top, t.font, t.sizeStep, t.colour, scale);
+          }};
 }
 
 Mode place(Studio& studio, QPointF press) {
