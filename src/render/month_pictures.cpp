@@ -157,6 +157,8 @@ bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByte
   } catch (const ProgramEnd&) {
     result.stopped = true;
   } catch (const std::exception& e) {
+    // Qt and the standard library throw std::bad_alloc when a month at a large size finds no
+    // memory: the month cannot be made, and the run stops with the library's words.
     dialogs.message(QString::fromLocal8Bit(e.what()), Icon::Stop, std::nullopt);
     result.stopped = true;
   }
