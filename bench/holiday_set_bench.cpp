@@ -8,9 +8,9 @@
 
 #include "bench_support.h"
 #include "calendar/holiday_sets.h"
-#include "draw/preview.h"
 #include "files/settings_record.h"
 #include "platform/studio.h"
+#include "tools/preview.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ struct Bench {
 
 void BM_PreviewRedraw(benchmark::State& state) {
   Bench b(state.range(0) ? datedSet() : monthLines());
-  for (auto _ : state) cc::drawPreview(b.studio);
+  for (auto _ : state) cc::showPreview(b.studio);
 }
 BENCHMARK(BM_PreviewRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,7 @@
 #include "render/month_pictures.h"
 #include "render/render_run.h"
 #include "tools/large_picture.h"
+#include "tools/saving.h"
 
 namespace {
 

@@ -9,12 +9,14 @@
 
 #include "bench_support.h"
 #include "draw/palette.h"
-#include "draw/panel_layout.h"
 #include "draw/picture_info.h"
-#include "draw/preview.h"
 #include "draw/snapshots.h"
 #include "platform/panel.h"
 #include "platform/studio.h"
+#include "tools/palette_tool.h"
+#include "tools/panel_layout.h"
+#include "tools/picture_paths.h"
+#include "tools/preview.h"
 
 namespace {
 
@@ -52,15 +54,15 @@ BENCHMARK(BM_PaletteSnapshotAndDraw)->Unit(benchmark::kMillisecond);
 void BM_PictureInfoBoth(benchmark::State& state) {
   Idle b;
   for (auto _ : state) {
-    cc::drawPictureInfo(b.studio, cc::PictureRole::Background);
-    cc::drawPictureInfo(b.studio, cc::PictureRole::Paste);
+    cc::showPictureInfo(b.studio, cc::PictureRole::Background);
+    cc::showPictureInfo(b.studio, cc::PictureRole::Paste);
   }
 }
 BENCHMARK(BM_PictureInfoBoth)->Unit(benchmark::kMillisecond);
 
 void BM_CalendarPreview(benchmark::State& state) {
   Idle b;
-  for (auto _ : state) cc::drawPreview(b.studio);
+  for (auto _ : state) cc::showPreview(b.studio);
 }
 BENCHMARK(BM_CalendarPreview)->Unit(benchmark::kMillisecond);
 

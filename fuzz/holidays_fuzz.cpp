@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "calendar/holiday_sets.h"
-#include "draw/preview.h"
 #include "files/settings_record.h"
 #include "fuzz/fuzz_studio.h"
+#include "tools/preview.h"
 
 using namespace cc;
 
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.sizeStep = 1;  // the smallest calendar: its days are coloured as in any other
   fuzz::endsProgram([&] {
     writeSettings(f.studio, s);
-    drawPreview(f.studio);
+    showPreview(f.studio);
   });
 
   // The shipped set comes back for the next input, which may pick another set.

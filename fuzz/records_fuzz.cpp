@@ -20,6 +20,7 @@
 #include "fuzz/fuzz_studio.h"
 #include "platform/bmp_file.h"
 #include "shell/start_up.h"
+#include "tools/picture_paths.h"
 
 using namespace cc;
 
@@ -44,8 +45,8 @@ const std::vector<Reader>& readers() {
       {QStringLiteral("TMP\\VALK10.TXT"), rewrite<readSettings, writeSettings>},
       {QStringLiteral("TMP\\F_LIST.TXT"), rewrite<readListRows, writeListRows, restoreListRows>},
       {QStringLiteral("TMP\\F_BAPA_VAL.TXT"), rewrite<readSelector, writeSelector>},
-      {QStringLiteral("TMP\\VALK_10_GA.TXT"), rewrite<readBackgroundPath, writeBackgroundPath>},
-      {QStringLiteral("TMP\\VALK_80_GA.TXT"), rewrite<readPastePath, writePastePath>},
+      {QStringLiteral("TMP\\VALK_10_GA.TXT"), rewrite<backgroundPath, writeBackgroundPath>},
+      {QStringLiteral("TMP\\VALK_80_GA.TXT"), rewrite<pastePath, writePastePath>},
       {QStringLiteral("TMP\\VALK_80.TXT"), rewrite<readPasteSettings, writePasteSettings>},
       {QStringLiteral("TMP\\F_MOJI_VAL.TXT"), rewrite<readTextSettings, writeTextSettings>},
       {QStringLiteral("TMP\\F_BUMO_VAL.TXT"), rewrite<readButtonSettings, writeButtonSettings>},

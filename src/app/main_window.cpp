@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw/picture_info.h"
 #include "files/messages.h"
 #include "files/program_texts.h"
 #include "platform/fonts.h"

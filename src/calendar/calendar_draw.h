@@ -43,7 +43,7 @@ struct MonthExtras {
 void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
                   const MonthExtras& extras, const OutputScale& scale = {});
 
-// The month's inside at k times its size, the box's top-left at (X, Y) of the canvas drawn on.
+// The month's inside at k times its size, the box's top-left at (x, y) of the canvas drawn on.
 void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& grid,
                       const QString& label, float x, float y, const TextColours& colours,
                       const MonthExtras& extras, float k = 1.0f);

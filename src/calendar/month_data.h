@@ -37,8 +37,8 @@ struct PreparedMonth {
   bool notice = false;  // year 2190, March, English labels and frame width 16
   // Drawn without them: the glyph file's labels or the set's additional holidays.
   std::vector<MissingData> missing;
-  // A month outside 1..12 ("Sub CALE_JUN "), a fill direction the box cannot take ("Sub
-  // NIJIBOX <n>") or a glyph file with a broken block (the block-file faults).
+  // A month outside 1..12 ("Sub CALE_JUN "), a fill direction the box cannot take
+  // ("Sub NIJIBOX <n>") or a glyph file with a broken block (the block-file faults).
   Outcome stopBefore;
   // A weekday style without a header ("Sub CALE_DSP_YB"): it stops once the rest stands.
   Outcome stopAfter;

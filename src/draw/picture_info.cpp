@@ -99,8 +99,7 @@ void printCaption(Canvas& canvas, const QString& title, const QString& path,
   }
 }
 
-void backgroundArea(Studio& studio) {
-  const QString name = readBackgroundPath(studio);
+void backgroundArea(Studio& studio, const QString& name) {
   thumbnail(studio, name, 700, 80, 300, 225, true);
   raisedFrame(studio.canvas, 692, 72, 1008, 313, 8);
   fillBoxInColour(studio.canvas, 700, 320, 1700, 365, kWindowColour);
@@ -113,8 +112,7 @@ void backgroundArea(Studio& studio) {
                name + size.kindText(), sizeLine, 700, 320, Canvas::kWidth);
 }
 
-void pasteArea(Studio& studio) {
-  const QString name = readPastePath(studio);
+void pasteArea(Studio& studio, const QString& name) {
   fillBoxInColour(studio.canvas, 430, 380, 690, 721, kWindowColour);
   const ShownSize size = shownSize(studio, name);
   // The largest factor at which the picture fits 244 x 325; without a size the frame
@@ -136,18 +134,11 @@ void pasteArea(Studio& studio) {
 
 }  // namespace
 
-void drawPictureInfo(Studio& studio, PictureRole role) {
+void drawPictureInfo(Studio& studio, PictureRole role, const QString& path) {
   if (role == PictureRole::Background)
-    backgroundArea(studio);
+    backgroundArea(studio, path);
   else
-    pasteArea(studio);
-}
-
-void showPicturePaths(Studio& studio) {
-  const QString background = readBackgroundPath(studio);
-  const QString paste = readPastePath(studio);
-  studio.dialogs.message(QStringLiteral("背景画像=") + background +
-                         QStringLiteral("\n\n貼り付け画像=") + paste);
+    pasteArea(studio, path);
 }
 
 }  // namespace cc

@@ -61,23 +61,24 @@ void showSelectionMenu(Studio& studio, const QString& entries, const QString& pr
   writeMenuRecord(studio, {kMenuSnapshot, kMenuRow, entries, edges});
 }
 
-void pickMenuEntry(Studio& studio, float x, float y, std::int16_t& pickIndex, QString& pickText) {
+Outcome pickMenuEntry(Studio& studio, float x, float y, std::int16_t& pickIndex,
+                      QString& pickText) {
   pickIndex = -1;
   pickText.clear();
   MenuRecord menu = readMenuRecord(studio);
   // The record names its snapshot, which is always the menu snapshot; only that file is
   // ever restored and deleted, so a record changed by hand cannot remove another file.
-  if (static_cast<int>(std::floor(y / 16)) + 1 != menu.row) return;
+  if (static_cast<int>(std::floor(y / 16)) + 1 != menu.row) return {};
   for (int i = 1; i <= menu.edges[0]; ++i) {
     QString entry;
     splitCsv(menu.entries, entry);
     if (x < menu.edges[i]) {
       pickIndex = static_cast<std::int16_t>(i);
       pickText = entry;
-      restoreAndDeleteSnapshot(studio, kMenuSnapshot);
-      return;
+      return restoreAndDeleteSnapshot(studio, kMenuSnapshot);
     }
   }
+  return {};
 }
 
 MenuRecord readMenuRecord(Studio& studio) {

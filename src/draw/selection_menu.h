@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/outcome.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -33,8 +34,9 @@ void showSelectionMenu(Studio& studio, const QString& entries, const QString& pr
 
 // The entry under a press: its 1-based index and text, with the canvas restored from the
 // menu snapshot and the snapshot deleted; -1 and "" when the press hits no entry (or no
-// menu was ever shown), with nothing changed.
-void pickMenuEntry(Studio& studio, float x, float y, std::int16_t& pickIndex, QString& pickText);
+// menu was ever shown), with nothing changed. The outcome is the restore's (the flows tell
+// it as a notice).
+Outcome pickMenuEntry(Studio& studio, float x, float y, std::int16_t& pickIndex, QString& pickText);
 
 // The menu record: the snapshot it names, the row of the entries, the entries and their
 // edges.

@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "files/file_ops.h"
-#include "files/messages.h"
 #include "platform/bmp_file.h"
 #include "platform/pictures.h"
 #include "platform/regular_file.h"
@@ -34,21 +33,20 @@ bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
   return true;
 }
 
-// The notice of a missing snapshot names the procedure and its operation as it always has:
+// The message of a missing snapshot names the procedure and its operation as it always has:
 // 1 for a restore, 4 for a restore that deletes.
-void restore(Studio& studio, const QString& snapshotName, int operation) {
+Outcome restore(Studio& studio, const QString& snapshotName, int operation) {
   if (const auto held = studio.trouble.heldSnapshots.constFind(snapshotName);
       held != studio.trouble.heldSnapshots.cend()) {
     studio.canvas.setPicture(*held);
-    return;
+    return {};
   }
-  if (fileLength(studio.dir, snapshotName) == 0) {
-    showNotice(studio.dialogs, snapshotName + QStringLiteral(" なし  BAIGAZO_N  (") +
-                                   QString::number(operation) + u')');
-    return;
-  }
+  if (fileLength(studio.dir, snapshotName) == 0)
+    return {snapshotName + QStringLiteral(" なし  BAIGAZO_N  (") + QString::number(operation) +
+            u')'};
   if (!readSnapshotInto(studio.canvas, studio.dir.host(snapshotName)))
-    showNotice(studio.dialogs, QStringLiteral("画像として読み込めません: %1").arg(snapshotName));
+    return {QStringLiteral("画像として読み込めません: %1").arg(snapshotName)};
+  return {};
 }
 
 }  // namespace
@@ -65,8 +63,8 @@ void saveSnapshot(Studio& studio, const QString& snapshotName) {
   }
 }
 
-void restoreSnapshot(Studio& studio, const QString& snapshotName) {
-  restore(studio, snapshotName, 1);
+Outcome restoreSnapshot(Studio& studio, const QString& snapshotName) {
+  return restore(studio, snapshotName, 1);
 }
 
 void deleteSnapshot(Studio& studio, const QString& snapshotName) {
@@ -74,31 +72,30 @@ void deleteSnapshot(Studio& studio, const QString& snapshotName) {
   deleteWorkFile(studio.dir, snapshotName);
 }
 
-void restoreAndDeleteSnapshot(Studio& studio, const QString& snapshotName) {
-  restore(studio, snapshotName, 4);
+Outcome restoreAndDeleteSnapshot(Studio& studio, const QString& snapshotName) {
+  Outcome restored = restore(studio, snapshotName, 4);
   deleteSnapshot(studio, snapshotName);
+  return restored;
 }
 
 void saveBackgroundSnapshot(Studio& studio) {
   saveSnapshot(studio, kBackgroundSnapshot);
 }
 
-void restoreBackgroundSnapshot(Studio& studio) {
-  restoreSnapshot(studio, kBackgroundSnapshot);
+Outcome restoreBackgroundSnapshot(Studio& studio) {
+  return restoreSnapshot(studio, kBackgroundSnapshot);
 }
 
 void deleteBackgroundSnapshot(Studio& studio) {
   deleteSnapshot(studio, kBackgroundSnapshot);
 }
 
-void paintPictureOverCanvas(Studio& studio, const QString& name) {
+Outcome paintPictureOverCanvas(Studio& studio, const QString& name) {
   const LoadedPicture picture =
       studio.pictures.scaled(studio.dir.host(name), QSize(Canvas::kWidth, Canvas::kHeight));
-  if (!picture.ok()) {
-    studio.dialogs.message(picture.error);
-    return;
-  }
+  if (!picture.ok()) return {picture.error};
   studio.canvas.paintPicture(overWhite(picture.image), 0, 0, Canvas::kWidth, Canvas::kHeight);
+  return {};
 }
 
 }  // namespace cc

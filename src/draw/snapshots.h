@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "platform/outcome.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -11,22 +12,22 @@ namespace cc {
 // for the run instead (the user told once) and restored from there, so a flow never goes on
 // over a canvas it cannot put back.
 void saveSnapshot(Studio& studio, const QString& snapshotName);
-// Restores the canvas from the snapshot. A missing or empty file shows a notice and leaves
-// the canvas as it is.
-void restoreSnapshot(Studio& studio, const QString& snapshotName);
+// Restores the canvas from the snapshot. A missing or empty file, or one that is no picture,
+// leaves the canvas as it is; the outcome says so (the flows tell it as a notice).
+Outcome restoreSnapshot(Studio& studio, const QString& snapshotName);
 // Deletes the snapshot, the one kept in memory too.
 void deleteSnapshot(Studio& studio, const QString& snapshotName);
 // Restores, then deletes.
-void restoreAndDeleteSnapshot(Studio& studio, const QString& snapshotName);
+Outcome restoreAndDeleteSnapshot(Studio& studio, const QString& snapshotName);
 
 // The text tools' snapshot of the background alone, TMP\FIXEDTMP.BMP.
 inline const QString kBackgroundSnapshot = QStringLiteral("TMP\\FIXEDTMP.BMP");
 void saveBackgroundSnapshot(Studio& studio);
-void restoreBackgroundSnapshot(Studio& studio);
+Outcome restoreBackgroundSnapshot(Studio& studio);
 void deleteBackgroundSnapshot(Studio& studio);
 
-// The picture file stretched over the whole canvas. A file that cannot be read is told in
-// a plain message naming it, and the canvas stays as it was.
-void paintPictureOverCanvas(Studio& studio, const QString& name);
+// The picture file stretched over the whole canvas. A file that cannot be read leaves the
+// canvas as it was; the outcome names it.
+Outcome paintPictureOverCanvas(Studio& studio, const QString& name);
 
 }  // namespace cc

@@ -8,6 +8,14 @@ void showNotice(Dialogs& dialogs, const QString& prompt) {
   dialogs.message(prompt, Icon::Exclamation, kNoticeTitle);
 }
 
+void showNotice(Dialogs& dialogs, const Outcome& outcome) {
+  if (!outcome.ok()) showNotice(dialogs, outcome.message);
+}
+
+void showMessage(Dialogs& dialogs, const Outcome& outcome) {
+  if (!outcome.ok()) dialogs.message(outcome.message);
+}
+
 void fatalStop(Dialogs& dialogs, const QString& prompt) {
   dialogs.message(prompt, Icon::Stop, kFatalTitle);
   endProgram();
@@ -15,26 +23,6 @@ void fatalStop(Dialogs& dialogs, const QString& prompt) {
 
 void showCopyrightNotice(Dialogs& dialogs) {
   dialogs.message(kNoticeText, Icon::None, QStringLiteral(" "));
-}
-
-void tellFileTrouble(Studio& studio) {
-  FileTrouble& t = studio.trouble;
-  if (!t.pending()) return;
-  QStringList parts;
-  if (!t.unwritable.isEmpty())
-    parts << QStringLiteral(
-                 "次のファイルに書き込めませんでした。ファイルは前の内容のまま残っています。"
-                 "ディスクの空き容量と、書き込みが許可されているかを確かめて下さい。\n") +
-                 t.unwritable.join(QLatin1Char('\n'));
-  if (!t.oversized.isEmpty())
-    parts << QStringLiteral(
-                 "次の記録ファイルは大きすぎる（64 KB を超える）ため読み込めませんでした。"
-                 "既定の値を使います。\n") +
-                 t.oversized.join(QLatin1Char('\n'));
-  studio.dialogs.message(parts.join(QStringLiteral("\n\n")));
-  t.told += t.unwritable + t.oversized;
-  t.unwritable.clear();
-  t.oversized.clear();
 }
 
 }  // namespace cc

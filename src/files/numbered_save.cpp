@@ -145,7 +145,7 @@ Outcome writeLargePicture(const WorkDir& dir, int number, const LargePicture& la
           QStringLiteral(" は保存できませんでした。空き容量と書き込みの許可を確かめて下さい。")};
 }
 
-bool saveNumberedPicture(Studio& studio, const LargePicture& large) {
+NumberedSave saveCanvasNumbered(Studio& studio, const LargePicture& large) {
   NumberClaim claim;
   // The picture is written whole under a name of this process's own, then moved to its
   // number.
@@ -161,8 +161,7 @@ bool saveNumberedPicture(Studio& studio, const LargePicture& large) {
     claim.counted = advanced.written;
     claim.number = advanced.number;
   } else if (claim.number == 0) {
-    studio.dialogs.message(noFreeNumberMessage() + QStringLiteral("\n\n"), Icon::Exclamation);
-    return false;
+    return {false, noFreeNumberMessage() + QStringLiteral("\n\n"), Icon::Exclamation, {}};
   }
   const bool counted = claim.counted;
   const QString name = numberedPictureName(claim.number);
@@ -190,12 +189,8 @@ bool saveNumberedPicture(Studio& studio, const LargePicture& large) {
     if (!studio.trouble.told.contains(kCounterFile)) studio.trouble.told << kCounterFile;
   }
   // A saved picture's box also names its folder and offers to open it.
-  if (saved)
-    studio.dialogs.messageWithFolder(text + QStringLiteral("\n\n"),
-                                     QDir(studio.dir.host(QStringLiteral("BMP"))).absolutePath());
-  else
-    studio.dialogs.message(text + QStringLiteral("\n\n"));
-  return saved;
+  return {saved, text + QStringLiteral("\n\n"), Icon::None,
+          saved ? QDir(studio.dir.host(QStringLiteral("BMP"))).absolutePath() : QString()};
 }
 
 }  // namespace cc

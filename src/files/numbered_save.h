@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/dialogs.h"
 #include "platform/outcome.h"
 #include "platform/paths.h"
 #include "platform/studio.h"
@@ -79,13 +80,22 @@ struct LargePicture {
 // numbered saves write their large pictures with it.
 Outcome writeLargePicture(const WorkDir& dir, int number, const LargePicture& large);
 
-// Saves the whole canvas under the next free number and tells the user the name, or that
-// saving failed (a failed write still uses up its number), and when the counter could not be
-// written, that too. With a large picture wanted and the BMP saved, the large picture is then
-// drawn, encoded as PNG, written to a sibling and moved to largePictureName of the same
-// number (never over a file); the message, shown once both files are whole, adds a line
-// naming it or saying why it is missing. A large picture that fails leaves the BMP and the
-// counter as they are. True when the BMP was saved.
-bool saveNumberedPicture(Studio& studio, const LargePicture& large = {});
+// What a numbered save did and what the user is to be told: the box's text and icon, and
+// the folder the box offers to open ("" for none).
+struct NumberedSave {
+  bool saved = false;  // the BMP is in its place
+  QString message;
+  Icon icon = Icon::None;
+  QString folder;
+};
+
+// Saves the whole canvas under the next free number; the message names it, or says that
+// saving failed (a failed write still uses up its number) or that no number was free, and
+// when the counter could not be written, that too. With a large picture wanted and the BMP
+// saved, the large picture is then drawn, encoded as PNG, written to a sibling and moved to
+// largePictureName of the same number (never over a file); the message, made once both
+// files are whole, adds a line naming it or saying why it is missing. A large picture that
+// fails leaves the BMP and the counter as they are.
+NumberedSave saveCanvasNumbered(Studio& studio, const LargePicture& large = {});
 
 }  // namespace cc

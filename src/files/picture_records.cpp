@@ -45,8 +45,8 @@ void writePictureRecord(Studio& studio, const QString& record, const QString& pa
   if (!path.isEmpty()) RecordWriter().line(path).commit(studio, record);
 }
 
-// The user is told which picture has vanished and that the placeholder stands for it.
-void tellVanished(Studio& studio, PictureRole role, const QString& vanished) {
+// Which picture has vanished and that the placeholder stands for it.
+Outcome vanishedPicture(Studio& studio, PictureRole role, const QString& vanished) {
   const QString name =
       role == PictureRole::Background ? QStringLiteral("背景画像") : QStringLiteral("貼り付け画像");
   // A record whose line is empty names no picture: the record itself is what to name.
@@ -58,9 +58,8 @@ void tellVanished(Studio& studio, PictureRole role, const QString& vanished) {
                 .arg(name, vanished)
           : QStringLiteral("%1 %2 が見つかりません（消されたか、空のファイルです）。")
                 .arg(name, vanished);
-  studio.dialogs.message(
-      missing + QStringLiteral("\n代わりに紺一色の %1 を使います。別の画像を選んで下さい。")
-                    .arg(kPlaceholderPicture));
+  return {missing + QStringLiteral("\n代わりに紺一色の %1 を使います。別の画像を選んで下さい。")
+                        .arg(kPlaceholderPicture)};
 }
 
 std::int32_t le32(const QByteArray& bytes, int at) {
@@ -71,31 +70,31 @@ std::int32_t le32(const QByteArray& bytes, int at) {
 
 }  // namespace
 
-QString readPicturePath(Studio& studio, PictureRole role) {
+Result<QString> readPicturePath(Studio& studio, PictureRole role) {
   const QString& record = recordOf(role);
   RecordReader reader;
   if (!recordPresent(studio, record) || !reader.open(studio, record)) {
     writePictureRecord(studio, record, kDefaultPicture);
-    return kDefaultPicture;
+    return {kDefaultPicture, {}};
   }
   QString path;
   reader.readLine(path);
-  if (fileLength(studio.dir, path) != 0) return path;
+  if (fileLength(studio.dir, path) != 0) return {path, {}};
   // The picture has vanished (or is empty): the placeholder takes its place, once, and the
-  // user is told which picture is missing (unless none was ever chosen).
+  // outcome says which picture is missing (unless none was ever chosen).
   writePlaceholder(studio);
   writePictureRecord(studio, record, kPlaceholderPicture);
   if (role == PictureRole::Background) followInSettings(studio, path);
   // The default name stands for no picture chosen yet: there is nothing to tell.
-  if (path != kDefaultPicture) tellVanished(studio, role, path);
-  return kPlaceholderPicture;
+  if (path == kDefaultPicture) return {kPlaceholderPicture, {}};
+  return {kPlaceholderPicture, vanishedPicture(studio, role, path)};
 }
 
-QString readBackgroundPath(Studio& studio) {
+Result<QString> readBackgroundPath(Studio& studio) {
   return readPicturePath(studio, PictureRole::Background);
 }
 
-QString readPastePath(Studio& studio) {
+Result<QString> readPastePath(Studio& studio) {
   return readPicturePath(studio, PictureRole::Paste);
 }
 

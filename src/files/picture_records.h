@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/outcome.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -20,11 +21,11 @@ enum class PictureRole : std::int16_t { Background = 1, Paste = 2 };
 
 // Reads the picture path: the default when the record is missing or empty (written so), the
 // placeholder when the recorded file is missing or empty (a dark-blue picture is saved
-// under that name, the record is rewritten, the user is told which picture is missing, and
-// for the background a settings record that named it follows).
-QString readBackgroundPath(Studio& studio);
-QString readPastePath(Studio& studio);
-QString readPicturePath(Studio& studio, PictureRole role);
+// under that name, the record is rewritten, and for the background a settings record that
+// named it follows). The outcome then says which picture is missing, for the flow to tell.
+Result<QString> readBackgroundPath(Studio& studio);
+Result<QString> readPastePath(Studio& studio);
+Result<QString> readPicturePath(Studio& studio, PictureRole role);
 // Writes a non-empty path as the record's only line; an empty path leaves the record alone.
 void writeBackgroundPath(Studio& studio, const QString& path);
 void writePastePath(Studio& studio, const QString& path);

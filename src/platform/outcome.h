@@ -12,7 +12,8 @@ struct Outcome {
   bool ok() const { return message.isEmpty(); }
 };
 
-// A value with the outcome of making it: the value stands only when the outcome is ok.
+// A value with the outcome of making it. When the outcome is not ok the value is what the
+// step fell back on (a placeholder, a default, or nothing), as the step says.
 template <class T>
 struct Result {
   T value{};

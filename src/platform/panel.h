@@ -55,8 +55,8 @@ inline constexpr int kControlCount = static_cast<int>(Control::Count);
 // Left edge that takes a control off the canvas.
 inline constexpr int kOffCanvas = -1000;
 
-// The holiday weekdays are SundayCheck..Check7; MondayFirstCheck..Check10 are the calendar
-// conventions.
+// Check boxes 1..7 are the holiday weekdays, SundayCheck to SaturdayCheck; 8..10, from
+// MondayFirstCheck to EraCheck, the calendar conventions.
 inline constexpr int kHolidayChecks = 7;
 inline constexpr int kCheckCount = 10;
 
@@ -77,19 +77,21 @@ class Panel {
 
   // Setting a check box, an option button or a list row from code runs that control's
   // click handler, as a user's click would.
-  virtual void setCheck(int n, int value) = 0;  // SundayCheck..Check10
+  virtual void setCheck(int n, int value) = 0;  // check box n, 1..10 (checkControl)
   virtual int check(int n) const = 0;
-  virtual void setOption(int group, int index, bool on) = 0;  // Option1..Option5
+  // Option group 1..5: fill direction, size, month style, weekday style, holiday set; the
+  // button's index within its group.
+  virtual void setOption(int group, int index, bool on) = 0;
   virtual bool option(int group, int index) const = 0;
   // The hint an option button shows while the pointer rests on it.
   virtual void setOptionTip(int group, int index, const QString& tip) = 0;
-  virtual void selectRow(int list, int row) = 0;  // YearList..List3
+  virtual void selectRow(int list, int row) = 0;  // list 1 years, 2 months, 3 frame widths
   virtual int selectedRow(int list) const = 0;
   virtual int rowCount(int list) const = 0;
   virtual QString rowText(int list, int row) const = 0;
 
-  // The output-size chooser OutputSizeChooser: its entries and the one shown. Showing an entry from
-  // code runs no handler; a user's choice does. A panel without the chooser ignores it (-1).
+  // The output-size chooser: its entries and the one shown. Showing an entry from code runs
+  // no handler; a user's choice does. A panel without the chooser ignores it (-1).
   virtual void setSizeEntries(const QStringList& entries, int shown) {
     (void)entries;
     (void)shown;

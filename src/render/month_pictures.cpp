@@ -10,13 +10,13 @@
 
 #include "calendar/month_data.h"
 #include "draw/composition.h"
-#include "draw/month_view.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
 #include "platform/headless_studio.h"
 #include "platform/pictures.h"
 #include "platform/png_encoder.h"
 #include "render/memory_room.h"
+#include "tools/month_view.h"
 
 namespace cc {
 
@@ -192,6 +192,8 @@ bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByte
     dialogs.message(pictureMemoryMessage(scene_.base.size()), Icon::Stop, std::nullopt);
     result.stopped = result.noMemory = true;
   } catch (const std::exception& e) {
+    // Whatever else Qt or the standard library throws while a month is drawn and encoded:
+    // the month cannot be made, and the run stops with the library's words.
     dialogs.message(QString::fromLocal8Bit(e.what()), Icon::Stop, std::nullopt);
     result.stopped = true;
   }

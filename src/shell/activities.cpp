@@ -1,11 +1,11 @@
 #include "shell/activities.h"
 
-#include "draw/palette.h"
-#include "draw/preview.h"
 #include "draw/snapshots.h"
 #include "tools/button_text_tool.h"
 #include "tools/calendar_placement.h"
+#include "tools/palette_tool.h"
 #include "tools/paste_tool.h"
+#include "tools/preview.h"
 #include "tools/text_tool.h"
 
 namespace cc {
@@ -22,7 +22,7 @@ Mode idlePress(Studio& studio, QPointF press) {
 // Colour choice: the preview and the palette snapshot follow every press, picked or not.
 Mode colourChoicePress(Studio& studio, QPointF press) {
   const Mode next = palettePress(studio, press);
-  drawPreview(studio);
+  showPreview(studio);
   saveSnapshot(studio, kPaletteSnapshot);
   return next;
 }

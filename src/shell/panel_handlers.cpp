@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "draw/preview.h"
 #include "files/calendar_look_record.h"
 #include "files/list_rows.h"
 #include "files/output_record.h"
 #include "files/settings_record.h"
 #include "files/text_split.h"
+#include "tools/preview.h"
 
 namespace cc {
 
@@ -34,7 +34,7 @@ void onCheckClick(Studio& studio, int n) {
   CalendarSettings s = readSettings(studio);
   s.holidayFlags[n] = static_cast<std::int16_t>(studio.panel.check(n));
   writeSettings(studio, s);
-  drawPreview(studio);
+  showPreview(studio);
 }
 
 void onConventionClick(Studio& studio, int n) {
@@ -52,7 +52,7 @@ void onConventionClick(Studio& studio, int n) {
     look.yearStyle = on ? 1 : 0;
   }
   writeCalendarLook(studio, look);
-  drawPreview(studio);
+  showPreview(studio);
 }
 
 void onOptionClick(Studio& studio, int group) {
@@ -82,7 +82,7 @@ void onOptionClick(Studio& studio, int group) {
       return;
   }
   writeSettings(studio, s);
-  drawPreview(studio);
+  showPreview(studio);
 }
 
 void onListClick(Studio& studio, int list) {
@@ -105,7 +105,7 @@ void onListClick(Studio& studio, int list) {
   }
   writeSettings(studio, s);
   writeListRow(studio, which, row);
-  drawPreview(studio);
+  showPreview(studio);
 }
 
 void onOutputSizeChoice(Studio& studio) {

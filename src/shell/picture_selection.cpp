@@ -1,10 +1,10 @@
 #include "shell/picture_selection.h"
 
-#include "draw/picture_info.h"
 #include "files/paste_record.h"
 #include "files/selector_record.h"
 #include "files/settings_record.h"
 #include "platform/regular_file.h"
+#include "tools/picture_paths.h"
 
 namespace cc {
 
@@ -53,14 +53,21 @@ void onFileChosen(Studio& studio, const QString& folder, const QString& file) {
     if (file.isEmpty() || !usable(studio, folder, file)) return;
     s.backgroundPath = chosen;
     writeSettings(studio, s);
-    drawPictureInfo(studio, PictureRole::Background);
+    showPictureInfo(studio, PictureRole::Background);
   } else if (role == PictureRole::Paste) {
     PasteSettings p = readPasteSettings(studio);
     if (file.isEmpty() || !usable(studio, folder, file)) return;
     p.path = chosen;
     writePasteSettings(studio, p);
-    drawPictureInfo(studio, PictureRole::Paste);
+    showPictureInfo(studio, PictureRole::Paste);
   }
+}
+
+void showPicturePaths(Studio& studio) {
+  const QString background = backgroundPath(studio);
+  const QString paste = pastePath(studio);
+  studio.dialogs.message(QStringLiteral("背景画像=") + background +
+                         QStringLiteral("\n\n貼り付け画像=") + paste);
 }
 
 }  // namespace cc

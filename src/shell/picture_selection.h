@@ -1,4 +1,5 @@
-// The background/paste selector button and the press on the file list of the browser.
+// The background/paste selector button, the press on the file list of the browser and the
+// picture-name check of FileNameCheckButton.
 #pragma once
 
 #include <QString>
@@ -17,5 +18,8 @@ void onSelectorClick(Studio& studio);
 // record cannot hold (a backslash or a line break in it) or a FIFO, device or socket is
 // refused with a message and nothing is stored.
 void onFileChosen(Studio& studio, const QString& folder, const QString& file);
+
+// Both recorded picture names in a plain message box.
+void showPicturePaths(Studio& studio);
 
 }  // namespace cc

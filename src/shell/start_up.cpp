@@ -1,7 +1,5 @@
 #include "shell/start_up.h"
 
-#include "draw/palette.h"
-#include "draw/panel_layout.h"
 #include "files/calendar_look_record.h"
 #include "files/list_rows.h"
 #include "files/settings_record.h"
@@ -9,6 +7,8 @@
 #include "platform/modes.h"
 #include "platform/safe_file.h"
 #include "shell/panel_handlers.h"
+#include "tools/palette_tool.h"
+#include "tools/panel_layout.h"
 
 namespace cc {
 

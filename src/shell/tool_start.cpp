@@ -1,8 +1,8 @@
 #include "shell/tool_start.h"
 
-#include "draw/panel_layout.h"
 #include "shell/activities.h"
 #include "tools/calendar_placement.h"
+#include "tools/panel_layout.h"
 
 namespace cc {
 namespace {

@@ -8,11 +8,10 @@
 #include "files/button_record.h"
 #include "files/file_ops.h"
 #include "files/messages.h"
-#include "files/numbered_save.h"
-#include "files/picture_records.h"
 #include "files/text_split.h"
 #include "platform/bmp_file.h"
 #include "tools/large_picture.h"
+#include "tools/picture_paths.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -62,7 +61,7 @@ Mode pickSizeAndText(Studio& studio, QPointF press) {
     writeLastButtonText(studio, text);
     b.text = text;
     writeButtonSettings(studio, b);
-    restoreBackgroundSnapshot(studio);
+    showNotice(studio.dialogs, restoreBackgroundSnapshot(studio));
     showSelectionMenu(
         studio, numberList(0, 80, 4),
         QStringLiteral("枠幅を指定     (0:文字のみ表示　　＜ボタンは表示されない＞　　)"),
@@ -109,20 +108,17 @@ Mode pickStartColour(Studio& studio, QPointF press) {
 Mode pickEndColour(Studio& studio, QPointF press) {
   return colourStep(studio, press, Mode::ButtonPlace, [&](ColourValue colour) {
     changeRecord(studio, [&](ButtonSettings& b) { b.endColour = colour; });
-    restoreBackgroundSnapshot(studio);
+    showNotice(studio.dialogs, restoreBackgroundSnapshot(studio));
     showPlacingStatus(studio, kTextToolTitle);
   });
 }
 
 // The saved picture again at another size: the background and the button as recorded.
 Composition buttonComposition(Studio& studio, const ButtonSettings& b) {
-  Composition c;
-  c.background = readBackgroundPath(studio);
-  c.element = [b](Canvas& canvas, const OutputScale& scale) {
-    drawButton(canvas, b.text, b.left, b.top, b.font, b.sizeStep, b.frameWidth, b.colour,
-               b.startColour, b.endColour, b.fillDirection, scale);
-  };
-  return c;
+  return {backgroundPath(studio), [b](Canvas& canvas, const OutputScale& scale) {
+            drawButton(canvas, b.text, b.left, b.top, b.font, b.sizeStep, b.frameWidth, b.colour,
+                       b.startColour, b.endColour, b.fillDirection, scale);
+          }};
 }
 
 Mode place(Studio& studio, QPointF press) {

@@ -3,13 +3,13 @@
 #include "calendar/calendar_draw.h"
 #include "calendar/month_data.h"
 #include "draw/menu_grid.h"
-#include "draw/month_view.h"
-#include "draw/panel_layout.h"
 #include "files/calendar_look_record.h"
-#include "files/picture_records.h"
 #include "files/settings_record.h"
 #include "platform/pictures.h"
 #include "tools/large_picture.h"
+#include "tools/month_view.h"
+#include "tools/panel_layout.h"
+#include "tools/picture_paths.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -55,7 +55,7 @@ Composition calendarComposition(Studio& studio, const CalendarSettings& s) {
 
 void startPlacing(Studio& studio) {
   CalendarSettings s = readSettings(studio);
-  s.backgroundPath = readBackgroundPath(studio);
+  s.backgroundPath = backgroundPath(studio);
   if (settingsComplete(studio, s)) {
     // Read before the panel goes, so a picture that cannot be read leaves everything.
     const LoadedPicture background = loadBackground(studio, s.backgroundPath);

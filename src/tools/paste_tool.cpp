@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "draw/menu_grid.h"
-#include "draw/panel_layout.h"
 #include "draw/pasted_picture.h"
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
-#include "files/numbered_save.h"
+#include "files/messages.h"
 #include "files/paste_record.h"
-#include "files/picture_records.h"
 #include "files/text_split.h"
 #include "tools/large_picture.h"
+#include "tools/panel_layout.h"
+#include "tools/picture_paths.h"
+#include "tools/saving.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -46,7 +47,7 @@ PastePlace placeOf(const PasteSettings& p) {
 // cannot be read leaves its frame alone, as on the canvas).
 Composition pasteComposition(Studio& studio) {
   Composition c;
-  c.background = readBackgroundPath(studio);
+  c.background = backgroundPath(studio);
   const PasteSettings p = readPasteSettings(studio);
   c.element = [host = studio.dir.host(p.path), own = pastedPictureOwnSize(studio, p.path),
                place = placeOf(p)](Canvas& canvas, const OutputScale& scale) {
@@ -61,7 +62,8 @@ Composition pasteComposition(Studio& studio) {
 Mode stepMenu(Studio& studio, QPointF press) {
   std::int16_t index = -1;
   QString entry;
-  pickMenuEntry(studio, static_cast<float>(press.x()), static_cast<float>(press.y()), index, entry);
+  showNotice(studio.dialogs, pickMenuEntry(studio, static_cast<float>(press.x()),
+                                           static_cast<float>(press.y()), index, entry));
   if (index == -1) return studio.mode;
   rebuildPasteWithMenu(studio);
   switch (index) {
@@ -143,7 +145,7 @@ Mode pasteToolPress(Studio& studio, QPointF press) {
 }
 
 void rebuildPaste(Studio& studio) {
-  paintPictureOverCanvas(studio, readBackgroundPath(studio));
+  showMessage(studio.dialogs, paintPictureOverCanvas(studio, backgroundPath(studio)));
   const PasteSettings p = readPasteSettings(studio);
   showPastedPicture(studio, p.path, placeOf(p));
 }

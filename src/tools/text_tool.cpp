@@ -4,9 +4,10 @@
 #include "draw/palette.h"
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
-#include "files/picture_records.h"
+#include "files/messages.h"
 #include "files/text_record.h"
 #include "tools/large_picture.h"
+#include "tools/picture_paths.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -46,19 +47,16 @@ Mode pickColour(Studio& studio, QPointF press) {
     TextSettings t = readTextSettings(studio);
     t.colour = colour;
     writeTextSettings(studio, t);
-    restoreBackgroundSnapshot(studio);
+    showNotice(studio.dialogs, restoreBackgroundSnapshot(studio));
     showPlacingStatus(studio, kPlacingTitle);
   });
 }
 
 // The saved picture again at another size: the background and the text as recorded.
 Composition textComposition(Studio& studio, const TextSettings& t) {
-  Composition c;
-  c.background = readBackgroundPath(studio);
-  c.element = [t](Canvas& canvas, const OutputScale& scale) {
-    drawFreeText(canvas, t.text, t.left, t.top, t.font, t.sizeStep, t.colour, scale);
-  };
-  return c;
+  return {backgroundPath(studio), [t](Canvas& canvas, const OutputScale& scale) {
+            drawFreeText(canvas, t.text, t.left, t.top, t.font, t.sizeStep, t.colour, scale);
+          }};
 }
 
 Mode place(Studio& studio, QPointF press) {

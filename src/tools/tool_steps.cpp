@@ -2,12 +2,13 @@
 
 #include "draw/menu_grid.h"
 #include "draw/palette.h"
-#include "draw/panel_layout.h"
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
 #include "files/file_ops.h"
-#include "files/numbered_save.h"
-#include "files/picture_records.h"
+#include "files/messages.h"
+#include "tools/panel_layout.h"
+#include "tools/picture_paths.h"
+#include "tools/saving.h"
 
 namespace cc {
 
@@ -25,8 +26,7 @@ LoadedPicture loadBackground(Studio& studio, const QString& path) {
 }
 
 bool startOnBackground(Studio& studio) {
-  QString path;
-  path = readBackgroundPath(studio);
+  const QString path = backgroundPath(studio);
   if (fileLength(studio.dir, path) == 0) {
     studio.dialogs.message(kNoPictureMessage);
     return false;
@@ -34,7 +34,7 @@ bool startOnBackground(Studio& studio) {
   // Read before the panel goes, so a picture that cannot be read leaves the panel usable.
   if (!loadBackground(studio, path).ok()) return false;
   hidePanel(studio);
-  paintPictureOverCanvas(studio, path);
+  showMessage(studio.dialogs, paintPictureOverCanvas(studio, path));
   saveBackgroundSnapshot(studio);
   return true;
 }
@@ -47,7 +47,8 @@ Mode menuStep(Studio& studio, QPointF press, Mode next,
               const std::function<void(std::int16_t index, const QString& entry)>& take) {
   std::int16_t index = -1;
   QString entry;
-  pickMenuEntry(studio, static_cast<float>(press.x()), static_cast<float>(press.y()), index, entry);
+  showNotice(studio.dialogs, pickMenuEntry(studio, static_cast<float>(press.x()),
+                                           static_cast<float>(press.y()), index, entry));
   if (index == -1) return studio.mode;
   take(index, entry);
   return next;
@@ -100,7 +101,7 @@ Mode placeTextOrSave(Studio& studio, QPointF press, CanvasPoint recorded,
                      const std::function<void(CanvasPoint)>& record, const QString& title,
                      const std::function<LargePicture()>& large) {
   // Every placement starts from the background alone, so the last one is the only one.
-  restoreBackgroundSnapshot(studio);
+  showNotice(studio.dialogs, restoreBackgroundSnapshot(studio));
   return placeOrSave(studio, press,
                      {.recorded = recorded,
                       .draw =

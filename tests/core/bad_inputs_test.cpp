@@ -14,7 +14,6 @@
 
 #include "calendar/holiday_sets.h"
 #include "draw/palette.h"
-#include "draw/panel_layout.h"
 #include "draw/picture_info.h"
 #include "files/messages.h"
 #include "files/numbered_save.h"
@@ -24,6 +23,9 @@
 #include "shell/start_up.h"
 #include "support/placement_scene.h"
 #include "tools/calendar_placement.h"
+#include "tools/palette_tool.h"
+#include "tools/panel_layout.h"
+#include "tools/picture_paths.h"
 
 namespace cc {
 namespace {
@@ -255,7 +257,7 @@ TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
     EXPECT_EQ(s.studio->canvas.image(), idle) << c.what;
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The information panel shows it without a size it does not have.
-    drawPictureInfo(*s.studio, PictureRole::Background);
+    showPictureInfo(*s.studio, PictureRole::Background);
   }
 }
 

@@ -159,8 +159,9 @@ TEST_F(BevelBox, BadDirectionIsAFaultAndDrawsNothing) {
   EXPECT_TRUE(canvas.image() == fresh);
 }
 
-// What a raised frame on (l, t)-(r, b) shows at (x, y): black outlines at depth 0 and IW and
-// black mitres at the corners, light rings on the left and top, dark on the right and bottom.
+// What a raised frame on (l, t)-(r, b) shows at (x, y): black outlines at depth 0 and at the
+// frame width and black mitres at the corners, light rings on the left and top, dark on the
+// right and bottom.
 ColourValue frameAt(int l, int t, int r, int b, int frameWidth, int x, int y) {
   const int dl = x - l, dt = y - t, dr = r - x, db = b - y;
   const int d = std::min({dl, dt, dr, db});

@@ -115,7 +115,7 @@ TEST(BlockFile, WrittenFileListsPointsAfterTheDirectory) {
 }
 
 // Every point becomes an sx by sy square at x0 + sx * (X - minX), y0 + sy * (Y - minY),
-// where the frame width moves the inner origin by 2 * IW.
+// where the frame width moves the inner origin by twice its width.
 TEST(BlockFile, DrawScalesEveryPointIntoASquare) {
   const BlockPicture block{10, 20, 30, 40, {{10, 20}, {12, 21}}};
   struct Case {
@@ -142,7 +142,7 @@ TEST(BlockFile, DrawScalesEveryPointIntoASquare) {
 }
 
 // With a frame width the block stands on a bevelled box from (x, y) to the far corner of
-// the scaled picture plus 2 * IW.
+// the scaled picture plus twice the frame width.
 TEST(BlockFile, DrawWithAFrameWidthPutsABoxBehindTheBlock) {
   const QByteArray bytes = makeBlockFile("", {{10, 20, 30, 40, {{10, 20}}}});
   const ColourValue ground = colourFromParts(0, 64, 0);

@@ -9,8 +9,8 @@
 #include "calendar/block_file.h"
 #include "calendar/month_data.h"
 #include "calendar/weekday_blocks.h"
-#include "draw/month_view.h"
 #include "support/scratch_dir.h"
+#include "tools/month_view.h"
 
 namespace cc {
 namespace {
@@ -33,7 +33,7 @@ int count(const Canvas& c, const QRect& r, ColourValue colour) {
   return n;
 }
 
-// The cell of day grid column c (1..7), row r (1..6) for size s, frame IW, at (X, Y).
+// The cell of day grid column c (1..7), row r (1..6) for size s, frame width frameWidth, at (x, y).
 QRect cell(float x, float y, int s, int frameWidth, int c, int r) {
   const int gridX = static_cast<int>(x + 5 * s + frameWidth),
             gridY = static_cast<int>(y + 45 * s + frameWidth);

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "draw/preview.h"
 #include "platform/safe_file.h"
 #include "shell/dispatch.h"
 #include "shell/start_up.h"
 #include "support/placement_scene.h"
+#include "tools/preview.h"
 
 namespace cc {
 namespace {
@@ -80,7 +80,7 @@ TEST(CalendarButton, AnUnsetYearOrMonthIsToldAtEveryStepAndNothingIsDrawnOrSaved
     EXPECT_EQ(s.settings().month, c.month) << "0 is kept";
     const QByteArray record = s.read("TMP\\VALK10.TXT");
     s.dialogs.clear();
-    drawPreview(*s.studio);
+    showPreview(*s.studio);
     EXPECT_TRUE(s.dialogs.shown().empty()) << "the preview says nothing";
     const QImage preview = s.studio->canvas.image().copy(695, 380, 329, 388);
     QImage empty(preview.size(), preview.format());

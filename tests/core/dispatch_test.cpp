@@ -4,11 +4,11 @@
 
 #include <QDir>
 
-#include "draw/panel_layout.h"
 #include "platform/bmp_file.h"
 #include "shell/start_up.h"
 #include "shell/tool_start.h"
 #include "support/placement_scene.h"
+#include "tools/panel_layout.h"
 
 namespace cc {
 namespace {

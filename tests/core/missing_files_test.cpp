@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "draw/panel_layout.h"
 #include "draw/selection_menu.h"
 #include "files/messages.h"
 #include "files/settings_record.h"
@@ -18,6 +17,7 @@
 #include "shell/tool_start.h"
 #include "support/placement_scene.h"
 #include "tools/calendar_placement.h"
+#include "tools/panel_layout.h"
 
 namespace cc {
 namespace {

@@ -9,7 +9,9 @@
 #include "files/messages.h"
 #include "platform/bmp_file.h"
 #include "platform/safe_file.h"
+#include "shell/dispatch.h"
 #include "support/scratch_dir.h"
+#include "tools/saving.h"
 
 namespace cc {
 namespace {

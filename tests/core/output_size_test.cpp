@@ -10,8 +10,8 @@
 #include "calendar/calendar_draw.h"
 #include "calendar/month_data.h"
 #include "draw/composition.h"
-#include "draw/month_view.h"
 #include "support/scratch_dir.h"
+#include "tools/month_view.h"
 
 namespace cc {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "files/settings_record.h"
 #include "support/scratch_dir.h"
+#include "tools/palette_tool.h"
 
 namespace cc {
 namespace {

@@ -1,4 +1,4 @@
-#include "draw/panel_layout.h"
+#include "tools/panel_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,9 @@
 
 #include "draw/menu_grid.h"
 #include "platform/bmp_file.h"
+#include "shell/picture_selection.h"
 #include "support/scratch_dir.h"
+#include "tools/picture_paths.h"
 
 namespace cc {
 namespace {
@@ -71,7 +73,7 @@ TEST(PictureInfo, BackgroundThumbnailFrameAndCaption) {
     s.write("TMP\\VALK_10_GA.TXT", "BMP\\BG.BMP\r\n");
     if (k.width) writePicture(s, "BMP\\BG.BMP", k.width, k.height);
     s.studio->canvas.fillBox(700, 80, 999, 304, 255);  // an earlier thumbnail
-    drawPictureInfo(*s.studio, PictureRole::Background);
+    showPictureInfo(*s.studio, PictureRole::Background);
     const Canvas& c = s.studio->canvas;
     // A picture that vanished is replaced by the dark-blue placeholder first.
     const QString name = k.width ? "BMP\\BG.BMP" : "BMP\\Z99999.BMP";
@@ -107,7 +109,7 @@ TEST(PictureInfo, BackgroundWithoutASizeShowsZeroByZeroAndAnEmptyFrame) {
     if (!k.record.isNull()) s.write("TMP\\VALK_10_GA.TXT", k.record);
     if (!k.content.isNull()) s.write("BMP\\BAD.BMP", k.content);
     s.studio->canvas.fillBox(700, 80, 999, 304, 255);
-    drawPictureInfo(*s.studio, PictureRole::Background);
+    showPictureInfo(*s.studio, PictureRole::Background);
     EXPECT_EQ(s.studio->canvas.pixel(850, 190), kWindowColour) << k.what;
     EXPECT_EQ(s.studio->canvas.pixel(692, 72), 0) << k.what;
     const QString name = k.record.isNull() ? "BMP\\Z00000.BMP" : "BMP\\BAD.BMP";
@@ -139,7 +141,7 @@ TEST(PictureInfo, PasteThumbnailKeepsTheShapeAndFitsTheBox) {
     else
       s.write("BMP_01\\P.BMP", "BM");                   // too short for a size
     s.studio->canvas.fillBox(430, 380, 690, 721, 255);  // an earlier, larger thumbnail
-    drawPictureInfo(*s.studio, PictureRole::Paste);
+    showPictureInfo(*s.studio, PictureRole::Paste);
     const Canvas& c = s.studio->canvas;
     const ColourValue inside = k.width ? kGreen : kWindowColour;
     EXPECT_EQ(c.pixel(439, 389), inside) << k.what;
@@ -193,7 +195,7 @@ TEST(PictureInfo, ALongPathLosesTheMiddleOfItsFoldersAndKeepsTheFileName) {
   QDir().mkpath(folder);
   writePicture(s, folder + "/IMG_0001.BMP", 64, 48);
   s.write("TMP\\VALK_10_GA.TXT", (folder + "/IMG_0001.BMP\r\n").toUtf8());
-  drawPictureInfo(*s.studio, PictureRole::Background);
+  showPictureInfo(*s.studio, PictureRole::Background);
   Studio reference(s.dialogs, s.panel, s.studio->dir);
   printSizedText(reference.canvas,
                  shownPicturePath(reference.canvas, folder + "/IMG_0001.BMP", 324), 700, 335, 10,

@@ -6,6 +6,7 @@
 
 #include "platform/bmp_file.h"
 #include "support/scratch_dir.h"
+#include "tools/picture_paths.h"
 
 namespace cc {
 namespace {
@@ -15,8 +16,8 @@ struct Record {
   void (*write)(Studio&, const QString&);
   QString file, other;
 } const kRecords[] = {
-    {readBackgroundPath, writeBackgroundPath, "TMP\\VALK_10_GA.TXT", "TMP\\VALK_80_GA.TXT"},
-    {readPastePath, writePastePath, "TMP\\VALK_80_GA.TXT", "TMP\\VALK_10_GA.TXT"},
+    {backgroundPath, writeBackgroundPath, "TMP\\VALK_10_GA.TXT", "TMP\\VALK_80_GA.TXT"},
+    {pastePath, writePastePath, "TMP\\VALK_80_GA.TXT", "TMP\\VALK_10_GA.TXT"},
 };
 
 TEST(PictureRecords, FirstReadTakesTheDefaultAndWritesOnlyItsOwnRecord) {

@@ -89,7 +89,7 @@ TEST(PasteRecord, ShortAndBrokenFieldsFallBackToTheirDefaults) {
   }
 }
 
-TEST(PictureSelection, Command5SwitchesTheSelectorAndItsCaption) {
+TEST(PictureSelection, SelectorButtonSwitchesTheSelectorAndItsCaption) {
   struct Case {
     const char* stored;  // nullptr: no selector file
     QByteArray after;

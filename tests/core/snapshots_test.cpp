@@ -58,7 +58,7 @@ TEST(Snapshots, ASnapshotRewrittenWithTheSameSizeAndTimeIsReadAfresh) {
 
 TEST(Snapshots, RestoringAMissingOrEmptySnapshotTellsSoAndLeavesTheCanvas) {
   struct Case {
-    void (*restore)(Studio&, const QString&);
+    Outcome (*restore)(Studio&, const QString&);
     QByteArray content;  // null: no file
     QString prompt;
   } cases[] = {
@@ -72,7 +72,7 @@ TEST(Snapshots, RestoringAMissingOrEmptySnapshotTellsSoAndLeavesTheCanvas) {
     if (!k.content.isNull()) s.write(kSnap, k.content);
     s.studio->canvas.fillBox(1, 2, 3, 4, 255);
     const QImage before = s.studio->canvas.image();
-    k.restore(*s.studio, kSnap);
+    showNotice(s.dialogs, k.restore(*s.studio, kSnap));
     ASSERT_EQ(s.dialogs.shown().size(), 1u) << k.prompt.toStdString();
     const auto& shown = s.dialogs.shown()[0];
     EXPECT_EQ(shown.prompt, k.prompt);
@@ -126,7 +126,7 @@ TEST(Snapshots, PaintFileStretchesAnyPictureOverTheWholeCanvas) {
 TEST(Snapshots, PaintFileOfAMissingPictureNamesItAndKeepsTheCanvas) {
   test::Scratch s;
   const QImage before = s.studio->canvas.image();
-  paintPictureOverCanvas(*s.studio, "BMP\\GONE.BMP");
+  showMessage(s.dialogs, paintPictureOverCanvas(*s.studio, "BMP\\GONE.BMP"));
   EXPECT_EQ(s.studio->canvas.image(), before);
   ASSERT_EQ(s.dialogs.shown().size(), 1u);
   EXPECT_TRUE(s.dialogs.shown()[0].prompt.contains(s.host("BMP\\GONE.BMP")));

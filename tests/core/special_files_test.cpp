@@ -11,9 +11,9 @@
 #include <chrono>
 #include <thread>
 
-#include "draw/panel_layout.h"
 #include "draw/picture_info.h"
 #include "draw/snapshots.h"
+#include "files/messages.h"
 #include "files/paste_record.h"
 #include "files/picture_records.h"
 #include "files/settings_record.h"
@@ -23,6 +23,7 @@
 #include "shell/tool_start.h"
 #include "support/placement_scene.h"
 #include "tools/calendar_placement.h"
+#include "tools/panel_layout.h"
 
 namespace cc {
 namespace {
@@ -93,7 +94,7 @@ TEST(SpecialFiles, AFifoAsAnyPictureRecordOrDataIsNeverWaitedFor) {
   dispatchPress(*s.studio, {30, 43 * 16 + 8});  // whatever the menu offers: no press may wait
   dispatchPress(*s.studio, {300, 300});
   makeFifo(s.host("TMP\\SELA_DSP.BMP"));
-  restoreSnapshot(*s.studio, "TMP\\SELA_DSP.BMP");
+  showNotice(s.dialogs, restoreSnapshot(*s.studio, "TMP\\SELA_DSP.BMP"));
   startButtonTool(*s.studio);  // reads its record
 }
 

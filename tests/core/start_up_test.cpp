@@ -7,10 +7,10 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
-#include "draw/panel_layout.h"
 #include "platform/bmp_file.h"
 #include "platform/command_line_texts.h"
 #include "support/scratch_dir.h"
+#include "tools/panel_layout.h"
 
 namespace cc {
 namespace {

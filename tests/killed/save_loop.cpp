@@ -33,6 +33,7 @@
 #include "platform/headless_studio.h"
 #include "platform/safe_file.h"
 #include "shell/start_up.h"
+#include "tools/saving.h"
 
 using namespace cc;
 

@@ -22,7 +22,7 @@ saved_shows_background() {  # saved_shows_background FILE X Y...
   return $ok
 }
 
-# --- Button text: Command4 "ボタン文字書き込み" at (290, 430), 121 x 25.
+# --- Button text: ButtonTextButton "ボタン文字書き込み" at (290, 430), 121 x 25.
 xdotool mousemove --sync 350 442 click 1
 screen_shows 1020 680 "128,0,0"
 check "the button tool's font menu" $?
@@ -69,7 +69,7 @@ check "nothing else on the saved button picture" $?
 printf 'ボタン\r\n' | cmp -s - "$work/run/TMP/F_BUMO_STR_VAL.TXT"
 check "the typed text is kept as the last button text" $?
 
-# --- Picture paste: Command6 "画像貼付け" at (290, 460), 73 x 25.
+# --- Picture paste: PasteButton "画像貼付け" at (290, 460), 73 x 25.
 xdotool mousemove --sync 326 472 click 1
 screen_shows 1020 680 "128,0,0"
 check "the paste tool's step menu" $?

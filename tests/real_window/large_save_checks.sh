@@ -33,7 +33,7 @@ check "choosing 1920x1080 stores it at once" $?
 shot output-size-chosen
 
 
-# The calendar: Command2 at (290, 370), placed at (150, 120), saved.
+# The calendar: PlaceButton at (290, 370), placed at (150, 120), saved.
 xdotool mousemove --sync 346 382 click 1
 screen_shows 0 0 "255,0,0"
 check "placing the calendar" $?

@@ -14,7 +14,7 @@ screen_shows 400 655 "255,192,192"  # a free spot of the idle screen
 check "idle screen shown" $?
 background_at() { pixel "$work/run/BMP/A.BMP" "$1" "$2"; }
 
-# Command2 "カレンダ貼り付け" at (290, 370), 113 x 25.
+# PlaceButton "カレンダ貼り付け" at (290, 370), 113 x 25.
 xdotool mousemove --sync 346 382 click 1
 screen_shows 0 0 "255,0,0"
 check "calendar button shows the red save cell" $?

@@ -28,7 +28,7 @@ check "client area at least 1024x768 ($geometry)" "$([ "$w" -ge 1024 ] && [ "$h"
 # The notice button opens a message box that Return closes.
 xdotool mousemove --sync 60 590 click 1
 wait_for_window '^ $' present
-check "notice box opened by Command1" $?
+check "notice box opened by the notice button" $?
 key_in '^ $' Return
 wait_for_window '^ $' absent
 check "notice box closed by Return" $?

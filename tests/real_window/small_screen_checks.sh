@@ -54,7 +54,7 @@ grep -q '^2,.*,4145151' "$work/run/DATA/COLOR.TXT" &&
   grep -q '  255  4145151  1 ' "$work/run/TMP/VALK10.TXT"
 check "the picked colour is stored for the swatch and the calendar" $?
 
-# Command2 "カレンダ貼り付け" at (290, 370), 113 x 25; then a press where the calendar is to go.
+# PlaceButton "カレンダ貼り付け" at (290, 370), 113 x 25; then a press where the calendar is to go.
 press 346 382
 shown_as 0 0 "255,0,0"
 check "calendar button shows the red save cell" $?

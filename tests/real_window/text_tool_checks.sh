@@ -14,7 +14,7 @@ screen_shows 400 655 "255,192,192"
 check "idle screen shown" $?
 background_at() { pixel "$work/run/BMP/A.BMP" "$1" "$2"; }
 
-# Command3 "文字書き込み" at (290, 400), 89 x 25.
+# TextButton "文字書き込み" at (290, 400), 89 x 25.
 xdotool mousemove --sync 334 412 click 1
 screen_shows 1020 680 "128,0,0"
 check "the font menu stands on row 43" $?

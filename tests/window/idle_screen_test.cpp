@@ -80,7 +80,7 @@ TEST(IdleScreen, ShippedPaletteStandsClearOfControlsPicturesPreviewAndChooser) {
   }
 }
 
-TEST(IdleScreen, Command7NamesBothPictures) {
+TEST(IdleScreen, FileNameCheckButtonNamesBothPictures) {
   IdleScreen w;
   QTest::mouseClick(w.form->panel().button(Control::FileNameCheckButton), Qt::LeftButton);
   ASSERT_EQ(w.s.dialogs.shown().size(), 1u);

@@ -17,8 +17,8 @@
 #include <cmath>
 #include <thread>
 
-#include "draw/panel_layout.h"
 #include "platform/bmp_file.h"
+#include "tools/panel_layout.h"
 
 namespace cc {
 namespace {

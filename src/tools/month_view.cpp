@@ -1,4 +1,4 @@
-#include "draw/month_view.h"
+#include "tools/month_view.h"
 
 #include "calendar/calendar_draw.h"
 #include "files/messages.h"

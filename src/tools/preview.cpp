@@ -1,11 +1,11 @@
-#include "draw/preview.h"
+#include "tools/preview.h"
 
-#include "draw/month_view.h"
 #include "files/settings_record.h"
+#include "tools/month_view.h"
 
 namespace cc {
 
-void drawPreview(Studio& studio) {
+void showPreview(Studio& studio) {
   if (studio.startingUp) return;
   const CalendarSettings s = readSettings(studio);
   studio.canvas.fillBox(695, 380, 1024, 768, kWindowColour);

@@ -1,13 +1,14 @@
-#include "draw/panel_layout.h"
+#include "tools/panel_layout.h"
 
 #include <QFileInfo>
 
 #include "calendar/holiday_sets.h"
 #include "draw/palette.h"
-#include "draw/picture_info.h"
-#include "draw/preview.h"
 #include "files/output_record.h"
 #include "files/selector_record.h"
+#include "tools/palette_tool.h"
+#include "tools/picture_paths.h"
+#include "tools/preview.h"
 
 namespace cc {
 namespace {
@@ -93,9 +94,9 @@ void layOutIdleScreen(Studio& studio, bool snapshotFirst) {
     showPalette(studio);
   else
     drawPalette(studio);
-  drawPictureInfo(studio, PictureRole::Background);
-  drawPictureInfo(studio, PictureRole::Paste);
-  drawPreview(studio);
+  showPictureInfo(studio, PictureRole::Background);
+  showPictureInfo(studio, PictureRole::Paste);
+  showPreview(studio);
   for (const Position& p : kIdlePositions) studio.panel.place(p.control, p.left, p.top);
   setSelectorCaption(studio, readSelector(studio));
   for (int n = 1; n <= 7; ++n) studio.panel.place(checkControl(n), 48 + 30 * (n - 1), 462);
