@@ -84,7 +84,7 @@ Outcome pickMenuEntry(Studio& studio, float x, float y, std::int16_t& pickIndex,
 MenuRecord readMenuRecord(Studio& studio) {
   MenuRecord menu;
   RecordReader r;
-  if (!recordPresent(studio, kMenuRecord) || !r.open(studio, kMenuRecord)) return menu;
+  if (!r.openPresent(studio, kMenuRecord)) return menu;
   r.readLine(menu.snapshot);
   r.update(menu.row);
   r.readLine(menu.entries);

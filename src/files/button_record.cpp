@@ -12,7 +12,7 @@ const QString kLastText = QStringLiteral("TMP\\F_BUMO_STR_VAL.TXT");
 ButtonSettings readButtonSettings(Studio& studio) {
   ButtonSettings b;
   RecordReader r;
-  if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return b;
+  if (!r.openPresent(studio, kFile)) return b;
   r.readLine(b.text);
   r.readLine(b.font);
   double reserved;

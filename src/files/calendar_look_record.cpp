@@ -11,7 +11,7 @@ const QString kFile = QStringLiteral("TMP\\CALE_EX_VAL.TXT");
 CalendarLook readCalendarLook(Studio& studio) {
   CalendarLook look;
   RecordReader r;
-  if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return look;
+  if (!r.openPresent(studio, kFile)) return look;
   r.update(look.weekStart, 0, 1);
   r.update(look.saturdayColour, kNoColour, 0xFFFFFF);
   r.update(look.yearStyle, 0, 1);

@@ -14,7 +14,7 @@ QString sizeText(QSize size) {
 
 QSize readOutputSize(Studio& studio) {
   RecordReader r;
-  if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return kStandardOutput;
+  if (!r.openPresent(studio, kFile)) return kStandardOutput;
   std::int32_t w = 0, h = 0;
   if (!r.readInteger(w) || !r.readInteger(h)) return kStandardOutput;
   const auto inRange = [](std::int32_t side) {

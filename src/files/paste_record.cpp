@@ -13,7 +13,7 @@ const QString kFile = QStringLiteral("TMP\\VALK_80.TXT");
 
 PasteSettings readPasteSettings(Studio& studio) {
   RecordReader r;
-  if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) {
+  if (!r.openPresent(studio, kFile)) {
     const PasteSettings defaults;
     writePasteSettings(studio, defaults);
     return defaults;

@@ -81,6 +81,11 @@ class RecordReader {
   // FileTrouble::held); false too when it is bigger than any record can be
   // (kMaxRecordBytes), which is noted for the user.
   bool open(Studio& studio, const QString& name);
+  // open() of a record that has content to read (recordPresent): false for a missing or
+  // empty record, which its owner reads as its defaults.
+  bool openPresent(Studio& studio, const QString& name) {
+    return recordPresent(studio, name) && open(studio, name);
+  }
 
   // The rest of the current line without its line end; false at the end of the file.
   bool readLine(QString& text);

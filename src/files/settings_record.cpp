@@ -21,7 +21,7 @@ void updateUnsetOrRange(RecordReader& r, std::int16_t& field, std::int16_t lo, s
 
 CalendarSettings readSettings(Studio& studio) {
   RecordReader r;
-  if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) {
+  if (!r.openPresent(studio, kFile)) {
     const CalendarSettings defaults;
     writeSettings(studio, defaults);
     return defaults;

@@ -18,7 +18,7 @@ QString storedFontName(const QString& name) {
 TextSettings readTextSettings(Studio& studio) {
   TextSettings t;
   RecordReader r;
-  if (!recordPresent(studio, kFile) || !r.open(studio, kFile)) return t;
+  if (!r.openPresent(studio, kFile)) return t;
   r.readLine(t.text);
   r.readLine(t.font);
   r.update(t.sizeStep, 0, 32);

@@ -108,6 +108,16 @@ CommandWords readCommandWords(const QList<QCommandLineOption>& options, const QS
   return read;
 }
 
+HelpOrVersion firstHelpOrVersion(const CommandWords& read,
+                                 const QList<QCommandLineOption>& options) {
+  for (const GivenOption& given : read.given) {
+    const QString name = options[given.option].names().front();
+    if (name == QLatin1String("help")) return HelpOrVersion::Help;
+    if (name == QLatin1String("version")) return HelpOrVersion::Version;
+  }
+  return HelpOrVersion::None;
+}
+
 QString optionSpelling(const QCommandLineOption& option) {
   QStringList names;
   for (const QString& name : option.names()) names << dashed(name);

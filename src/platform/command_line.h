@@ -36,6 +36,12 @@ struct CommandWords {
 // Reads `args` (the arguments after the program's name) against `options`.
 CommandWords readCommandWords(const QList<QCommandLineOption>& options, const QStringList& args);
 
+// Help and version answer whatever else the line holds: the first of them given, as
+// HelpOrVersion::Help or ::Version; None when neither is there.
+enum class HelpOrVersion { None, Help, Version };
+HelpOrVersion firstHelpOrVersion(const CommandWords& read,
+                                 const QList<QCommandLineOption>& options);
+
 // "--dir DIR", "--help, -h": the option as the help shows it.
 QString optionSpelling(const QCommandLineOption& option);
 

@@ -410,13 +410,11 @@ ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) 
     return p.parsed;
   };
   const std::vector<OptionRow> rows = optionRows();
-  const CommandWords read = readCommandWords(optionsOf(rows), args);
+  const QList<QCommandLineOption> options = optionsOf(rows);
+  const CommandWords read = readCommandWords(options, args);
   if (!read.error.isEmpty()) return fail(read.error);
-  // Help and version answer whatever the values of the others; the first of them given.
-  for (const GivenOption& given : read.given) {
-    if (rows[given.option].apply) continue;
-    const bool help = rows[given.option].option.names().front() == QLatin1String("help");
-    p.parsed.command = help ? Command::Help : Command::Version;
+  if (const HelpOrVersion asked = firstHelpOrVersion(read, options); asked != HelpOrVersion::None) {
+    p.parsed.command = asked == HelpOrVersion::Help ? Command::Help : Command::Version;
     return p.parsed;
   }
   for (const GivenOption& given : read.given)
