@@ -6,6 +6,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "platform/bmp_file.h"
 #include "platform/heif_reader.h"
@@ -157,11 +158,29 @@ bool withinPictureLimits(QSize size) {
          w * h <= kMaxWholePicturePixels;
 }
 
+QByteArray readWholePicture(QIODevice& device) {
+  const qint64 size = device.size();
+  if (size > kMaxPictureFileBytes || !device.seek(0)) return {};
+  try {
+    return device.read(size);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
 PhotoHeader readPhotoHeader(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return readPhotoHeader(buffer);
+}
+
+PhotoHeader readPhotoHeader(QIODevice& device) {
   PhotoHeader header;
-  header.kind = pictureKindOf(bytes.left(16));
+  if (!device.seek(0)) return header;
+  header.kind = pictureKindOf(device.peek(16));
   if (header.kind == PictureKind::Heif || header.kind == PictureKind::Avif) {
-    const HeifHeader heif = readHeifHeader(bytes);
+    const HeifHeader heif = readHeifHeader(readWholePicture(device));
     header.size = header.stored = heif.size;
     header.alpha = heif.alpha;
     header.thumbnail = heif.thumbnail;
@@ -169,10 +188,8 @@ PhotoHeader readPhotoHeader(const QByteArray& bytes) {
   }
   const char* format = qtFormat(header.kind);
   if (format == nullptr) return header;
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format);
+  // The reader reads what it needs from the device itself.
+  QImageReader reader(&device, format);
   header.stored = reader.size();
   if (!header.stored.isValid()) return header;
   header.size = transposedIf(turnsSideways(reader.transformation()), header.stored);

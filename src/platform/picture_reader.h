@@ -5,12 +5,30 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include "platform/bmp_file.h"
+
 namespace cc {
+
+// The most bytes a pixel takes in the format a reader decodes into: four 32-bit floats (a
+// floating-point TIFF). 16-bit photos take 8, all others 4.
+inline constexpr int kMaxReaderBytesPerPixel = 16;
+
+// The largest picture file read whole: the largest picture taken, stored uncompressed in the
+// widest format, with room for its metadata.
+inline constexpr qint64 kMaxPictureFileBytes =
+    kMaxWholePicturePixels * kMaxReaderBytesPerPixel + (64LL << 20);
+
+// The device's bytes from its start, no more than its size says (a file that grows while it
+// is read is read as it was). Empty when it holds more than kMaxPictureFileBytes or the memory
+// for them cannot be had. Pictures are read this way rather than through a mapping of the
+// file, which would fault if the file were cut short while it is decoded.
+QByteArray readWholePicture(QIODevice& device);
 
 enum class PictureKind { Unknown, Bmp, Jpeg, Png, Gif, WebP, Tiff, Heif, Avif };
 
@@ -34,6 +52,9 @@ struct PhotoHeader {
 // What a photo's header says (nothing is decoded). BMPs and unknown bytes give no size:
 // their own readers answer for them.
 PhotoHeader readPhotoHeader(const QByteArray& bytes);
+// The same read from the device at its start: only what the header needs (a HEIF file whole,
+// which libheif reads from memory).
+PhotoHeader readPhotoHeader(QIODevice& device);
 
 // True when the size is within what the program takes.
 bool withinPictureLimits(QSize size);

@@ -68,14 +68,6 @@ bool isPhoto(PictureKind kind) {
   return kind != PictureKind::Bmp && kind != PictureKind::Unknown;
 }
 
-// The file's bytes without a copy where it can be mapped; `mapped` is unmapped by the caller.
-QByteArray fileBytes(QFile& file, uchar*& mapped) {
-  const qint64 size = file.size();
-  mapped = size > 0 ? file.map(0, size) : nullptr;
-  return mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
-                : file.readAll();
-}
-
 QString notAPicture(const QString& hostPath) {
   // A header claiming a size beyond the limits is told as such, so the user knows why.
   QSize claimed = Pictures::naturalSize(hostPath);
@@ -111,15 +103,12 @@ QString notAPicture(const QString& hostPath) {
   return QCoreApplication::translate("calcanvas", "画像として読み込めません: %1").arg(hostPath);
 }
 
-// The whole file decoded: our own layout a few rows at a time, anything else from a mapping
-// of the file (no copy into a buffer first).
+// The whole file decoded: our own layout a few rows at a time, anything else from its bytes
+// read into memory (a file rewritten while it is decoded is at worst not a picture).
 QImage decodeFile(QFile& file) {
   if (QImage own = readBmp24(file); !own.isNull()) return own;
-  uchar* mapped = nullptr;
-  const QByteArray bytes = fileBytes(file, mapped);
-  QImage image = isPhoto(pictureKindOf(bytes.left(16))) ? decodePhoto(bytes) : decodePicture(bytes);
-  if (mapped) file.unmap(mapped);
-  return image;
+  const QByteArray bytes = readWholePicture(file);
+  return isPhoto(pictureKindOf(bytes.left(16))) ? decodePhoto(bytes) : decodePicture(bytes);
 }
 
 // A photo at the size asked: the decoder's reduced size where it has one, then shrunk by
@@ -248,12 +237,7 @@ LoadedPicture Pictures::scaled(const QString& hostPath, QSize size) {
 QSize Pictures::naturalSize(const QString& hostPath) {
   QFile file(hostPath);
   if (!openRegular(file)) return {};
-  if (isPhoto(pictureKindOf(file.peek(16)))) {
-    uchar* mapped = nullptr;
-    const QSize size = readPhotoHeader(fileBytes(file, mapped)).size;
-    if (mapped) file.unmap(mapped);
-    return size;
-  }
+  if (isPhoto(pictureKindOf(file.peek(16)))) return readPhotoHeader(file).size;
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   return reader.size();
@@ -289,9 +273,9 @@ LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
     return {image, QString()};
   }
   if (!layout && isPhoto(pictureKindOf(file.peek(16)))) {
-    uchar* mapped = nullptr;
-    const QByteArray bytes = fileBytes(file, mapped);
-    const PhotoHeader header = readPhotoHeader(bytes);
+    // The header from the file itself (a JPEG's first blocks): the bytes are read only where
+    // they are decoded.
+    const PhotoHeader header = readPhotoHeader(file);
     const QSize canvas(Canvas::kWidth, Canvas::kHeight);
     const bool thumbnailCovers =
         header.thumbnail.width() >= size.width() && header.thumbnail.height() >= size.height();
@@ -300,15 +284,13 @@ LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
         size.width() <= canvas.width() && size.height() <= canvas.height()) {
       // As for a big BMP: thumbnails come from the canvas-sized copy, unless the photo
       // carries a thumbnail big enough (phones' HEIC do), which costs far less.
-      if (mapped) file.unmap(mapped);
       file.close();
       const LoadedPicture master = scaled(hostPath, canvas);
       if (!master.ok()) return master;
       return {master.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
               QString()};
     }
-    const QImage image = decodePhotoScaled(bytes, size);
-    if (mapped) file.unmap(mapped);
+    const QImage image = decodePhotoScaled(readWholePicture(file), size);
     if (image.isNull()) return {QImage(), notAPicture(hostPath)};
     return {image, QString()};
   }

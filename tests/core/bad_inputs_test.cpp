@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "calendar/holiday_sets.h"
 #include "draw/palette.h"
@@ -24,6 +26,7 @@
 #include "shell/panel_handlers.h"
 #include "shell/start_up.h"
 #include "support/placement_scene.h"
+#include "support/resource_limits.h"
 #include "tools/calendar_placement.h"
 
 namespace cc {
@@ -257,6 +260,42 @@ TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The information panel shows it without a size it does not have.
     drawPictureInfo(*s.studio, kBackgroundPicture);
+  }
+}
+
+// A new photo copied over the background while it is read: the file is read into memory, so
+// a file cut short under the decoder is at worst not a picture (a mapping of it faulted).
+TEST(BadPictures, APictureRewrittenWhileItIsReadIsReadOrToldNeverAFault) {
+  const test::TimeLimit limit(300);
+  QImage noise(2000, 1500, QImage::Format_RGB32);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.setPixel(x, y, qRgb((x * 7) ^ y, y * 3, (x * y) & 255));
+  for (const char* format : {"PNG", "JPEG"}) {
+    PlacementScene s;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    noise.save(&buffer, format);
+    const QString host = s.host(QStringLiteral("BMP\\NEW.") + format);
+    s.write(QStringLiteral("BMP\\NEW.") + format, bytes);
+    std::atomic<bool> done{false};
+    std::thread copier([&] {
+      while (!done) {  // as cp writes over a file: emptied, then written a piece at a time
+        QFile file(host);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) break;
+        for (qsizetype at = 0; at < bytes.size(); at += 64 << 10)
+          file.write(bytes.mid(at, 64 << 10));
+      }
+    });
+    for (int i = 0; i < 20; ++i) {
+      Pictures pictures;  // nothing cached
+      const LoadedPicture p = i % 2 ? pictures.load(host)
+                                    : pictures.scaled(host, QSize(Canvas::kWidth, Canvas::kHeight));
+      EXPECT_TRUE(p.ok() || p.error.contains(host)) << format << " " << p.error.toStdString();
+    }
+    done = true;
+    copier.join();
   }
 }
 
