@@ -1,7 +1,7 @@
 // Picture bytes through every reader: the decoder (our fast path, then Qt's reader), the
 // photo readers (Qt's JPEG, PNG, GIF, WebP and TIFF readers, libheif) with their glue
-// (orientation, colour profile, size checks, reduced-size decoding), the cache's whole,
-// scaled and header-only reads of a file, and the BMP header probe. The
+// (orientation, colour profile, size checks, reduced-size decoding, a PNG's text chunks left
+// out), the cache's whole, scaled and header-only reads of a file, and the BMP header probe. The
 // first two bytes choose the size asked of the scaled read, small, so that both shrinking
 // (read a strip at a time) and growing (Qt's smooth scale) are reached with small pictures
 // and an input costs what decoding it costs, not a canvas-sized scale. The canvas and
@@ -17,6 +17,7 @@
 #include "files/picture_records.h"
 #include "fuzz/fuzz_studio.h"
 #include "platform/bmp_file.h"
+#include "platform/photo_limits.h"
 #include "platform/picture_reader.h"
 #include "platform/pictures.h"
 
@@ -43,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pixels > (1 << 18) && pixels <= kMaxWholePicturePixels &&
       std::max(claimed.width(), claimed.height()) <= kMaxPictureSide)
     return 0;
+
+  // Text chunks left out once stay out: a second pass changes nothing.
+  const QByteArray plain = pngWithoutText(bytes);
+  if (pngWithoutText(plain) != plain) __builtin_trap();
 
   const QImage decoded = decodePicture(bytes);
   if (!decoded.isNull() && decoded.format() != QImage::Format_RGB32) __builtin_trap();

@@ -10,6 +10,7 @@
 
 #include "platform/bmp_file.h"
 #include "platform/heif_reader.h"
+#include "platform/photo_limits.h"
 
 namespace cc {
 namespace {
@@ -188,8 +189,16 @@ PhotoHeader readPhotoHeader(QIODevice& device) {
   }
   const char* format = qtFormat(header.kind);
   if (format == nullptr) return header;
-  // The reader reads what it needs from the device itself.
-  QImageReader reader(&device, format);
+  // A PNG's reader is given its head without the text chunks, which it would inflate; the
+  // others read what they need from the device itself.
+  QBuffer head;
+  QIODevice* from = &device;
+  if (header.kind == PictureKind::Png) {
+    head.setData(pngHeadWithoutText(device));
+    head.open(QIODevice::ReadOnly);
+    from = &head;
+  }
+  QImageReader reader(from, format);
   header.stored = reader.size();
   if (!header.stored.isValid()) return header;
   header.size = transposedIf(turnsSideways(reader.transformation()), header.stored);
@@ -205,7 +214,7 @@ QImage decodePhoto(const QByteArray& bytes, QSize atLeast) {
     const char* format = qtFormat(kind);
     if (format == nullptr) return {};
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(kind == PictureKind::Png ? pngWithoutText(bytes) : bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     // Qt's readers refuse pictures over 128 MB by default; the program takes up to

@@ -63,7 +63,8 @@ bool withinPictureLimits(QSize size);
 // transparency. With a valid atLeast (upright) the decoder may give a smaller picture, no
 // smaller than atLeast on either side, when it can make one for less (a JPEG's reduced-size
 // decoding, a HEIC's thumbnail). Null for BMPs, for bytes that are no whole photo and for
-// headers claiming more than the program takes (refused before anything is allocated).
+// headers claiming more than the program takes (refused before anything is allocated). A
+// PNG's text chunks are never read.
 QImage decodePhoto(const QByteArray& bytes, QSize atLeast = QSize());
 
 }  // namespace cc

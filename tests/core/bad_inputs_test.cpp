@@ -20,11 +20,13 @@
 #include "draw/picture_info.h"
 #include "files/messages.h"
 #include "files/numbered_save.h"
+#include "files/picture_records.h"
 #include "platform/operations.h"
 #include "platform/safe_file.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
 #include "shell/start_up.h"
+#include "support/photo_makers.h"
 #include "support/placement_scene.h"
 #include "support/resource_limits.h"
 #include "tools/calendar_placement.h"
@@ -260,6 +262,28 @@ TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The information panel shows it without a size it does not have.
     drawPictureInfo(*s.studio, kBackgroundPicture);
+  }
+}
+
+// 200 text chunks inflating to 7.9 MB each (1.6 GB from 1.5 MB): libpng inflated them and Qt
+// copied each twice, so as the recorded background the program ended at every start. The
+// text is never read, neither for the size nor for the pixels.
+TEST(BadPictures, APngsTextChunksAreNeverInflated) {
+  for (const bool international : {false, true}) {
+    PlacementScene s;
+    const QString name = QStringLiteral("BMP\\TEXT.PNG");
+    s.write(name, test::withTextChunks(redPng(), 200, 7'900'000, international));
+    CalendarSettings settings = s.settings();
+    settings.backgroundPath = name;
+    settingsRecord(*s.studio, 2, settings);
+    const test::TimeLimit limit(120);
+    const test::AddressSpaceLimit cap(512);
+    ASSERT_TRUE(startUp(*s.studio)) << international;
+    EXPECT_EQ(pictureSize(*s.studio, name).width, kW) << international;
+    startPlacing(*s.studio);
+    EXPECT_TRUE(s.dialogs.prompts().isEmpty()) << s.dialogs.prompts().join("|").toStdString();
+    EXPECT_EQ(s.studio->mode, 30) << international;
+    EXPECT_EQ(s.studio->canvas.pixel(1023, 0), kRed) << international;
   }
 }
 

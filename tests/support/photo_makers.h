@@ -1,0 +1,18 @@
+// Photos made for the tests that cost their readers more than their bytes suggest: text
+// chunks that inflate. Each is a few kilobytes however much it claims.
+#pragma once
+
+#include <QByteArray>
+#include <QRgb>
+#include <QSize>
+
+namespace cc::test {
+
+// A PNG chunk: length, type, data and checksum.
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data);
+
+// The PNG with `count` compressed text chunks added, each inflating to `inflated` bytes:
+// zTXt before its first data chunk, or with `international` iTXt after its last.
+QByteArray withTextChunks(const QByteArray& png, int count, int inflated, bool international);
+
+}  // namespace cc::test
