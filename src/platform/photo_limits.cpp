@@ -1,6 +1,7 @@
 #include "platform/photo_limits.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -56,6 +57,30 @@ std::vector<Span> keptParts(const ReadAt& readAt, qint64 size, bool head) {
   return kept;
 }
 
+// The first marker at or after `from`: a 0xFF followed by a byte that is neither a stuffed
+// zero nor another 0xFF (fill before a marker), nor, inside scan data, a restart marker. The
+// size when there is none.
+qint64 nextMarker(const uchar* p, qint64 size, qint64 from, bool inScan) {
+  for (qint64 at = from; at < size - 1;) {
+    const void* ff = std::memchr(p + at, 0xFF, static_cast<std::size_t>(size - 1 - at));
+    if (ff == nullptr) break;
+    at = static_cast<const uchar*>(ff) - p;
+    const uchar next = p[at + 1];
+    if (next == 0xFF) {
+      at += 1;
+    } else if (next == 0x00 || (inScan && next >= 0xD0 && next <= 0xD7)) {
+      at += 2;
+    } else {
+      return at;
+    }
+  }
+  return size;
+}
+
+bool standalone(uchar marker) {
+  return (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01;  // restarts, start, TEM
+}
+
 }  // namespace
 
 QByteArray pngWithoutText(const QByteArray& png) {
@@ -77,6 +102,35 @@ QByteArray pngHeadWithoutText(QIODevice& device) {
   QByteArray head;
   for (const Span& s : keptParts(readAt, device.size(), true)) head += readAt(s.at, s.length);
   return head;
+}
+
+int jpegScansAllowed(QSize stored) {
+  const qint64 pixels = std::max<qint64>(1, qint64(stored.width()) * stored.height());
+  return static_cast<int>(std::min<qint64>(kMaxJpegScans, kMaxJpegScanPixels / pixels));
+}
+
+int jpegScanCount(const QByteArray& jpeg) {
+  const auto* p = reinterpret_cast<const uchar*>(jpeg.constData());
+  const qint64 size = jpeg.size();
+  int scans = 0;
+  for (qint64 at = nextMarker(p, size, 2, false); at < size - 1;
+       at = nextMarker(p, size, at, false)) {
+    const uchar marker = p[at + 1];
+    if (marker == 0xD9) break;  // end of the picture
+    if (standalone(marker)) {
+      at += 2;
+      continue;
+    }
+    if (size - at < 4) break;
+    const qint64 length = p[at + 2] << 8 | p[at + 3];
+    if (length < 2) break;
+    at += 2 + length;
+    if (marker == 0xDA) {
+      ++scans;
+      at = nextMarker(p, size, at, true);
+    }
+  }
+  return scans;
 }
 
 }  // namespace cc

@@ -1,9 +1,13 @@
 // What a photo may make its reader do, checked before the reader gets it: a PNG's text
-// chunks are left out (libpng would inflate each to megabytes and Qt copy it twice).
+// chunks are left out (libpng would inflate each to megabytes and Qt copy it twice), and a
+// JPEG's scans are counted (each one walks every block of the picture again).
 #pragma once
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QSize>
+
+#include "platform/bmp_file.h"
 
 namespace cc {
 
@@ -15,5 +19,20 @@ QByteArray pngWithoutText(const QByteArray& png);
 // The PNG's head as the reader needs it for the header, read from the device: its signature
 // and critical chunks up to the first data chunk's length and type (a few hundred bytes).
 QByteArray pngHeadWithoutText(QIODevice& device);
+
+// Encoders write about ten scans (libjpeg's progression), the most elaborate scripts a few
+// dozen. Each scan is decoded over the whole picture however few bytes it takes (some 50 ms
+// for 64 megapixels), so a JPEG may have at most kMaxJpegScans, and a big one no more scans
+// than cover kMaxJpegScanPixels: 64 of the largest picture.
+inline constexpr int kMaxJpegScans = 256;
+inline constexpr qint64 kMaxJpegScanPixels = 64 * kMaxWholePicturePixels;
+
+// The scans a JPEG of that stored size may have.
+int jpegScansAllowed(QSize stored);
+
+// The scans (start-of-scan markers) of the JPEG's first picture, found by walking its
+// markers as a decoder does: segments by their lengths, scan data up to the next marker.
+// Markers inside a segment (an EXIF thumbnail's) do not count.
+int jpegScanCount(const QByteArray& jpeg);
 
 }  // namespace cc

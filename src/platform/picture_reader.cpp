@@ -225,11 +225,12 @@ QImage decodePhoto(const QByteArray& bytes, QSize atLeast) {
     // anything is allocated for it.
     const QSize stored = reader.size();
     if (!withinPictureLimits(stored)) return {};
-    // libjpeg fills a scan cut short with grey and only warns: a JPEG with no end marker
-    // after its first scan is refused.
     if (kind == PictureKind::Jpeg) {
+      // libjpeg fills a scan cut short with grey and only warns: a JPEG with no end marker
+      // after its first scan is refused.
       const qsizetype scan = bytes.indexOf("\xFF\xDA");
       if (scan < 0 || bytes.lastIndexOf("\xFF\xD9") < scan) return {};
+      if (jpegScanCount(bytes) > jpegScansAllowed(stored)) return {};
     }
     // Turned here, after the colour conversion: Qt's own turning drops the colour space.
     reader.setAutoTransform(false);

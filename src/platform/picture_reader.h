@@ -62,9 +62,10 @@ bool withinPictureLimits(QSize size);
 // The photo decoded upright, in sRGB: RGB32, or ARGB32_Premultiplied when it has
 // transparency. With a valid atLeast (upright) the decoder may give a smaller picture, no
 // smaller than atLeast on either side, when it can make one for less (a JPEG's reduced-size
-// decoding, a HEIC's thumbnail). Null for BMPs, for bytes that are no whole photo and for
-// headers claiming more than the program takes (refused before anything is allocated). A
-// PNG's text chunks are never read.
+// decoding, a HEIC's thumbnail). Null for BMPs, for bytes that are no whole photo, for
+// headers claiming more than the program takes (refused before anything is allocated) and
+// for JPEGs of more scans than their size allows (jpegScansAllowed). A PNG's text chunks are
+// never read.
 QImage decodePhoto(const QByteArray& bytes, QSize atLeast = QSize());
 
 }  // namespace cc

@@ -236,9 +236,14 @@ const PhotoCase kUnreadablePhotos[] = {
     {"PNG claiming 100000 x 100000", "BMP\\HUGE.PNG", pngClaiming(100000, 100000), "PNG"},
     {"JPEG claiming 60000 x 60000", "BMP\\HUGE.JPG", jpegClaiming(60000, 60000), "JPEG"},
     {"WebP cut short", "BMP\\CUT.webp", photoFixture("photo.webp").left(30), "WebP"},
+    // Its last scan repeated: each one is decoded over the whole picture (a 64-megapixel one
+    // took minutes).
+    {"JPEG of 2000 scans", "BMP\\SCANS.JPG", test::progressiveJpeg({1024, 768}, toQRgb(kRed), 2000),
+     "JPEG"},
 };
 
 TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
+  const test::TimeLimit limit(300);
   for (const PhotoCase& c : kUnreadablePhotos) {
     PlacementScene s;
     ASSERT_TRUE(startUp(*s.studio));

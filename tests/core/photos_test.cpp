@@ -13,9 +13,11 @@
 #include "files/picture_records.h"
 #include "platform/heif_grid.h"
 #include "platform/operations.h"
+#include "platform/photo_limits.h"
 #include "platform/picture_reader.h"
 #include "platform/pictures.h"
 #include "shell/start_up.h"
+#include "support/photo_makers.h"
 #include "support/placement_scene.h"
 #include "tools/calendar_placement.h"
 #include "tools/paste_tool.h"
@@ -308,6 +310,35 @@ TEST(Photos, AReducedDecodeShrinksLikeTheWholePicture) {
              std::abs(qBlue(a) - qBlue(b));
     }
   EXPECT_LT(sum / (3.0 * 1024 * 768), 3.0);
+}
+
+TEST(Photos, AJpegMayHaveAsManyScansAsItsSizeAllows) {
+  const QByteArray baseline = encoded(quadrants(64, 48), "JPEG");
+  const QByteArray progressive = test::progressiveJpeg({64, 48}, kRed, 10);
+  const qsizetype sixth = [&] {
+    qsizetype at = -1;
+    for (int i = 0; i < 6; ++i) at = progressive.indexOf("\xFF\xDA", at + 1);
+    return at;
+  }();
+  const struct {
+    const char* what;
+    QByteArray jpeg;
+    int scans;
+  } cases[] = {
+      {"baseline", baseline, 1},
+      {"progressive", progressive, 10},
+      {"a thumbnail's scan inside the EXIF block",
+       withExif(baseline, QByteArray("II*\0", 4) + baseline), 1},
+      {"cut in its sixth scan", progressive.left(sixth + 12), 6},
+      {"the last scan repeated", test::progressiveJpeg({64, 48}, kRed, 2000), 2000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(jpegScanCount(c.jpeg), c.scans) << c.what;
+
+  // A small picture may have kMaxJpegScans; the largest, 64.
+  EXPECT_EQ(jpegScansAllowed({64, 48}), kMaxJpegScans);
+  EXPECT_EQ(jpegScansAllowed({8192, 8192}), 64);
+  EXPECT_FALSE(decodePhoto(test::progressiveJpeg({64, 48}, kRed, kMaxJpegScans)).isNull());
+  EXPECT_TRUE(decodePhoto(test::progressiveJpeg({64, 48}, kRed, kMaxJpegScans + 1)).isNull());
 }
 
 TEST(Photos, ATransparentPasteShowsTheBackgroundInsideItsFrameAndABackgroundLiesOnWhite) {

@@ -1,5 +1,8 @@
 #include "support/photo_makers.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
 #include <QtEndian>
 #include <array>
 
@@ -45,6 +48,21 @@ QByteArray withTextChunks(const QByteArray& png, int count, int inflated, bool i
                     : pngChunk("zTXt", QByteArray("Comment\0\0", 9) + text);
   const qsizetype at = international ? png.lastIndexOf("IEND") - 4 : png.indexOf("IDAT") - 4;
   return png.left(at) + chunk.repeated(count) + png.mid(at);
+}
+
+QByteArray progressiveJpeg(QSize size, QRgb colour, int scans) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setProgressiveScanWrite(true);
+  writer.write(image);
+  const qsizetype last = jpeg.lastIndexOf("\xFF\xDA"), end = jpeg.lastIndexOf("\xFF\xD9");
+  const int written = static_cast<int>(jpeg.count("\xFF\xDA"));
+  return jpeg.left(end) + jpeg.mid(last, end - last).repeated(std::max(0, scans - written)) +
+         jpeg.mid(end);
 }
 
 }  // namespace cc::test

@@ -1,5 +1,5 @@
 // Photos made for the tests that cost their readers more than their bytes suggest: text
-// chunks that inflate. Each is a few kilobytes however much it claims.
+// chunks that inflate, scans repeated. Each is a few kilobytes however much it claims.
 #pragma once
 
 #include <QByteArray>
@@ -14,5 +14,9 @@ QByteArray pngChunk(const QByteArray& type, const QByteArray& data);
 // The PNG with `count` compressed text chunks added, each inflating to `inflated` bytes:
 // zTXt before its first data chunk, or with `international` iTXt after its last.
 QByteArray withTextChunks(const QByteArray& png, int count, int inflated, bool international);
+
+// A progressive JPEG of one colour with exactly `scans` scans (at least the ten its encoder
+// writes): the last one repeated.
+QByteArray progressiveJpeg(QSize size, QRgb colour, int scans);
 
 }  // namespace cc::test
