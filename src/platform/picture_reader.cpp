@@ -71,10 +71,19 @@ QSize jpegReducedSize(QSize stored, QSize atLeast) {
   return {};
 }
 
+// Qt's readers refuse a picture whose pixels take more than the process's allocation limit
+// (128 MB by default) in the format they decode into. The program takes kMaxWholePicturePixels
+// in any format: 4 bytes a pixel, or 8 and 16 for 16-bit and floating-point photos, which are
+// brought to 8 bits a channel once read. The limit is Qt's one for the process, so it is set
+// for one read only.
 class AllocationLimit {
  public:
-  explicit AllocationLimit(int megabytes) : kept_(QImageReader::allocationLimit()) {
-    QImageReader::setAllocationLimit(megabytes);
+  explicit AllocationLimit(QImage::Format format) : kept_(QImageReader::allocationLimit()) {
+    // A reader that cannot tell its format before reading gives an invalid one.
+    const bool known = format > QImage::Format_Invalid && format < QImage::NImageFormats;
+    const int bytes = known ? int(QImage::toPixelFormat(format).bitsPerPixel() / 8) : 4;
+    QImageReader::setAllocationLimit(
+        int((kMaxWholePicturePixels * std::clamp(bytes, 4, kMaxReaderBytesPerPixel)) >> 20));
   }
   ~AllocationLimit() { QImageReader::setAllocationLimit(kept_); }
   AllocationLimit(const AllocationLimit&) = delete;
@@ -217,14 +226,11 @@ QImage decodePhoto(const QByteArray& bytes, QSize atLeast) {
     buffer.setData(kind == PictureKind::Png ? pngWithoutText(bytes) : bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
-    // Qt's readers refuse pictures over 128 MB by default; the program takes up to
-    // kMaxWholePicturePixels, checked below. The limit is Qt's one for the process, so it
-    // is set for this read only.
-    const AllocationLimit limit(int((kMaxWholePicturePixels * 4) >> 20));
     // A header may claim any size; what the program does not take is refused before
     // anything is allocated for it.
     const QSize stored = reader.size();
     if (!withinPictureLimits(stored)) return {};
+    const AllocationLimit limit(reader.imageFormat());
     if (kind == PictureKind::Jpeg) {
       // libjpeg fills a scan cut short with grey and only warns: a JPEG with no end marker
       // after its first scan is refused.

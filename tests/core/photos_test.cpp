@@ -19,6 +19,7 @@
 #include "shell/start_up.h"
 #include "support/photo_makers.h"
 #include "support/placement_scene.h"
+#include "support/resource_limits.h"
 #include "tools/calendar_placement.h"
 #include "tools/paste_tool.h"
 
@@ -339,6 +340,37 @@ TEST(Photos, AJpegMayHaveAsManyScansAsItsSizeAllows) {
   EXPECT_EQ(jpegScansAllowed({8192, 8192}), 64);
   EXPECT_FALSE(decodePhoto(test::progressiveJpeg({64, 48}, kRed, kMaxJpegScans)).isNull());
   EXPECT_TRUE(decodePhoto(test::progressiveJpeg({64, 48}, kRed, kMaxJpegScans + 1)).isNull());
+}
+
+// Qt's readers decode 16-bit photos at 8 bytes a pixel and floating-point ones at 16: up to
+// the program's pixel limit they are read, in the memory that takes, and brought to 8 bits.
+TEST(Photos, SixteenBitAndFloatingPointPhotosAreReadUpToThePixelLimit) {
+  Scratch s;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QSize size;
+    QRgb colour;
+  } cases[] = {
+      // 288 MB as decoded, past Qt's own limit.
+      {"BMP\\DEEP.PNG",
+       test::sixteenBitPng({6000, 6000}, 0x8080, 0x4040, 0x2020),
+       {6000, 6000},
+       qRgb(128, 64, 32)},
+      // 282 MB as decoded.
+      {"BMP\\FLOAT.TIF", test::floatTiff({4200, 4200}, 0.5f), {4200, 4200}, qRgb(128, 128, 128)},
+  };
+  for (const auto& c : cases) {
+    s.write(c.name, c.bytes);
+    const QString host = s.host(c.name);
+    EXPECT_EQ(Pictures::naturalSize(host), c.size) << c.name;
+    const test::AddressSpaceLimit cap(1024);
+    const LoadedPicture whole = s.studio->pictures.load(host);
+    ASSERT_TRUE(whole.ok()) << c.name << " " << whole.error.toStdString();
+    EXPECT_EQ(whole.image.size(), c.size) << c.name;
+    const QRgb last = whole.image.pixel(c.size.width() - 1, c.size.height() - 1);
+    EXPECT_TRUE(near(last, c.colour, 1)) << c.name << " " << std::hex << last;
+  }
 }
 
 TEST(Photos, ATransparentPasteShowsTheBackgroundInsideItsFrameAndABackgroundLiesOnWhite) {

@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <QtEndian>
 #include <array>
+#include <cstring>
 
 namespace cc::test {
 namespace {
@@ -63,6 +64,75 @@ QByteArray progressiveJpeg(QSize size, QRgb colour, int scans) {
   const int written = static_cast<int>(jpeg.count("\xFF\xDA"));
   return jpeg.left(end) + jpeg.mid(last, end - last).repeated(std::max(0, scans - written)) +
          jpeg.mid(end);
+}
+
+QByteArray sixteenBitPng(QSize size, quint16 red, quint16 green, quint16 blue) {
+  QByteArray pixel(6, '\0');
+  qToBigEndian(red, pixel.data());
+  qToBigEndian(green, pixel.data() + 2);
+  qToBigEndian(blue, pixel.data() + 4);
+  const qsizetype row = 1 + 6 * qsizetype(size.width());
+  // The first row's pixels, then rows of zeros filtered "up": the row above again.
+  QByteArray rows(row * size.height(), '\0');
+  std::memcpy(rows.data() + 1, pixel.repeated(size.width()).constData(), row - 1);
+  for (int y = 1; y < size.height(); ++y) rows[y * row] = 2;
+  QByteArray header = be32(size.width()) + be32(size.height());
+  header += QByteArray("\x10\x02\0\0\0", 5);  // 16 bits, RGB
+  return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) +
+         pngChunk("IDAT", qCompress(rows, 1).mid(4)) + pngChunk("IEND", {});
+}
+
+QByteArray floatTiff(QSize size, float value) {
+  constexpr int kRowsPerStrip = 16;
+  const int strips = (size.height() + kRowsPerStrip - 1) / kRowsPerStrip;
+  QByteArray sample(4, '\0');
+  qToLittleEndian(value, sample.data());
+  const QByteArray strip = zlibStream(sample.repeated(3LL * size.width() * kRowsPerStrip));
+  auto le16 = [](quint16 v) {
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+  };
+  auto le32 = [](quint32 v) {
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+  };
+  QByteArray tiff = QByteArray("II*\0", 4) + le32(0);
+  const quint32 stripAt = tiff.size();
+  tiff += strip;
+  const quint32 bitsAt = tiff.size();
+  tiff += le16(32).repeated(3);
+  const quint32 formatAt = tiff.size();
+  tiff += le16(3).repeated(3);  // IEEE floating point
+  const quint32 offsetsAt = tiff.size();
+  tiff += le32(stripAt).repeated(strips);
+  const quint32 countsAt = tiff.size();
+  tiff += le32(strip.size()).repeated(strips);
+  const quint32 directoryAt = tiff.size();
+  qToLittleEndian(directoryAt, tiff.data() + 4);
+  struct Entry {
+    quint16 tag, type;
+    quint32 count, value;
+  };
+  const Entry entries[] = {
+      {256, 4, 1, quint32(size.width())},
+      {257, 4, 1, quint32(size.height())},
+      {258, 3, 3, bitsAt},
+      {259, 3, 1, 8},  // deflate
+      {262, 3, 1, 2},
+      {273, 4, quint32(strips), offsetsAt},
+      {277, 3, 1, 3},
+      {278, 4, 1, kRowsPerStrip},
+      {279, 4, quint32(strips), countsAt},
+      {284, 3, 1, 1},
+      {339, 3, 3, formatAt},
+  };
+  tiff += le16(std::size(entries));
+  for (const Entry& e : entries)
+    tiff += le16(e.tag) + le16(e.type) + le32(e.count) +
+            (e.type == 3 && e.count == 1 ? le16(e.value) + le16(0) : le32(e.value));
+  return tiff + le32(0);
 }
 
 }  // namespace cc::test

@@ -1,5 +1,6 @@
 // Photos made for the tests that cost their readers more than their bytes suggest: text
-// chunks that inflate, scans repeated. Each is a few kilobytes however much it claims.
+// chunks that inflate, scans repeated, 16-bit and floating-point pixels. Each is a few
+// kilobytes however much it claims.
 #pragma once
 
 #include <QByteArray>
@@ -18,5 +19,12 @@ QByteArray withTextChunks(const QByteArray& png, int count, int inflated, bool i
 // A progressive JPEG of one colour with exactly `scans` scans (at least the ten its encoder
 // writes): the last one repeated.
 QByteArray progressiveJpeg(QSize size, QRgb colour, int scans);
+
+// A 16-bit RGB PNG of one colour: the first row's pixels, then rows "the same as above".
+QByteArray sixteenBitPng(QSize size, quint16 red, quint16 green, quint16 blue);
+
+// A TIFF of 32-bit floating-point RGB samples, all of one value; its strips share one
+// deflated strip's bytes.
+QByteArray floatTiff(QSize size, float value);
 
 }  // namespace cc::test
