@@ -230,7 +230,10 @@ QImage decodePhoto(const QByteArray& bytes, QSize atLeast) {
     // anything is allocated for it.
     const QSize stored = reader.size();
     if (!withinPictureLimits(stored)) return {};
-    const AllocationLimit limit(reader.imageFormat());
+    // Only the PNG and TIFF readers decode into wider formats (and only they say theirs
+    // reliably before reading).
+    const bool deep = kind == PictureKind::Png || kind == PictureKind::Tiff;
+    const AllocationLimit limit(deep ? reader.imageFormat() : QImage::Format_RGB32);
     if (kind == PictureKind::Jpeg) {
       // libjpeg fills a scan cut short with grey and only warns: a JPEG with no end marker
       // after its first scan is refused.
