@@ -1,12 +1,12 @@
 // Picture bytes through every reader: the decoder (our fast path, then Qt's reader), the
 // photo readers (Qt's JPEG, PNG, GIF, WebP and TIFF readers, libheif) with their glue
 // (orientation, colour profile, size checks, reduced-size decoding, a PNG's text chunks left
-// out, a JPEG's scans counted, 16-bit and floating-point pixels), the cache's whole, scaled
-// and header-only reads of a file, and the BMP header probe. The first two bytes choose the
-// size asked of the scaled read, small, so that both shrinking (read a strip at a time) and
-// growing (Qt's smooth scale) are reached with small pictures and an input costs what
-// decoding it costs, not a canvas-sized scale. The canvas and thumbnail sizes themselves are
-// tried by the picture tests.
+// out, a TIFF's tags added up, a JPEG's scans counted, 16-bit and floating-point pixels), the
+// cache's whole, scaled and header-only reads of a file, and the BMP header probe. The first
+// two bytes choose the size asked of the scaled read, small, so that both shrinking (read a
+// strip at a time) and growing (Qt's smooth scale) are reached with small pictures and an
+// input costs what decoding it costs, not a canvas-sized scale. The canvas and thumbnail
+// sizes themselves are tried by the picture tests.
 // A header that claims over 2^18 pixels (a megabyte decoded), yet no more than the program
 // takes, only has its header read: decoding it would spend the run clearing and scaling
 // memory that no code of ours walks (the biggest pictures the program takes are tried by the

@@ -14,6 +14,10 @@ struct Span {
 
 using ReadAt = std::function<QByteArray(qint64 at, qint64 length)>;
 
+QByteArray readAt(QIODevice& device, qint64 at, qint64 length) {
+  return device.seek(at) ? device.read(length) : QByteArray();
+}
+
 void keep(std::vector<Span>& kept, qint64 at, qint64 length) {
   if (length <= 0) return;
   if (!kept.empty() && kept.back().at + kept.back().length == at)
@@ -34,12 +38,12 @@ bool isCritical(const QByteArray& type) {
 // touch: the signature, then every chunk but the text chunks (and whatever follows where the
 // chunk list ends or breaks); for the head, the critical chunks up to the first data chunk's
 // length and type.
-std::vector<Span> keptParts(const ReadAt& readAt, qint64 size, bool head) {
+std::vector<Span> keptParts(const ReadAt& read, qint64 size, bool head) {
   std::vector<Span> kept;
   keep(kept, 0, std::min<qint64>(size, 8));
   qint64 at = 8;
   while (size - at >= 12) {
-    const QByteArray header = readAt(at, 8);
+    const QByteArray header = read(at, 8);
     if (header.size() < 8) break;
     const QByteArray type = header.mid(4, 4);
     if (head && type == "IDAT") {
@@ -55,6 +59,31 @@ std::vector<Span> keptParts(const ReadAt& readAt, qint64 size, bool head) {
   }
   if (!head) keep(kept, at, size - at);
   return kept;
+}
+
+// Bytes a value of a TIFF field type takes; 0 for types libtiff ignores.
+int tiffTypeSize(quint32 type) {
+  switch (type) {
+    case 1:  // byte
+    case 2:  // ASCII
+    case 6:  // signed byte
+    case 7:  // undefined
+      return 1;
+    case 3:  // short
+    case 8:  // signed short
+      return 2;
+    case 4:   // long
+    case 9:   // signed long
+    case 11:  // float
+    case 13:  // directory offset
+      return 4;
+    case 5:   // rational
+    case 10:  // signed rational
+    case 12:  // double
+      return 8;
+    default:
+      return 0;
+  }
 }
 
 // The first marker at or after `from`: a 0xFF followed by a byte that is neither a stuffed
@@ -96,12 +125,33 @@ QByteArray pngWithoutText(const QByteArray& png) {
 }
 
 QByteArray pngHeadWithoutText(QIODevice& device) {
-  const ReadAt readAt = [&](qint64 at, qint64 length) {
-    return device.seek(at) ? device.read(length) : QByteArray();
-  };
   QByteArray head;
-  for (const Span& s : keptParts(readAt, device.size(), true)) head += readAt(s.at, s.length);
+  const ReadAt read = [&](qint64 at, qint64 length) { return readAt(device, at, length); };
+  for (const Span& s : keptParts(read, device.size(), true)) head += read(s.at, s.length);
   return head;
+}
+
+bool tiffTagsWithinFile(QIODevice& device) {
+  const QByteArray header = readAt(device, 0, 8);
+  if (header.size() < 8) return true;
+  const bool little = header.startsWith("II");
+  auto number = [little](const QByteArray& b, qint64 at, int size) {
+    quint32 v = 0;
+    for (int i = 0; i < size; ++i)
+      v |= quint32(static_cast<uchar>(b[at + (little ? i : size - 1 - i)])) << (8 * i);
+    return v;
+  };
+  const qint64 directory = number(header, 4, 4);
+  const QByteArray count = readAt(device, directory, 2);
+  if (count.size() < 2) return true;
+  const QByteArray entries = readAt(device, directory + 2, 12LL * number(count, 0, 2));
+  qint64 total = 0;
+  for (qint64 at = 0; at + 12 <= entries.size(); at += 12) {
+    const qint64 bytes =
+        qint64(tiffTypeSize(number(entries, at + 2, 2))) * number(entries, at + 4, 4);
+    if (bytes > 4) total += bytes;  // four bytes or fewer stand in the entry itself
+  }
+  return total <= device.size();
 }
 
 int jpegScansAllowed(QSize stored) {

@@ -1,6 +1,7 @@
 // What a photo may make its reader do, checked before the reader gets it: a PNG's text
-// chunks are left out (libpng would inflate each to megabytes and Qt copy it twice), and a
-// JPEG's scans are counted (each one walks every block of the picture again).
+// chunks are left out (libpng would inflate each to megabytes and Qt copy it twice), a
+// TIFF's tags are added up (libtiff reads and copies each one's data) and a JPEG's scans
+// are counted (each one walks every block of the picture again).
 #pragma once
 
 #include <QByteArray>
@@ -19,6 +20,11 @@ QByteArray pngWithoutText(const QByteArray& png);
 // The PNG's head as the reader needs it for the header, read from the device: its signature
 // and critical chunks up to the first data chunk's length and type (a few hundred bytes).
 QByteArray pngHeadWithoutText(QIODevice& device);
+
+// Whether the data the tags of a TIFF's first directory point to adds up to no more than the
+// file: tags sharing one stretch of a small file would have libtiff take gigabytes. True
+// where the directory cannot be read (the reader refuses that itself).
+bool tiffTagsWithinFile(QIODevice& device);
 
 // Encoders write about ten scans (libjpeg's progression), the most elaborate scripts a few
 // dozen. Each scan is decoded over the whole picture however few bytes it takes (some 50 ms

@@ -198,6 +198,8 @@ PhotoHeader readPhotoHeader(QIODevice& device) {
   }
   const char* format = qtFormat(header.kind);
   if (format == nullptr) return header;
+  if (header.kind == PictureKind::Tiff && !tiffTagsWithinFile(device)) return header;
+  device.seek(0);
   // A PNG's reader is given its head without the text chunks, which it would inflate; the
   // others read what they need from the device itself.
   QBuffer head;
@@ -225,6 +227,8 @@ QImage decodePhoto(const QByteArray& bytes, QSize atLeast) {
     QBuffer buffer;
     buffer.setData(kind == PictureKind::Png ? pngWithoutText(bytes) : bytes);
     buffer.open(QIODevice::ReadOnly);
+    if (kind == PictureKind::Tiff && !tiffTagsWithinFile(buffer)) return {};
+    buffer.seek(0);
     QImageReader reader(&buffer, format);
     // A header may claim any size; what the program does not take is refused before
     // anything is allocated for it.

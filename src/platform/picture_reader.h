@@ -64,8 +64,9 @@ bool withinPictureLimits(QSize size);
 // smaller than atLeast on either side, when it can make one for less (a JPEG's reduced-size
 // decoding, a HEIC's thumbnail). Null for BMPs, for bytes that are no whole photo, for
 // headers claiming more than the program takes (refused before anything is allocated) and
-// for JPEGs of more scans than their size allows (jpegScansAllowed). A PNG's text chunks are
-// never read.
+// for JPEGs of more scans than their size allows (jpegScansAllowed) and TIFFs whose tags'
+// data adds up to more than the file (tiffTagsWithinFile). A PNG's text chunks are never
+// read.
 QImage decodePhoto(const QByteArray& bytes, QSize atLeast = QSize());
 
 }  // namespace cc

@@ -238,12 +238,16 @@ const PhotoCase kUnreadablePhotos[] = {
     {"WebP cut short", "BMP\\CUT.webp", photoFixture("photo.webp").left(30), "WebP"},
     // Its last scan repeated: each one is decoded over the whole picture (a 64-megapixel one
     // took minutes).
+    // libtiff reads and copies every tag's data: 1 MB made 2 GB.
+    {"TIFF whose 2000 tags share one megabyte", "BMP\\TAGS.TIF",
+     test::tiffWithSharedTags(2000, 1 << 20), "TIFF"},
     {"JPEG of 2000 scans", "BMP\\SCANS.JPG", test::progressiveJpeg({1024, 768}, toQRgb(kRed), 2000),
      "JPEG"},
 };
 
 TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
   const test::TimeLimit limit(300);
+  const test::AddressSpaceLimit cap(1024);
   for (const PhotoCase& c : kUnreadablePhotos) {
     PlacementScene s;
     ASSERT_TRUE(startUp(*s.studio));

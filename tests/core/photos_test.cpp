@@ -342,6 +342,28 @@ TEST(Photos, AJpegMayHaveAsManyScansAsItsSizeAllows) {
   EXPECT_TRUE(decodePhoto(test::progressiveJpeg({64, 48}, kRed, kMaxJpegScans + 1)).isNull());
 }
 
+TEST(Photos, ATiffsTagsMayNotTakeMoreThanTheFile) {
+  const struct {
+    const char* what;
+    QByteArray tiff;
+    bool within, read;
+  } cases[] = {
+      {"a plain TIFF", fixture("photo.tiff"), true, true},
+      {"one tag of 4 KB", test::tiffWithSharedTags(1, 4096), true, true},
+      {"three tags sharing 4 KB", test::tiffWithSharedTags(3, 4096), false, false},
+      // The reader refuses it itself.
+      {"cut before its directory", test::tiffWithSharedTags(3, 4096).left(100), true, false},
+  };
+  for (const auto& c : cases) {
+    QBuffer buffer;
+    buffer.setData(c.tiff);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_EQ(tiffTagsWithinFile(buffer), c.within) << c.what;
+    EXPECT_EQ(decodePhoto(c.tiff).isNull(), !c.read) << c.what;
+    EXPECT_EQ(readPhotoHeader(c.tiff).size.isValid(), c.read) << c.what;
+  }
+}
+
 // Qt's readers decode 16-bit photos at 8 bytes a pixel and floating-point ones at 16: up to
 // the program's pixel limit they are read, in the memory that takes, and brought to 8 bits.
 TEST(Photos, SixteenBitAndFloatingPointPhotosAreReadUpToThePixelLimit) {

@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace cc::test {
 namespace {
@@ -34,6 +35,46 @@ QByteArray be32(quint32 v) {
 // A zlib stream of the bytes (qCompress puts their length in front of one).
 QByteArray zlibStream(const QByteArray& bytes) {
   return qCompress(bytes, 9).mid(4);
+}
+
+// A little-endian TIFF's field: tag, type, count and the value itself (a short or long that
+// fits) or where its values lie.
+struct TiffEntry {
+  quint16 tag, type;
+  quint32 count, value;
+};
+
+QByteArray le16(quint16 v) {
+  QByteArray b(2, '\0');
+  qToLittleEndian(v, b.data());
+  return b;
+}
+QByteArray le32(quint32 v) {
+  QByteArray b(4, '\0');
+  qToLittleEndian(v, b.data());
+  return b;
+}
+
+// What stands between a TIFF's header and its directory; add gives where the bytes land.
+struct TiffBody {
+  QByteArray bytes;
+  quint32 add(const QByteArray& more) {
+    const quint32 at = 8 + quint32(bytes.size());
+    bytes += more;
+    if (bytes.size() % 2) bytes += '\0';  // values begin on a word boundary
+    return at;
+  }
+};
+
+// The header, the body and one directory of the entries (in the order given, which the
+// callers keep sorted by tag).
+QByteArray tiffFile(const QByteArray& body, const std::vector<TiffEntry>& entries) {
+  QByteArray tiff = QByteArray("II*\0", 4) + le32(8 + body.size()) + body;
+  tiff += le16(quint16(entries.size()));
+  for (const TiffEntry& e : entries)
+    tiff += le16(e.tag) + le16(e.type) + le32(e.count) +
+            (e.type == 3 && e.count == 1 ? le16(quint16(e.value)) + le16(0) : le32(e.value));
+  return tiff + le32(0);
 }
 
 }  // namespace
@@ -83,56 +124,41 @@ QByteArray sixteenBitPng(QSize size, quint16 red, quint16 green, quint16 blue) {
 }
 
 QByteArray floatTiff(QSize size, float value) {
-  constexpr int kRowsPerStrip = 16;
-  const int strips = (size.height() + kRowsPerStrip - 1) / kRowsPerStrip;
+  constexpr quint32 kRowsPerStrip = 16;
+  const quint32 strips = (size.height() + kRowsPerStrip - 1) / kRowsPerStrip;
   QByteArray sample(4, '\0');
   qToLittleEndian(value, sample.data());
   const QByteArray strip = zlibStream(sample.repeated(3LL * size.width() * kRowsPerStrip));
-  auto le16 = [](quint16 v) {
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-  };
-  auto le32 = [](quint32 v) {
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-  };
-  QByteArray tiff = QByteArray("II*\0", 4) + le32(0);
-  const quint32 stripAt = tiff.size();
-  tiff += strip;
-  const quint32 bitsAt = tiff.size();
-  tiff += le16(32).repeated(3);
-  const quint32 formatAt = tiff.size();
-  tiff += le16(3).repeated(3);  // IEEE floating point
-  const quint32 offsetsAt = tiff.size();
-  tiff += le32(stripAt).repeated(strips);
-  const quint32 countsAt = tiff.size();
-  tiff += le32(strip.size()).repeated(strips);
-  const quint32 directoryAt = tiff.size();
-  qToLittleEndian(directoryAt, tiff.data() + 4);
-  struct Entry {
-    quint16 tag, type;
-    quint32 count, value;
-  };
-  const Entry entries[] = {
-      {256, 4, 1, quint32(size.width())},
-      {257, 4, 1, quint32(size.height())},
-      {258, 3, 3, bitsAt},
-      {259, 3, 1, 8},  // deflate
-      {262, 3, 1, 2},
-      {273, 4, quint32(strips), offsetsAt},
-      {277, 3, 1, 3},
-      {278, 4, 1, kRowsPerStrip},
-      {279, 4, quint32(strips), countsAt},
-      {284, 3, 1, 1},
-      {339, 3, 3, formatAt},
-  };
-  tiff += le16(std::size(entries));
-  for (const Entry& e : entries)
-    tiff += le16(e.tag) + le16(e.type) + le32(e.count) +
-            (e.type == 3 && e.count == 1 ? le16(e.value) + le16(0) : le32(e.value));
-  return tiff + le32(0);
+  TiffBody body;
+  const quint32 stripAt = body.add(strip);
+  const quint32 bits = body.add(le16(32).repeated(3));
+  const quint32 formats = body.add(le16(3).repeated(3));  // IEEE floating point
+  const quint32 offsets = body.add(le32(stripAt).repeated(strips));
+  const quint32 counts = body.add(le32(strip.size()).repeated(strips));
+  return tiffFile(body.bytes, {{256, 4, 1, quint32(size.width())},
+                               {257, 4, 1, quint32(size.height())},
+                               {258, 3, 3, bits},
+                               {259, 3, 1, 8},  // deflate
+                               {262, 3, 1, 2},  // RGB
+                               {273, 4, strips, offsets},
+                               {277, 3, 1, 3},
+                               {278, 4, 1, kRowsPerStrip},
+                               {279, 4, strips, counts},
+                               {284, 3, 1, 1},
+                               {339, 3, 3, formats}});
+}
+
+QByteArray tiffWithSharedTags(int tags, int bytes) {
+  TiffBody body;
+  const quint32 pixels = body.add(QByteArray(4 * 4 * 3, '\x80'));
+  const quint32 bits = body.add(le16(8).repeated(3));
+  const quint32 shared = body.add(QByteArray(bytes, 'm'));
+  // 4 x 4 uncompressed RGB, 8 bits a sample, then the tags of its own.
+  std::vector<TiffEntry> entries = {{256, 4, 1, 4}, {257, 4, 1, 4}, {258, 3, 3, bits},
+                                    {259, 3, 1, 1}, {262, 3, 1, 2}, {273, 4, 1, pixels},
+                                    {277, 3, 1, 3}, {278, 4, 1, 4}, {279, 4, 1, 48}};
+  for (int i = 0; i < tags; ++i) entries.push_back({quint16(40000 + i), 1, quint32(bytes), shared});
+  return tiffFile(body.bytes, entries);
 }
 
 }  // namespace cc::test

@@ -1,6 +1,6 @@
 // Photos made for the tests that cost their readers more than their bytes suggest: text
-// chunks that inflate, scans repeated, 16-bit and floating-point pixels. Each is a few
-// kilobytes however much it claims.
+// chunks that inflate, scans repeated, tags sharing their data, 16-bit and floating-point
+// pixels. Each is a few kilobytes (or the stretch the tags share) however much it claims.
 #pragma once
 
 #include <QByteArray>
@@ -26,5 +26,8 @@ QByteArray sixteenBitPng(QSize size, quint16 red, quint16 green, quint16 blue);
 // A TIFF of 32-bit floating-point RGB samples, all of one value; its strips share one
 // deflated strip's bytes.
 QByteArray floatTiff(QSize size, float value);
+
+// A 4 x 4 TIFF with `tags` tags of its own, each pointing at the same `bytes` bytes.
+QByteArray tiffWithSharedTags(int tags, int bytes);
 
 }  // namespace cc::test
