@@ -80,6 +80,9 @@ int tiffTypeSize(quint32 type) {
     case 5:   // rational
     case 10:  // signed rational
     case 12:  // double
+    case 16:  // BigTIFF's long
+    case 17:  // BigTIFF's signed long
+    case 18:  // BigTIFF's directory offset
       return 8;
     default:
       return 0;
@@ -132,26 +135,37 @@ QByteArray pngHeadWithoutText(QIODevice& device) {
 }
 
 bool tiffTagsWithinFile(QIODevice& device) {
-  const QByteArray header = readAt(device, 0, 8);
+  const QByteArray header = readAt(device, 0, 16);
   if (header.size() < 8) return true;
   const bool little = header.startsWith("II");
   auto number = [little](const QByteArray& b, qint64 at, int size) {
-    quint32 v = 0;
+    quint64 v = 0;
     for (int i = 0; i < size; ++i)
-      v |= quint32(static_cast<uchar>(b[at + (little ? i : size - 1 - i)])) << (8 * i);
+      v |= quint64(static_cast<uchar>(b[at + (little ? i : size - 1 - i)])) << (8 * i);
     return v;
   };
-  const qint64 directory = number(header, 4, 4);
-  const QByteArray count = readAt(device, directory, 2);
-  if (count.size() < 2) return true;
-  const QByteArray entries = readAt(device, directory + 2, 12LL * number(count, 0, 2));
+  // A BigTIFF's offsets, counts and values in an entry take 8 bytes, a TIFF's 4.
+  const bool big = number(header, 2, 2) == 43;
+  if (big && header.size() < 16) return true;
+  const int wide = big ? 8 : 4, countSize = big ? 8 : 2, entrySize = big ? 20 : 12;
+  const qint64 size = device.size();
+  const quint64 directory = number(header, big ? 8 : 4, wide);
+  if (directory > quint64(size)) return true;
+  const QByteArray count = readAt(device, qint64(directory), countSize);
+  if (count.size() < countSize) return true;
+  const quint64 entries = std::min<quint64>(number(count, 0, countSize), quint64(size) / entrySize);
+  const QByteArray list =
+      readAt(device, qint64(directory) + countSize, qint64(entries) * entrySize);
   qint64 total = 0;
-  for (qint64 at = 0; at + 12 <= entries.size(); at += 12) {
-    const qint64 bytes =
-        qint64(tiffTypeSize(number(entries, at + 2, 2))) * number(entries, at + 4, 4);
-    if (bytes > 4) total += bytes;  // four bytes or fewer stand in the entry itself
+  for (qint64 at = 0; at + entrySize <= list.size(); at += entrySize) {
+    const int typeSize = tiffTypeSize(number(list, at + 2, 2));
+    const quint64 values = number(list, at + 4, wide);
+    if (typeSize > 0 && values > quint64(size)) return false;
+    const qint64 bytes = typeSize * qint64(values);
+    if (bytes > wide) total += bytes;  // fewer stand in the entry itself
+    if (total > size) return false;
   }
-  return total <= device.size();
+  return true;
 }
 
 int jpegScansAllowed(QSize stored) {

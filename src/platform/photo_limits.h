@@ -21,9 +21,9 @@ QByteArray pngWithoutText(const QByteArray& png);
 // and critical chunks up to the first data chunk's length and type (a few hundred bytes).
 QByteArray pngHeadWithoutText(QIODevice& device);
 
-// Whether the data the tags of a TIFF's first directory point to adds up to no more than the
-// file: tags sharing one stretch of a small file would have libtiff take gigabytes. True
-// where the directory cannot be read (the reader refuses that itself).
+// Whether the data the tags of a TIFF's (or BigTIFF's) first directory point to adds up to no
+// more than the file: tags sharing one stretch of a small file would have libtiff take
+// gigabytes. True where the directory cannot be read (the reader refuses that itself).
 bool tiffTagsWithinFile(QIODevice& device);
 
 // Encoders write about ten scans (libjpeg's progression), the most elaborate scripts a few

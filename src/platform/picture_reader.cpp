@@ -115,6 +115,10 @@ PictureKind pictureKindOf(const QByteArray& head) {
     if (head.size() >= 4 && (head[2] == '*' || (head[2] == 0 && head[3] == '*')))
       return PictureKind::Tiff;
   }
+  // BigTIFF, whose offsets take 8 bytes.
+  if (head.size() >= 4 && ((startsWith(head, "II+") && head[3] == 0) ||
+                           (startsWith(head, "MM") && head[2] == 0 && head[3] == '+')))
+    return PictureKind::Tiff;
   return isoKind(head);
 }
 

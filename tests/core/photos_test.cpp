@@ -351,6 +351,9 @@ TEST(Photos, ATiffsTagsMayNotTakeMoreThanTheFile) {
       {"a plain TIFF", fixture("photo.tiff"), true, true},
       {"one tag of 4 KB", test::tiffWithSharedTags(1, 4096), true, true},
       {"three tags sharing 4 KB", test::tiffWithSharedTags(3, 4096), false, false},
+      {"a BigTIFF's one tag of 4 KB", test::tiffWithSharedTags(1, 4096, true), true, true},
+      {"a BigTIFF's three tags sharing 4 KB", test::tiffWithSharedTags(3, 4096, true), false,
+       false},
       // The reader refuses it itself.
       {"cut before its directory", test::tiffWithSharedTags(3, 4096).left(100), true, false},
   };

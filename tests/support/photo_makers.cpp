@@ -55,11 +55,13 @@ QByteArray le32(quint32 v) {
   return b;
 }
 
-// What stands between a TIFF's header and its directory; add gives where the bytes land.
+// What stands between a TIFF's header (8 bytes, a BigTIFF's 16) and its directory; add gives
+// where the bytes land.
 struct TiffBody {
+  quint32 base = 8;
   QByteArray bytes;
   quint32 add(const QByteArray& more) {
-    const quint32 at = 8 + quint32(bytes.size());
+    const quint32 at = base + quint32(bytes.size());
     bytes += more;
     if (bytes.size() % 2) bytes += '\0';  // values begin on a word boundary
     return at;
@@ -67,14 +69,16 @@ struct TiffBody {
 };
 
 // The header, the body and one directory of the entries (in the order given, which the
-// callers keep sorted by tag).
-QByteArray tiffFile(const QByteArray& body, const std::vector<TiffEntry>& entries) {
-  QByteArray tiff = QByteArray("II*\0", 4) + le32(8 + body.size()) + body;
-  tiff += le16(quint16(entries.size()));
+// callers keep sorted by tag). A BigTIFF's counts and values take 8 bytes.
+QByteArray tiffFile(const TiffBody& body, const std::vector<TiffEntry>& entries) {
+  const bool big = body.base == 16;
+  auto wide = [big](quint32 v) { return big ? le32(v) + le32(0) : le32(v); };
+  QByteArray tiff = big ? QByteArray("II+\0\x08\0\0\0", 8) : QByteArray("II*\0", 4);
+  tiff += wide(body.base + body.bytes.size()) + body.bytes;
+  tiff += big ? wide(entries.size()) : le16(quint16(entries.size()));
   for (const TiffEntry& e : entries)
-    tiff += le16(e.tag) + le16(e.type) + le32(e.count) +
-            (e.type == 3 && e.count == 1 ? le16(quint16(e.value)) + le16(0) : le32(e.value));
-  return tiff + le32(0);
+    tiff += le16(e.tag) + le16(e.type) + wide(e.count) + wide(e.value);
+  return tiff + wide(0);
 }
 
 }  // namespace
@@ -135,30 +139,29 @@ QByteArray floatTiff(QSize size, float value) {
   const quint32 formats = body.add(le16(3).repeated(3));  // IEEE floating point
   const quint32 offsets = body.add(le32(stripAt).repeated(strips));
   const quint32 counts = body.add(le32(strip.size()).repeated(strips));
-  return tiffFile(body.bytes, {{256, 4, 1, quint32(size.width())},
-                               {257, 4, 1, quint32(size.height())},
-                               {258, 3, 3, bits},
-                               {259, 3, 1, 8},  // deflate
-                               {262, 3, 1, 2},  // RGB
-                               {273, 4, strips, offsets},
-                               {277, 3, 1, 3},
-                               {278, 4, 1, kRowsPerStrip},
-                               {279, 4, strips, counts},
-                               {284, 3, 1, 1},
-                               {339, 3, 3, formats}});
+  return tiffFile(body, {{256, 4, 1, quint32(size.width())},
+                         {257, 4, 1, quint32(size.height())},
+                         {258, 3, 3, bits},
+                         {259, 3, 1, 8},  // deflate
+                         {262, 3, 1, 2},  // RGB
+                         {273, 4, strips, offsets},
+                         {277, 3, 1, 3},
+                         {278, 4, 1, kRowsPerStrip},
+                         {279, 4, strips, counts},
+                         {284, 3, 1, 1},
+                         {339, 3, 3, formats}});
 }
 
-QByteArray tiffWithSharedTags(int tags, int bytes) {
-  TiffBody body;
-  const quint32 pixels = body.add(QByteArray(4 * 4 * 3, '\x80'));
-  const quint32 bits = body.add(le16(8).repeated(3));
+QByteArray tiffWithSharedTags(int tags, int bytes, bool big) {
+  TiffBody body{big ? 16u : 8u, {}};
+  const quint32 pixels = body.add(QByteArray(4 * 4, '\x80'));
   const quint32 shared = body.add(QByteArray(bytes, 'm'));
-  // 4 x 4 uncompressed RGB, 8 bits a sample, then the tags of its own.
-  std::vector<TiffEntry> entries = {{256, 4, 1, 4}, {257, 4, 1, 4}, {258, 3, 3, bits},
-                                    {259, 3, 1, 1}, {262, 3, 1, 2}, {273, 4, 1, pixels},
-                                    {277, 3, 1, 3}, {278, 4, 1, 4}, {279, 4, 1, 48}};
+  // 4 x 4 uncompressed grey, 8 bits a pixel, then the tags of its own.
+  std::vector<TiffEntry> entries = {{256, 4, 1, 4}, {257, 4, 1, 4}, {258, 3, 1, 8},
+                                    {259, 3, 1, 1}, {262, 3, 1, 1}, {273, 4, 1, pixels},
+                                    {277, 3, 1, 1}, {278, 4, 1, 4}, {279, 4, 1, 16}};
   for (int i = 0; i < tags; ++i) entries.push_back({quint16(40000 + i), 1, quint32(bytes), shared});
-  return tiffFile(body.bytes, entries);
+  return tiffFile(body, entries);
 }
 
 }  // namespace cc::test

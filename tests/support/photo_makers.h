@@ -27,7 +27,8 @@ QByteArray sixteenBitPng(QSize size, quint16 red, quint16 green, quint16 blue);
 // deflated strip's bytes.
 QByteArray floatTiff(QSize size, float value);
 
-// A 4 x 4 TIFF with `tags` tags of its own, each pointing at the same `bytes` bytes.
-QByteArray tiffWithSharedTags(int tags, int bytes);
+// A 4 x 4 grey TIFF (or BigTIFF) with `tags` tags of its own, each pointing at the same `bytes`
+// bytes.
+QByteArray tiffWithSharedTags(int tags, int bytes, bool big = false);
 
 }  // namespace cc::test
