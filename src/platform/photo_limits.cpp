@@ -109,8 +109,47 @@ qint64 nextMarker(const uchar* p, qint64 size, qint64 from, bool inScan) {
   return size;
 }
 
+// The start of a frame: SOF0 to SOF15 but for the Huffman (C4), arithmetic (CC) tables and the
+// reserved C8.
+bool isFrameHeader(uchar marker) {
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
 bool standalone(uchar marker) {
   return (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01;  // restarts, start, TEM
+}
+
+struct JpegWalk {
+  int scans = 0;
+  QSize frame;  // as the first frame header gives it
+};
+
+// The JPEG's markers walked as a decoder meets them: segments by their lengths, scan data up
+// to the next marker, to the end of the picture.
+JpegWalk walkJpeg(const QByteArray& jpeg) {
+  const auto* p = reinterpret_cast<const uchar*>(jpeg.constData());
+  const qint64 size = jpeg.size();
+  JpegWalk walk;
+  for (qint64 at = nextMarker(p, size, 2, false); at < size - 1;
+       at = nextMarker(p, size, at, false)) {
+    const uchar marker = p[at + 1];
+    if (marker == 0xD9) break;  // end of the picture
+    if (standalone(marker)) {
+      at += 2;
+      continue;
+    }
+    if (size - at < 4) break;
+    const qint64 length = p[at + 2] << 8 | p[at + 3];
+    if (length < 2) break;
+    if (isFrameHeader(marker) && !walk.frame.isValid() && length >= 7 && size - at >= 9)
+      walk.frame = QSize(p[at + 7] << 8 | p[at + 8], p[at + 5] << 8 | p[at + 6]);
+    at += 2 + length;
+    if (marker == 0xDA) {
+      ++walk.scans;
+      at = nextMarker(p, size, at, true);
+    }
+  }
+  return walk;
 }
 
 }  // namespace
@@ -174,27 +213,12 @@ int jpegScansAllowed(QSize stored) {
 }
 
 int jpegScanCount(const QByteArray& jpeg) {
-  const auto* p = reinterpret_cast<const uchar*>(jpeg.constData());
-  const qint64 size = jpeg.size();
-  int scans = 0;
-  for (qint64 at = nextMarker(p, size, 2, false); at < size - 1;
-       at = nextMarker(p, size, at, false)) {
-    const uchar marker = p[at + 1];
-    if (marker == 0xD9) break;  // end of the picture
-    if (standalone(marker)) {
-      at += 2;
-      continue;
-    }
-    if (size - at < 4) break;
-    const qint64 length = p[at + 2] << 8 | p[at + 3];
-    if (length < 2) break;
-    at += 2 + length;
-    if (marker == 0xDA) {
-      ++scans;
-      at = nextMarker(p, size, at, true);
-    }
-  }
-  return scans;
+  return walkJpeg(jpeg).scans;
+}
+
+bool jpegScansWithinLimits(const QByteArray& jpeg) {
+  const JpegWalk walk = walkJpeg(jpeg);
+  return walk.scans <= jpegScansAllowed(walk.frame);
 }
 
 }  // namespace cc

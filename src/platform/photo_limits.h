@@ -36,6 +36,9 @@ inline constexpr qint64 kMaxJpegScanPixels = 64 * kMaxWholePicturePixels;
 // The scans a JPEG of that stored size may have.
 int jpegScansAllowed(QSize stored);
 
+// Whether the JPEG has no more scans than the size its frame header gives allows.
+bool jpegScansWithinLimits(const QByteArray& jpeg);
+
 // The scans (start-of-scan markers) of the JPEG's first picture, found by walking its
 // markers as a decoder does: segments by their lengths, scan data up to the next marker.
 // Markers inside a segment (an EXIF thumbnail's) do not count.

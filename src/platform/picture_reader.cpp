@@ -30,23 +30,6 @@ PictureKind isoKind(const QByteArray& b) {
   return PictureKind::Unknown;
 }
 
-const char* qtFormat(PictureKind kind) {
-  switch (kind) {
-    case PictureKind::Jpeg:
-      return "jpeg";
-    case PictureKind::Png:
-      return "png";
-    case PictureKind::Gif:
-      return "gif";
-    case PictureKind::WebP:
-      return "webp";
-    case PictureKind::Tiff:
-      return "tiff";
-    default:
-      return nullptr;
-  }
-}
-
 bool turnsSideways(QImageIOHandler::Transformations t) {
   return t.testFlag(QImageIOHandler::TransformationRotate90);
 }
@@ -104,6 +87,23 @@ QImage upright(QImage image, QImageIOHandler::Transformations turn) {
 }
 
 }  // namespace
+
+const char* qtReaderFormat(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Jpeg:
+      return "jpeg";
+    case PictureKind::Png:
+      return "png";
+    case PictureKind::Gif:
+      return "gif";
+    case PictureKind::WebP:
+      return "webp";
+    case PictureKind::Tiff:
+      return "tiff";
+    default:
+      return nullptr;
+  }
+}
 
 PictureKind pictureKindOf(const QByteArray& head) {
   if (startsWith(head, "BM")) return PictureKind::Bmp;
@@ -172,6 +172,19 @@ bool withinPictureLimits(QSize size) {
          w * h <= kMaxWholePicturePixels;
 }
 
+QByteArray checkedForQtReader(const QByteArray& bytes) {
+  const PictureKind kind = pictureKindOf(bytes.left(16));
+  if (kind == PictureKind::Png) return pngWithoutText(bytes);
+  if (kind == PictureKind::Jpeg && !jpegScansWithinLimits(bytes)) return {};
+  if (kind == PictureKind::Tiff) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (!tiffTagsWithinFile(buffer)) return {};
+  }
+  return bytes;
+}
+
 QByteArray readWholePicture(QIODevice& device) {
   const qint64 size = device.size();
   if (size > kMaxPictureFileBytes || !device.seek(0)) return {};
@@ -200,7 +213,7 @@ PhotoHeader readPhotoHeader(QIODevice& device) {
     header.thumbnail = heif.thumbnail;
     return header;
   }
-  const char* format = qtFormat(header.kind);
+  const char* format = qtReaderFormat(header.kind);
   if (format == nullptr) return header;
   if (header.kind == PictureKind::Tiff && !tiffTagsWithinFile(device)) return header;
   device.seek(0);
@@ -226,13 +239,12 @@ QImage decodePhoto(const QByteArray& bytes, QSize atLeast) {
   if (kind == PictureKind::Heif || kind == PictureKind::Avif) {
     image = decodeHeif(bytes, atLeast);
   } else {
-    const char* format = qtFormat(kind);
+    const char* format = qtReaderFormat(kind);
     if (format == nullptr) return {};
     QBuffer buffer;
-    buffer.setData(kind == PictureKind::Png ? pngWithoutText(bytes) : bytes);
+    buffer.setData(checkedForQtReader(bytes));
+    if (buffer.data().isEmpty()) return {};
     buffer.open(QIODevice::ReadOnly);
-    if (kind == PictureKind::Tiff && !tiffTagsWithinFile(buffer)) return {};
-    buffer.seek(0);
     QImageReader reader(&buffer, format);
     // A header may claim any size; what the program does not take is refused before
     // anything is allocated for it.
@@ -247,7 +259,6 @@ QImage decodePhoto(const QByteArray& bytes, QSize atLeast) {
       // after its first scan is refused.
       const qsizetype scan = bytes.indexOf("\xFF\xDA");
       if (scan < 0 || bytes.lastIndexOf("\xFF\xD9") < scan) return {};
-      if (jpegScanCount(bytes) > jpegScansAllowed(stored)) return {};
     }
     // Turned here, after the colour conversion: Qt's own turning drops the colour space.
     reader.setAutoTransform(false);

@@ -49,6 +49,16 @@ struct PhotoHeader {
   QSize thumbnail;  // a HEIF picture's largest embedded thumbnail; invalid when none
 };
 
+// The name of Qt's reader of that kind ("jpeg", "png", "gif", "webp", "tiff"); null for the
+// kinds Qt does not read here (BMP has a path of its own, HEIF and AVIF are libheif's).
+const char* qtReaderFormat(PictureKind kind);
+
+// The photo's bytes as Qt's reader of its kind is given them, once what they would make it
+// do is checked (platform/photo_limits.h): a PNG's without its text chunks, the bytes
+// themselves otherwise; empty for a TIFF whose tags take more than the file and a JPEG of
+// more scans than its size allows.
+QByteArray checkedForQtReader(const QByteArray& bytes);
+
 // What a photo's header says (nothing is decoded). BMPs and unknown bytes give no size:
 // their own readers answer for them.
 PhotoHeader readPhotoHeader(const QByteArray& bytes);

@@ -46,6 +46,19 @@ bool bmpCutShort(const QByteArray& bytes) {
   return double(bytes.size()) < double(le(bytes, 10, 4)) + double(stride) * double(height);
 }
 
+// Qt's readers are chosen by their content here, and there are more of them than the kinds
+// the program reads: the one chosen may read a BMP, a photo of the kind its own first bytes
+// say (whose bytes checkedForQtReader has seen) or a plain raster. An icon's or an MNG's
+// reader would read the PNGs inside it with their text, a JPEG's reader a JPEG whose scans
+// nobody counted.
+bool readableByContent(const QByteArray& format, PictureKind kind) {
+  static const char* const kPlainRasters[] = {"bmp", "ppm", "pgm", "pbm",
+                                              "xbm", "xpm", "tga", "wbmp"};
+  for (const char* plain : kPlainRasters)
+    if (format == plain) return true;
+  return qtReaderFormat(kind) != nullptr && format == qtReaderFormat(kind);
+}
+
 // Pictures bigger than this many pixels are not decoded whole to be shrunk: four canvases.
 constexpr qint64 kBigPixels = 4LL * Canvas::kWidth * Canvas::kHeight;
 // Rows of a picture being shrunk are read a strip of about this many bytes at a time.
@@ -156,11 +169,14 @@ QImage decodePicture(const QByteArray& bytes) {
   QImage image = decodeBmp24Fast(bytes);
   if (!image.isNull()) return image;
   if (bmpCutShort(bytes)) return {};
+  const PictureKind kind = pictureKindOf(bytes.left(16));
   QBuffer buffer;
-  buffer.setData(bytes);
+  buffer.setData(qtReaderFormat(kind) ? checkedForQtReader(bytes) : bytes);
+  if (buffer.data().isEmpty()) return {};
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
+  if (!readableByContent(reader.format(), kind)) return {};
   // A header may claim any size; what no real picture has is refused before anything is
   // allocated for it. A side counts by its size whatever its sign: for a header it misreads,
   // Qt's reader may give a side as negative and still read that many rows.
@@ -240,6 +256,7 @@ QSize Pictures::naturalSize(const QString& hostPath) {
   if (isPhoto(pictureKindOf(file.peek(16)))) return readPhotoHeader(file).size;
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
+  if (!readableByContent(reader.format(), pictureKindOf(file.peek(16)))) return {};
   return reader.size();
 }
 

@@ -122,6 +122,7 @@ const PictureCase kReadable[] = {
      bmp(kW, kH, 4, 2, kBlueRed, bytes({kW, 0x11, 0, 0}).repeated(kH) + bytes({0, 1}), 2)},
     // Pictures are recognised by their content, whatever their name says.
     {"PNG named .BMP", redPng()},
+    {"PPM named .BMP", "P6\n8 6\n255\n" + bytes({255, 0, 0}).repeated(kW* kH)},
 };
 
 // Files named .BMP that are no picture that can be shown: each is told by name.
@@ -141,6 +142,9 @@ const PictureCase kUnreadable[] = {
     {"24-bit claiming -2147483646 x 2142732576", bmp(-2147483646, 2142732576, 24, 0, {}, kRows24)},
     {"claiming -956300032 x 1572865 in a 28-byte file",
      QByteArray::fromHex("424d89504e470d0a1a2c28001f4749460000000500c7010018000000")},
+    // Read by content, an icon's reader read the PNG inside it with its text.
+    {"an icon holding a PNG whose text inflates to 1.6 GB",
+     test::iconHolding(test::withTextChunks(redPng(), 200, 7'900'000, false))},
 };
 
 QByteArray photoFixture(const char* name) {
@@ -371,6 +375,8 @@ TEST(BadPictures, EveryBmpLayoutIsReadAsTheBackground) {
 }
 
 TEST(BadPictures, APictureThatCannotBeReadIsToldByNameAndNothingIsLost) {
+  const test::TimeLimit limit(300);
+  const test::AddressSpaceLimit cap(1024);
   for (const PictureCase& c : kUnreadable) {
     PlacementScene s;
     ASSERT_TRUE(startUp(*s.studio));

@@ -96,6 +96,13 @@ QByteArray withTextChunks(const QByteArray& png, int count, int inflated, bool i
   return png.left(at) + chunk.repeated(count) + png.mid(at);
 }
 
+QByteArray iconHolding(const QByteArray& png) {
+  // The directory (reserved, type 1, one entry), then the entry: 1 x 1, no palette, one
+  // plane of 32 bits, the picture's length and where it begins.
+  return le16(0) + le16(1) + le16(1) + QByteArray("\x01\x01\0\0", 4) + le16(1) + le16(32) +
+         le32(png.size()) + le32(22) + png;
+}
+
 QByteArray progressiveJpeg(QSize size, QRgb colour, int scans) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);

@@ -16,6 +16,9 @@ QByteArray pngChunk(const QByteArray& type, const QByteArray& data);
 // zTXt before its first data chunk, or with `international` iTXt after its last.
 QByteArray withTextChunks(const QByteArray& png, int count, int inflated, bool international);
 
+// A Windows icon whose one picture is the PNG.
+QByteArray iconHolding(const QByteArray& png);
+
 // A progressive JPEG of one colour with exactly `scans` scans (at least the ten its encoder
 // writes): the last one repeated.
 QByteArray progressiveJpeg(QSize size, QRgb colour, int scans);
