@@ -35,9 +35,11 @@ bool isCritical(const QByteArray& type) {
 }
 
 // The parts of a PNG of `size` bytes handed to the reader, in order, merged where they
-// touch: the signature, then every chunk but the text chunks (and whatever follows where the
-// chunk list ends or breaks); for the head, the critical chunks up to the first data chunk's
-// length and type.
+// touch: the signature, then every chunk but the text chunks, and whatever follows the end
+// chunk; for the head, the critical chunks up to the first data chunk's length and type. A
+// chunk that runs past the file's end is left out with all that follows: the reader would
+// first allocate (and clear) what its length claims, up to 2 GB, then refuse the picture for
+// being cut short all the same.
 std::vector<Span> keptParts(const ReadAt& read, qint64 size, bool head) {
   std::vector<Span> kept;
   keep(kept, 0, std::min<qint64>(size, 8));
@@ -48,16 +50,18 @@ std::vector<Span> keptParts(const ReadAt& read, qint64 size, bool head) {
     const QByteArray type = header.mid(4, 4);
     if (head && type == "IDAT") {
       keep(kept, at, 8);
-      return kept;
+      break;
     }
     const auto* p = reinterpret_cast<const uchar*>(header.constData());
     const qint64 length = 12 + (qint64(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]);
     if (length > size - at) break;
     if (head ? isCritical(type) : !isText(type)) keep(kept, at, length);
     at += length;
-    if (type == "IEND") break;
+    if (type == "IEND") {
+      if (!head) keep(kept, at, size - at);
+      break;
+    }
   }
-  if (!head) keep(kept, at, size - at);
   return kept;
 }
 

@@ -13,8 +13,9 @@
 namespace cc {
 
 // The PNG without its text chunks (tEXt, zTXt, iTXt), every other chunk as it is; the
-// bytes themselves (no copy) when it has none. Where the chunk list cannot be walked the
-// rest is kept, for the reader to refuse.
+// bytes themselves (no copy) when it has none. A chunk that runs past the file's end is left
+// out with all that follows (the reader refuses such a file, after allocating what the
+// chunk claims).
 QByteArray pngWithoutText(const QByteArray& png);
 
 // The PNG's head as the reader needs it for the header, read from the device: its signature

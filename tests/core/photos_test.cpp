@@ -313,6 +313,32 @@ TEST(Photos, AReducedDecodeShrinksLikeTheWholePicture) {
   EXPECT_LT(sum / (3.0 * 1024 * 768), 3.0);
 }
 
+TEST(Photos, APngsReaderIsGivenItWithoutItsTextChunks) {
+  const QByteArray plain = encoded(quadrants(8, 6), "PNG");
+  const QByteArray body = plain.chopped(12);  // without the end chunk
+  const struct {
+    const char* what;
+    QByteArray png, given;
+  } cases[] = {
+      {"no text", plain, plain},
+      {"text before and after the pixels",
+       test::withTextChunks(test::withTextChunks(plain, 2, 1000, false), 1, 1000, true), plain},
+      {"bytes after the end chunk", plain + "more", plain + "more"},
+      // The reader would clear 2 GB for it before finding the file too short.
+      {"a chunk claiming 2 GB", body + QByteArray("\x7F\xFF\xFF\xFFzTXt", 8) + "Comment", body},
+      {"a last chunk cut short", body + plain.right(12).left(9), body},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pngWithoutText(c.png), c.given) << c.what;
+  EXPECT_EQ(pngWithoutText(plain).constData(), plain.constData()) << "no copy";
+
+  // For its size, the signature and the critical chunks up to the first data chunk's header.
+  QBuffer text;
+  text.setData(cases[1].png);
+  text.open(QIODevice::ReadOnly);
+  const qsizetype data = plain.indexOf("IDAT") - 4;
+  EXPECT_EQ(pngHeadWithoutText(text), plain.left(33) + plain.mid(data, 8));
+}
+
 TEST(Photos, AJpegMayHaveAsManyScansAsItsSizeAllows) {
   const QByteArray baseline = encoded(quadrants(64, 48), "JPEG");
   const QByteArray progressive = test::progressiveJpeg({64, 48}, kRed, 10);
