@@ -1,11 +1,12 @@
 // Picture bytes through every reader: the decoder (our fast path, then Qt's reader), the
 // photo readers (Qt's JPEG, PNG, GIF, WebP and TIFF readers, libheif) with their glue
-// (orientation, colour profile, size checks, reduced-size decoding), the cache's whole,
-// scaled and header-only reads of a file, and the BMP header probe. The
-// first two bytes choose the size asked of the scaled read, small, so that both shrinking
-// (read a strip at a time) and growing (Qt's smooth scale) are reached with small pictures
-// and an input costs what decoding it costs, not a canvas-sized scale. The canvas and
-// thumbnail sizes themselves are tried by the picture tests.
+// (orientation, colour profile, size checks, reduced-size decoding, a PNG's text chunks left
+// out, a TIFF's tags added up, a JPEG's scans counted, 16-bit and floating-point pixels), the
+// cache's whole, scaled and header-only reads of a file, and the BMP header probe. The first
+// two bytes choose the size asked of the scaled read, small, so that both shrinking (read a
+// strip at a time) and growing (Qt's smooth scale) are reached with small pictures and an
+// input costs what decoding it costs, not a canvas-sized scale. The canvas and thumbnail
+// sizes themselves are tried by the picture tests.
 // A header that claims over 2^18 pixels (a megabyte decoded), yet no more than the program
 // takes, only has its header read: decoding it would spend the run clearing and scaling
 // memory that no code of ours walks (the biggest pictures the program takes are tried by the
@@ -17,6 +18,7 @@
 #include "files/picture_records.h"
 #include "fuzz/fuzz_studio.h"
 #include "platform/bmp_file.h"
+#include "platform/photo_limits.h"
 #include "platform/picture_reader.h"
 #include "platform/pictures.h"
 
@@ -43,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pixels > (1 << 18) && pixels <= kMaxWholePicturePixels &&
       std::max(claimed.width(), claimed.height()) <= kMaxPictureSide)
     return 0;
+
+  // Text chunks left out once stay out: a second pass changes nothing.
+  const QByteArray plain = pngWithoutText(bytes);
+  if (pngWithoutText(plain) != plain) __builtin_trap();
 
   const QImage decoded = decodePicture(bytes);
   if (!decoded.isNull() && decoded.format() != QImage::Format_RGB32) __builtin_trap();

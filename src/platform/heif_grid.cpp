@@ -1,6 +1,7 @@
 #include "platform/heif_grid.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/bmp_file.h"
@@ -58,6 +59,87 @@ const Box* find(const std::vector<Box>& boxes, const char* type) {
   return nullptr;
 }
 
+// The ids of the items whose type is a grid (item information entries of version 2 and 3).
+std::vector<quint64> gridItems(Reader& r, const Box& iinf) {
+  std::vector<quint64> grids;
+  const int iinfVersion = static_cast<int>(r.number(iinf.payload, 1));
+  for (const Box& infe : r.boxes(iinf.payload + 4 + (iinfVersion == 0 ? 2 : 4), iinf.end)) {
+    if (infe.type != "infe") continue;
+    const int version = static_cast<int>(r.number(infe.payload, 1));
+    if (version < 2) continue;
+    const int idSize = version == 2 ? 2 : 4;
+    const quint64 id = r.number(infe.payload + 4, idSize);
+    if (r.bytes.mid(infe.payload + 4 + idSize + 2, 4) == "grid") grids.push_back(id);
+  }
+  return grids;
+}
+
+// Where an item's data lies: its construction method (0 in the file, 1 in 'idat'), the base
+// offset and its first extent's offset.
+struct Location {
+  quint64 id = 0;
+  int method = 0;
+  quint64 base = 0, first = 0, extents = 0;
+};
+
+// The entries of the item locations box, as far as they can be read; nothing for a version
+// this reader does not know.
+std::optional<std::vector<Location>> itemLocations(Reader& r, const Box& iloc) {
+  const int version = static_cast<int>(r.number(iloc.payload, 1));
+  if (version > 2) return std::nullopt;
+  qint64 at = iloc.payload + 4;
+  const int sizes = static_cast<int>(r.number(at, 2));
+  at += 2;
+  const int offsetSize = sizes >> 12, lengthSize = (sizes >> 8) & 15, baseSize = (sizes >> 4) & 15;
+  const int indexSize = version == 0 ? 0 : sizes & 15;
+  const int idSize = version < 2 ? 2 : 4;
+  const quint64 count = r.number(at, idSize);
+  at += idSize;
+  std::vector<Location> found;
+  for (quint64 i = 0; i < count && r.ok && at < iloc.end; ++i) {
+    Location l;
+    l.id = r.number(at, idSize);
+    at += idSize;
+    if (version > 0) {
+      l.method = static_cast<int>(r.number(at, 2) & 15);
+      at += 2;
+    }
+    at += 2;  // data reference index
+    l.base = r.number(at, baseSize);
+    at += baseSize;
+    l.extents = r.number(at, 2);
+    at += 2;
+    for (quint64 e = 0; e < l.extents && r.ok && at < iloc.end; ++e) {
+      at += indexSize;
+      const quint64 offset = r.number(at, offsetSize);
+      if (e == 0) l.first = offset;
+      at += offsetSize + lengthSize;
+    }
+    found.push_back(l);
+  }
+  return found;
+}
+
+// Where a grid's description begins in the bytes; -1 where it cannot be found.
+qint64 descriptionAt(const Location& l, const Box* idat, qint64 size) {
+  if (l.extents == 0 || l.base > quint64(size) || l.first > quint64(size)) return -1;
+  const qint64 offset = static_cast<qint64>(l.base + l.first);
+  if (l.method == 0) return offset;
+  if (l.method != 1 || idat == nullptr || idat->payload + offset + 8 > idat->end) return -1;
+  return idat->payload + offset;
+}
+
+// Whether the description at `where` gives a whole size within the program's limits: version,
+// flags, rows - 1, columns - 1, then the width and height in 16 bits, or 32 when the flags
+// say so.
+bool descriptionWithinLimits(Reader& r, qint64 where) {
+  const int flags = static_cast<int>(r.number(where + 1, 1));
+  const int sideSize = (flags & 1) ? 4 : 2;
+  const quint64 w = r.number(where + 4, sideSize), h = r.number(where + 4 + sideSize, sideSize);
+  return r.ok && w > 0 && h > 0 && w <= quint64(kMaxPictureSide) && h <= quint64(kMaxPictureSide) &&
+         w * h <= quint64(kMaxWholePicturePixels);
+}
+
 }  // namespace
 
 bool heifGridsWithinLimits(const QByteArray& bytes) {
@@ -68,75 +150,18 @@ bool heifGridsWithinLimits(const QByteArray& bytes) {
   const std::vector<Box> inner = r.boxes(meta->payload + 4, meta->end);  // after version, flags
   const Box* iinf = find(inner, "iinf");
   if (!r.ok || iinf == nullptr) return r.ok;
-
-  // The items whose type is a grid (item information entries of version 2 and 3).
-  std::vector<quint64> grids;
-  const int iinfVersion = static_cast<int>(r.number(iinf->payload, 1));
-  for (const Box& infe : r.boxes(iinf->payload + 4 + (iinfVersion == 0 ? 2 : 4), iinf->end)) {
-    if (infe.type != "infe") continue;
-    const int version = static_cast<int>(r.number(infe.payload, 1));
-    if (version < 2) continue;
-    const int idSize = version == 2 ? 2 : 4;
-    const quint64 id = r.number(infe.payload + 4, idSize);
-    if (bytes.mid(infe.payload + 4 + idSize + 2, 4) == "grid") grids.push_back(id);
-  }
+  const std::vector<quint64> grids = gridItems(r, *iinf);
   if (!r.ok || grids.empty()) return r.ok;
 
-  // Where each grid's description lies: the item locations, in the file or in 'idat'.
   const Box* iloc = find(inner, "iloc");
-  const Box* idat = find(inner, "idat");
   if (iloc == nullptr) return false;
-  const int version = static_cast<int>(r.number(iloc->payload, 1));
-  if (version > 2) return false;
-  qint64 at = iloc->payload + 4;
-  const int sizes = static_cast<int>(r.number(at, 2));
-  at += 2;
-  const int offsetSize = sizes >> 12, lengthSize = (sizes >> 8) & 15, baseSize = (sizes >> 4) & 15;
-  const int indexSize = version == 0 ? 0 : sizes & 15;
-  const int idSize = version < 2 ? 2 : 4;
-  const quint64 count = r.number(at, idSize);
-  at += idSize;
+  const std::optional<std::vector<Location>> locations = itemLocations(r, *iloc);
+  if (!locations) return false;
   std::size_t checked = 0;
-  for (quint64 i = 0; i < count && r.ok && at < iloc->end; ++i) {
-    const quint64 id = r.number(at, idSize);
-    at += idSize;
-    int method = 0;
-    if (version > 0) {
-      method = static_cast<int>(r.number(at, 2) & 15);
-      at += 2;
-    }
-    at += 2;  // data reference index
-    const quint64 base = r.number(at, baseSize);
-    at += baseSize;
-    const quint64 extents = r.number(at, 2);
-    at += 2;
-    quint64 first = 0;
-    for (quint64 e = 0; e < extents && r.ok && at < iloc->end; ++e) {
-      at += indexSize;
-      const quint64 offset = r.number(at, offsetSize);
-      if (e == 0) first = offset;
-      at += offsetSize + lengthSize;
-    }
-    if (std::find(grids.begin(), grids.end(), id) == grids.end()) continue;
-    // The description: version, flags, rows - 1, columns - 1, then the whole width and
-    // height in 16 bits, or 32 when the flags say so.
-    const quint64 offset = base + first;
-    if (extents == 0 || base > quint64(bytes.size()) || first > quint64(bytes.size())) return false;
-    qint64 where = 0;
-    if (method == 0) {
-      where = static_cast<qint64>(offset);
-    } else if (method == 1 && idat != nullptr) {
-      where = idat->payload + static_cast<qint64>(offset);
-      if (where + 8 > idat->end) return false;
-    } else {
-      return false;
-    }
-    const int flags = static_cast<int>(r.number(where + 1, 1));
-    const int sideSize = (flags & 1) ? 4 : 2;
-    const quint64 w = r.number(where + 4, sideSize), h = r.number(where + 4 + sideSize, sideSize);
-    if (!r.ok || w == 0 || h == 0 || w > quint64(kMaxPictureSide) || h > quint64(kMaxPictureSide) ||
-        w * h > quint64(kMaxWholePicturePixels))
-      return false;
+  for (const Location& l : *locations) {
+    if (std::find(grids.begin(), grids.end(), l.id) == grids.end()) continue;
+    const qint64 where = descriptionAt(l, find(inner, "idat"), bytes.size());
+    if (where < 0 || !descriptionWithinLimits(r, where)) return false;
     ++checked;
   }
   return r.ok && checked >= grids.size();

@@ -6,9 +6,11 @@
 #include <QTransform>
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "platform/bmp_file.h"
 #include "platform/heif_reader.h"
+#include "platform/photo_limits.h"
 
 namespace cc {
 namespace {
@@ -26,23 +28,6 @@ PictureKind isoKind(const QByteArray& b) {
   for (const char* heif : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
     if (brand == heif) return PictureKind::Heif;
   return PictureKind::Unknown;
-}
-
-const char* qtFormat(PictureKind kind) {
-  switch (kind) {
-    case PictureKind::Jpeg:
-      return "jpeg";
-    case PictureKind::Png:
-      return "png";
-    case PictureKind::Gif:
-      return "gif";
-    case PictureKind::WebP:
-      return "webp";
-    case PictureKind::Tiff:
-      return "tiff";
-    default:
-      return nullptr;
-  }
 }
 
 bool turnsSideways(QImageIOHandler::Transformations t) {
@@ -69,10 +54,19 @@ QSize jpegReducedSize(QSize stored, QSize atLeast) {
   return {};
 }
 
+// Qt's readers refuse a picture whose pixels take more than the process's allocation limit
+// (128 MB by default) in the format they decode into. The program takes kMaxWholePicturePixels
+// in any format: 4 bytes a pixel, or 8 and 16 for 16-bit and floating-point photos, which are
+// brought to 8 bits a channel once read. The limit is Qt's one for the process, so it is set
+// for one read only.
 class AllocationLimit {
  public:
-  explicit AllocationLimit(int megabytes) : kept_(QImageReader::allocationLimit()) {
-    QImageReader::setAllocationLimit(megabytes);
+  explicit AllocationLimit(QImage::Format format) : kept_(QImageReader::allocationLimit()) {
+    // A reader that cannot tell its format before reading gives an invalid one.
+    const bool known = format > QImage::Format_Invalid && format < QImage::NImageFormats;
+    const int bytes = known ? int(QImage::toPixelFormat(format).bitsPerPixel() / 8) : 4;
+    QImageReader::setAllocationLimit(
+        int((kMaxWholePicturePixels * std::clamp(bytes, 4, kMaxReaderBytesPerPixel)) >> 20));
   }
   ~AllocationLimit() { QImageReader::setAllocationLimit(kept_); }
   AllocationLimit(const AllocationLimit&) = delete;
@@ -94,6 +88,23 @@ QImage upright(QImage image, QImageIOHandler::Transformations turn) {
 
 }  // namespace
 
+const char* qtReaderFormat(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Jpeg:
+      return "jpeg";
+    case PictureKind::Png:
+      return "png";
+    case PictureKind::Gif:
+      return "gif";
+    case PictureKind::WebP:
+      return "webp";
+    case PictureKind::Tiff:
+      return "tiff";
+    default:
+      return nullptr;
+  }
+}
+
 PictureKind pictureKindOf(const QByteArray& head) {
   if (startsWith(head, "BM")) return PictureKind::Bmp;
   if (startsWith(head, "\xFF\xD8\xFF")) return PictureKind::Jpeg;
@@ -104,6 +115,10 @@ PictureKind pictureKindOf(const QByteArray& head) {
     if (head.size() >= 4 && (head[2] == '*' || (head[2] == 0 && head[3] == '*')))
       return PictureKind::Tiff;
   }
+  // BigTIFF, whose offsets take 8 bytes.
+  if (head.size() >= 4 && ((startsWith(head, "II+") && head[3] == 0) ||
+                           (startsWith(head, "MM") && head[2] == 0 && head[3] == '+')))
+    return PictureKind::Tiff;
   return isoKind(head);
 }
 
@@ -157,22 +172,61 @@ bool withinPictureLimits(QSize size) {
          w * h <= kMaxWholePicturePixels;
 }
 
+QByteArray checkedForQtReader(const QByteArray& bytes) {
+  const PictureKind kind = pictureKindOf(bytes.left(16));
+  if (kind == PictureKind::Png) return pngWithoutText(bytes);
+  if (kind == PictureKind::Jpeg && !jpegScansWithinLimits(bytes)) return {};
+  if (kind == PictureKind::Tiff) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (!tiffTagsWithinFile(buffer)) return {};
+  }
+  return bytes;
+}
+
+QByteArray readWholePicture(QIODevice& device) {
+  const qint64 size = device.size();
+  if (size > kMaxPictureFileBytes || !device.seek(0)) return {};
+  try {
+    return device.read(size);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
 PhotoHeader readPhotoHeader(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return readPhotoHeader(buffer);
+}
+
+PhotoHeader readPhotoHeader(QIODevice& device) {
   PhotoHeader header;
-  header.kind = pictureKindOf(bytes.left(16));
+  if (!device.seek(0)) return header;
+  header.kind = pictureKindOf(device.peek(16));
   if (header.kind == PictureKind::Heif || header.kind == PictureKind::Avif) {
-    const HeifHeader heif = readHeifHeader(bytes);
+    const HeifHeader heif = readHeifHeader(readWholePicture(device));
     header.size = header.stored = heif.size;
     header.alpha = heif.alpha;
     header.thumbnail = heif.thumbnail;
     return header;
   }
-  const char* format = qtFormat(header.kind);
+  const char* format = qtReaderFormat(header.kind);
   if (format == nullptr) return header;
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format);
+  if (header.kind == PictureKind::Tiff && !tiffTagsWithinFile(device)) return header;
+  device.seek(0);
+  // A PNG's reader is given its head without the text chunks, which it would inflate; the
+  // others read what they need from the device itself.
+  QBuffer head;
+  QIODevice* from = &device;
+  if (header.kind == PictureKind::Png) {
+    head.setData(pngHeadWithoutText(device));
+    head.open(QIODevice::ReadOnly);
+    from = &head;
+  }
+  QImageReader reader(from, format);
   header.stored = reader.size();
   if (!header.stored.isValid()) return header;
   header.size = transposedIf(turnsSideways(reader.transformation()), header.stored);
@@ -185,23 +239,24 @@ QImage decodePhoto(const QByteArray& bytes, QSize atLeast) {
   if (kind == PictureKind::Heif || kind == PictureKind::Avif) {
     image = decodeHeif(bytes, atLeast);
   } else {
-    const char* format = qtFormat(kind);
+    const char* format = qtReaderFormat(kind);
     if (format == nullptr) return {};
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(checkedForQtReader(bytes));
+    if (buffer.data().isEmpty()) return {};
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
-    // Qt's readers refuse pictures over 128 MB by default; the program takes up to
-    // kMaxWholePicturePixels, checked below. The limit is Qt's one for the process, so it
-    // is set for this read only.
-    const AllocationLimit limit(int((kMaxWholePicturePixels * 4) >> 20));
     // A header may claim any size; what the program does not take is refused before
     // anything is allocated for it.
     const QSize stored = reader.size();
     if (!withinPictureLimits(stored)) return {};
-    // libjpeg fills a scan cut short with grey and only warns: a JPEG with no end marker
-    // after its first scan is refused.
+    // Only the PNG and TIFF readers decode into wider formats (and only they say theirs
+    // reliably before reading).
+    const bool deep = kind == PictureKind::Png || kind == PictureKind::Tiff;
+    const AllocationLimit limit(deep ? reader.imageFormat() : QImage::Format_RGB32);
     if (kind == PictureKind::Jpeg) {
+      // libjpeg fills a scan cut short with grey and only warns: a JPEG with no end marker
+      // after its first scan is refused.
       const qsizetype scan = bytes.indexOf("\xFF\xDA");
       if (scan < 0 || bytes.lastIndexOf("\xFF\xD9") < scan) return {};
     }

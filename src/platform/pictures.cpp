@@ -46,6 +46,19 @@ bool bmpCutShort(const QByteArray& bytes) {
   return double(bytes.size()) < double(le(bytes, 10, 4)) + double(stride) * double(height);
 }
 
+// Qt's readers are chosen by their content here, and there are more of them than the kinds
+// the program reads: the one chosen may read a BMP, a photo of the kind its own first bytes
+// say (whose bytes checkedForQtReader has seen) or a plain raster. An icon's or an MNG's
+// reader would read the PNGs inside it with their text, a JPEG's reader a JPEG whose scans
+// nobody counted.
+bool readableByContent(const QByteArray& format, PictureKind kind) {
+  static const char* const kPlainRasters[] = {"bmp", "ppm", "pgm", "pbm",
+                                              "xbm", "xpm", "tga", "wbmp"};
+  for (const char* plain : kPlainRasters)
+    if (format == plain) return true;
+  return qtReaderFormat(kind) != nullptr && format == qtReaderFormat(kind);
+}
+
 // Pictures bigger than this many pixels are not decoded whole to be shrunk: four canvases.
 constexpr qint64 kBigPixels = 4LL * Canvas::kWidth * Canvas::kHeight;
 // Rows of a picture being shrunk are read a strip of about this many bytes at a time.
@@ -66,14 +79,6 @@ QString cannotOpen(const QString& hostPath) {
 }
 bool isPhoto(PictureKind kind) {
   return kind != PictureKind::Bmp && kind != PictureKind::Unknown;
-}
-
-// The file's bytes without a copy where it can be mapped; `mapped` is unmapped by the caller.
-QByteArray fileBytes(QFile& file, uchar*& mapped) {
-  const qint64 size = file.size();
-  mapped = size > 0 ? file.map(0, size) : nullptr;
-  return mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
-                : file.readAll();
 }
 
 QString notAPicture(const QString& hostPath) {
@@ -111,15 +116,12 @@ QString notAPicture(const QString& hostPath) {
   return QCoreApplication::translate("calcanvas", "画像として読み込めません: %1").arg(hostPath);
 }
 
-// The whole file decoded: our own layout a few rows at a time, anything else from a mapping
-// of the file (no copy into a buffer first).
+// The whole file decoded: our own layout a few rows at a time, anything else from its bytes
+// read into memory (a file rewritten while it is decoded is at worst not a picture).
 QImage decodeFile(QFile& file) {
   if (QImage own = readBmp24(file); !own.isNull()) return own;
-  uchar* mapped = nullptr;
-  const QByteArray bytes = fileBytes(file, mapped);
-  QImage image = isPhoto(pictureKindOf(bytes.left(16))) ? decodePhoto(bytes) : decodePicture(bytes);
-  if (mapped) file.unmap(mapped);
-  return image;
+  const QByteArray bytes = readWholePicture(file);
+  return isPhoto(pictureKindOf(bytes.left(16))) ? decodePhoto(bytes) : decodePicture(bytes);
 }
 
 // A photo at the size asked: the decoder's reduced size where it has one, then shrunk by
@@ -167,11 +169,14 @@ QImage decodePicture(const QByteArray& bytes) {
   QImage image = decodeBmp24Fast(bytes);
   if (!image.isNull()) return image;
   if (bmpCutShort(bytes)) return {};
+  const PictureKind kind = pictureKindOf(bytes.left(16));
   QBuffer buffer;
-  buffer.setData(bytes);
+  buffer.setData(qtReaderFormat(kind) ? checkedForQtReader(bytes) : bytes);
+  if (buffer.data().isEmpty()) return {};
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
+  if (!readableByContent(reader.format(), kind)) return {};
   // A header may claim any size; what no real picture has is refused before anything is
   // allocated for it. A side counts by its size whatever its sign: for a header it misreads,
   // Qt's reader may give a side as negative and still read that many rows.
@@ -248,14 +253,10 @@ LoadedPicture Pictures::scaled(const QString& hostPath, QSize size) {
 QSize Pictures::naturalSize(const QString& hostPath) {
   QFile file(hostPath);
   if (!openRegular(file)) return {};
-  if (isPhoto(pictureKindOf(file.peek(16)))) {
-    uchar* mapped = nullptr;
-    const QSize size = readPhotoHeader(fileBytes(file, mapped)).size;
-    if (mapped) file.unmap(mapped);
-    return size;
-  }
+  if (isPhoto(pictureKindOf(file.peek(16)))) return readPhotoHeader(file).size;
   QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
+  if (!readableByContent(reader.format(), pictureKindOf(file.peek(16)))) return {};
   return reader.size();
 }
 
@@ -289,9 +290,9 @@ LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
     return {image, QString()};
   }
   if (!layout && isPhoto(pictureKindOf(file.peek(16)))) {
-    uchar* mapped = nullptr;
-    const QByteArray bytes = fileBytes(file, mapped);
-    const PhotoHeader header = readPhotoHeader(bytes);
+    // The header from the file itself (a JPEG's first blocks): the bytes are read only where
+    // they are decoded.
+    const PhotoHeader header = readPhotoHeader(file);
     const QSize canvas(Canvas::kWidth, Canvas::kHeight);
     const bool thumbnailCovers =
         header.thumbnail.width() >= size.width() && header.thumbnail.height() >= size.height();
@@ -300,15 +301,13 @@ LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
         size.width() <= canvas.width() && size.height() <= canvas.height()) {
       // As for a big BMP: thumbnails come from the canvas-sized copy, unless the photo
       // carries a thumbnail big enough (phones' HEIC do), which costs far less.
-      if (mapped) file.unmap(mapped);
       file.close();
       const LoadedPicture master = scaled(hostPath, canvas);
       if (!master.ok()) return master;
       return {master.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
               QString()};
     }
-    const QImage image = decodePhotoScaled(bytes, size);
-    if (mapped) file.unmap(mapped);
+    const QImage image = decodePhotoScaled(readWholePicture(file), size);
     if (image.isNull()) return {QImage(), notAPicture(hostPath)};
     return {image, QString()};
   }

@@ -14,6 +14,9 @@ namespace cc {
 
 // Decodes a picture file's bytes (our own 24-bit files on a fast path, every other BMP
 // variant through Qt's reader) into RGB32; a null image when they are not a whole picture.
+// Other content goes to the Qt reader it suits only when that is a photo's of the kind its
+// first bytes say (checked as decodePhoto checks it) or a plain raster's (PPM, XPM, TGA, …):
+// icons and MNG animations, which hold PNGs, are not read.
 QImage decodePicture(const QByteArray& bytes);
 
 // The picture laid over white when it has transparency (a background shows no canvas

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "calendar/holiday_sets.h"
 #include "draw/palette.h"
@@ -21,7 +23,9 @@
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
 #include "shell/start_up.h"
+#include "support/photo_makers.h"
 #include "support/placement_scene.h"
+#include "support/resource_limits.h"
 #include "tools/calendar_placement.h"
 #include "tools/palette_tool.h"
 #include "tools/panel_layout.h"
@@ -118,6 +122,7 @@ const PictureCase kReadable[] = {
      bmp(kW, kH, 4, 2, kBlueRed, bytes({kW, 0x11, 0, 0}).repeated(kH) + bytes({0, 1}), 2)},
     // Pictures are recognised by their content, whatever their name says.
     {"PNG named .BMP", redPng()},
+    {"PPM named .BMP", "P6\n8 6\n255\n" + bytes({255, 0, 0}).repeated(kW* kH)},
 };
 
 // Files named .BMP that are no picture that can be shown: each is told by name.
@@ -137,6 +142,9 @@ const PictureCase kUnreadable[] = {
     {"24-bit claiming -2147483646 x 2142732576", bmp(-2147483646, 2142732576, 24, 0, {}, kRows24)},
     {"claiming -956300032 x 1572865 in a 28-byte file",
      QByteArray::fromHex("424d89504e470d0a1a2c28001f4749460000000500c7010018000000")},
+    // Read by content, an icon's reader read the PNG inside it with its text.
+    {"an icon holding a PNG whose text inflates to 1.6 GB",
+     test::iconHolding(test::withTextChunks(redPng(), 200, 7'900'000, false))},
 };
 
 QByteArray photoFixture(const char* name) {
@@ -232,9 +240,18 @@ const PhotoCase kUnreadablePhotos[] = {
     {"PNG claiming 100000 x 100000", "BMP\\HUGE.PNG", pngClaiming(100000, 100000), "PNG"},
     {"JPEG claiming 60000 x 60000", "BMP\\HUGE.JPG", jpegClaiming(60000, 60000), "JPEG"},
     {"WebP cut short", "BMP\\CUT.webp", photoFixture("photo.webp").left(30), "WebP"},
+    // Its last scan repeated: each one is decoded over the whole picture (a 64-megapixel one
+    // took minutes).
+    // libtiff reads and copies every tag's data: 1 MB made 2 GB.
+    {"TIFF whose 2000 tags share one megabyte", "BMP\\TAGS.TIF",
+     test::tiffWithSharedTags(2000, 1 << 20), "TIFF"},
+    {"JPEG of 2000 scans", "BMP\\SCANS.JPG", test::progressiveJpeg({1024, 768}, toQRgb(kRed), 2000),
+     "JPEG"},
 };
 
 TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
+  const test::TimeLimit limit(300);
+  const test::AddressSpaceLimit cap(1024);
   for (const PhotoCase& c : kUnreadablePhotos) {
     PlacementScene s;
     ASSERT_TRUE(startUp(*s.studio));
@@ -258,6 +275,64 @@ TEST(BadPictures, APhotoThatCannotBeReadIsToldByNameAndKindAndNothingIsLost) {
     EXPECT_EQ(s.read("TMP\\VALK10.TXT"), record) << c.what;
     // The information panel shows it without a size it does not have.
     showPictureInfo(*s.studio, PictureRole::Background);
+  }
+}
+
+// 200 text chunks inflating to 7.9 MB each (1.6 GB from 1.5 MB): libpng inflated them and Qt
+// copied each twice, so as the recorded background the program ended at every start. The
+// text is never read, neither for the size nor for the pixels.
+TEST(BadPictures, APngsTextChunksAreNeverInflated) {
+  for (const bool international : {false, true}) {
+    PlacementScene s;
+    const QString name = QStringLiteral("BMP\\TEXT.PNG");
+    s.write(name, test::withTextChunks(redPng(), 200, 7'900'000, international));
+    CalendarSettings settings = s.settings();
+    settings.backgroundPath = name;
+    writeSettings(*s.studio, settings);
+    const test::TimeLimit limit(120);
+    const test::AddressSpaceLimit cap(512);
+    ASSERT_TRUE(startUp(*s.studio)) << international;
+    EXPECT_EQ(pictureSize(*s.studio, name).width, kW) << international;
+    startPlacing(*s.studio);
+    EXPECT_TRUE(s.dialogs.prompts().isEmpty()) << s.dialogs.prompts().join("|").toStdString();
+    EXPECT_EQ(s.studio->mode, Mode::Placing) << international;
+    EXPECT_EQ(s.studio->canvas.pixel(1023, 0), kRed) << international;
+  }
+}
+
+// A new photo copied over the background while it is read: the file is read into memory, so
+// a file cut short under the decoder is at worst not a picture (a mapping of it faulted).
+TEST(BadPictures, APictureRewrittenWhileItIsReadIsReadOrToldNeverAFault) {
+  const test::TimeLimit limit(300);
+  QImage noise(2000, 1500, QImage::Format_RGB32);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.setPixel(x, y, qRgb((x * 7) ^ y, y * 3, (x * y) & 255));
+  for (const char* format : {"PNG", "JPEG"}) {
+    PlacementScene s;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    noise.save(&buffer, format);
+    const QString host = s.host(QStringLiteral("BMP\\NEW.") + format);
+    s.write(QStringLiteral("BMP\\NEW.") + format, bytes);
+    std::atomic<bool> done{false};
+    std::thread copier([&] {
+      while (!done) {  // as cp writes over a file: emptied, then written a piece at a time
+        QFile file(host);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) break;
+        for (qsizetype at = 0; at < bytes.size(); at += 64 << 10)
+          file.write(bytes.mid(at, 64 << 10));
+      }
+    });
+    for (int i = 0; i < 20; ++i) {
+      Pictures pictures;  // nothing cached
+      const LoadedPicture p = i % 2 ? pictures.load(host)
+                                    : pictures.scaled(host, QSize(Canvas::kWidth, Canvas::kHeight));
+      EXPECT_TRUE(p.ok() || p.error.contains(host)) << format << " " << p.error.toStdString();
+    }
+    done = true;
+    copier.join();
   }
 }
 
@@ -300,6 +375,8 @@ TEST(BadPictures, EveryBmpLayoutIsReadAsTheBackground) {
 }
 
 TEST(BadPictures, APictureThatCannotBeReadIsToldByNameAndNothingIsLost) {
+  const test::TimeLimit limit(300);
+  const test::AddressSpaceLimit cap(1024);
   for (const PictureCase& c : kUnreadable) {
     PlacementScene s;
     ASSERT_TRUE(startUp(*s.studio));

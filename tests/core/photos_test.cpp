@@ -12,10 +12,13 @@
 #include "draw/snapshots.h"
 #include "files/picture_records.h"
 #include "platform/heif_grid.h"
+#include "platform/photo_limits.h"
 #include "platform/picture_reader.h"
 #include "platform/pictures.h"
 #include "shell/start_up.h"
+#include "support/photo_makers.h"
 #include "support/placement_scene.h"
+#include "support/resource_limits.h"
 #include "tools/calendar_placement.h"
 #include "tools/paste_tool.h"
 
@@ -307,6 +310,117 @@ TEST(Photos, AReducedDecodeShrinksLikeTheWholePicture) {
              std::abs(qBlue(a) - qBlue(b));
     }
   EXPECT_LT(sum / (3.0 * 1024 * 768), 3.0);
+}
+
+TEST(Photos, APngsReaderIsGivenItWithoutItsTextChunks) {
+  const QByteArray plain = encoded(quadrants(8, 6), "PNG");
+  const QByteArray body = plain.chopped(12);  // without the end chunk
+  const struct {
+    const char* what;
+    QByteArray png, given;
+  } cases[] = {
+      {"no text", plain, plain},
+      {"text before and after the pixels",
+       test::withTextChunks(test::withTextChunks(plain, 2, 1000, false), 1, 1000, true), plain},
+      {"bytes after the end chunk", plain + "more", plain + "more"},
+      // The reader would clear 2 GB for it before finding the file too short.
+      {"a chunk claiming 2 GB", body + QByteArray("\x7F\xFF\xFF\xFFzTXt", 8) + "Comment", body},
+      {"a last chunk cut short", body + plain.right(12).left(9), body},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pngWithoutText(c.png), c.given) << c.what;
+  EXPECT_EQ(pngWithoutText(plain).constData(), plain.constData()) << "no copy";
+
+  // For its size, the signature and the critical chunks up to the first data chunk's header.
+  QBuffer text;
+  text.setData(cases[1].png);
+  text.open(QIODevice::ReadOnly);
+  const qsizetype data = plain.indexOf("IDAT") - 4;
+  EXPECT_EQ(pngHeadWithoutText(text), plain.left(33) + plain.mid(data, 8));
+}
+
+TEST(Photos, AJpegMayHaveAsManyScansAsItsSizeAllows) {
+  const QByteArray baseline = encoded(quadrants(64, 48), "JPEG");
+  const QByteArray progressive = test::progressiveJpeg({64, 48}, kRed, 10);
+  const qsizetype sixth = [&] {
+    qsizetype at = -1;
+    for (int i = 0; i < 6; ++i) at = progressive.indexOf("\xFF\xDA", at + 1);
+    return at;
+  }();
+  const struct {
+    const char* what;
+    QByteArray jpeg;
+    int scans;
+  } cases[] = {
+      {"baseline", baseline, 1},
+      {"progressive", progressive, 10},
+      {"a thumbnail's scan inside the EXIF block",
+       withExif(baseline, QByteArray("II*\0", 4) + baseline), 1},
+      {"cut in its sixth scan", progressive.left(sixth + 12), 6},
+      {"the last scan repeated", test::progressiveJpeg({64, 48}, kRed, 2000), 2000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(jpegScanCount(c.jpeg), c.scans) << c.what;
+
+  // A small picture may have kMaxJpegScans; the largest, 64.
+  EXPECT_EQ(jpegScansAllowed({64, 48}), kMaxJpegScans);
+  EXPECT_EQ(jpegScansAllowed({8192, 8192}), 64);
+  EXPECT_FALSE(decodePhoto(test::progressiveJpeg({64, 48}, kRed, kMaxJpegScans)).isNull());
+  EXPECT_TRUE(decodePhoto(test::progressiveJpeg({64, 48}, kRed, kMaxJpegScans + 1)).isNull());
+}
+
+TEST(Photos, ATiffsTagsMayNotTakeMoreThanTheFile) {
+  const struct {
+    const char* what;
+    QByteArray tiff;
+    bool within, read;
+  } cases[] = {
+      {"a plain TIFF", fixture("photo.tiff"), true, true},
+      {"one tag of 4 KB", test::tiffWithSharedTags(1, 4096), true, true},
+      {"three tags sharing 4 KB", test::tiffWithSharedTags(3, 4096), false, false},
+      {"a BigTIFF's one tag of 4 KB", test::tiffWithSharedTags(1, 4096, true), true, true},
+      {"a BigTIFF's three tags sharing 4 KB", test::tiffWithSharedTags(3, 4096, true), false,
+       false},
+      // The reader refuses it itself.
+      {"cut before its directory", test::tiffWithSharedTags(3, 4096).left(100), true, false},
+  };
+  for (const auto& c : cases) {
+    QBuffer buffer;
+    buffer.setData(c.tiff);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_EQ(tiffTagsWithinFile(buffer), c.within) << c.what;
+    EXPECT_EQ(decodePhoto(c.tiff).isNull(), !c.read) << c.what;
+    EXPECT_EQ(readPhotoHeader(c.tiff).size.isValid(), c.read) << c.what;
+  }
+}
+
+// Qt's readers decode 16-bit photos at 8 bytes a pixel and floating-point ones at 16: up to
+// the program's pixel limit they are read, in the memory that takes, and brought to 8 bits.
+TEST(Photos, SixteenBitAndFloatingPointPhotosAreReadUpToThePixelLimit) {
+  Scratch s;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QSize size;
+    QRgb colour;
+  } cases[] = {
+      // 288 MB as decoded, past Qt's own limit.
+      {"BMP\\DEEP.PNG",
+       test::sixteenBitPng({6000, 6000}, 0x8080, 0x4040, 0x2020),
+       {6000, 6000},
+       qRgb(128, 64, 32)},
+      // 282 MB as decoded.
+      {"BMP\\FLOAT.TIF", test::floatTiff({4200, 4200}, 0.5f), {4200, 4200}, qRgb(128, 128, 128)},
+  };
+  for (const auto& c : cases) {
+    s.write(c.name, c.bytes);
+    const QString host = s.host(c.name);
+    EXPECT_EQ(Pictures::naturalSize(host), c.size) << c.name;
+    const test::AddressSpaceLimit cap(1024);
+    const LoadedPicture whole = s.studio->pictures.load(host);
+    ASSERT_TRUE(whole.ok()) << c.name << " " << whole.error.toStdString();
+    EXPECT_EQ(whole.image.size(), c.size) << c.name;
+    const QRgb last = whole.image.pixel(c.size.width() - 1, c.size.height() - 1);
+    EXPECT_TRUE(near(last, c.colour, 1)) << c.name << " " << std::hex << last;
+  }
 }
 
 TEST(Photos, ATransparentPasteShowsTheBackgroundInsideItsFrameAndABackgroundLiesOnWhite) {
