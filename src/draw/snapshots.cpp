@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include "draw/composition.h"
 #include "files/file_ops.h"
+#include "files/fit_record.h"
 #include "files/messages.h"
 #include "platform/bmp_file.h"
 #include "platform/pictures.h"
@@ -93,7 +95,7 @@ void deleteBackgroundSnapshot(Studio& studio) {
 
 void paintPictureOverCanvas(Studio& studio, const QString& name) {
   const LoadedPicture picture =
-      studio.pictures.scaled(studio.dir.host(name), QSize(Canvas::kWidth, Canvas::kHeight));
+      canvasBackground(studio.pictures, studio.dir.host(name), readPhotoFit(studio));
   if (!picture.ok()) {
     studio.dialogs.message(picture.error);
     return;

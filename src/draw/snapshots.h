@@ -25,8 +25,9 @@ void saveBackgroundSnapshot(Studio& studio);
 void restoreBackgroundSnapshot(Studio& studio);
 void deleteBackgroundSnapshot(Studio& studio);
 
-// The picture file stretched over the whole canvas. A file that cannot be read is told in
-// a plain message naming it, and the canvas stays as it was.
+// The background picture file over the whole canvas, fitted as TMP\FIT_VAL.TXT says
+// (stretched by default). A file that cannot be read is told in a plain message naming it,
+// and the canvas stays as it was.
 void paintPictureOverCanvas(Studio& studio, const QString& name);
 
 }  // namespace cc

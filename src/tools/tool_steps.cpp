@@ -1,11 +1,13 @@
 #include "tools/tool_steps.h"
 
+#include "draw/composition.h"
 #include "draw/menu_grid.h"
 #include "draw/palette.h"
 #include "draw/panel_layout.h"
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
 #include "files/file_ops.h"
+#include "files/fit_record.h"
 #include "files/numbered_save.h"
 #include "files/picture_records.h"
 
@@ -19,7 +21,7 @@ Mode runStep(std::initializer_list<StepRow> steps, Studio& studio, QPointF press
 
 LoadedPicture loadBackground(Studio& studio, const QString& path) {
   LoadedPicture picture =
-      studio.pictures.scaled(studio.dir.host(path), QSize(Canvas::kWidth, Canvas::kHeight));
+      canvasBackground(studio.pictures, studio.dir.host(path), readPhotoFit(studio));
   if (!picture.ok()) studio.dialogs.message(picture.error);
   return picture;
 }
