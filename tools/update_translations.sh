@@ -9,7 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 "$lupdate" -locations none \
-  src/calendar/block_file.cpp src/calendar/calendar_draw.cpp \
+  src/calendar/block_file.cpp src/calendar/calendar_draw.cpp src/calendar/month_data.cpp \
   src/platform/fonts.cpp src/platform/pictures.cpp src/platform/command_line.cpp \
   src/platform/command_console.cpp \
   src/render/*.cpp src/holidays/*.cpp src/start/main.cpp src/app/main.cpp \

@@ -65,6 +65,9 @@ expect 2 "大きさの幅と高さは 16〜16384 ピクセルです: 16385x100" 
 expect 2 "解像度（dpi）は 30〜1200 です: 0" --size a4 --dpi 0 --out ../out
 expect 2 "png は --out と一緒に使ってください" --format png
 expect 2 "不明なオプションです: --colour" --colour red
+expect 2 "写真の合わせ方は stretch, fill, whole のどれかです: crop" --fit crop
+expect 2 "焦点は X,Y（どちらも 0〜1000" --focus 5000,5
+expect 2 "--orientation は --size a4, a3, letter と一緒に使ってください" --orientation portrait
 # "--" ends the options: what follows is a word, and the renderer takes none.
 expect 2 "余分な引数です: --year" -- --year 2027
 # Missing working directory or folder: 3.
@@ -76,9 +79,11 @@ expect 3 "出力フォルダを作れません: BMP/A.BMP/x" --out BMP/A.BMP/x
 # A background that cannot be read: 4.
 printf 'BMP\\NOT_THERE.BMP\r\n' >TMP/VALK10.TXT
 expect 4 "ファイルが見つかりません: " --out ../out
+expect 4 "ファイルが見つかりません: " --out ../out --fit fill
 head -c 100 BMP/A.BMP >BMP/CUT.BMP
 printf 'BMP\\CUT.BMP\r\n' >TMP/VALK10.TXT
 expect 4 "画像として読み込めません: " --out ../out
+expect 4 "画像として読み込めません: " --out ../out --fit whole --size 1920x1080
 rm BMP/CUT.BMP TMP/VALK10.TXT
 # Settings that cannot be drawn: 5 (English weekdays without their glyph file).
 printf 'BMP\\A.BMP\r\n 100  100  2027  6  2  0  1  16  1  255  8388608  2 \r\n' >TMP/VALK10.TXT
