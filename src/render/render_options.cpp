@@ -330,7 +330,7 @@ std::vector<OptionRow> outputRows() {
        QCoreApplication::translate("calcanvas-render",
                                    "出力の大きさ（既定: 1024x768）: 幅x高さ（%1〜%2）,\n"
                                    "screen（画面の大きさ; 画面がなければ 1920x1080）,\n"
-                                   "picture（背景画の大きさ）, a4, a3, letter（用紙。既定は横長）")
+                                   "picture（背景画の大きさ）, a4, a3, letter（用紙）")
            .arg(kSmallestSide)
            .arg(kLargestSide)},
       {{"orientation"},
