@@ -21,9 +21,6 @@ constexpr int kMarginSide = 64;
 constexpr int kMarginBlurRadius = 2;
 // The margins keep this share of their light (in 256ths).
 constexpr int kMarginLight = 205;
-// Fill takes the picture at the size that covers the output when it grows no larger than
-// this many outputs; a smaller window of a picture that grows more is sampled directly.
-constexpr qint64 kMostCoverOutputs = 4;
 
 QImage rgb32(const QImage& image) {
   const QImage flat = overWhite(image);
@@ -50,13 +47,12 @@ LoadedPicture filled(Pictures& pictures, const QString& hostPath, QSize natural,
                      const PhotoFit& fit) {
   const double k = std::max(double(output.width()) / natural.width(),
                             double(output.height()) / natural.height());
-  // The picture at the scale that covers the output: one side the output's, the other at
-  // least the output's.
-  const QSize covering(
-      std::max(output.width(), static_cast<int>(std::lround(natural.width() * k))),
-      std::max(output.height(), static_cast<int>(std::lround(natural.height() * k))));
-  if (k <= 1 || qint64(covering.width()) * covering.height() <=
-                    kMostCoverOutputs * output.width() * output.height()) {
+  if (k <= 1) {
+    // The picture shrunk (from its reduced decoding) to the scale that covers the output:
+    // one side the output's, the other at least the output's; then the window cut out.
+    const QSize covering(
+        std::max(output.width(), static_cast<int>(std::lround(natural.width() * k))),
+        std::max(output.height(), static_cast<int>(std::lround(natural.height() * k))));
     const LoadedPicture scaled = scaledFlat(pictures, hostPath, covering);
     if (!scaled.ok()) return scaled;
     const QRectF window =
@@ -67,8 +63,8 @@ LoadedPicture filled(Pictures& pictures, const QString& hostPath, QSize natural,
                              scaled.image.height() - output.height());
     return {scaled.image.copy(x, y, output.width(), output.height()), QString()};
   }
-  // A sliver of a picture enlarged far (a needle of a picture on a wide output): the window
-  // is sampled straight onto the output, never the whole picture enlarged first.
+  // A picture that grows: the window is sampled straight onto the output, never the whole
+  // picture enlarged first (a needle of a picture on a wide output would grow without end).
   const LoadedPicture whole = pictures.load(hostPath);
   if (!whole.ok()) return whole;
   const QImage source = rgb32(whole.image);

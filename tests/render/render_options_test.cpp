@@ -264,12 +264,13 @@ TEST(RenderOptions, WhatIsToldFirst) {
 // Every option the help lists is read with a value it takes, given either way; the help's
 // usage lines name each of them.
 TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
-  const std::map<QString, const char*> samples = {{"dir", "w"},        {"year", "2027"},
-                                                  {"months", "1-12"},  {"month", "next"},
-                                                  {"format", "bmp"},   {"out", "o"},
-                                                  {"size", "a4"},      {"dpi", "150"},
-                                                  {"bleed", "3"},      {"week-start", "monday"},
-                                                  {"saturday", "none"}};
+  const std::map<QString, const char*> samples = {{"dir", "w"},         {"year", "2027"},
+                                                  {"months", "1-12"},   {"month", "next"},
+                                                  {"format", "bmp"},    {"out", "o"},
+                                                  {"size", "a4"},       {"dpi", "150"},
+                                                  {"bleed", "3"},       {"week-start", "monday"},
+                                                  {"saturday", "none"}, {"orientation", "portrait"},
+                                                  {"fit", "fill"},      {"focus", "500,300"}};
   const QString help = renderUsage();
   const QString usage = help.section(QStringLiteral("\n\n"), 0, 0);
   for (const QCommandLineOption& option : renderOptionList()) {
@@ -280,9 +281,10 @@ TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
     const Command expected = name == QLatin1String("help")      ? Command::Help
                              : name == QLatin1String("version") ? Command::Version
                                                                 : Command::Render;
-    // A bleed is for a PDF only, which goes into a folder.
-    const QStringList company =
-        name == QLatin1String("bleed") ? words("--format pdf --out o") : QStringList();
+    // A bleed is for a PDF only, which goes into a folder; an orientation for a paper.
+    const QStringList company = name == QLatin1String("bleed") ? words("--format pdf --out o")
+                                : name == QLatin1String("orientation") ? words("--size a4")
+                                                                       : QStringList();
     QStringList spellings;
     if (option.valueName().isEmpty()) {
       for (const QString& alias : option.names())
