@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <cmath>
 
 #include "bench_support.h"
 #include "calendar/calendar_draw.h"
@@ -60,7 +62,8 @@ void BM_ComposeMonthAtSize(benchmark::State& state) {
                         {},
                         cc::backgroundForOutput(photoLike(output), output),
                         cc::OutputScale::forOutput(output),
-                        0};
+                        0,
+                        {}};
   scene.settings.weekdayStyle = 2;
   int month = 1;
   for (auto _ : state) {
@@ -153,5 +156,88 @@ BENCHMARK(BM_LargeSave)
     ->Args({3508, 2480, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Broad shapes with a fine grain, as a photo of a landscape has (the pattern of photoLike
+// would make the encoder's work depend on how the fit samples it).
+QImage grainyPhoto(QSize size) {
+  QImage picture(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      const double u = x / 700.0, v = y / 500.0;
+      const int grain = static_cast<int>((x * 73856093u ^ y * 19349663u) % 17) - 8;
+      const auto level = [grain](double l) {
+        return std::clamp(static_cast<int>(l) + grain, 0, 255);
+      };
+      row[x] = qRgb(level(128 + 90 * std::sin(u) * std::cos(v)), level(120 + 80 * std::sin(u + v)),
+                    level(140 + 70 * std::cos(u * 0.7 - v)));
+    }
+  }
+  return picture;
+}
+
+// A working folder whose background is a 24-megapixel photo (6000 x 4000 JPEG, 3:2), made once.
+struct PhotoFolder {
+  PhotoFolder() {
+    for (const char* f : {"TMP", "DATA", "BMP"}) QDir(dir.path()).mkpath(f);
+    const QDir data(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/DATA"));
+    for (const QString& name : data.entryList(QDir::Files))
+      QFile::copy(data.filePath(name), dir.filePath(QStringLiteral("DATA/") + name));
+    grainyPhoto(QSize(6000, 4000)).save(dir.filePath(QStringLiteral("BMP/PHOTO.JPG")), "JPEG", 90);
+    cc::ScriptedDialogs dialogs;
+    bench::NullPanel panel;
+    cc::Studio studio(dialogs, panel, cc::WorkDir(dir.path()));
+    cc::CalendarSettings s = cc::readSettings(studio);
+    s.backgroundPath = QStringLiteral("BMP\\PHOTO.JPG");
+    cc::writeSettings(studio, s);
+  }
+  QString photo() const { return dir.filePath(QStringLiteral("BMP/PHOTO.JPG")); }
+  QTemporaryDir dir;
+};
+
+PhotoFolder& photoFolder() {
+  static PhotoFolder folder;
+  return folder;
+}
+
+cc::PhotoFit fitOf(const benchmark::State& state) {
+  return {static_cast<cc::FitMode>(state.range(0))};
+}
+
+// The background of a 3840x2160 output from the 24-megapixel photo, stretched (0: decoded
+// whole, area-averaged), filled (1: decoded at the reduced size that covers the output, cut)
+// or whole (2: decoded at the size that fits, margins blurred at a reduced size); a fresh
+// cache each time, as a run has.
+void BM_FittedBackground(benchmark::State& state) {
+  const PhotoFolder& folder = photoFolder();
+  for (auto _ : state) {
+    cc::Pictures pictures;
+    benchmark::DoNotOptimize(
+        cc::fittedBackground(pictures, folder.photo(), QSize(3840, 2160), fitOf(state)));
+  }
+}
+BENCHMARK(BM_FittedBackground)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Twelve months as `calcanvas-render --size 3840x2160 --format png --fit stretch|fill|whole`
+// from the 24-megapixel photo, every core working.
+void BM_RenderPhotoYear(benchmark::State& state) {
+  const PhotoFolder& folder = photoFolder();
+  cc::RenderOptions options;
+  options.dir = folder.dir.path();
+  options.year = 2027;
+  options.firstMonth = 1;
+  options.lastMonth = 12;
+  options.out = folder.dir.filePath(QStringLiteral("out"));
+  options.quiet = true;
+  options.format = cc::PictureFormat::Png;
+  options.size = cc::SizeKind::Pixels;
+  options.pixels = QSize(3840, 2160);
+  options.fit = fitOf(state).mode;
+  QuietConsole console;
+  for (auto _ : state)
+    if (cc::runRender(options, console, QThread::idealThreadCount()) != cc::kExitOk)
+      state.SkipWithError("the run failed");
+}
+BENCHMARK(BM_RenderPhotoYear)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

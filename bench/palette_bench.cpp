@@ -1,6 +1,7 @@
 // The idle screen on the press path: the whole layout showIdleScreen, its palette and picture
-// panels, and the palette's handling of a press (hit test and read-out, chooser open and
-// colour pick), in a working directory copied from the shipped data.
+// panels, the press that sets the photo's focus, and the palette's handling of a press (hit
+// test and read-out, chooser open and colour pick), in a working directory copied from the
+// shipped data.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -11,8 +12,10 @@
 #include "draw/palette.h"
 #include "draw/picture_info.h"
 #include "draw/snapshots.h"
+#include "files/fit_record.h"
 #include "platform/panel.h"
 #include "platform/studio.h"
+#include "shell/dispatch.h"
 #include "tools/palette_tool.h"
 #include "tools/panel_layout.h"
 #include "tools/picture_paths.h"
@@ -41,6 +44,20 @@ void BM_IdleScreenLayout(benchmark::State& state) {
   for (auto _ : state) cc::showIdleScreen(b.studio);
 }
 BENCHMARK(BM_IdleScreenLayout)->Unit(benchmark::kMillisecond);
+
+// A press on the background thumbnail with fill chosen: the focus stored, then the idle
+// screen laid out again with the thumbnail's outline, as the dispatch does.
+void BM_FocusPress(benchmark::State& state) {
+  Idle b;
+  cc::writePhotoFit(b.studio, {cc::FitMode::Fill});
+  b.studio.mode = cc::Mode::Idle;
+  int x = 700;
+  for (auto _ : state) {
+    cc::dispatchPress(b.studio, QPointF(x, 150));
+    x = x == 999 ? 700 : x + 1;
+  }
+}
+BENCHMARK(BM_FocusPress)->Unit(benchmark::kMillisecond);
 
 void BM_PaletteSnapshotAndDraw(benchmark::State& state) {
   Idle b;

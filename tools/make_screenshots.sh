@@ -125,16 +125,18 @@ printf 'BMP\\A.BMP\r\n 100  100  2027  5  2  0  1  16  1  255  8388608  1 \r\n 4
 printf ' 227 \r\n 4 \r\n 2 \r\n' >"$run/TMP/F_LIST.TXT"
 
 # 0. A wallpaper at 1920x1080 from calcanvas-render (beside the program), the same month with
-# the English month and weekday labels, before the window changes the records.
+# the English month and weekday labels, the 4:3 background filled into 16:9 (its sun stays
+# round), before the window changes the records.
 renderer=$(dirname "$program")/calcanvas-render
 if [ -x "$renderer" ]; then
   cp -r "$run" "$work/wide"
   printf 'BMP\\A.BMP\r\n 100  100  2027  5  2  0  2  16  1  4218880  8388608  2 \r\n 4  1  0  0  0  0  0  1 \r\n' \
     >"$work/wide/TMP/VALK10.TXT"
-  "$renderer" --dir "$work/wide" --size 1920x1080 --format png --out "$work/wide/out" --quiet ||
+  "$renderer" --dir "$work/wide" --size 1920x1080 --fit fill --format png --out "$work/wide/out" \
+    --quiet ||
     fail "calcanvas-render did not make the wallpaper"
   cp "$work/wide/out/2027-05.png" "$out/14-wallpaper-1920x1080.png"
-  echo "  $out/14-wallpaper-1920x1080.png (calcanvas-render --size 1920x1080)"
+  echo "  $out/14-wallpaper-1920x1080.png (calcanvas-render --size 1920x1080 --fit fill)"
 else
   echo "no calcanvas-render beside the program: 14-wallpaper-1920x1080.png not made" >&2
 fi

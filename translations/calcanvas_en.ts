@@ -642,14 +642,6 @@ without it: numbered pictures BMP\Z?????.BMP
 (Z00002.BMP first in a new working folder)</translation>
     </message>
     <message>
-        <source>出力の大きさ（既定: 1024x768）: 幅x高さ（%1〜%2）,
-screen（画面の大きさ; 画面がなければ 1920x1080）,
-picture（背景画の大きさ）, a4, a3, letter（横長の用紙）</source>
-        <translation>output size (default: 1024x768): WxH (%1 to %2),
-screen (the screen&apos;s size; 1920x1080 without a display),
-picture (the background&apos;s size), a4, a3, letter (landscape paper)</translation>
-    </message>
-    <message>
         <source>用紙と PDF の解像度 %1〜%2（既定: %3）</source>
         <translation>resolution of paper sizes and PDF, %1 to %2 (default: %3)</translation>
     </message>
@@ -744,6 +736,50 @@ Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
     <message>
         <source>このデスクトップ（XDG_CURRENT_DESKTOP=%1）の壁紙は設定できません（feh か xwallpaper を入れると設定できます）。手で設定してください: %2</source>
         <translation>the wallpaper of this desktop (XDG_CURRENT_DESKTOP=%1) cannot be set (installing feh or xwallpaper would let it be set); set it by hand: %2</translation>
+    </message>
+    <message>
+        <source>用紙の向きは portrait か landscape です: %1</source>
+        <translation>the paper orientation is portrait or landscape: %1</translation>
+    </message>
+    <message>
+        <source>写真の合わせ方は stretch, fill, whole のどれかです: %1</source>
+        <translation>the fit is one of stretch, fill, whole: %1</translation>
+    </message>
+    <message>
+        <source>焦点は X,Y（どちらも 0〜%1、写真の幅と高さの 1000 分の 1。例: 500,300）です: %2</source>
+        <translation>the focus is X,Y (each 0 to %1, in thousandths of the photo&apos;s width and height, e.g. 500,300): %2</translation>
+    </message>
+    <message>
+        <source>出力の大きさ（既定: 1024x768）: 幅x高さ（%1〜%2）,
+screen（画面の大きさ; 画面がなければ 1920x1080）,
+picture（背景画の大きさ）, a4, a3, letter（用紙）</source>
+        <translation>output size (default: 1024x768): WxH (%1 to %2),
+screen (the screen&apos;s size; 1920x1080 without a display),
+picture (the background&apos;s size), a4, a3, letter (paper)</translation>
+    </message>
+    <message>
+        <source>用紙 a4, a3, letter の向き: portrait は縦長,
+landscape は横長（既定）</source>
+        <translation>orientation of the papers a4, a3, letter: portrait upright,
+landscape across (default)</translation>
+    </message>
+    <message>
+        <source>写真の合わせ方（既定: TMP\FIT_VAL.TXT の設定）:
+stretch は引き伸ばす, fill は切り抜いて全面に,
+whole は全体を入れる（余白はぼかした同じ写真）</source>
+        <translation>how the photo fits the output (default: TMP\FIT_VAL.TXT):
+stretch stretches it, fill covers the output and cuts the rest,
+whole shows all of it (the margins the same photo, blurred)</translation>
+    </message>
+    <message>
+        <source>fill で残す所の中心。写真の幅と高さの 1000 分の 1 で
+0〜1000（既定: 記録の値、なければ 500,500）</source>
+        <translation>the middle of what fill keeps, in thousandths of the photo&apos;s
+width and height, 0 to 1000 (default: the record&apos;s, else 500,500)</translation>
+    </message>
+    <message>
+        <source>--orientation は --size a4, a3, letter と一緒に使ってください（幅x高さはそのまま縦長にできます）</source>
+        <translation>use --orientation with --size a4, a3 or letter (a WxH may be upright as it is)</translation>
     </message>
 </context>
 <context>

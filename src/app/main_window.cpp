@@ -19,6 +19,7 @@
 #include "platform/fonts.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
+#include "shell/photo_fit_handlers.h"
 #include "shell/picture_selection.h"
 #include "shell/start_up.h"
 #include "shell/tool_start.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
   panel_->optionClicked = [this](int g) { handle([this, g] { onOptionClick(*studio_, g); }); };
   panel_->listClicked = [this](int n) { handle([this, n] { onListClick(*studio_, n); }); };
   panel_->sizeChosen = [this] { handle([this] { onOutputSizeChoice(*studio_); }); };
+  panel_->fitChosen = [this] { handle([this] { onFitChoice(*studio_); }); };
   connect(panel_->button(Control::NoticeButton), &QPushButton::clicked, this,
           [this] { handle([this] { showCopyrightNotice(studio_->dialogs); }); });
   // The calendar button and the three tool buttons.

@@ -23,7 +23,7 @@ struct PanelFace {
   bool italic = false;
 };
 
-enum class ControlKind { Button, Group, Check, List, SizeChooser, BrowserPart, Label };
+enum class ControlKind { Button, Group, Check, List, Chooser, BrowserPart, Label };
 
 struct ControlRow {
   Control control;

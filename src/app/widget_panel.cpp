@@ -83,8 +83,8 @@ QWidget* WidgetPanel::makeControl(QWidget* canvas, const ControlRow& row) {
       return makeCheck(canvas, row);
     case ControlKind::List:
       return makeList(canvas, row);
-    case ControlKind::SizeChooser:
-      return makeSizeChooser(canvas, row);
+    case ControlKind::Chooser:
+      return makeChooser(canvas, row);
     case ControlKind::BrowserPart:
       return makeBrowserPart(canvas, row);
     case ControlKind::Label: {
@@ -144,24 +144,41 @@ QWidget* WidgetPanel::makeList(QWidget* canvas, const ControlRow& row) {
   return l;
 }
 
-// The output size of the saves: its caption and the entries the core gives it.
-QWidget* WidgetPanel::makeSizeChooser(QWidget* canvas, const ControlRow& row) {
-  auto* sizes = new QWidget(canvas);
-  paint(sizes, row.back);
-  auto* sizeRow = new QHBoxLayout(sizes);
-  sizeRow->setContentsMargins(0, 0, 0, 0);
-  sizeRow->setSpacing(4);
-  auto* sizeCaption = new QLabel(row.caption, sizes);
-  sizeCaption->setFont(panelFont({9, true}));
-  sizeBox_ = new QComboBox(sizes);
-  sizeBox_->setFont(panelFont({}));
-  sizeBox_->setToolTip(row.tip);
-  sizeRow->addWidget(sizeCaption);
-  sizeRow->addWidget(sizeBox_, 1);
-  QObject::connect(sizeBox_, &QComboBox::activated, [this](int) {
-    if (sizeChosen) sizeChosen();
+// A chooser of the saves (the output size, the photo's fit): its caption and the entries
+// the core gives it.
+QWidget* WidgetPanel::makeChooser(QWidget* canvas, const ControlRow& row) {
+  auto* chooserRow = new QWidget(canvas);
+  paint(chooserRow, row.back);
+  auto* layout = new QHBoxLayout(chooserRow);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  auto* caption = new QLabel(row.caption, chooserRow);
+  caption->setFont(panelFont({9, true}));
+  auto* box = new QComboBox(chooserRow);
+  box->setFont(panelFont({}));
+  box->setToolTip(row.tip);
+  layout->addWidget(caption);
+  layout->addWidget(box, 1);
+  choosers_[row.control] = box;
+  const bool size = row.control == Control::OutputSizeChooser;
+  QObject::connect(box, &QComboBox::activated, [this, size](int) {
+    const std::function<void()>& chosen = size ? sizeChosen : fitChosen;
+    if (chosen) chosen();
   });
-  return sizes;
+  return chooserRow;
+}
+
+QComboBox* WidgetPanel::chooser(Control control) const {
+  const auto it = choosers_.find(control);
+  return it == choosers_.end() ? nullptr : it->second;
+}
+
+void WidgetPanel::setChooserEntries(Control control, const QStringList& entries, int shown) {
+  QComboBox* box = chooser(control);
+  const QSignalBlocker block(box);
+  box->clear();
+  box->addItems(entries);
+  box->setCurrentIndex(shown);
 }
 
 QWidget* WidgetPanel::makeBrowserPart(QWidget* canvas, const ControlRow& row) {
@@ -263,18 +280,23 @@ QString WidgetPanel::rowText(int n, int row) const {
 }
 
 void WidgetPanel::setSizeEntries(const QStringList& entries, int shown) {
-  const QSignalBlocker block(sizeBox_);
-  sizeBox_->clear();
-  sizeBox_->addItems(entries);
-  sizeBox_->setCurrentIndex(shown);
+  setChooserEntries(Control::OutputSizeChooser, entries, shown);
 }
 
 int WidgetPanel::shownSize() const {
-  return sizeBox_->currentIndex();
+  return sizeBox()->currentIndex();
+}
+
+void WidgetPanel::setFitEntries(const QStringList& entries, int shown) {
+  setChooserEntries(Control::FitChooser, entries, shown);
+}
+
+int WidgetPanel::shownFit() const {
+  return fitBox()->currentIndex();
 }
 
 QSize WidgetPanel::screenSize() const {
-  const QScreen* screen = sizeBox_->screen();
+  const QScreen* screen = sizeBox()->screen();
   if (!screen) return {};
   return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
 }

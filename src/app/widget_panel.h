@@ -37,6 +37,8 @@ class WidgetPanel : public Panel {
   QString rowText(int list, int row) const override;
   void setSizeEntries(const QStringList& entries, int shown) override;
   int shownSize() const override;
+  void setFitEntries(const QStringList& entries, int shown) override;
+  int shownFit() const override;
   QSize screenSize() const override;
 
   QWidget* widget(Control control) const { return widgets_[static_cast<int>(control)]; }
@@ -45,13 +47,15 @@ class WidgetPanel : public Panel {
   QListWidget* list(int n) const { return lists_[n - 1]; }
   QCheckBox* checkBox(int n) const { return checks_[n - 1]; }
   PictureBrowser& browser() const { return *browser_; }
-  QComboBox* sizeBox() const { return sizeBox_; }
+  QComboBox* sizeBox() const { return chooser(Control::OutputSizeChooser); }
+  QComboBox* fitBox() const { return chooser(Control::FitChooser); }
 
   // Click handlers, run by a user's click and by setting a control from code.
   std::function<void(int n)> checkClicked;
   std::function<void(int group)> optionClicked;
   std::function<void(int list)> listClicked;
   std::function<void()> sizeChosen;
+  std::function<void()> fitChosen;
 
  private:
   void enableWhereSeen(QWidget* w);
@@ -60,7 +64,9 @@ class WidgetPanel : public Panel {
   QWidget* makeGroup(QWidget* canvas, const ControlRow& row);
   QWidget* makeCheck(QWidget* canvas, const ControlRow& row);
   QWidget* makeList(QWidget* canvas, const ControlRow& row);
-  QWidget* makeSizeChooser(QWidget* canvas, const ControlRow& row);
+  QWidget* makeChooser(QWidget* canvas, const ControlRow& row);
+  QComboBox* chooser(Control control) const;
+  void setChooserEntries(Control control, const QStringList& entries, int shown);
   QWidget* makeBrowserPart(QWidget* canvas, const ControlRow& row);
 
   std::array<QWidget*, kControlCount> widgets_{};
@@ -68,7 +74,7 @@ class WidgetPanel : public Panel {
   std::array<QListWidget*, 3> lists_{};
   std::map<std::pair<int, int>, QRadioButton*> options_;
   PictureBrowser* browser_ = nullptr;
-  QComboBox* sizeBox_ = nullptr;
+  std::map<Control, QComboBox*> choosers_;
 };
 
 }  // namespace cc

@@ -6,6 +6,7 @@
 
 #include "calendar/bevel_box.h"
 #include "draw/menu_grid.h"
+#include "files/fit_record.h"
 #include "files/picture_records.h"
 #include "files/record_io.h"
 
@@ -65,6 +66,17 @@ int captionWidth(Canvas& canvas, const QString& text, double size) {
 
 }  // namespace
 
+std::optional<QPoint> thumbnailFocus(QPointF press) {
+  const QRect t = kBackgroundThumbnail;
+  const double x = std::floor(press.x()), y = std::floor(press.y());
+  if (x < t.left() || x > t.right() || y < t.top() || y > t.bottom()) return std::nullopt;
+  // The middle of the pixel pressed, in thousandths of the thumbnail's sides.
+  const auto thousandths = [](double at, int side) {
+    return std::clamp(static_cast<int>(std::lround((at + 0.5) * kFocusMost / side)), 0, kFocusMost);
+  };
+  return QPoint(thousandths(x - t.left(), t.width()), thousandths(y - t.top(), t.height()));
+}
+
 QString shownPicturePath(Canvas& canvas, const QString& path, int width) {
   if (captionWidth(canvas, path, kCaptionSize) <= width) return path;
   const qsizetype cut =
@@ -99,11 +111,32 @@ void printCaption(Canvas& canvas, const QString& title, const QString& path,
   }
 }
 
+// The part of the picture the canvas shows with fill, outlined on the thumbnail in black
+// around white, so it stands out on any picture.
+void outlineFillWindow(Canvas& canvas, const ShownSize& size, const PhotoFit& fit) {
+  const QRect t = kBackgroundThumbnail;
+  const QRectF window = fillWindow(QSizeF(size.w, size.h), QSizeF(Canvas::kWidth, Canvas::kHeight),
+                                   fit.focusX, fit.focusY);
+  const auto across = [&](double x) {
+    return t.left() + static_cast<int>(std::lround(x * t.width() / size.w));
+  };
+  const auto down = [&](double y) {
+    return t.top() + static_cast<int>(std::lround(y * t.height() / size.h));
+  };
+  const int x1 = across(window.left()), x2 = std::max(x1 + 3, across(window.right()) - 1);
+  const int y1 = down(window.top()), y2 = std::max(y1 + 3, down(window.bottom()) - 1);
+  canvas.box(x1, y1, x2, y2, 0);
+  canvas.box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, colourFromParts(255, 255, 255));
+}
+
 void backgroundArea(Studio& studio, const QString& name) {
-  thumbnail(studio, name, 700, 80, 300, 225, true);
+  const QRect t = kBackgroundThumbnail;
+  thumbnail(studio, name, t.left(), t.top(), t.width(), t.height(), true);
   raisedFrame(studio.canvas, 692, 72, 1008, 313, 8);
   fillBoxInColour(studio.canvas, 700, 320, 1700, 365, kWindowColour);
   const ShownSize size = shownSize(studio, name);
+  if (const PhotoFit fit = readPhotoFit(studio); fit.mode == FitMode::Fill && size.usable())
+    outlineFillWindow(studio.canvas, size, fit);
   QString sizeLine = QStringLiteral("元サイズ=") + size.text();
   if (size.usable())
     sizeLine += QStringLiteral("  ( 横/縦=") + singleDigits(size.w / size.h) +

@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include "draw/composition.h"
 #include "files/file_ops.h"
+#include "files/fit_record.h"
 #include "platform/bmp_file.h"
 #include "platform/pictures.h"
 #include "platform/regular_file.h"
@@ -92,7 +94,7 @@ void deleteBackgroundSnapshot(Studio& studio) {
 
 Outcome paintPictureOverCanvas(Studio& studio, const QString& name) {
   const LoadedPicture picture =
-      studio.pictures.scaled(studio.dir.host(name), QSize(Canvas::kWidth, Canvas::kHeight));
+      canvasBackground(studio.pictures, studio.dir.host(name), readPhotoFit(studio));
   if (!picture.ok()) return {picture.error};
   studio.canvas.paintPicture(overWhite(picture.image), 0, 0, Canvas::kWidth, Canvas::kHeight);
   return {};

@@ -26,8 +26,9 @@ void saveBackgroundSnapshot(Studio& studio);
 Outcome restoreBackgroundSnapshot(Studio& studio);
 void deleteBackgroundSnapshot(Studio& studio);
 
-// The picture file stretched over the whole canvas. A file that cannot be read leaves the
-// canvas as it was; the outcome names it.
+// The background picture file over the whole canvas, fitted as TMP\FIT_VAL.TXT says
+// (stretched by default). A file that cannot be read leaves the canvas as it was; the
+// outcome names it.
 Outcome paintPictureOverCanvas(Studio& studio, const QString& name);
 
 }  // namespace cc

@@ -47,6 +47,7 @@ enum class Control {
   TitleLabel,
   CopyrightLabel,
   OutputSizeChooser,  // 出力サイズ: the output size of the saves, with its caption
+  FitChooser,  // 写真の合わせ方: how the background fits the outputs, with its caption
   Count
 };
 
@@ -97,6 +98,12 @@ class Panel {
     (void)shown;
   }
   virtual int shownSize() const { return -1; }
+  // The fit chooser FitChooser, in the same way: its entries and the one shown.
+  virtual void setFitEntries(const QStringList& entries, int shown) {
+    (void)entries;
+    (void)shown;
+  }
+  virtual int shownFit() const { return -1; }
   // The screen's size in pixels; empty where there is no screen.
   virtual QSize screenSize() const { return {}; }
 };

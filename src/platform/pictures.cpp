@@ -250,6 +250,19 @@ LoadedPicture Pictures::scaled(const QString& hostPath, QSize size) {
   return made;
 }
 
+LoadedPicture Pictures::made(const QString& hostPath, const QString& variant,
+                             const std::function<LoadedPicture()>& make) {
+  const QFileInfo info(hostPath);
+  if (!info.exists()) return {QImage(), notFound(hostPath)};
+  if (!info.isFile()) return {QImage(), notAFile(hostPath)};
+  const QString key = hostPath + u'|' + variant;
+  const LoadedPicture hit = cached(key, info.size(), info.lastModified());
+  if (hit.ok()) return hit;
+  LoadedPicture result = make();
+  if (result.ok()) keep(key, info.size(), info.lastModified(), result.image);
+  return result;
+}
+
 QSize Pictures::naturalSize(const QString& hostPath) {
   QFile file(hostPath);
   if (!openRegular(file)) return {};

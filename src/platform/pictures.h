@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 #include "platform/picture_reader.h"
 
@@ -43,6 +44,12 @@ class Pictures {
   // big one gives its thumbnails from its canvas-sized copy. A picture of exactly that size
   // is the picture itself; others are decoded whole and scaled by Qt.
   LoadedPicture scaled(const QString& hostPath, QSize size);
+
+  // A picture made from the file by `make` (a background fitted to an output, ...), kept
+  // like the others under the file and `variant`, which names how it was made: `make` runs
+  // again only when the file changed or the picture was dropped.
+  LoadedPicture made(const QString& hostPath, const QString& variant,
+                     const std::function<LoadedPicture()>& make);
 
   // Width and height as the picture file's header gives them (a photo's upright, as it is
   // shown); invalid when it is no picture the reader knows.

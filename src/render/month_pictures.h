@@ -16,12 +16,13 @@
 #include "platform/headless_studio.h"
 #include "platform/output_scale.h"
 #include "platform/paths.h"
+#include "platform/photo_fit.h"
 #include "render/render_options.h"
 
 namespace cc {
 
 // What every month shares, read only once the workers start: the settings, the background
-// at the output's size (decoded and stretched once), and where the canvas lands on it.
+// at the output's size (decoded and fitted once), and where the canvas lands on it.
 struct RenderScene {
   WorkDir dir;
   CalendarSettings settings;
@@ -29,6 +30,7 @@ struct RenderScene {
   QImage base;        // the output's size; 1024x768 is the canvas after the placement's paint
   OutputScale scale;  // identity for 1024x768
   int dpi = 0;        // stored in PNG and JPEG files when not 0
+  PhotoFit fit;       // TMP\FIT_VAL.TXT with the run's overrides; the large pictures use it too
 };
 
 // The recorded background stretched over the canvas, exactly as the placement paints it.

@@ -45,18 +45,19 @@ OutputStep NumberedOutput::month(std::size_t i, const RenderedMonth& picture) {
   return step;
 }
 
-// The month drawn again at the output size over the background's full resolution (or
-// over the large picture of a saved background) and written beside its BMP by
+// The month drawn again at the output size over the background fitted from its full
+// resolution (or from the large picture of a saved background) and written beside its BMP by
 // writeLargePicture, as the window's saves write it, on every worker. A large picture that
 // cannot be written is told and leaves its BMP and the counter as they are.
 OutputStep NumberedOutput::finish() {
   const QSize size = readOutputSize(studio_);
   if (!writesLargePicture(size) || numbered_.empty()) return {};
   const WorkDir& dir = scene_.dir;
-  const LoadedPicture background =
-      studio_.pictures.load(sharpBackground(dir.host(scene_.settings.backgroundPath), size));
+  const LoadedPicture background = fittedBackground(
+      studio_.pictures, sharpBackground(dir.host(scene_.settings.backgroundPath), size), size,
+      scene_.fit);
   if (!background.ok()) return {{}, {}, {}, {kExitWriteFailed, background.error}};
-  const QImage base = backgroundForOutput(background.image, size);
+  const QImage& base = background.image;
   const OutputScale scale = OutputScale::forOutput(size);
   // Every month was drawn already with these settings and data, so it passes their checks.
   const auto largeMonth = [&](std::size_t i) {

@@ -32,6 +32,7 @@ std::optional<int> monthNumber(const QString& text) {
 struct Parse {
   ParsedCommand parsed;
   QDate today;
+  bool orientationGiven = false;
   bool nextMonth = false;
   bool yearGiven = false;
   bool formatGiven = false;
@@ -192,6 +193,45 @@ QString applyBleed(Parse& p, const QString& v) {
   return {};
 }
 
+QString applyOrientation(Parse& p, const QString& v) {
+  const QString f = v.toLower();
+  if (f != QLatin1String("portrait") && f != QLatin1String("landscape"))
+    return QCoreApplication::translate("calcanvas-render",
+                                       "用紙の向きは portrait か landscape です: %1")
+        .arg(v);
+  p.parsed.options.portrait = f == QLatin1String("portrait");
+  p.orientationGiven = true;
+  return {};
+}
+
+QString applyFit(Parse& p, const QString& v) {
+  static const std::pair<const char*, FitMode> kFits[] = {
+      {"stretch", FitMode::Stretch}, {"fill", FitMode::Fill}, {"whole", FitMode::Whole}};
+  for (const auto& [name, mode] : kFits) {
+    if (v.toLower() == QLatin1String(name)) {
+      p.parsed.options.fit = mode;
+      return {};
+    }
+  }
+  return QCoreApplication::translate("calcanvas-render",
+                                     "写真の合わせ方は stretch, fill, whole のどれかです: %1")
+      .arg(v);
+}
+
+QString applyFocus(Parse& p, const QString& v) {
+  const QStringList parts = v.split(QLatin1Char(','));
+  const std::optional<int> x = parts.size() == 2 ? wholeNumber(parts[0]) : std::nullopt;
+  const std::optional<int> y = parts.size() == 2 ? wholeNumber(parts[1]) : std::nullopt;
+  if (!x || !y || *x > kFocusMost || *y > kFocusMost)
+    return QCoreApplication::translate(
+               "calcanvas-render",
+               "焦点は X,Y（どちらも 0〜%1、写真の幅と高さの 1000 分の 1。例: 500,300）です: %2")
+        .arg(kFocusMost)
+        .arg(v);
+  p.parsed.options.focus = QPoint(*x, *y);
+  return {};
+}
+
 QString formatName(PictureFormat format) {
   switch (format) {
     case PictureFormat::Bmp:
@@ -290,9 +330,15 @@ std::vector<OptionRow> outputRows() {
        QCoreApplication::translate("calcanvas-render",
                                    "出力の大きさ（既定: 1024x768）: 幅x高さ（%1〜%2）,\n"
                                    "screen（画面の大きさ; 画面がなければ 1920x1080）,\n"
-                                   "picture（背景画の大きさ）, a4, a3, letter（横長の用紙）")
+                                   "picture（背景画の大きさ）, a4, a3, letter（用紙）")
            .arg(kSmallestSide)
            .arg(kLargestSide)},
+      {{"orientation"},
+       "portrait|landscape",
+       applyOrientation,
+       QCoreApplication::translate("calcanvas-render",
+                                   "用紙 a4, a3, letter の向き: portrait は縦長,\n"
+                                   "landscape は横長（既定）")},
       {{"dpi"},
        "N",
        applyDpi,
@@ -305,6 +351,19 @@ std::vector<OptionRow> outputRows() {
        applyBleed,
        QCoreApplication::translate("calcanvas-render", "PDF の裁ち落とし 0〜%1 mm とトンボ")
            .arg(kMostBleedMm)},
+      {{"fit"},
+       "stretch|fill|whole",
+       applyFit,
+       QCoreApplication::translate("calcanvas-render",
+                                   "写真の合わせ方（既定: TMP\\FIT_VAL.TXT の設定）:\n"
+                                   "stretch は引き伸ばす, fill は切り抜いて全面に,\n"
+                                   "whole は全体を入れる（余白はぼかした同じ写真）")},
+      {{"focus"},
+       "X,Y",
+       applyFocus,
+       QCoreApplication::translate("calcanvas-render",
+                                   "fill で残す所の中心。写真の幅と高さの 1000 分の 1 で\n"
+                                   "0〜1000（既定: 記録の値、なければ 500,500）")},
   };
 }
 
@@ -386,7 +445,12 @@ QString checkTogether(Parse& p) {
   if (o.bleedMm && o.format != PictureFormat::Pdf)
     return QCoreApplication::translate("calcanvas-render",
                                        "--bleed は --format pdf と一緒に使ってください");
-  if (const QSize paper = paperPixels(o.size, o.dpi); paper.isValid()) {
+  if (p.orientationGiven && !paperPixels(o.size, o.dpi).isValid())
+    return QCoreApplication::translate(
+        "calcanvas-render",
+        "--orientation は --size a4, a3, letter と一緒に使ってください"
+        "（幅x高さはそのまま縦長にできます）");
+  if (const QSize paper = paperPixels(o.size, o.dpi, o.portrait); paper.isValid()) {
     if (paper.width() > kLargestSide || paper.height() > kLargestSide)
       return badSide(
           QStringLiteral("%1x%2 (%3 dpi)").arg(paper.width()).arg(paper.height()).arg(o.dpi));
@@ -427,8 +491,7 @@ ParsedCommand parseRenderArguments(const QStringList& args, const QDate& today) 
   return p.parsed;
 }
 
-QSize paperPixels(SizeKind paper, int dpi) {
-  // Landscape: the long side across.
+QSize paperPixels(SizeKind paper, int dpi, bool portrait) {
   double longMm = 0, shortMm = 0;
   switch (paper) {
     case SizeKind::A4:
@@ -444,7 +507,7 @@ QSize paperPixels(SizeKind paper, int dpi) {
       return {};
   }
   const auto px = [&](double mm) { return static_cast<int>(std::lround(mm / 25.4 * dpi)); };
-  return QSize(px(longMm), px(shortMm));
+  return portrait ? QSize(px(shortMm), px(longMm)) : QSize(px(longMm), px(shortMm));
 }
 
 ResolvedSize resolveOutputSize(const RenderOptions& options, QSize screen, QSize picture) {

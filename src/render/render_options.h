@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QDate>
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -12,14 +13,15 @@
 #include <optional>
 
 #include "files/year_range.h"
+#include "platform/photo_fit.h"
 
 namespace cc {
 
 enum class PictureFormat { Bmp, Png, Jpg, Pdf };
 
 // The output size asked for: the canvas's 1024x768 when none is given, W x H pixels, the
-// primary screen's pixels, the background picture's own size, or a landscape paper page at
-// the resolution.
+// primary screen's pixels, the background picture's own size, or a paper page at the
+// resolution (landscape unless told otherwise).
 enum class SizeKind { Canvas, Pixels, Screen, Picture, A4, A3, Letter };
 
 inline constexpr int kSmallestSide = 16;
@@ -52,10 +54,16 @@ struct RenderOptions {
   int dpi = kDefaultDpi;
   bool dpiGiven = false;
   std::optional<int> bleedMm;  // PDF only: bleed and crop marks around the trim
+  bool portrait = false;       // a paper stands upright (the short side across)
+  // How the background fits the output, and the focus of fill; TMP\FIT_VAL.TXT's where not
+  // given.
+  std::optional<FitMode> fit;
+  std::optional<QPoint> focus;
 };
 
-// The landscape pixels of a paper at a resolution; invalid for a kind that is not a paper.
-QSize paperPixels(SizeKind paper, int dpi);
+// The pixels of a paper at a resolution, landscape or upright; invalid for a kind that is
+// not a paper.
+QSize paperPixels(SizeKind paper, int dpi, bool portrait = false);
 
 // The size of the output once the screen's and the background's sizes are known; an error
 // line (for exit code 2) when a side is outside kSmallestSide..kLargestSide.
@@ -88,7 +96,7 @@ QList<QCommandLineOption> renderOptionList();
 enum ExitCode : int {
   kExitOk = 0,
   kExitWriteFailed = 1,    // a picture or the picture counter could not be written
-  kExitBadArguments = 2,   // unknown option, bad year, month, format, size or dpi
+  kExitBadArguments = 2,   // unknown option, bad year, month, format, size, dpi, fit or focus
   kExitMissingFolder = 3,  // working directory, TMP/DATA/BMP, or the output folder
   kExitBadBackground = 4,  // the recorded background cannot be read
   kExitBadSettings = 5,    // the settings or data files cannot be drawn

@@ -8,6 +8,7 @@
 #include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "files/file_ops.h"
+#include "files/fit_record.h"
 #include "platform/canvas.h"
 #include "platform/headless_studio.h"
 #include "platform/pictures.h"
@@ -41,8 +42,11 @@ struct RenderPlan {
 
 RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
   const WorkDir& dir = studio.dir;
-  RenderPlan plan{
-      {dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}, {}, 0}, {}, {}, {}, {}};
+  RenderPlan plan{{dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}, {}, 0, {}},
+                  {},
+                  {},
+                  {},
+                  {}};
   const auto fail = [&](Failure failure) {
     plan.failure = std::move(failure);
     return plan;
@@ -60,9 +64,25 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
   if (const std::vector<MissingData> missing = missingMonthData(dir, scene.settings);
       !missing.empty())
     return fail({kExitBadSettings, missing.front().message});
-  const LoadedPicture background = studio.pictures.load(dir.host(scene.settings.backgroundPath));
-  if (!background.ok()) return fail({kExitBadBackground, background.error});
-  const ResolvedSize size = resolveOutputSize(options, screen, background.image.size());
+  scene.fit = readPhotoFit(studio);
+  if (options.fit) scene.fit.mode = *options.fit;
+  if (options.focus) {
+    scene.fit.focusX = options.focus->x();
+    scene.fit.focusY = options.focus->y();
+  }
+  // Stretch decodes the whole picture, which tells its size; fill and whole decode only what
+  // the output needs once its size is known, so the size comes from the picture's header
+  // (from the whole picture where the header tells none).
+  const QString backgroundHost = dir.host(scene.settings.backgroundPath);
+  const bool stretch = scene.fit.mode == FitMode::Stretch;
+  LoadedPicture whole;
+  QSize pictureSize = stretch ? QSize() : Pictures::naturalSize(backgroundHost);
+  if (pictureSize.isEmpty()) {
+    whole = studio.pictures.load(backgroundHost);
+    if (!whole.ok()) return fail({kExitBadBackground, whole.error});
+    pictureSize = whole.image.size();
+  }
+  const ResolvedSize size = resolveOutputSize(options, screen, pictureSize);
   if (!size.error.isEmpty()) return fail({kExitBadArguments, size.error});
   plan.pixels = size.pixels;
 
@@ -71,11 +91,18 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
   if (pdf)
     if (const QString problem = pdfPageProblem(plan.page); !problem.isEmpty())
       return fail({kExitBadArguments, problem});
-  // The background is decoded once, at full resolution, and stretched once to the output
-  // (with its bleed); every month starts from a copy of it.
+  // The background is decoded once and fitted once to the output (with its bleed); every
+  // month starts from a copy of it.
   const QSize canvasSize = pdf ? plan.page.picturePixels() : size.pixels;
   try {
-    scene.base = backgroundForOutput(background.image, canvasSize);
+    if (stretch) {
+      scene.base = backgroundForOutput(whole.image, canvasSize);
+    } else {
+      const LoadedPicture fitted =
+          fittedBackground(studio.pictures, backgroundHost, canvasSize, scene.fit);
+      if (!fitted.ok()) return fail({kExitBadBackground, fitted.error});
+      scene.base = fitted.image;
+    }
   } catch (const std::bad_alloc&) {
     scene.base = QImage();
   }

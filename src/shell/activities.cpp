@@ -1,6 +1,7 @@
 #include "shell/activities.h"
 
 #include "draw/snapshots.h"
+#include "shell/photo_fit_handlers.h"
 #include "tools/button_text_tool.h"
 #include "tools/calendar_placement.h"
 #include "tools/palette_tool.h"
@@ -11,9 +12,11 @@
 namespace cc {
 namespace {
 
-// Idle: the palette takes the press (a slot opens the chooser); any other press shows the
-// colour under it.
+// Idle: with fill chosen, a press on the background thumbnail sets the focus (the idle
+// screen laid out again shows its window); otherwise the palette takes the press (a slot
+// opens the chooser), and any other press shows the colour under it.
 Mode idlePress(Studio& studio, QPointF press) {
+  if (pressFocus(studio, press)) return Mode::Idle;
   const Mode next = palettePress(studio, press);
   showColourUnderPress(studio, press, next);
   return next;

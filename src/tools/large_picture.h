@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/output_scale.h"
 #include "platform/paths.h"
+#include "platform/photo_fit.h"
 #include "platform/studio.h"
 
 namespace cc {
@@ -26,12 +27,14 @@ struct Composition {
 };
 
 // The composition on a picture of `size`: the background (its large picture when it is one
-// of our saves that has one at this size, see sharpBackground) stretched over the output
-// from its full resolution, then the element. Null when the background cannot be read.
-QImage drawComposition(const WorkDir& dir, const Composition& composition, QSize size);
+// of our saves that has one at this size, see sharpBackground) fitted to the output from its
+// full resolution (fittedBackground), then the element. Null when the background cannot be
+// read.
+QImage drawComposition(const WorkDir& dir, const Composition& composition, QSize size,
+                       const PhotoFit& fit);
 
 // The large picture a save of the composition writes at the output size of
-// TMP\OUTPUT_VAL.TXT: none at 1024x768.
+// TMP\OUTPUT_VAL.TXT (none at 1024x768), its background fitted as TMP\FIT_VAL.TXT says.
 LargePicture largePictureOf(Studio& studio, const Composition& composition);
 
 }  // namespace cc

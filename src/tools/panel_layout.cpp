@@ -4,6 +4,8 @@
 
 #include "calendar/holiday_sets.h"
 #include "draw/palette.h"
+#include "draw/picture_info.h"
+#include "files/fit_record.h"
 #include "files/output_record.h"
 #include "files/selector_record.h"
 #include "tools/palette_tool.h"
@@ -51,6 +53,10 @@ constexpr Position kIdlePositions[] = {
     // The output size, between the copyright line and the colour chooser's rows (the paste
     // picture's thumbnail may reach down to 721 in the middle column).
     {Control::OutputSizeChooser, 8, 644},
+    // The photo's fit, on the free row between the conventions and the copyright line: right
+    // of the output size there is no room before the paste picture's area, and (400, 655)
+    // must stay bare.
+    {Control::FitChooser, 112, 592},
 };
 
 constexpr Control kHidden[] = {
@@ -65,7 +71,7 @@ constexpr Control kHidden[] = {
     Control::SundayCheck,     Control::MondayCheck,        Control::TuesdayCheck,
     Control::WednesdayCheck,  Control::ThursdayCheck,      Control::FridayCheck,
     Control::SaturdayCheck,   Control::MondayFirstCheck,   Control::BlueSaturdayCheck,
-    Control::EraCheck,        Control::OutputSizeChooser,
+    Control::EraCheck,        Control::OutputSizeChooser,  Control::FitChooser,
 };
 
 // What an option of "追加休日" tells of its set: the heading line of the set file.
@@ -102,6 +108,7 @@ void layOutIdleScreen(Studio& studio, bool snapshotFirst) {
   for (int n = 1; n <= 7; ++n) studio.panel.place(checkControl(n), 48 + 30 * (n - 1), 462);
   for (std::int16_t n = 0; n <= 4; ++n) studio.panel.setOptionTip(5, n, holidaySetTip(studio, n));
   showOutputSize(studio);
+  showPhotoFit(studio);
 }
 
 void showOutputSize(Studio& studio) {
@@ -110,6 +117,10 @@ void showOutputSize(Studio& studio) {
   QStringList entries;
   for (const OutputChoice& c : choices) entries << c.label;
   studio.panel.setSizeEntries(entries, outputChoiceIndex(choices, stored));
+}
+
+void showPhotoFit(Studio& studio) {
+  studio.panel.setFitEntries(fitChoiceLabels(), static_cast<int>(readPhotoFit(studio).mode));
 }
 
 void retireTitle(Studio& studio) {

@@ -17,6 +17,8 @@ void showIdleScreen(Studio& studio);
 void layOutIdleScreen(Studio& studio, bool snapshotFirst);
 // The output-size chooser's entries, the stored size shown (nothing is written).
 void showOutputSize(Studio& studio);
+// The fit chooser's entries, the stored fit shown (nothing is written).
+void showPhotoFit(Studio& studio);
 // Takes the title, the copyright line and the notice button off the canvas for good.
 void retireTitle(Studio& studio);
 

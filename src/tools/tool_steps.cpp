@@ -1,5 +1,6 @@
 #include "tools/tool_steps.h"
 
+#include "draw/composition.h"
 #include "draw/menu_grid.h"
 #include "draw/palette.h"
 #include "draw/selection_menu.h"
@@ -9,6 +10,8 @@
 #include "tools/panel_layout.h"
 #include "tools/picture_paths.h"
 #include "tools/saving.h"
+#include "files/fit_record.h"
+#include "files/numbered_save.h"
 
 namespace cc {
 
@@ -20,7 +23,7 @@ Mode runStep(std::initializer_list<StepRow> steps, Studio& studio, QPointF press
 
 LoadedPicture loadBackground(Studio& studio, const QString& path) {
   LoadedPicture picture =
-      studio.pictures.scaled(studio.dir.host(path), QSize(Canvas::kWidth, Canvas::kHeight));
+      canvasBackground(studio.pictures, studio.dir.host(path), readPhotoFit(studio));
   if (!picture.ok()) studio.dialogs.message(picture.error);
   return picture;
 }

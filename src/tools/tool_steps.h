@@ -34,9 +34,9 @@ struct StepRow {
 // nothing and stays.
 Mode runStep(std::initializer_list<StepRow> steps, Studio& studio, QPointF press);
 
-// The background picture stretched over the canvas, made once and then taken from the cache.
-// One that cannot be read (gone, not a picture, cut short) is told in a plain message naming
-// the file.
+// The background picture fitted to the canvas as TMP\FIT_VAL.TXT says (stretched over it
+// by default), made once and then taken from the cache. One that cannot be read (gone, not
+// a picture, cut short) is told in a plain message naming the file.
 LoadedPicture loadBackground(Studio& studio, const QString& path);
 
 // The first step of the text and button-text tools. The recorded background must be a

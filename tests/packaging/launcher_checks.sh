@@ -41,6 +41,8 @@ same "the settings record opens on September 2031, in the record layout" \
   "$work/TMP/VALK10.TXT"
 same "the list rows say the same: 2031 - 1800, September, frame width 16" \
   $' 231 \r\n 8 \r\n 2 \r\n' "$work/TMP/F_LIST.TXT"
+same "photos fill the outputs (fit 1, focus in the middle)" $' 1  500  500 \r\n' \
+  "$work/TMP/FIT_VAL.TXT"
 
 [ -L "$HOME/Pictures/calcanvas" ] && [ "$(readlink "$HOME/Pictures/calcanvas")" = "$work/BMP" ]
 check "a link ~/Pictures/calcanvas to the saved pictures" $?
@@ -53,6 +55,8 @@ cp "$work/TMP/VALK10.TXT" "$tmp/changed"
 echo '9,my slot,1,2,3,4,5' >>"$work/DATA/COLOR.TXT"
 cp "$work/DATA/COLOR.TXT" "$tmp/palette"
 rm "$work/BMP/A.BMP"
+# A folder from before the fit was a setting: its photos stay stretched.
+rm "$work/TMP/FIT_VAL.TXT"
 XDG_DATA_HOME=$tmp/xdg CALCANVAS_TODAY=2031-10-01 "$launcher" --prepare-only >/dev/null
 check "second run succeeds" $?
 cmp -s "$tmp/changed" "$work/TMP/VALK10.TXT"
@@ -62,6 +66,8 @@ check "the changed palette is kept" $?
 cmp -s "$data/BMP/A.BMP" "$work/BMP/A.BMP"
 check "a deleted default background comes back" $?
 same "the list rows are not seeded again" $' 231 \r\n 8 \r\n 2 \r\n' "$work/TMP/F_LIST.TXT"
+[ ! -e "$work/TMP/FIT_VAL.TXT" ]
+check "a folder prepared before gets no fit record (its photos stay stretched)" $?
 
 [ ! -e "$HOME/Pictures/calcanvas" ] && [ ! -L "$HOME/Pictures/calcanvas" ]
 check "the link is made once: removed, it stays removed" $?

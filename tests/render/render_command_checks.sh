@@ -68,6 +68,9 @@ expect 2 "PDF のページは一辺 3〜14400 pt です（39322 x 38 pt）" --si
 expect 2 "PDF のページは一辺 3〜14400 pt です（1 x 1 pt）" --size 16x16 --dpi 1200 --format pdf --out ../out
 expect 2 "png は --out と一緒に使ってください" --format png
 expect 2 "不明なオプションです: --colour" --colour red
+expect 2 "写真の合わせ方は stretch, fill, whole のどれかです: crop" --fit crop
+expect 2 "焦点は X,Y（どちらも 0〜1000" --focus 5000,5
+expect 2 "--orientation は --size a4, a3, letter と一緒に使ってください" --orientation portrait
 # "--" ends the options: what follows is a word, and the renderer takes none.
 expect 2 "余分な引数です: --year" -- --year 2027
 # Missing working directory or folder: 3.
@@ -79,9 +82,11 @@ expect 3 "出力フォルダを作れません: BMP/A.BMP/x" --out BMP/A.BMP/x
 # A background that cannot be read: 4.
 printf 'BMP\\NOT_THERE.BMP\r\n' >TMP/VALK10.TXT
 expect 4 "ファイルが見つかりません: " --out ../out
+expect 4 "ファイルが見つかりません: " --out ../out --fit fill
 head -c 100 BMP/A.BMP >BMP/CUT.BMP
 printf 'BMP\\CUT.BMP\r\n' >TMP/VALK10.TXT
 expect 4 "画像として読み込めません: " --out ../out
+expect 4 "画像として読み込めません: " --out ../out --fit whole --size 1920x1080
 rm BMP/CUT.BMP TMP/VALK10.TXT
 # Settings that cannot be drawn: 5 (English weekdays without their glyph file).
 printf 'BMP\\A.BMP\r\n 100  100  2027  6  2  0  1  16  1  255  8388608  2 \r\n' >TMP/VALK10.TXT

@@ -123,6 +123,56 @@ TEST(RenderOptions, SizesResolveToPixelsWithinTheLimits) {
             PictureFormat::Jpg);
 }
 
+// The fit and focus override the record for one run; the orientation turns the papers.
+TEST(RenderOptions, FitFocusAndOrientation) {
+  struct Case {
+    const char* args;
+    std::optional<FitMode> fit;
+    std::optional<QPoint> focus;
+    QSize pixels;
+  } const cases[] = {
+      {"", {}, {}, QSize(1024, 768)},
+      {"--fit fill --focus 0,1000", FitMode::Fill, QPoint(0, 1000), QSize(1024, 768)},
+      {"--fit=WHOLE --focus=500,300", FitMode::Whole, QPoint(500, 300), QSize(1024, 768)},
+      {"--fit stretch", FitMode::Stretch, {}, QSize(1024, 768)},
+      {"--size a4 --orientation portrait", {}, {}, QSize(2480, 3508)},
+      {"--orientation Portrait --size a3 --dpi 100", {}, {}, QSize(1169, 1654)},
+      {"--size letter --orientation landscape", {}, {}, QSize(3300, 2550)},
+      {"--size 2160x3840 --fit fill", FitMode::Fill, {}, QSize(2160, 3840)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ParsedCommand p = parseRenderArguments(words(c.args), kToday);
+    ASSERT_EQ(p.command, Command::Render) << p.error.toStdString();
+    EXPECT_EQ(p.options.fit, c.fit);
+    EXPECT_EQ(p.options.focus, c.focus);
+    EXPECT_EQ(resolveOutputSize(p.options, QSize(), QSize()).pixels, c.pixels);
+  }
+  const QString focus = QStringLiteral(
+      "焦点は X,Y（どちらも 0〜1000、写真の幅と高さの 1000 分の 1。例: 500,300）です: ");
+  const std::pair<const char*, QString> bad[] = {
+      {"--fit crop", QStringLiteral("写真の合わせ方は stretch, fill, whole のどれかです: crop")},
+      {"--focus -5,500", focus + "-5,500"},
+      {"--focus 5000,5", focus + "5000,5"},
+      {"--focus 500", focus + "500"},
+      {"--focus 1,2,3", focus + "1,2,3"},
+      {"--focus x,y", focus + "x,y"},
+      {"--orientation upright --size a4",
+       QStringLiteral("用紙の向きは portrait か landscape です: upright")},
+      {"--orientation portrait --size 1920x1080",
+       QStringLiteral("--orientation は --size a4, a3, letter と一緒に使ってください"
+                      "（幅x高さはそのまま縦長にできます）")},
+      {"--orientation portrait",
+       QStringLiteral("--orientation は --size a4, a3, letter と一緒に使ってください"
+                      "（幅x高さはそのまま縦長にできます）")},
+  };
+  for (const auto& [args, message] : bad) {
+    const ParsedCommand p = parseRenderArguments(words(args), kToday);
+    EXPECT_EQ(p.command, Command::BadArguments) << args;
+    EXPECT_EQ(p.error, message) << args;
+  }
+}
+
 TEST(RenderOptions, HelpAndVersionWinOverWhatFollows) {
   EXPECT_EQ(parseRenderArguments(words("--help --year 1"), kToday).command, Command::Help);
   EXPECT_EQ(parseRenderArguments(words("--year 2027 -h"), kToday).command, Command::Help);
@@ -214,12 +264,13 @@ TEST(RenderOptions, WhatIsToldFirst) {
 // Every option the help lists is read with a value it takes, given either way; the help's
 // usage lines name each of them.
 TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
-  const std::map<QString, const char*> samples = {{"dir", "w"},        {"year", "2027"},
-                                                  {"months", "1-12"},  {"month", "next"},
-                                                  {"format", "bmp"},   {"out", "o"},
-                                                  {"size", "a4"},      {"dpi", "150"},
-                                                  {"bleed", "3"},      {"week-start", "monday"},
-                                                  {"saturday", "none"}};
+  const std::map<QString, const char*> samples = {{"dir", "w"},         {"year", "2027"},
+                                                  {"months", "1-12"},   {"month", "next"},
+                                                  {"format", "bmp"},    {"out", "o"},
+                                                  {"size", "a4"},       {"dpi", "150"},
+                                                  {"bleed", "3"},       {"week-start", "monday"},
+                                                  {"saturday", "none"}, {"orientation", "portrait"},
+                                                  {"fit", "fill"},      {"focus", "500,300"}};
   const QString help = renderUsage();
   const QString usage = help.section(QStringLiteral("\n\n"), 0, 0);
   for (const QCommandLineOption& option : renderOptionList()) {
@@ -230,9 +281,10 @@ TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
     const Command expected = name == QLatin1String("help")      ? Command::Help
                              : name == QLatin1String("version") ? Command::Version
                                                                 : Command::Render;
-    // A bleed is for a PDF only, which goes into a folder.
-    const QStringList company =
-        name == QLatin1String("bleed") ? words("--format pdf --out o") : QStringList();
+    // A bleed is for a PDF only, which goes into a folder; an orientation for a paper.
+    const QStringList company = name == QLatin1String("bleed") ? words("--format pdf --out o")
+                                : name == QLatin1String("orientation") ? words("--size a4")
+                                                                       : QStringList();
     QStringList spellings;
     if (option.valueName().isEmpty()) {
       for (const QString& alias : option.names())

@@ -8,6 +8,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "calendar/month_data.h"
+#include "draw/composition.h"
+#include "files/calendar_look_record.h"
+#include "files/fit_record.h"
 #include "files/numbered_save.h"
 #include "platform/bmp_file.h"
 #include "platform/pictures.h"
@@ -342,6 +346,81 @@ TEST(RenderRun, NumberedSavesWriteTheLargePictureOfTheOutputSizeWithTheSameNumbe
   EXPECT_EQ(w.read("BMP\\Z00006_1920x1080.png"), QByteArray("taken"));
   EXPECT_EQ(w.read("TMP\\BMPSAVEAUTO_VAL.TXT"), QByteArray(" 6 \r\n"));
   EXPECT_EQ(w.console.errors.size(), 1);
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// The background's fit: without the record, with the record at stretch and with --fit
+// stretch the pictures are what they always were (the whole picture stretched over the
+// output, then the month); fill and whole follow the record, and the options override it.
+TEST(RenderRun, WithoutTheFitRecordOrWithStretchThePicturesAreAsBefore) {
+  RenderScratch w;
+  QImage photo(200, 100, QImage::Format_RGB32);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) photo.setPixel(x, y, qRgb(x, y * 2, (x ^ y) & 255));
+  writeBmp24(photo, w.host("BMP\\BACK.BMP"));
+  const CalendarSettings s = w.settings();
+  const PreparedMonth month = prepareMonth(w.studio->dir, s, CalendarLook{});
+  for (const QSize size : {QSize(1024, 768), QSize(640, 360)}) {
+    Canvas before(size);
+    drawCalendarComposition(before, backgroundForOutput(photo, size), s, month.extras,
+                            OutputScale::forOutput(size));
+    const QString sizeArg = QStringLiteral("--size %1x%2").arg(size.width()).arg(size.height());
+    const auto picture = [&](const char* args, const char* out) {
+      EXPECT_EQ(
+          w.run(QStringLiteral("%1 %2 --format png --out %3").arg(args, sizeArg, out).toUtf8()),
+          kExitOk);
+      return decodePicture(w.read(QStringLiteral("%1\\2024-05.png").arg(out)))
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    QFile::remove(w.host("TMP\\FIT_VAL.TXT"));
+    EXPECT_TRUE(picture("", "none") == before.image());
+    EXPECT_FALSE(QFile::exists(w.host("TMP\\FIT_VAL.TXT"))) << "a run never writes the record";
+    EXPECT_TRUE(picture("--fit stretch", "option") == before.image());
+    writePhotoFit(*w.studio, {FitMode::Stretch, 100, 900});
+    EXPECT_TRUE(picture("", "record") == before.image());
+    writePhotoFit(*w.studio, {FitMode::Fill, 100, 900});
+    const QImage filled = picture("", "fill");
+    EXPECT_FALSE(filled == before.image());
+    EXPECT_TRUE(picture("--fit stretch", "over") == before.image()) << "the option wins";
+    EXPECT_TRUE(picture("--fit fill --focus 100,900 --size 640x360", "same") == filled);
+    EXPECT_FALSE(picture("--focus 900,900", "moved") == filled);
+    for (const char* out : {"none", "option", "record", "fill", "over", "same", "moved"})
+      QDir(w.host(out)).removeRecursively();
+  }
+}
+
+// On an upright A4 page (its photo filled to the page's own shape) the calendar keeps
+// its shape (its lengths grow by the smaller factor).
+TEST(RenderRun, AnUprightPaperIsTurnedAndTheCalendarKeepsItsShape) {
+  RenderScratch w;
+  writePhotoFit(*w.studio, {FitMode::Fill, 500, 500});
+  ASSERT_EQ(w.run("--size a4 --orientation portrait --dpi 60 --format png --out page"), kExitOk);
+  ASSERT_EQ(w.run("--size a4 --dpi 60 --format png --out wide"), kExitOk);
+  const QImage page = QImage::fromData(w.read("page\\2024-05.png"));
+  const QImage wide = QImage::fromData(w.read("wide\\2024-05.png"));
+  ASSERT_EQ(page.size(), QSize(496, 702));
+  ASSERT_EQ(wide.size(), QSize(702, 496));
+  // The frame's outer outline: its left column and top row, then its width and height.
+  const auto frame = [](const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 8) box |= QRect(x, y, 1, 1);
+    return box;
+  };
+  const QRect upright = frame(page), across = frame(wide);
+  // The same shape, each at its smaller factor: 496 / 1024 upright, 496 / 768 across.
+  EXPECT_NEAR(double(upright.width()) / upright.height(), double(across.width()) / across.height(),
+              0.02);
+  EXPECT_NEAR(double(upright.width()) / across.width(), (496.0 / 1024) / (496.0 / 768), 0.02);
+  // Its place moves with each side's own factor.
+  EXPECT_NEAR(upright.left(), 120 * 496.0 / 1024, 2);
+  EXPECT_NEAR(upright.top(), 90 * 702.0 / 768, 2);
 }
 
 }  // namespace

@@ -52,6 +52,18 @@ class RecordingPanel : public Panel {
   QStringList sizeEntries;
   QSize screen{1280, 1024};
   std::function<void()> sizeChosen;
+  void setFitEntries(const QStringList& entries, int shown) override {
+    fitEntries = entries;
+    fitShown_ = shown;
+  }
+  int shownFit() const override { return fitShown_; }
+  // A user's choice of the fit's entry i: shown, then its handler.
+  void chooseFit(int i) {
+    fitShown_ = i;
+    if (fitChosen) fitChosen();
+  }
+  QStringList fitEntries;
+  std::function<void()> fitChosen;
 
   std::function<void(int)> checkClicked, optionClicked, listClicked;
 
@@ -63,6 +75,7 @@ class RecordingPanel : public Panel {
   std::map<std::pair<int, int>, QString> tips_;
   std::array<int, 3> rows_{-1, -1, -1};
   int shown_ = -1;
+  int fitShown_ = -1;
 };
 
 }  // namespace cc::test

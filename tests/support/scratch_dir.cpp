@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "shell/panel_handlers.h"
+#include "shell/photo_fit_handlers.h"
 
 namespace cc::test {
 
@@ -27,6 +28,7 @@ void Scratch::connectHandlers() {
   panel.optionClicked = [this](int g) { onOptionClick(*studio, g); };
   panel.listClicked = [this](int n) { onListClick(*studio, n); };
   panel.sizeChosen = [this] { onOutputSizeChoice(*studio); };
+  panel.fitChosen = [this] { onFitChoice(*studio); };
 }
 
 void Scratch::copyShippedData() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
@@ -65,6 +66,35 @@ TEST(MainWindow, WindowCanvasAndControls) {
   EXPECT_EQ(p.widget(Control::TitleLabel)->pos(), QPoint(760, 16));
   // Every named font resolves to a font with Japanese glyphs.
   EXPECT_TRUE(QFontInfo(p.widget(Control::YearLabel)->font()).family().startsWith("IPA"));
+}
+
+// "写真の合わせ方": stands clear of every control on the canvas and of the point the real
+// window's checks read the idle screen at, shows its three fits, stores a choice at once and
+// is disabled while a tool works.
+TEST(MainWindow, TheFitChooserStandsClearAndStoresTheFitAtOnce) {
+  Window w;
+  WidgetPanel& p = w.form->panel();
+  const QRect fit = p.widget(Control::FitChooser)->geometry();
+  EXPECT_EQ(fit, QRect(112, 592, 236, 24));
+  for (int i = 0; i < kControlCount; ++i) {
+    const QWidget* other = p.widget(static_cast<Control>(i));
+    if (static_cast<Control>(i) != Control::FitChooser && other->x() != kOffCanvas)
+      EXPECT_FALSE(fit.intersects(other->geometry())) << "control " << i;
+  }
+  EXPECT_FALSE(fit.contains(400, 655));
+  QComboBox* box = p.fitBox();
+  ASSERT_EQ(box->count(), 3);
+  EXPECT_EQ(box->itemText(1), QStringLiteral("切り抜いて全面に"));
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_GE(box->width(), box->sizeHint().width()) << "the longest entry fits";
+  box->setCurrentIndex(1);
+  emit box->activated(1);
+  QFile record(w.dir.filePath("TMP/FIT_VAL.TXT"));
+  ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+  EXPECT_EQ(record.readAll(), QByteArray(" 1  500  500 \r\n"));
+  EXPECT_TRUE(box->isEnabled());
+  QTest::mouseClick(p.button(Control::TextButton), Qt::LeftButton);
+  EXPECT_FALSE(box->isEnabled()) << "off the canvas with the panel";
 }
 
 TEST(MainWindow, HolidayOptionsShowTheHeadingOfTheirSetAsATooltip) {
