@@ -124,7 +124,7 @@ std::vector<OptionRow> optionRows() {
        kEveryForm},
       {{QStringLiteral("from"),
         QCoreApplication::translate("calcanvas-holidays",
-                                    "import: この年からの日だけ（既定: %1）。remove: この年から")
+                                    "import: この年からの日だけ（既定: %1）\nremove: この年から")
             .arg(kHolidayFirstYear),
         QStringLiteral("Y")},
        applyFrom,
@@ -132,7 +132,7 @@ std::vector<OptionRow> optionRows() {
        kRemove},
       {{QStringLiteral("to"),
         QCoreApplication::translate("calcanvas-holidays",
-                                    "import: この年までの日だけ（既定: %1）。remove: この年まで")
+                                    "import: この年までの日だけ（既定: %1）\nremove: この年まで")
             .arg(kHolidayLastYear),
         QStringLiteral("Y")},
        applyTo,

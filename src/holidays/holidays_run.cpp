@@ -174,9 +174,11 @@ int runRemove(const HolidaysOptions& options, CommandConsole& console) {
         if (removed == 0)
           return Failure{kHolidaysNoDays, QCoreApplication::translate(
                                               "calcanvas-holidays",
-                                              "%1 に %2 年の日付つきの行がありません（何も書き"
-                                              "ませんでした）")
-                                              .arg(name, years)};
+                                              "%1 に %2〜%3 年の日付つきの行がありません（何も"
+                                              "書きませんでした）")
+                                              .arg(name)
+                                              .arg(options.fromYear)
+                                              .arg(options.toYear)};
         const QString heading =
             headingWith(old, n, QStringLiteral("%1 年の日付つきの行を除いた").arg(years),
                         QStringLiteral("%1 年の").arg(years));
@@ -185,8 +187,10 @@ int runRemove(const HolidaysOptions& options, CommandConsole& console) {
       });
   if (f) return console.report(f);
   console.out(QCoreApplication::translate("calcanvas-holidays",
-                                          "%1 から %2 年の日付つきの行を %3 行除きました")
-                  .arg(name, years)
+                                          "%1 から %2〜%3 年の日付つきの行を %4 行除きました")
+                  .arg(name)
+                  .arg(options.fromYear)
+                  .arg(options.toYear)
                   .arg(removed));
   return kHolidaysOk;
 }
