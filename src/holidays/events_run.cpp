@@ -77,6 +77,8 @@ QByteArray importedEventsBytes(const QByteArray& old, const QString& source,
   QList<QByteArray> own;  // lines of no import
   std::vector<Source> sources;
   int at = -1;  // the import whose lines these are; -1 for none
+  // A first line that is an event (a file begun by hand without a heading) is kept.
+  if (!lines.isEmpty() && eventLineOf(lines[0])) own << lines[0];
   for (qsizetype i = 1; i < lines.size(); ++i) {
     if (const std::optional<QString> name = eventSourceOf(lines[i])) {
       const auto it = std::find_if(sources.begin(), sources.end(),

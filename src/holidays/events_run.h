@@ -20,12 +20,12 @@ struct AddedEvents {
 
 // The new content of the events file after an import of `events` from the file named
 // `source`. Line 1 is the heading (the events, and the files they came from). Then the
-// lines that belong to no import ("[]" ends the imports' lines, so lines written after it
-// stay where they are), then each import's lines after "[name]", the last followed by "[]".
-// The events of `source` take the place of the ones it brought before: its yearly events and
-// its dated ones in fromYear..toYear; with `add` none is taken out. A line that is there
-// already is not written again. An import's lines are in the order of their dates, yearly
-// ones first. Lines end in CR LF.
+// lines that belong to no import: those before the first "[name]" line, after "[]" (which
+// ends the imports' lines), and an old first line that is an event. Then each import's
+// lines after "[name]", the last followed by "[]". The events of `source` take the place of
+// the ones it brought before: its yearly events and its dated ones in fromYear..toYear; with
+// `add` none is taken out. A line that is there already is not written again. An import's
+// lines are in the order of their dates, yearly ones first. Lines end in CR LF.
 QByteArray importedEventsBytes(const QByteArray& old, const QString& source,
                                const std::vector<EventLine>& events, int fromYear, int toYear,
                                bool add, AddedEvents* added = nullptr);

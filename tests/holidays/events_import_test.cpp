@@ -126,7 +126,8 @@ TEST(CalendarEvents, BirthdaysOfAnAddressBookInTheirCommonForms) {
 // events of other files, lines written by hand, the dated events of other years.
 TEST(HolidaysRun, EventsImportReplacesItsOwnAndKeepsTheOthers) {
   HolidaysScratch s;
-  s.write(eventsFile(), "予定\r\n2027/4/1,手で書いた\r\n");
+  // Begun by hand, without a heading.
+  s.write(eventsFile(), "2027/4/1,手で書いた\r\n");
   const QString family = s.calendar(
       "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:花子\r\nBDAY:1990-05-03\r\nEND:VCARD\r\n"
       "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:太郎\r\nBDAY:2030-05-03\r\nEND:VCARD\r\n",
