@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "files/file_ops.h"
 #include "platform/regular_file.h"
 
 namespace cc {
@@ -87,19 +88,21 @@ EventLine eventOf(const DateField& f, QString title) {
   return EventLine{f.repeat, f.year, f.month, f.day, std::move(title)};
 }
 
-// Calls f(line) for the lines after the heading, line ends as splitLines takes them (CR LF,
-// LF or CR), without copying them.
+// Calls f(line) for the lines after the heading.
 template <class F>
 void forEachEventLine(QByteArrayView bytes, F f) {
-  qsizetype pos = 0, index = 0;
-  while (pos < bytes.size()) {
-    qsizetype end = pos;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    if (index++ > 0) f(bytes.sliced(pos, end - pos));
-    pos = end;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-  }
+  forEachLine(bytes, [&](qsizetype index, QByteArrayView line) {
+    if (index > 0) f(line);
+  });
+}
+
+// The text on one line: control characters (line breaks among them) and the line and
+// paragraph separators become blanks, runs of blanks one.
+QString oneLine(const QString& text) {
+  QString line = text;
+  for (QChar& c : line)
+    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+  return line.simplified();
 }
 
 }  // namespace
@@ -115,10 +118,7 @@ std::optional<EventLine> eventLineOf(QByteArrayView line) {
 }
 
 QString eventTitleText(const QString& title) {
-  QString text = title;
-  for (QChar& c : text)
-    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
-  text = text.simplified();  // line and paragraph separators too
+  QString text = oneLine(title);
   if (text.size() > kMaxEventTitle) {
     text.truncate(kMaxEventTitle - 1);
     if (text.back().isHighSurrogate()) text.chop(1);
@@ -142,10 +142,7 @@ std::optional<QString> eventSourceOf(QByteArrayView line) {
 }
 
 QByteArray eventSourceLine(const QString& name) {
-  QString oneLine = name;
-  for (QChar& c : oneLine)
-    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
-  return '[' + oneLine.simplified().toUtf8() + ']';
+  return '[' + oneLine(name).toUtf8() + ']';
 }
 
 int eventDayIn(const EventLine& event, int year, int month) {

@@ -50,10 +50,7 @@ QString eventsHeading(int count, bool ownLines, const std::vector<Source>& sourc
 // The events of the calendar file, or why there are none to write.
 Failure readEvents(const HolidaysOptions& options, const QByteArray& bytes, CalendarEvents& read) {
   read = readCalendarEvents(bytes, options.fromYear, options.toYear);
-  if (read.error == CalendarError::NotCalendar || read.error == CalendarError::TooMuchWork)
-    return {kHolidaysNotCalendar, QStringLiteral("%1: %2").arg(options.file, read.message)};
-  if (read.error == CalendarError::NoDate)
-    return {kHolidaysNoDate, QStringLiteral("%1: %2").arg(options.file, read.message)};
+  if (const Failure f = calendarFailure(options.file, read.error, read.message)) return f;
   if (!read.events.empty()) return {};
   if (read.kind == CalendarKind::VCard)
     return {kHolidaysNoDays, QCoreApplication::translate("calcanvas-holidays",

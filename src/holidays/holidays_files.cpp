@@ -65,6 +65,19 @@ Failure readCalendarFile(const QString& path, QByteArray& bytes) {
   return {};
 }
 
+Failure calendarFailure(const QString& file, CalendarError error, const QString& message) {
+  switch (error) {
+    case CalendarError::None:
+      return {};
+    case CalendarError::NoDate:
+      return {kHolidaysNoDate, QStringLiteral("%1: %2").arg(file, message)};
+    case CalendarError::NotCalendar:
+    case CalendarError::TooMuchWork:
+      break;
+  }
+  return {kHolidaysNotCalendar, QStringLiteral("%1: %2").arg(file, message)};
+}
+
 Failure rewriteDataFile(const WorkDir& dir, const QString& name, qint64 maxBytes,
                         const MakeContent& make) {
   const QString target = pathWrittenThrough(dir.host(name));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "holidays/calendar_file.h"
 #include "platform/command_console.h"
 #include "platform/paths.h"
 
@@ -18,6 +19,10 @@ Failure checkWorkDir(const WorkDir& dir);
 // The bytes of the calendar file, or why they cannot be read (exit 4). A FIFO or a device
 // is not opened for reading: nothing would ever come from it, or never an end.
 Failure readCalendarFile(const QString& path, QByteArray& bytes);
+
+// How a calendar file that could not be read ends: exit 5 for no calendar or too much
+// work, 6 for a missing date, its message after the file's name; nothing for None.
+Failure calendarFailure(const QString& file, CalendarError error, const QString& message);
 
 // The new content of a data file made from its old one (empty when it is missing), or why
 // there is none.

@@ -80,10 +80,7 @@ QString headingWith(const QByteArray& oldSet, int n, const QString& part, const 
 // The days of the calendar file within the years asked for, or why there are none.
 Failure readDays(const HolidaysOptions& options, const QByteArray& bytes, CalendarDays& read) {
   read = readCalendarDays(bytes, options.fromYear, options.toYear);
-  if (read.error == CalendarError::NotCalendar || read.error == CalendarError::TooMuchWork)
-    return {kHolidaysNotCalendar, QStringLiteral("%1: %2").arg(options.file, read.message)};
-  if (read.error == CalendarError::NoDate)
-    return {kHolidaysNoDate, QStringLiteral("%1: %2").arg(options.file, read.message)};
+  if (const Failure f = calendarFailure(options.file, read.error, read.message)) return f;
   if (read.days.empty())
     return {kHolidaysNoDays,
             QCoreApplication::translate("calcanvas-holidays",
