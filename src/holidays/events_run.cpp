@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -22,6 +23,14 @@ struct Source {
   QString name;
   QList<QByteArray> lines;
 };
+
+// The index of the import of that name, a new one at the end when there is none.
+std::size_t sourceIndex(std::vector<Source>& sources, const QString& name) {
+  for (std::size_t i = 0; i < sources.size(); ++i)
+    if (sources[i].name == name) return i;
+  sources.push_back({name, {}});
+  return sources.size() - 1;
+}
 
 // Yearly events first, by day; then dated ones by date.
 using DateKey = std::tuple<int, int, int, int>;
@@ -73,32 +82,25 @@ QByteArray importedEventsBytes(const QByteArray& old, const QString& source,
   const QList<QByteArray> lines = splitLines(old);
   QList<QByteArray> own;  // lines of no import
   std::vector<Source> sources;
-  int at = -1;  // the import whose lines these are; -1 for none
+  std::optional<std::size_t> at;  // the import whose lines these are
   // A first line that is an event (a file begun by hand without a heading) is kept.
   if (!lines.isEmpty() && eventLineOf(lines[0])) own << lines[0];
   for (qsizetype i = 1; i < lines.size(); ++i) {
     if (const std::optional<QString> name = eventSourceOf(lines[i])) {
-      const auto it = std::find_if(sources.begin(), sources.end(),
-                                   [&](const Source& s) { return s.name == *name; });
-      at = name->isEmpty() ? -1
-           : it != sources.end()
-               ? static_cast<int>(it - sources.begin())
-               : (sources.push_back({*name, {}}), static_cast<int>(sources.size()) - 1);
+      at = name->isEmpty() ? std::nullopt : std::optional(sourceIndex(sources, *name));
       continue;
     }
     if (lines[i].trimmed().isEmpty()) continue;
-    (at < 0 ? own : sources[static_cast<std::size_t>(at)].lines) << lines[i];
+    (at ? sources[*at].lines : own) << lines[i];
   }
 
   // The name as the file reads it back.
-  const QString name = eventSourceOf(eventSourceLine(source)).value_or(source);
-  auto it =
-      std::find_if(sources.begin(), sources.end(), [&](const Source& s) { return s.name == name; });
-  if (it == sources.end()) it = sources.insert(sources.end(), Source{name, {}});
+  Source& target =
+      sources[sourceIndex(sources, eventSourceOf(eventSourceLine(source)).value_or(source))];
   QList<QByteArray> notes;  // lines of the import that hold no event
   std::vector<std::pair<DateKey, QByteArray>> kept;
   QSet<QByteArray> present;
-  for (const QByteArray& line : it->lines) {
+  for (const QByteArray& line : target.lines) {
     const std::optional<EventLine> e = eventLineOf(line);
     if (!e) {
       notes << line;
@@ -117,8 +119,8 @@ QByteArray importedEventsBytes(const QByteArray& old, const QString& source,
   }
   std::stable_sort(kept.begin(), kept.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  it->lines = notes;
-  for (const auto& [key, line] : kept) it->lines << line;
+  target.lines = notes;
+  for (const auto& [key, line] : kept) target.lines << line;
 
   int count = 0;
   bool ownEvents = false;
