@@ -19,7 +19,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build-fuzz
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(pictures_fuzz blocks_fuzz records_fuzz palette_fuzz holidays_fuzz
-  calendar_file_fuzz)
+  calendar_file_fuzz events_fuzz)
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCALCANVAS_FUZZ=ON >/dev/null

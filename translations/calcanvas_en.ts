@@ -179,15 +179,15 @@ calcanvas works in a folder that holds TMP, DATA and BMP. Start it with calcanva
     </message>
     <message>
         <source>import: この年からの日だけ（既定: %1）</source>
-        <translation>import: only the days from this year on (default: %1)</translation>
+        <translation type="vanished">import: only the days from this year on (default: %1)</translation>
     </message>
     <message>
         <source>import: この年までの日だけ（既定: %1）</source>
-        <translation>import: only the days up to this year (default: %1)</translation>
+        <translation type="vanished">import: only the days up to this year (default: %1)</translation>
     </message>
     <message>
         <source>show: 年 %1〜%2</source>
-        <translation>show: the year, %1 to %2</translation>
+        <translation type="vanished">show: the year, %1 to %2</translation>
     </message>
     <message>
         <source>この説明</source>
@@ -199,7 +199,7 @@ calcanvas works in a folder that holds TMP, DATA and BMP. Start it with calcanva
     </message>
     <message>
         <source>コマンドは import か show です: %1</source>
-        <translation>the command is import or show: %1</translation>
+        <translation type="vanished">the command is import or show: %1</translation>
     </message>
     <message>
         <source>余分な引数です: %1</source>
@@ -207,7 +207,7 @@ calcanvas works in a folder that holds TMP, DATA and BMP. Start it with calcanva
     </message>
     <message>
         <source>コマンド（import か show）がありません</source>
-        <translation>no command (import or show)</translation>
+        <translation type="vanished">no command (import or show)</translation>
     </message>
     <message>
         <source>--set で組（1〜4）を指定してください</source>
@@ -219,7 +219,7 @@ calcanvas works in a folder that holds TMP, DATA and BMP. Start it with calcanva
     </message>
     <message>
         <source>--year は show のオプションです（import は --from と --to）</source>
-        <translation>--year is an option of show (import takes --from and --to)</translation>
+        <translation type="vanished">--year is an option of show (import takes --from and --to)</translation>
     </message>
     <message>
         <source>--from の年が --to の年より後です: %1 &gt; %2</source>
@@ -227,7 +227,7 @@ calcanvas works in a folder that holds TMP, DATA and BMP. Start it with calcanva
     </message>
     <message>
         <source>--from と --to は import のオプションです（show は --year）</source>
-        <translation>--from and --to are options of import (show takes --year)</translation>
+        <translation type="vanished">--from and --to are options of import (show takes --year)</translation>
     </message>
     <message>
         <source>--year で年を指定してください</source>
@@ -337,7 +337,7 @@ Exit codes: 0 success, 1 cannot write (the old file stays), 2 wrong arguments (a
             6 日付のない予定か行がある,
             7 指定の年に日が一つもない（何も書かない）
 </source>
-        <translation>
+        <translation type="vanished">
 Exit codes: 0 success, 1 cannot write (the old file stays), 2 wrong arguments (a set
             outside 1 to 4 and the like), 3 no working folder or no DATA (show: no set
             file), 4 the file cannot be read, 5 not a calendar file, or counting its dates
@@ -398,7 +398,7 @@ import: カレンダーのファイル（iCalendar の .ics、または内閣府
 show:   組 N の年 Y の日（月の行と日付つきの行の両方）を月ごとに YYYY/M,日,日,… で出します。
 
 </source>
-        <translation>
+        <translation type="vanished">
 import: writes the days of a calendar file (an iCalendar .ics file, or the Cabinet Office&apos;s
         holiday CSV of &quot;YYYY/M/D,name&quot; rows, Shift_JIS or UTF-8) into holiday set N
         (DATA\ADDITION_HOLIDAY_0N.TXT) as dated lines YYYY/M,day,day,... The month lines
@@ -411,6 +411,184 @@ show:   prints the days of set N in year Y (month lines and dated lines together
         month, as YYYY/M,day,day,...
 
 </translation>
+    </message>
+    <message>
+        <source>住所録（vCard）の誕生日は --events で予定として取り込みます</source>
+        <translation>the birthdays of an address book (vCard) are imported as events, with --events</translation>
+    </message>
+    <message>
+        <source>%1 に誕生日（BDAY）のあるカードがありません（何も書きませんでした）</source>
+        <translation>%1 holds no card with a birthday (BDAY) (nothing was written)</translation>
+    </message>
+    <message>
+        <source>%1 に %2〜%3 年の予定がありません（何も書きませんでした）</source>
+        <translation>%1 holds no event in the years %2 to %3 (nothing was written)</translation>
+    </message>
+    <message>
+        <source>予定が多すぎます: %1 は %2 MB までです（何も書きませんでした）。--from と --to で年を絞ってください</source>
+        <translation>too many events: %1 holds up to %2 MB (nothing was written); choose fewer years with --from and --to</translation>
+    </message>
+    <message>
+        <source>%1 に %2 の予定を足しました（毎年 %3 件、日付つき %4 件）</source>
+        <translation>added the events of %2 to %1 (%3 yearly, %4 dated)</translation>
+    </message>
+    <message>
+        <source>%1 に %2 の予定を書きました（毎年 %3 件、日付つき %4 件）</source>
+        <translation>wrote the events of %2 into %1 (%3 yearly, %4 dated)</translation>
+    </message>
+    <message>
+        <source>。誕生日が日付でないカード %1 枚は飛ばしました</source>
+        <translation>; %1 card(s) whose birthday is no date were left out</translation>
+    </message>
+    <message>
+        <source>予定のファイルがありません: %1</source>
+        <translation>no events file: %1</translation>
+    </message>
+    <message>
+        <source>import: 組ではなく予定のファイル（DATA\EVENTS.TXT）へ</source>
+        <translation>import: into the events file DATA\EVENTS.TXT, not a set</translation>
+    </message>
+    <message>
+        <source>import: 置き換えずに足す（前からの日と予定を残す）</source>
+        <translation>import: add to what is there, replacing nothing</translation>
+    </message>
+    <message>
+        <source>import: この年からの日だけ（既定: %1）
+remove: この年から</source>
+        <translation>import: only the days from this year on (default: %1)
+remove: from this year on</translation>
+    </message>
+    <message>
+        <source>import: この年までの日だけ（既定: %1）
+remove: この年まで</source>
+        <translation>import: only the days up to this year (default: %1)
+remove: up to this year</translation>
+    </message>
+    <message>
+        <source>show, events: 年 %1〜%2</source>
+        <translation>show, events: the year, %1 to %2</translation>
+    </message>
+    <message>
+        <source>コマンドは import か show か remove か events です: %1</source>
+        <translation>the command is import, show, remove or events: %1</translation>
+    </message>
+    <message>
+        <source>コマンド（import か show か remove か events）がありません</source>
+        <translation>no command (import, show, remove or events)</translation>
+    </message>
+    <message>
+        <source>--set と --events は一緒に使えません（組か予定のどちらかです）</source>
+        <translation>--set and --events do not go together (a set or the events file, not both)</translation>
+    </message>
+    <message>
+        <source>events は組を取りません（予定のファイルは一つです）</source>
+        <translation>events takes no set (there is one events file)</translation>
+    </message>
+    <message>
+        <source>--set で組（1〜4）を指定するか、--events で予定として取り込んでください</source>
+        <translation>name a set (1 to 4) with --set, or import events with --events</translation>
+    </message>
+    <message>
+        <source>--add と --events は import のオプションです</source>
+        <translation>--add and --events are options of import</translation>
+    </message>
+    <message>
+        <source>--year は show と events のオプションです（import は --from と --to）</source>
+        <translation>--year is an option of show and events (import takes --from and --to)</translation>
+    </message>
+    <message>
+        <source>--year は show と events のオプションです（remove は --from と --to）</source>
+        <translation>--year is an option of show and events (remove takes --from and --to)</translation>
+    </message>
+    <message>
+        <source>remove には --from と --to の両方が要ります</source>
+        <translation>remove needs both --from and --to</translation>
+    </message>
+    <message>
+        <source>--from と --to は import と remove のオプションです（show と events は --year）</source>
+        <translation>--from and --to are options of import and remove (show and events take --year)</translation>
+    </message>
+    <message>
+        <source>
+import: カレンダーのファイル（iCalendar の .ics、または内閣府の祝日 CSV
+        「YYYY/M/D,名称」の行。Shift_JIS でも UTF-8 でもよい）の日を、追加休日の組 N
+        （DATA\ADDITION_HOLIDAY_0N.TXT）の日付つきの行 YYYY/M,日,日,… として書きます。
+        月の行（2〜13 行目）とほかの年の行はそのままで、取り込む年の日付つきの行が
+        置き換わります。1 行目の見出しは取り込んだファイルの名前になります。
+        --add では置き換えずに、前からの日付つきの行に日を足します（見出しは両方の
+        名前）。隣に書いてから名前を付け替えます。
+        .ics は終日と時刻つきの予定（時刻つきはその予定の時間帯での日付）、何日もの
+        予定、RRULE・EXDATE・RDATE の繰り返し、VTIMEZONE と TZID を読みます。
+        --events では日と名前（.ics の SUMMARY、CSV の名称、住所録 vCard の BDAY と
+        FN）を予定のファイル DATA\EVENTS.TXT に書きます。毎年の予定（FREQ=YEARLY
+        と誕生日）は 1 行、ほかの繰り返しは取り込む年の日ごとに 1 行です。同じ名前の
+        ファイルから前に取り込んだ予定（取り込む年の日のものと毎年のもの）が置き換わり、
+        ほかの予定は残ります。--add では何も除かずに足します。
+show:   組 N の年 Y の日（月の行と日付つきの行の両方）を月ごとに YYYY/M,日,日,… で出します。
+remove: 組 N から --from〜--to の年の日付つきの行を除きます（月の行はそのまま）。
+events: 年 Y の予定を日付の順に YYYY/M/D,名前 で出します（誕生日は名前の後に年齢）。
+
+</source>
+        <translation>
+import: writes the days of a calendar file (an iCalendar .ics file, or the Cabinet Office&apos;s
+        holiday CSV of &quot;YYYY/M/D,name&quot; rows, Shift_JIS or UTF-8) into holiday set N
+        (DATA\ADDITION_HOLIDAY_0N.TXT) as dated lines YYYY/M,day,day,... The month lines
+        (lines 2 to 13) and the lines of other years stay as they are, the dated lines of
+        the years imported are replaced, and the first line names the file the days came
+        from. With --add nothing is replaced: the days join the dated lines already there
+        (the first line names both). The set is written beside and renamed into place. Of
+        .ics files it reads all-day and timed events (a timed one on its date in its own
+        time zone), events of several days, RRULE, EXDATE and RDATE, VTIMEZONE and TZID.
+        With --events the days and their names (an .ics file&apos;s SUMMARY, the CSV&apos;s names,
+        the BDAY and FN of a vCard address book) go into the events file DATA\EVENTS.TXT:
+        a yearly event (FREQ=YEARLY, a birthday) as one line, other repeating events as a
+        line for each day of the years imported. The events brought before by a file of
+        the same name are replaced (those of the years imported and the yearly ones), all
+        others stay; with --add none is taken out.
+show:   prints the days of set N in year Y (month lines and dated lines together), month by
+        month, as YYYY/M,day,day,...
+remove: takes the dated lines of the years --from to --to out of set N (the month lines
+        stay).
+events: prints the events of year Y by date as YYYY/M/D,name (a birthday with the age
+        after the name).
+
+</translation>
+    </message>
+    <message>
+        <source>
+終了コード: 0 成功, 1 書き込めない（前のファイルはそのまま）, 2 引数の誤り（組が 1〜4 の外など）,
+            3 作業フォルダか DATA（show・remove では組の、events では予定の
+              ファイル）がない, 4 ファイルが読めない,
+            5 カレンダーのファイルではないか数える手間が上限（100 万回）を超える
+              か、予定が予定のファイルの上限（4 MB）を超える,
+            6 日付のない予定か行がある,
+            7 指定の年に日も予定も一つもないか、remove で除く行がない（何も書かない）
+</source>
+        <translation>
+Exit codes: 0 success, 1 cannot write (the old file stays), 2 wrong arguments (a set
+            outside 1 to 4 and the like), 3 no working folder or no DATA (show, remove:
+            no set file; events: no events file), 4 the file cannot be read, 5 not a
+            calendar file, or counting its dates goes past the limit (1,000,000 steps), or
+            its events go past the events file&apos;s limit (4 MB), 6 an event or row without
+            a date, 7 no day or event in the years asked for, or nothing for remove to
+            take out (nothing is written)
+</translation>
+    </message>
+    <message>
+        <source>%1 に %2 日を足しました（%3〜%4）</source>
+        <translation>added %2 days to %1 (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>vCard として読めません（UTF-8 でも Shift_JIS でもありません）</source>
+        <translation>cannot be read as a vCard (neither UTF-8 nor Shift_JIS)</translation>
+    </message>
+    <message>
+        <source>%1 に %2〜%3 年の日付つきの行がありません（何も書きませんでした）</source>
+        <translation>%1 holds no dated line of the years %2 to %3 (nothing was written)</translation>
+    </message>
+    <message>
+        <source>%1 から %2〜%3 年の日付つきの行を %4 行除きました</source>
+        <translation>removed %4 dated lines of the years %2 to %3 from %1</translation>
     </message>
 </context>
 <context>

@@ -77,21 +77,6 @@ HolidayDays daysOfLine(QByteArrayView line) {
   return days;
 }
 
-// Calls f(index, line) for the lines of the bytes, index from 0, line ends as splitLines
-// takes them (CR LF, LF or CR), without copying the lines.
-template <class F>
-void forEachLine(QByteArrayView bytes, F f) {
-  qsizetype pos = 0, index = 0;
-  while (pos < bytes.size()) {
-    qsizetype end = pos;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    f(index++, bytes.sliced(pos, end - pos));
-    pos = end;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-  }
-}
-
 // Reads the tag "YYYY/M" (blanks around it allowed) at the start of a line; false when the
 // first field is anything else.
 bool datedTag(QByteArrayView line, int& year, int& month) {

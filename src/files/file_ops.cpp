@@ -10,15 +10,7 @@ namespace cc {
 
 QList<QByteArray> splitLines(const QByteArray& bytes) {
   QList<QByteArray> lines;
-  qsizetype pos = 0;
-  while (pos < bytes.size()) {
-    qsizetype end = pos;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    lines.append(bytes.mid(pos, end - pos));
-    pos = end;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-  }
+  forEachLine(bytes, [&](qsizetype, QByteArrayView line) { lines.append(line.toByteArray()); });
   return lines;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -12,6 +13,20 @@ namespace cc {
 // The lines of a text file's bytes without their line ends (CR LF, LF or CR); a last line
 // without a line end counts, an empty file has no lines.
 QList<QByteArray> splitLines(const QByteArray& bytes);
+
+// Calls f(index, line) for the lines splitLines finds, index from 0, without copying them.
+template <class F>
+void forEachLine(QByteArrayView bytes, F f) {
+  qsizetype pos = 0, index = 0;
+  while (pos < bytes.size()) {
+    qsizetype end = pos;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    f(index++, bytes.sliced(pos, end - pos));
+    pos = end;
+    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+  }
+}
 
 // Size in bytes; 0 when the file is missing, empty or cannot be opened.
 qint64 fileLength(const WorkDir& dir, const QString& name);

@@ -1,7 +1,10 @@
 #include "holidays/calendar_file.h"
 
+#include <QCoreApplication>
+
 #include "holidays/holiday_csv.h"
 #include "holidays/icalendar_file.h"
+#include "holidays/vcard_file.h"
 
 namespace cc {
 
@@ -42,7 +45,37 @@ CalendarDays readCalendarDays(const QByteArray& bytes, int fromYear, int toYear,
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
     return readICalendar(text, fromYear, toYear, budget);
   }
+  if (looksLikeVCard(bytes)) {
+    CalendarDays refused;
+    refused.kind = CalendarKind::VCard;
+    refused.error = CalendarError::NotCalendar;
+    refused.message = QCoreApplication::translate(
+        "calcanvas-holidays", "住所録（vCard）の誕生日は --events で予定として取り込みます");
+    return refused;
+  }
   return readHolidayCsv(bytes, fromYear, toYear);
+}
+
+CalendarEvents readCalendarEvents(const QByteArray& bytes, int fromYear, int toYear, long budget) {
+  if (looksLikeICalendar(bytes)) {
+    QByteArray text = bytes;
+    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
+    return readICalendarEvents(text, fromYear, toYear, budget);
+  }
+  if (looksLikeVCard(bytes)) return readVCardBirthdays(bytes);
+  CalendarEvents read;
+  const CalendarDays days = readHolidayCsv(bytes, fromYear, toYear, &read.events);
+  read.error = days.error;
+  read.message = days.message;
+  read.kind = CalendarKind::Csv;
+  return read;
+}
+
+QString eventTitleOf(const char* text) {
+  if (!text) return QString();
+  // Enough bytes for a title longer than the file keeps, whatever the characters.
+  constexpr std::size_t kBytes = 4 * kMaxEventTitle + 4;
+  return eventTitleText(QString::fromUtf8(text, static_cast<qsizetype>(qstrnlen(text, kBytes))));
 }
 
 }  // namespace cc

@@ -1,12 +1,16 @@
 // Reading the days of a calendar file: an iCalendar file (through libical) or the holiday
-// CSV form "YYYY/M/D,name" (Shift_JIS or UTF-8, a heading line and "#" comments allowed).
+// CSV form "YYYY/M/D,name" (Shift_JIS or UTF-8, a heading line and "#" comments allowed);
+// and their events with titles, or the birthdays of an address book (vCard), for the
+// events file.
 #pragma once
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <map>
+#include <vector>
 
+#include "calendar/events.h"
 #include "calendar/holiday_sets.h"
 
 namespace cc {
@@ -30,7 +34,7 @@ class DaysByMonth {
   std::map<int, HolidayDays> months_;
 };
 
-enum class CalendarKind { ICalendar, Csv };
+enum class CalendarKind { ICalendar, Csv, VCard };
 
 enum class CalendarError {
   None,
@@ -57,5 +61,30 @@ inline constexpr long kCalendarWorkBudget = 1'000'000;
 // `budget` steps is refused (TooMuchWork) rather than read for minutes.
 CalendarDays readCalendarDays(const QByteArray& bytes, int fromYear, int toYear,
                               long budget = kCalendarWorkBudget);
+
+struct CalendarEvents {
+  CalendarError error = CalendarError::None;
+  QString message;  // one line, for an error
+  CalendarKind kind = CalendarKind::ICalendar;
+  std::vector<EventLine> events;  // in the file's order, each event's dates in date order
+  int skipped = 0;                // address cards whose birthday is no date
+};
+
+// The events of the file's bytes with their titles. iCalendar: the SUMMARY on every date
+// readCalendarDays counts within fromYear..toYear, but an event that comes back every year
+// on its first day with nothing taken away is one yearly event, counted from its first
+// year when its CATEGORIES say birthday or anniversary (誕生日, 記念日) and that year is
+// 1800 or later. The holiday CSV: its rows, the name as the title. vCard: every card's BDAY
+// as a yearly event titled FN (else N), counted from the birth year when it has one.
+CalendarEvents readCalendarEvents(const QByteArray& bytes, int fromYear, int toYear,
+                                  long budget = kCalendarWorkBudget);
+
+// Years before this are no start year of a yearly event: a birth year of 1604 or 1601 is
+// what some programs write for none.
+inline constexpr int kFirstStartYear = 1800;
+
+// The title of an event from the file's text (UTF-8, possibly megabytes), as the events
+// file keeps it.
+QString eventTitleOf(const char* text);
 
 }  // namespace cc

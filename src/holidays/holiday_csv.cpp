@@ -8,8 +8,21 @@
 namespace cc {
 namespace {
 
-// UTF-8 when the bytes are valid UTF-8, else Shift_JIS; nothing when they are neither.
-std::optional<QString> decodeText(const QByteArray& bytes) {
+// A date field "YYYY/M/D" (or with '-'), blanks and quotes around it allowed.
+const QRegularExpression kDateField(
+    QStringLiteral("^\\s*\"?\\s*(\\d{1,4})[/-](\\d{1,2})[/-](\\d{1,2})\\s*\"?\\s*$"));
+
+// The name after the date: the rest of the row, without the quotes around it.
+QString nameOf(const QString& line) {
+  QString name = line.section(QLatin1Char(','), 1).trimmed();
+  if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
+    name = name.mid(1, name.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+  return name;
+}
+
+}  // namespace
+
+std::optional<QString> decodeUtf8OrShiftJis(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8.decode(bytes);
   if (!utf8.hasError()) return text;
@@ -20,22 +33,18 @@ std::optional<QString> decodeText(const QByteArray& bytes) {
   return text;
 }
 
-// A date field "YYYY/M/D" (or with '-'), blanks and quotes around it allowed.
-const QRegularExpression kDateField(
-    QStringLiteral("^\\s*\"?\\s*(\\d{1,4})[/-](\\d{1,2})[/-](\\d{1,2})\\s*\"?\\s*$"));
-
-}  // namespace
-
-CalendarDays readHolidayCsv(const QByteArray& bytes, int fromYear, int toYear) {
+CalendarDays readHolidayCsv(const QByteArray& bytes, int fromYear, int toYear,
+                            std::vector<EventLine>* events) {
   CalendarDays result;
   result.kind = CalendarKind::Csv;
   const auto fail = [&](CalendarError error, const QString& message) {
     result.error = error;
     result.message = message;
     result.days = DaysByMonth();
+    if (events) events->clear();
     return result;
   };
-  const std::optional<QString> text = decodeText(bytes);
+  const std::optional<QString> text = decodeUtf8OrShiftJis(bytes);
   if (!text || text->contains(QChar(0)))
     return fail(CalendarError::NotCalendar,
                 QCoreApplication::translate(
@@ -72,7 +81,12 @@ CalendarDays readHolidayCsv(const QByteArray& bytes, int fromYear, int toYear) {
               .arg(i + 1)
               .arg(field.trimmed()));
     rowSeen = true;
-    if (date.year() >= fromYear && date.year() <= toYear) result.days.add(date);
+    if (date.year() < fromYear || date.year() > toYear) continue;
+    if (events)
+      events->push_back(
+          {EventRepeat::Once, date.year(), date.month(), date.day(), eventTitleText(nameOf(line))});
+    else
+      result.days.add(date);
   }
   if (!rowSeen)
     return fail(CalendarError::NotCalendar,

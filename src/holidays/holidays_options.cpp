@@ -29,6 +29,16 @@ struct Parse {
   bool fromGiven = false, toGiven = false, yearGiven = false;
 };
 
+QString applyAdd(Parse& p, const QString&) {
+  p.parsed.options.add = true;
+  return {};
+}
+
+QString applyEvents(Parse& p, const QString&) {
+  p.parsed.options.events = true;
+  return {};
+}
+
 QString applySet(Parse& p, const QString& v) {
   const std::optional<int> n = wholeNumber(v);
   if (!n || *n < 1 || *n > 4)
@@ -64,7 +74,17 @@ QString applyYear(Parse& p, const QString& v) {
 }
 
 // The usage forms an option belongs to, and those it cannot be left out of.
-enum Form { kNoForm = 0, kImport = 1, kShow = 2, kBoth = 3 };
+enum Form {
+  kNoForm = 0,
+  kImportSet = 1,
+  kImportEvents = 2,
+  kShow = 4,
+  kRemove = 8,
+  kListEvents = 16,
+  kImport = kImportSet | kImportEvents,
+  kSetForms = kImportSet | kShow | kRemove,
+  kEveryForm = kImport | kShow | kRemove | kListEvents,
+};
 
 // One option of the command: what the parser and the help know of it, what its value
 // does, and where the usage lines show it. Help and version do nothing here: they answer
@@ -83,34 +103,49 @@ std::vector<OptionRow> optionRows() {
         QCoreApplication::translate("calcanvas-holidays", "追加休日の組 1〜4"),
         QStringLiteral("N")},
        applySet,
-       kBoth,
-       kBoth},
+       kSetForms,
+       kSetForms},
+      {{QStringLiteral("events"),
+        QCoreApplication::translate("calcanvas-holidays",
+                                    "import: 組ではなく予定のファイル（DATA\\EVENTS.TXT）へ")},
+       applyEvents,
+       kImportEvents,
+       kImportEvents},
+      {{QStringLiteral("add"),
+        QCoreApplication::translate("calcanvas-holidays",
+                                    "import: 置き換えずに足す（前からの日と予定を残す）")},
+       applyAdd,
+       kImport},
       {{QStringLiteral("dir"),
         QCoreApplication::translate(
             "calcanvas-holidays", "作業フォルダ（既定: 今のフォルダ）。DATA がなければなりません"),
         QStringLiteral("DIR")},
        applyDir,
-       kBoth},
+       kEveryForm},
       {{QStringLiteral("from"),
-        QCoreApplication::translate("calcanvas-holidays", "import: この年からの日だけ（既定: %1）")
+        QCoreApplication::translate("calcanvas-holidays",
+                                    "import: この年からの日だけ（既定: %1）\nremove: この年から")
             .arg(kHolidayFirstYear),
         QStringLiteral("Y")},
        applyFrom,
-       kImport},
+       kImport | kRemove,
+       kRemove},
       {{QStringLiteral("to"),
-        QCoreApplication::translate("calcanvas-holidays", "import: この年までの日だけ（既定: %1）")
+        QCoreApplication::translate("calcanvas-holidays",
+                                    "import: この年までの日だけ（既定: %1）\nremove: この年まで")
             .arg(kHolidayLastYear),
         QStringLiteral("Y")},
        applyTo,
-       kImport},
+       kImport | kRemove,
+       kRemove},
       {{QStringLiteral("year"),
-        QCoreApplication::translate("calcanvas-holidays", "show: 年 %1〜%2")
+        QCoreApplication::translate("calcanvas-holidays", "show, events: 年 %1〜%2")
             .arg(kHolidayFirstYear)
             .arg(kHolidayLastYear),
         QStringLiteral("Y")},
        applyYear,
-       kShow,
-       kShow},
+       kShow | kListEvents,
+       kShow | kListEvents},
       {{{QStringLiteral("help"), QStringLiteral("h")},
         QCoreApplication::translate("calcanvas-holidays", "この説明")}},
       {{QStringLiteral("version"), QCoreApplication::translate("calcanvas-holidays", "版")}},
@@ -130,8 +165,13 @@ QString applyWord(Parse& p, const QString& word) {
       p.parsed.command = HolidaysCommand::Import;
     } else if (word == QLatin1String("show")) {
       p.parsed.command = HolidaysCommand::Show;
+    } else if (word == QLatin1String("remove")) {
+      p.parsed.command = HolidaysCommand::Remove;
+    } else if (word == QLatin1String("events")) {
+      p.parsed.command = HolidaysCommand::Events;
     } else {
-      return QCoreApplication::translate("calcanvas-holidays", "コマンドは import か show です: %1")
+      return QCoreApplication::translate("calcanvas-holidays",
+                                         "コマンドは import か show か remove か events です: %1")
           .arg(word);
     }
     p.commandGiven = true;
@@ -148,33 +188,58 @@ QString applyWord(Parse& p, const QString& word) {
 // The checks after the last argument: what each command needs and takes.
 QString checkCommand(Parse& p) {
   HolidaysOptions& o = p.parsed.options;
+  const HolidaysCommand command = p.parsed.command;
   if (!p.commandGiven)
+    return QCoreApplication::translate(
+        "calcanvas-holidays", "コマンド（import か show か remove か events）がありません");
+  const bool import = command == HolidaysCommand::Import;
+  if (import && o.events && o.set != 0)
+    return QCoreApplication::translate(
+        "calcanvas-holidays", "--set と --events は一緒に使えません（組か予定のどちらかです）");
+  if (command == HolidaysCommand::Events && o.set != 0)
     return QCoreApplication::translate("calcanvas-holidays",
-                                       "コマンド（import か show）がありません");
-  if (o.set == 0)
+                                       "events は組を取りません（予定のファイルは一つです）");
+  if (command != HolidaysCommand::Events && !o.events && o.set == 0)
+    return import ? QCoreApplication::translate(
+                        "calcanvas-holidays",
+                        "--set で組（1〜4）を指定するか、--events で予定として取り込んでください")
+                  : QCoreApplication::translate("calcanvas-holidays",
+                                                "--set で組（1〜4）を指定してください");
+  if (!import && (o.add || o.events))
     return QCoreApplication::translate("calcanvas-holidays",
-                                       "--set で組（1〜4）を指定してください");
-  if (p.parsed.command == HolidaysCommand::Import) {
+                                       "--add と --events は import のオプションです");
+  if (import) {
     if (!p.fileGiven)
       return QCoreApplication::translate("calcanvas-holidays", "取り込むファイルがありません");
     if (p.yearGiven)
       return QCoreApplication::translate(
-          "calcanvas-holidays", "--year は show のオプションです（import は --from と --to）");
+          "calcanvas-holidays",
+          "--year は show と events のオプションです（import は --from と --to）");
     if (!p.fromGiven) o.fromYear = kHolidayFirstYear;
     if (!p.toGiven) o.toYear = kHolidayLastYear;
-    if (o.fromYear > o.toYear)
+  } else if (command == HolidaysCommand::Remove) {
+    if (p.yearGiven)
+      return QCoreApplication::translate(
+          "calcanvas-holidays",
+          "--year は show と events のオプションです（remove は --from と --to）");
+    if (!p.fromGiven || !p.toGiven)
       return QCoreApplication::translate("calcanvas-holidays",
-                                         "--from の年が --to の年より後です: %1 > %2")
-          .arg(o.fromYear)
-          .arg(o.toYear);
+                                         "remove には --from と --to の両方が要ります");
+  } else {
+    if (p.fromGiven || p.toGiven)
+      return QCoreApplication::translate(
+          "calcanvas-holidays",
+          "--from と --to は import と remove のオプションです（show と events は --year）");
+    if (!p.yearGiven)
+      return QCoreApplication::translate("calcanvas-holidays", "--year で年を指定してください");
+    o.toYear = o.fromYear;
     return {};
   }
-  if (p.fromGiven || p.toGiven)
-    return QCoreApplication::translate(
-        "calcanvas-holidays", "--from と --to は import のオプションです（show は --year）");
-  if (!p.yearGiven)
-    return QCoreApplication::translate("calcanvas-holidays", "--year で年を指定してください");
-  o.toYear = o.fromYear;
+  if (o.fromYear > o.toYear)
+    return QCoreApplication::translate("calcanvas-holidays",
+                                       "--from の年が --to の年より後です: %1 > %2")
+        .arg(o.fromYear)
+        .arg(o.toYear);
   return {};
 }
 
@@ -221,9 +286,12 @@ QString holidaysUsage() {
   QStringList answers;
   for (const OptionRow& row : rows)
     if (!row.apply) answers << synopsisWord(row.option, true);
-  return usageLines(QStringLiteral("calcanvas-holidays"),
-                    {form(QStringLiteral("import FILE"), kImport),
-                     form(QStringLiteral("show"), kShow), answers.join(QStringLiteral(" | "))}) +
+  return usageLines(
+             QStringLiteral("calcanvas-holidays"),
+             {form(QStringLiteral("import FILE"), kImportSet),
+              form(QStringLiteral("import FILE"), kImportEvents),
+              form(QStringLiteral("show"), kShow), form(QStringLiteral("remove"), kRemove),
+              form(QStringLiteral("events"), kListEvents), answers.join(QStringLiteral(" | "))}) +
          QCoreApplication::translate(
              "calcanvas-holidays",
              "\n"
@@ -234,11 +302,22 @@ QString holidaysUsage() {
              "として書きます。\n"
              "        月の行（2〜13 行目）とほかの年の行はそのままで、取り込む年の日付つきの行が\n"
              "        置き換わります。1 行目の見出しは取り込んだファイルの名前になります。\n"
-             "        隣に書いてから名前を付け替えます。\n"
+             "        --add では置き換えずに、前からの日付つきの行に日を足します（見出しは両方の\n"
+             "        名前）。隣に書いてから名前を付け替えます。\n"
              "        .ics は終日と時刻つきの予定（時刻つきはその予定の時間帯での日付）、何日もの\n"
              "        予定、RRULE・EXDATE・RDATE の繰り返し、VTIMEZONE と TZID を読みます。\n"
+             "        --events では日と名前（.ics の SUMMARY、CSV の名称、住所録 vCard の BDAY と\n"
+             "        FN）を予定のファイル DATA\\EVENTS.TXT に書きます。毎年の予定（FREQ=YEARLY\n"
+             "        と誕生日）は 1 行、ほかの繰り返しは取り込む年の日ごとに 1 "
+             "行です。同じ名前の\n"
+             "        "
+             "ファイルから前に取り込んだ予定（取り込む年の日のものと毎年のもの）が置き換わり、\n"
+             "        ほかの予定は残ります。--add では何も除かずに足します。\n"
              "show:   組 N の年 Y の日（月の行と日付つきの行の両方）を月ごとに YYYY/M,日,日,… "
              "で出します。\n"
+             "remove: 組 N から --from〜--to の年の日付つきの行を除きます（月の行はそのまま）。\n"
+             "events: 年 Y の予定を日付の順に YYYY/M/D,名前 "
+             "で出します（誕生日は名前の後に年齢）。\n"
              "\n") +
          optionTable(optionsOf(rows)) +
          QCoreApplication::translate(
@@ -246,11 +325,13 @@ QString holidaysUsage() {
              "\n"
              "終了コード: 0 成功, 1 書き込めない（前のファイルはそのまま）, 2 引数の誤り（組が "
              "1〜4 の外など）,\n"
-             "            3 作業フォルダか DATA（show では組のファイル）がない, 4 "
-             "ファイルが読めない,\n"
-             "            5 カレンダーのファイルではないか数える手間が上限（100 万回）を超える,\n"
+             "            3 作業フォルダか DATA（show・remove では組の、events では予定の\n"
+             "              ファイル）がない, 4 ファイルが読めない,\n"
+             "            5 カレンダーのファイルではないか数える手間が上限（100 万回）を超える\n"
+             "              か、予定が予定のファイルの上限（4 MB）を超える,\n"
              "            6 日付のない予定か行がある,\n"
-             "            7 指定の年に日が一つもない（何も書かない）\n");
+             "            7 指定の年に日も予定も一つもないか、remove "
+             "で除く行がない（何も書かない）\n");
 }
 
 QString holidaysVersion() {

@@ -218,6 +218,21 @@ QString shortName(const char* text) {
   return name;
 }
 
+// True when one of the event's CATEGORIES says birthday or anniversary.
+bool isBirthdayOrAnniversary(icalcomponent* event) {
+  static const QStringList kWords = {QStringLiteral("birthday"),    QStringLiteral("birthdays"),
+                                     QStringLiteral("anniversary"), QStringLiteral("anniversaries"),
+                                     QStringLiteral("誕生日"),      QStringLiteral("記念日")};
+  for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY); p;
+       p = icalcomponent_get_next_property(event, ICAL_CATEGORIES_PROPERTY)) {
+    const char* value = icalproperty_get_categories(p);
+    if (!value) continue;
+    for (const QString& word : QString::fromUtf8(value, qstrnlen(value, 1000)).split(u','))
+      if (kWords.contains(word.trimmed(), Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
 // What names an event in a message: its summary, else its UID, else its place in the file.
 QString eventName(icalcomponent* event, int index) {
   if (const char* summary = icalcomponent_get_summary(event); summary && *summary)
@@ -285,6 +300,9 @@ struct IcalReader {
   std::map<QByteArray, Exceptions> replaced;
   QString reading;        // what is being read, for the message when the budget runs out
   bool inEvents = false;  // fewer years would ask for less
+  // Reading for the events file: the events, and the title of the event being read.
+  std::vector<EventLine>* events = nullptr;
+  QString title{};
 
   bool fail(CalendarError error, const QString& message) {
     result.error = error;
@@ -409,7 +427,10 @@ struct IcalReader {
     if (last > hi) last = hi;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
       if (!spend(1)) return false;
-      result.days.add(d);
+      if (events)
+        events->push_back({EventRepeat::Once, d.year(), d.month(), d.day(), title});
+      else
+        result.days.add(d);
     }
     return true;
   }
@@ -467,6 +488,34 @@ struct IcalReader {
     return addOccurrence(start, length);
   }
 
+  // An event the events file holds as one yearly line: one rule, every year on the day of
+  // DTSTART and nothing else, without end, exceptions or replaced occurrences, each
+  // occurrence within its day.
+  bool isPlainYearly(icalcomponent* event, const icaltimetype& start, const Length& length) {
+    icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    if (!p || icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY) ||
+        icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY) ||
+        icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY))
+      return false;
+    if (const char* uid = icalcomponent_get_uid(event); uid && replaced.count(QByteArray(uid)))
+      return false;
+    const icalrecurrencetype rule = icalproperty_get_rrule(p);
+    if (rule.freq != ICAL_YEARLY_RECURRENCE || rule.interval > 1 || rule.count != 0 ||
+        !icaltime_is_null_time(rule.until))
+      return false;
+    const auto onlyOrNone = [](const short* part, int value) {
+      return !hasPart(part) || (part[0] == value && part[1] == ICAL_RECURRENCE_ARRAY_MAX);
+    };
+    if (hasPart(rule.by_second) || hasPart(rule.by_minute) || hasPart(rule.by_hour) ||
+        hasPart(rule.by_day) || hasPart(rule.by_year_day) || hasPart(rule.by_week_no) ||
+        hasPart(rule.by_set_pos) || !onlyOrNone(rule.by_month, start.month) ||
+        !onlyOrNone(rule.by_month_day, start.day))
+      return false;
+    if (start.is_date) return length.days == 1;
+    const QDateTime local(dateOf(start), QTime(start.hour, start.minute, start.second), Qt::UTC);
+    return length.seconds <= 0 || local.addSecs(length.seconds - 1).date() == local.date();
+  }
+
   bool readEvent(icalcomponent* event, int index) {
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return true;
     reading = eventName(event, index);
@@ -478,6 +527,16 @@ struct IcalReader {
           QCoreApplication::translate("calcanvas-holidays", "%1に日付（DTSTART）がありません")
               .arg(reading));
     const Length length = lengthOf(event, start);
+    if (events) {
+      title = eventTitleOf(icalcomponent_get_summary(event));
+      if (isPlainYearly(event, start, length)) {
+        if (!spend(1)) return false;
+        const int startYear =
+            isBirthdayOrAnniversary(event) && start.year >= kFirstStartYear ? start.year : 0;
+        events->push_back({EventRepeat::Yearly, startYear, start.month, start.day, title});
+        return true;
+      }
+    }
 
     Exceptions except;
     if (const char* uid = icalcomponent_get_uid(event);
@@ -532,11 +591,12 @@ struct IcalReader {
   }
 };
 
-}  // namespace
-
-CalendarDays readICalendar(const QByteArray& bytes, int fromYear, int toYear, long budget) {
+// The days of the file or, given `events`, its events.
+CalendarDays readICalendarInto(const QByteArray& bytes, int fromYear, int toYear, long budget,
+                               std::vector<EventLine>* events) {
   icalerror_set_errors_are_fatal(0);
   IcalReader reader{fromYear, toYear, budget, budget, {}, {}, {}};
+  reader.events = events;
   reader.result.kind = CalendarKind::ICalendar;
   std::unique_ptr<icalcomponent, ComponentFree> root(parseCalendar(bytes));
   icalerror_clear_errno();
@@ -557,10 +617,26 @@ CalendarDays readICalendar(const QByteArray& bytes, int fromYear, int toYear, lo
   for (icalcomponent* calendar : calendars) {
     if (!reader.readCalendar(calendar)) {
       reader.result.days = DaysByMonth();
+      if (events) events->clear();
       break;
     }
   }
   return reader.result;
+}
+
+}  // namespace
+
+CalendarDays readICalendar(const QByteArray& bytes, int fromYear, int toYear, long budget) {
+  return readICalendarInto(bytes, fromYear, toYear, budget, nullptr);
+}
+
+CalendarEvents readICalendarEvents(const QByteArray& bytes, int fromYear, int toYear, long budget) {
+  CalendarEvents read;
+  const CalendarDays days = readICalendarInto(bytes, fromYear, toYear, budget, &read.events);
+  read.error = days.error;
+  read.message = days.message;
+  read.kind = CalendarKind::ICalendar;
+  return read;
 }
 
 bool looksLikeICalendar(const QByteArray& bytes) {

@@ -15,4 +15,7 @@ bool looksLikeICalendar(const QByteArray& bytes);
 // readCalendarDays).
 CalendarDays readICalendar(const QByteArray& bytes, int fromYear, int toYear, long budget);
 
+// The events of the file (see readCalendarEvents), within the same budget.
+CalendarEvents readICalendarEvents(const QByteArray& bytes, int fromYear, int toYear, long budget);
+
 }  // namespace cc

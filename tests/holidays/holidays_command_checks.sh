@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built calcanvas-holidays as a command: help, version, each exit code with its
-# one-line message, an import and a show, and no file left half written. Every run has a
+# one-line message, an import and a show, --add and remove, events, and no file left half
+# written. Every run has a
 # time limit: files that used to keep it busy for minutes, or blocked it, are among them.
 # Usage: holidays_command_checks.sh PROGRAM DATA_DIR NATIONAL_CSV
 set -uo pipefail
@@ -112,6 +113,34 @@ head -1 "$set3" | grep_all -F 'national_holidays_1955_2027.csv' || fail "heading
 "$program" show --set 3 --year 2027 >"$scratch/out" 2>"$scratch/err" || fail "show: $(cat "$scratch/err")"
 [ "$(wc -l <"$scratch/out")" -eq 12 ] || fail "show: not 12 lines: $(cat "$scratch/out")"
 grep -qx '2027/1,1,2,3,11' "$scratch/out" || fail "show January: $(head -1 "$scratch/out")"
+
+# --add keeps set 4's national holidays beside a day of one's own; remove takes a year out.
+ics '' 'BEGIN:VEVENT\r\nUID:s\r\nDTSTART;VALUE=DATE:20270203\r\nEND:VEVENT\r\n' >../setsubun.ics
+set4=DATA/ADDITION_HOLIDAY_04.TXT
+"$program" import ../setsubun.ics --set 4 --add >"$scratch/out" 2>"$scratch/err" ||
+  fail "import --add: $(cat "$scratch/err")"
+"$program" show --set 4 --year 2027 | grep_all -x '2027/2,3,11,23' || fail "--add: $(grep '^2027/2,' "$set4")"
+"$program" remove --set 4 --from 2027 --to 2027 >"$scratch/out" 2>"$scratch/err" ||
+  fail "remove: $(cat "$scratch/err")"
+"$program" show --set 4 --year 2027 | grep_all -x '2027/2' || fail "remove left: $(grep '^2027/' "$set4")"
+expect 7 "2027〜2027 年の日付つきの行がありません" remove --set 4 --from 2027 --to 2027
+
+# Events: the birthdays of an address book, listed with the age; 29 February on the 28th
+# in a common year.
+expect 3 "予定のファイルがありません" events --year 2027
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:花子\r\nBDAY:1992-02-29\r\nEND:VCARD\r\n' >../family.vcf
+expect 5 "--events で予定として取り込みます" import ../family.vcf --set 3
+"$program" import ../family.vcf --events >"$scratch/out" 2>"$scratch/err" ||
+  fail "import --events: $(cat "$scratch/err")"
+"$program" events --year 2027 >"$scratch/out" 2>"$scratch/err" || fail "events: $(cat "$scratch/err")"
+[ "$(cat "$scratch/out")" = '2027/2/28,花子 (35)' ] || fail "events: $(cat "$scratch/out")"
+# A FIFO as the events file is never waited for.
+rm DATA/EVENTS.TXT
+mkfifo DATA/EVENTS.TXT
+expect 3 "予定のファイルがありません" events --year 2027
+expect 1 "は通常のファイルではありません" import ../family.vcf --events
+[ -p DATA/EVENTS.TXT ] || fail "the events FIFO was replaced"
+rm DATA/EVENTS.TXT
 [ -z "$(find "$scratch" -name '*.part')" ] || fail "sibling files left"
 
 if [ "$failures" -ne 0 ]; then

@@ -14,6 +14,7 @@
 #include "holidays/calendar_file.h"
 #include "holidays/holidays_options.h"
 #include "holidays/holidays_run.h"
+#include "holidays/holidays_scratch.h"
 #include "platform/safe_file.h"
 #include "support/scratch_dir.h"
 
@@ -314,16 +315,37 @@ TEST(HolidaysOptions, CommandsOptionsAndMistakes) {
       {"import --set 1", HolidaysCommand::BadArguments, "取り込むファイルがありません"},
       {"import a.ics b.ics --set 1", HolidaysCommand::BadArguments, "余分な引数です: b.ics"},
       {"export a.ics --set 1", HolidaysCommand::BadArguments, "コマンドは import か show"},
-      {"--set 1", HolidaysCommand::BadArguments, "コマンド（import か show）がありません"},
+      {"--set 1", HolidaysCommand::BadArguments,
+       "コマンド（import か show か remove か events）がありません"},
       {"import a.ics --set 1 --from 2030 --to 2020", HolidaysCommand::BadArguments, "--from の年"},
       {"import a.ics --set 1 --from 1799", HolidaysCommand::BadArguments, "1800〜2200"},
       {"import a.ics --set 1 --year 2027", HolidaysCommand::BadArguments, "--year は show"},
       {"show --set 1", HolidaysCommand::BadArguments, "--year で年"},
-      {"show --set 1 --year 2027 --to 2028", HolidaysCommand::BadArguments, "import のオプション"},
+      {"show --set 1 --year 2027 --to 2028", HolidaysCommand::BadArguments,
+       "import と remove のオプション"},
       {"show --set 1 --year", HolidaysCommand::BadArguments, "--year には値が要ります"},
       {"show --set 1 --year 2027 --colour red", HolidaysCommand::BadArguments, "不明なオプション"},
       {"show --set 9 --colour red --help", HolidaysCommand::BadArguments, "不明なオプション"},
       {"import --set 3 -- -odd.ics", HolidaysCommand::Import, ""},
+      {"import a.ics --set 4 --add", HolidaysCommand::Import, ""},
+      {"import a.vcf --events --add", HolidaysCommand::Import, ""},
+      {"remove --set 3 --from 2027 --to 2028", HolidaysCommand::Remove, ""},
+      {"events --year 2027", HolidaysCommand::Events, ""},
+      {"import a.ics --set 2 --events", HolidaysCommand::BadArguments,
+       "--set と --events は一緒に使えません"},
+      {"import a.ics --add", HolidaysCommand::BadArguments, "--events で予定として"},
+      {"show --set 1 --year 2027 --add", HolidaysCommand::BadArguments,
+       "--add と --events は import のオプション"},
+      {"remove --set 3 --from 2027", HolidaysCommand::BadArguments, "--from と --to の両方"},
+      {"remove --from 2027 --to 2027", HolidaysCommand::BadArguments, "--set で組"},
+      {"remove --set 3 --year 2027", HolidaysCommand::BadArguments, "（remove は --from と --to）"},
+      {"remove --set 3 --from 2028 --to 2027", HolidaysCommand::BadArguments, "--from の年"},
+      {"events --set 1 --year 2027", HolidaysCommand::BadArguments, "events は組を取りません"},
+      {"events --year 2027 --to 2027", HolidaysCommand::BadArguments,
+       "（show と events は --year）"},
+      {"events", HolidaysCommand::BadArguments, "--year で年"},
+      {"events --year=2027 --events", HolidaysCommand::BadArguments, "import のオプション"},
+      {"events --year 2027 --add=yes", HolidaysCommand::BadArguments, "値を取りません"},
       {"show --set 3 --year 2027 -- --dir", HolidaysCommand::BadArguments, "余分な引数です: --dir"},
   };
   for (const auto& c : cases) {
@@ -354,6 +376,8 @@ TEST(HolidaysOptions, EveryOptionOfTheHelpIsAccepted) {
       {"from", {{"import", "a.ics", "--set", "1"}, "1955"}},
       {"to", {{"import", "a.ics", "--set", "1"}, "2027"}},
       {"year", {{"show", "--set", "1"}, "2027"}},
+      {"add", {{"import", "a.ics", "--set", "1"}, ""}},
+      {"events", {{"import", "a.ics"}, ""}},
       {"help", {}},
       {"version", {}},
   };
@@ -380,36 +404,6 @@ TEST(HolidaysOptions, EveryOptionOfTheHelpIsAccepted) {
     }
   }
 }
-
-class RecordingConsole : public CommandConsole {
- public:
-  void out(const QString& line) override { outs << line; }
-  void error(const QString& line) override { errors << line; }
-  QStringList outs, errors;
-};
-
-// A scratch working directory with the shipped data and a calendar file beside it.
-struct HolidaysScratch : test::Scratch {
-  HolidaysScratch() { copyShippedData(); }
-
-  int run(const QStringList& args) {
-    console = RecordingConsole();
-    const ParsedHolidays p = parseHolidaysArguments(args);
-    EXPECT_NE(p.command, HolidaysCommand::BadArguments) << p.error.toStdString();
-    HolidaysOptions options = p.options;
-    options.dir = dir.path();
-    return runHolidays(p.command, options, console);
-  }
-  QString calendar(const QByteArray& bytes) {
-    const QString path = QDir(dir.path()).filePath(QStringLiteral("closing days.ics"));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-  }
-
-  RecordingConsole console;
-};
 
 TEST(HolidaysRun, ImportKeepsTheMonthLinesAndReplacesTheDatedOnes) {
   HolidaysScratch s;
@@ -496,6 +490,85 @@ TEST(HolidaysRun, ImportOfSomeYearsKeepsTheOthersAndWritesThroughALink) {
   EXPECT_EQ(s.run({"import", file, "--set", "3"}), kHolidaysWriteFailed);
   EXPECT_TRUE(s.console.errors.value(0).contains(QStringLiteral("何も書きませんでした")))
       << s.console.errors.value(0).toStdString();
+}
+
+// --add keeps what the set had: set 4's national holidays stay beside an imported day, the
+// month's lines become one, and the heading names both sources. Without --add the import
+// replaces the years it brings.
+TEST(HolidaysRun, AddKeepsTheSetsDatedLines) {
+  HolidaysScratch s;
+  const QString set4 = QStringLiteral("DATA\\ADDITION_HOLIDAY_04.TXT");
+  const QList<QByteArray> before = splitLines(s.read(set4));
+  const QString file = s.calendar(
+      QByteArray::fromStdString(
+          ics("BEGIN:VEVENT\r\nUID:s@test\r\nDTSTART;VALUE=DATE:20270203\r\nEND:VEVENT\r\n")),
+      QStringLiteral("setsubun.ics"));
+  ASSERT_EQ(s.run({"import", file, "--set", "4", "--add"}), kHolidaysOk)
+      << s.console.errors.join('\n').toStdString();
+  EXPECT_EQ(s.console.outs,
+            QStringList{QStringLiteral(
+                "DATA\\ADDITION_HOLIDAY_04.TXT に 1 日を足しました（2027/2/3〜2027/2/3）")});
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 4, 2027, 2)), "3,11,23");
+  const QByteArray added = s.read(set4);
+  const QList<QByteArray> after = splitLines(added);
+  ASSERT_EQ(after.size(), before.size());
+  for (qsizetype i = 1; i < after.size(); ++i)
+    EXPECT_EQ(after[i], before[i] == "2027/2,11,23" ? QByteArray("2027/2,3,11,23") : before[i]);
+  const QString heading = QString::fromUtf8(after[0]);
+  EXPECT_TRUE(heading.startsWith(QString::fromUtf8(before[0]))) << heading.toStdString();
+  EXPECT_TRUE(heading.endsWith(
+      QStringLiteral(" ／ setsubun.ics から足した日（2027/2/3〜2027/2/3、1 日）")));
+  // The same again changes nothing; the heading names the file once.
+  ASSERT_EQ(s.run({"import", file, "--set", "4", "--add"}), kHolidaysOk);
+  EXPECT_EQ(s.read(set4), added);
+
+  // The lines of a month, hand-written ones among them, become one; other lines stay.
+  const QString set3 = QStringLiteral("DATA\\ADDITION_HOLIDAY_03.TXT");
+  s.write(set3, s.read(set3) + "2027/2,5\r\n; a note\r\n2027/02, 6 ,x\r\n2026/2,3\r\n");
+  ASSERT_EQ(s.run({"import", file, "--set", "3", "--add"}), kHolidaysOk);
+  EXPECT_EQ(splitLines(s.read(set3)).mid(13),
+            (QList<QByteArray>{"; a note", "2026/2,3", "2027/2,3,5,6"}));
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 3, 2027, 2)), "3,5,6,11,23");
+
+  // Without --add the national holidays of the years imported give way to the imported
+  // day: of 1800-2200 when no years are given.
+  ASSERT_EQ(s.run({"import", file, "--set", "4", "--from", "2027", "--to", "2027"}), kHolidaysOk);
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 4, 2027, 2)), "3");
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 4, 2027, 1)), "");
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 4, 2026, 2)), "11,23");
+  ASSERT_EQ(s.run({"import", file, "--set", "4"}), kHolidaysOk);
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 4, 2026, 2)), "");
+}
+
+TEST(HolidaysRun, RemoveTakesOutTheDatedLinesOfTheYears) {
+  HolidaysScratch s;
+  const QString set4 = QStringLiteral("DATA\\ADDITION_HOLIDAY_04.TXT");
+  const QList<QByteArray> before = splitLines(s.read(set4));
+  QList<QByteArray> kept = before.mid(1);
+  kept.removeIf([](const QByteArray& l) { return l.startsWith("2027/") || l.startsWith("2028/"); });
+  ASSERT_EQ(s.run({"remove", "--set", "4", "--from", "2027", "--to", "2028"}), kHolidaysOk)
+      << s.console.errors.join('\n').toStdString();
+  EXPECT_EQ(s.console.outs,
+            QStringList{QStringLiteral("DATA\\ADDITION_HOLIDAY_04.TXT から 2027〜2028 年の"
+                                       "日付つきの行を %1 行除きました")
+                            .arg(before.size() - 1 - kept.size())});
+  const QByteArray removed = s.read(set4);
+  EXPECT_EQ(splitLines(removed).mid(1), kept);
+  EXPECT_TRUE(QString::fromUtf8(splitLines(removed)[0])
+                  .endsWith(QStringLiteral(" ／ 2027〜2028 年の日付つきの行を除いた")));
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 4, 2027, 5)), "");
+  EXPECT_EQ(daysText(holidayDaysOf(*s.studio, 4, 2029, 5)), "3,4,5");
+
+  // Nothing left to take out, or no set file: said, nothing written.
+  EXPECT_EQ(s.run({"remove", "--set", "4", "--from", "2027", "--to", "2027"}), kHolidaysNoDays);
+  EXPECT_TRUE(
+      s.console.errors.value(0).contains(QStringLiteral("2027〜2027 年の日付つきの行がありません")))
+      << s.console.errors.value(0).toStdString();
+  EXPECT_EQ(s.read(set4), removed);
+  QFile::remove(s.host(QStringLiteral("DATA\\ADDITION_HOLIDAY_01.TXT")));
+  EXPECT_EQ(s.run({"remove", "--set", "1", "--from", "2027", "--to", "2027"}),
+            kHolidaysMissingFolder);
+  EXPECT_FALSE(QFile::exists(s.host(QStringLiteral("DATA\\ADDITION_HOLIDAY_01.TXT"))));
 }
 
 TEST(HolidaysRun, FailuresSayWhyAndLeaveTheSetWhole) {
