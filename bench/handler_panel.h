@@ -19,7 +19,7 @@ class HandlerPanel : public cc::Panel {
   int left(cc::Control) const override { return 0; }
   int top(cc::Control) const override { return 0; }
   void setCaption(cc::Control, const QString&) override {}
-  void setOptionTip(int, int, const QString&) override {}
+  void setOptionTips(int, std::function<QString(int)>) override {}
   void setCheck(int n, int value) override {
     if (checks_[n - 1] == value) return;
     checks_[n - 1] = value;

@@ -19,6 +19,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libica
 # from the save message, and xdg-user-dirs names the pictures folder the launcher links to.
 if [ "$purpose" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick libx11-dev poppler-utils)
+  # xmessage (a window of another program over the canvas in the real-window checks).
+  packages+=(x11-utils)
   # The photo fixtures' generator and the tests that write photos: exiftool, heif-enc.
   packages+=(libimage-exiftool-perl libheif-examples)
   # Installing and packaging: the desktop-entry and metainfo validators, what cpack's

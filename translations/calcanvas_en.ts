@@ -110,6 +110,10 @@
 $XDG_DATA_HOME/calcanvas（既定は ~/.local/share/calcanvas）を用意してから、
 そこで起動します。
 
+同じ作業フォルダのウィンドウがもう開いていれば、そのウィンドウを前に出して
+終わります（終了コード 0。引数は使いません）。ほかのプログラムがフォルダを
+使っていて起動できないときは、理由を伝えて終了コード 1 で終わります。
+
 </source>
         <translation>
 A window program that puts a one-month calendar over a background picture, adds free
@@ -119,6 +123,11 @@ text, button text and pictures, and saves the result as numbered BMP files
 It works in the current folder, which must hold the folders TMP, DATA and BMP.
 calcanvas-start prepares the working folder $XDG_DATA_HOME/calcanvas (by default
 ~/.local/share/calcanvas) and starts the program there.
+
+When the working folder's window is open already, that window is brought to the
+front and the program ends (exit code 0; arguments are not used). When another
+program uses the folder so that it cannot start, it says why and ends with exit
+code 1.
 
 </translation>
     </message>
@@ -145,6 +154,10 @@ Start it in a desktop session. To make pictures without a display, use calcanvas
 calcanvas は TMP, DATA, BMP のある作業フォルダの中で動きます。calcanvas-start から起動すると、作業フォルダを用意してから、そこで起動します。</source>
         <translation>The working folder %1 lacks these folders: %2
 calcanvas works in a folder that holds TMP, DATA and BMP. Start it with calcanvas-start, which prepares the working folder and starts calcanvas there.</translation>
+    </message>
+    <message>
+        <source>calcanvas: 同じ作業フォルダでもう一度起動されたので、このウィンドウを前に出しました。</source>
+        <translation>calcanvas: started again on the same working folder; this window was brought to the front.</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,10 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
+#include "app/front_requests.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "files/program_texts.h"
@@ -15,8 +17,12 @@
 #include "platform/command_line_texts.h"
 #include "platform/fonts.h"
 #include "platform/picture_memory.h"
+#include "shell/start_up.h"
 
 namespace {
+
+// A second start on a working folder whose window is open: that window came to the front.
+constexpr int kExitRaised = 0;
 
 // The program's own options; every other word is Qt's (-style, -platform, ...) or ignored.
 QList<QCommandLineOption> programOptions() {
@@ -41,6 +47,10 @@ QString usage() {
              "フォルダが要ります。calcanvas-start から起動すると、作業フォルダ\n"
              "$XDG_DATA_HOME/calcanvas（既定は ~/.local/share/calcanvas）を用意してから、\n"
              "そこで起動します。\n"
+             "\n"
+             "同じ作業フォルダのウィンドウがもう開いていれば、そのウィンドウを前に出して\n"
+             "終わります（終了コード 0。引数は使いません）。ほかのプログラムがフォルダを\n"
+             "使っていて起動できないときは、理由を伝えて終了コード 1 で終わります。\n"
              "\n") +
          cc::optionTable(options) +
          QCoreApplication::translate(
@@ -101,10 +111,37 @@ int main(int argc, char** argv) {
   appFont.setPixelSize(12);
   QApplication::setFont(appFont);
 
-  cc::MainWindow form(QDir::currentPath());
-  form.move(0, 0);
-  form.fitToScreen();
-  form.showMaximized();
-  if (!form.load()) return 1;
-  return app.exec();
+  // The working folder is claimed before any window exists: a start refused, or one that
+  // finds the folder's window open and brings it to the front, shows no window of its own.
+  const cc::WorkDir dir(QDir::currentPath());
+  cc::FolderOwner owner;
+  std::unique_ptr<cc::FrontRequests> requests;
+  {
+    cc::QtDialogs beforeWindow(nullptr);
+    const cc::FolderStart start = cc::claimWorkingFolder(
+        dir, owner, beforeWindow, [&dir] { return cc::askWindowToFront(dir.root()); });
+    if (start == cc::FolderStart::Raised) return kExitRaised;
+    if (start == cc::FolderStart::Refused) return 1;
+    if (owner.owned()) requests = std::make_unique<cc::FrontRequests>(dir.root());
+  }
+
+  auto form = std::make_unique<cc::MainWindow>(dir.root());
+  form->studio().owner = std::move(owner);
+  form->move(0, 0);
+  form->fitToScreen();
+  form->showMaximized();
+  if (!form->load()) return 1;
+  if (requests) requests->setRaise([window = form.get()] { window->comeToFront(); });
+  const int status = app.exec();
+  // A thumbnail still being decoded (a huge or broken picture may take minutes) would run
+  // on through the program's own teardown: once the window and the folder's lock are gone,
+  // the program ends without it. It holds nothing of the user's.
+  const bool decoding = form->startedWorkRunning();
+  requests.reset();
+  form.reset();
+  if (decoding) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

@@ -13,9 +13,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "files/messages.h"
 #include "files/program_texts.h"
+#include "platform/command_line_texts.h"
 #include "platform/fonts.h"
 #include "shell/dispatch.h"
 #include "shell/panel_handlers.h"
@@ -66,7 +68,9 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
   panel_ = std::make_unique<WidgetPanel>(canvasWidget_);
   studio_ = std::make_unique<Studio>(*dialogs, *panel_, WorkDir(workDir));
   canvasWidget_->setCanvas(&studio_->canvas);
-  background_ = std::make_unique<BackgroundThread>([this] { showCanvasChanges(true); });
+  background_ = std::make_unique<BackgroundThread>(
+      [this] { showCanvasChanges(true); },
+      [this](std::function<void()> done) { finishStarted(std::move(done)); });
   studio_->background = background_.get();
   connectBrowser();
 
@@ -123,6 +127,21 @@ bool MainWindow::load() {
   return ok;
 }
 
+void MainWindow::comeToFront() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  QWidget* front = QApplication::activeModalWidget();
+  if (!front) front = this;
+  front->raise();
+  front->activateWindow();
+  std::fprintf(
+      stderr, "%s\n",
+      qPrintable(userLanguageText(
+          "calcanvas", QT_TRANSLATE_NOOP("calcanvas",
+                                         "calcanvas: 同じ作業フォルダでもう一度起動されたので、"
+                                         "このウィンドウを前に出しました。"))));
+}
+
 void MainWindow::handle(const std::function<void()>& work) {
   // While a save's large picture is being made the window paints but takes nothing else:
   // a press or click then would start work over the save's (a second save above all).
@@ -150,6 +169,17 @@ void MainWindow::handle(const std::function<void()>& work) {
     closeAfterWork_ = false;
     QTimer::singleShot(0, this, &QWidget::close);
   }
+  if (!finishing_.empty()) QTimer::singleShot(0, this, [this] { finishStarted({}); });
+}
+
+void MainWindow::finishStarted(std::function<void()> done) {
+  if (done) finishing_.push_back(std::move(done));
+  // Never inside a handler (one waiting in a box) nor while a save's large picture is made:
+  // the end of the event that runs then takes them up.
+  if (depth_ > 0 || working()) return;
+  std::vector<std::function<void()>> ends;
+  ends.swap(finishing_);
+  for (const std::function<void()>& end : ends) handle(end);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/background_thread.h"
 #include "app/qt_dialogs.h"
@@ -42,6 +43,10 @@ class MainWindow : public QWidget {
   // Runs the start-up sequence. False when the program is to end.
   bool load();
 
+  // Brings the window to the front, or the box open over it (a second start on the folder
+  // asked for it).
+  void comeToFront();
+
   Studio& studio() { return *studio_; }
   WidgetPanel& panel() { return *panel_; }
   CanvasWidget& canvasWidget() { return *canvasWidget_; }
@@ -61,6 +66,8 @@ class MainWindow : public QWidget {
   double shownScale() const { return scale_; }
   // True while long work (a large picture of a save) runs on the worker thread.
   bool working() const { return background_ && background_->busy(); }
+  // True while work started off the event thread (a thumbnail being decoded) still runs.
+  bool startedWorkRunning() const { return background_ && background_->startedRunning(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -74,6 +81,8 @@ class MainWindow : public QWidget {
   void showCanvasChanges(bool now);
 
   void applyScale(double scale);
+  // Runs the end of work started off the event thread as an event, once no handler runs.
+  void finishStarted(std::function<void()> done);
 
   CanvasWidget* canvasWidget_;
   QGraphicsView* view_ = nullptr;  // shows the canvas widget scaled; null at natural size
@@ -83,6 +92,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<Studio> studio_;
   std::unique_ptr<BackgroundThread> background_;
   bool closeAfterWork_ = false;
+  std::vector<std::function<void()>> finishing_;  // ends of started work waiting for a handler
   int depth_ = 0;  // handlers run inside handlers when a control is set from code
 };
 

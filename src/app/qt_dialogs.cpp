@@ -1,13 +1,14 @@
 #include "app/qt_dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -70,7 +71,62 @@ void QtDialogs::messageWithFolder(const QString& prompt, const QString& folder) 
   box.setDefaultButton(box.addButton(QMessageBox::Ok));
   showWhatChanged();
   box.exec();
-  if (box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+  if (box.clickedButton() == open) openFolder(folder);
+}
+
+void QtDialogs::openFolder(const QString& folder) {
+  // xdg-open tells that no file manager is installed on its standard error only, with a
+  // failing exit code, and may run as long as the file manager it starts: it runs on its
+  // own, and its failure is told when it comes. It belongs to nobody: the window may close
+  // before it ends, and it goes once it has ended.
+  auto* opener = new QProcess();
+  opener->setProcessChannelMode(QProcess::SeparateChannels);
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  const auto failed = [this, alive = std::weak_ptr<int>(alive_), opener,
+                       folder](const QString& why) {
+    opener->disconnect();
+    opener->deleteLater();
+    if (!alive.expired()) folderNotOpened(folder, why);
+  };
+  QObject::connect(opener, &QProcess::errorOccurred, opener,
+                   [opener, failed](QProcess::ProcessError e) {
+                     if (e == QProcess::FailedToStart)
+                       failed(QStringLiteral("xdg-open: ") + opener->errorString());
+                   });
+  QObject::connect(opener, &QProcess::finished, opener,
+                   [opener, failed](int code, QProcess::ExitStatus status) {
+                     if (status == QProcess::NormalExit && code == 0) {
+                       opener->deleteLater();
+                       return;
+                     }
+                     const QString said = QString::fromLocal8Bit(opener->readAllStandardError())
+                                              .trimmed()
+                                              .section(QLatin1Char('\n'), 0, 0);
+                     failed(said.isEmpty() ? QStringLiteral("xdg-open: %1").arg(code) : said);
+                   });
+  opener->start(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(folder).toString()});
+}
+
+void QtDialogs::folderNotOpened(const QString& folder, const QString& why) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(kProgramTitle);
+  box.setIcon(QMessageBox::Warning);
+  box.setTextFormat(Qt::PlainText);
+  const QString path = QDir::toNativeSeparators(folder);
+  box.setText(
+      QStringLiteral("フォルダを開けませんでした（%1）。\n"
+                     "フォルダを開くプログラム（ファイルマネージャー）が入っていないと、"
+                     "こうなります。フォルダは次の場所にあります。コピーして使って下さい:\n%2")
+          .arg(why, path));
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  QPushButton* copy = box.addButton(QStringLiteral("パスをコピー"), QMessageBox::ActionRole);
+  box.setDefaultButton(box.addButton(QMessageBox::Ok));
+  // The copy button leaves the box open, so the user sees the path was taken.
+  QObject::disconnect(copy, &QPushButton::clicked, nullptr, nullptr);
+  QObject::connect(copy, &QPushButton::clicked, &box,
+                   [path] { QGuiApplication::clipboard()->setText(path); });
+  showWhatChanged();
+  box.exec();
 }
 
 QString QtDialogs::input(const QString& prompt, const QString& title) {

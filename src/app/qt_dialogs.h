@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "platform/dialogs.h"
 
@@ -23,9 +24,16 @@ class QtDialogs : public Dialogs {
   void showWhatChanged() {
     if (beforeShow_) beforeShow_();
   }
+  // The folder in the desktop's file manager; a failure is told when it comes.
+  void openFolder(const QString& folder);
+  // Tells that the folder could not be opened (why: what the opener said) and shows its path
+  // to copy.
+  void folderNotOpened(const QString& folder, const QString& why);
 
   QWidget* parent_;
   std::function<void()> beforeShow_;
+  // Gone with this object: an opener that fails later tells nobody.
+  std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 }  // namespace cc

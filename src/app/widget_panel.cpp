@@ -1,5 +1,6 @@
 #include "app/widget_panel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -255,8 +256,40 @@ bool WidgetPanel::option(int group, int index) const {
   return r && r->isChecked();
 }
 
-void WidgetPanel::setOptionTip(int group, int index, const QString& tip) {
-  if (QRadioButton* r = optionButton(group, index)) r->setToolTip(tip);
+namespace {
+
+// Before an option button shows its hint, the hint is asked again.
+class TipWatch : public QObject {
+ public:
+  TipWatch(QObject* parent, std::function<void(QRadioButton*)> refresh)
+      : QObject(parent), refresh_(std::move(refresh)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ToolTip)
+      if (auto* r = qobject_cast<QRadioButton*>(watched)) refresh_(r);
+    return false;  // the button shows the hint as it stands now
+  }
+
+ private:
+  std::function<void(QRadioButton*)> refresh_;
+};
+
+}  // namespace
+
+void WidgetPanel::setOptionTips(int group, std::function<QString(int)> tip) {
+  if (!tipWatch_)
+    tipWatch_ = new TipWatch(widget(Control::HolidaySetGroup), [this](QRadioButton* r) {
+      for (const auto& [at, button] : options_)
+        if (button == r && tips_.count(at.first)) r->setToolTip(tips_[at.first](at.second));
+    });
+  tips_[group] = std::move(tip);
+  for (const auto& [at, r] : options_) {
+    if (at.first != group) continue;
+    r->setToolTip(tips_[group](at.second));
+    r->removeEventFilter(tipWatch_);
+    r->installEventFilter(tipWatch_);
+  }
 }
 
 void WidgetPanel::selectRow(int n, int row) {

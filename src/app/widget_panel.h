@@ -30,7 +30,7 @@ class WidgetPanel : public Panel {
   int check(int n) const override;
   void setOption(int group, int index, bool on) override;
   bool option(int group, int index) const override;
-  void setOptionTip(int group, int index, const QString& tip) override;
+  void setOptionTips(int group, std::function<QString(int)> tip) override;
   void selectRow(int list, int row) override;
   int selectedRow(int list) const override;
   int rowCount(int list) const override;
@@ -75,6 +75,8 @@ class WidgetPanel : public Panel {
   std::map<std::pair<int, int>, QRadioButton*> options_;
   PictureBrowser* browser_ = nullptr;
   std::map<Control, QComboBox*> choosers_;
+  QObject* tipWatch_ = nullptr;  // asks the hint again before an option button shows it
+  std::map<int, std::function<QString(int)>> tips_;
 };
 
 }  // namespace cc

@@ -138,7 +138,11 @@ HolidayDays holidayDaysOf(const WorkDir& dir, std::int16_t n, int year, std::int
 }
 
 QString holidaySetHeading(Studio& studio, std::int16_t n) {
-  QFile file(studio.dir.host(holidaySetFile(n)));
+  return holidaySetHeading(studio.dir, n);
+}
+
+QString holidaySetHeading(const WorkDir& dir, std::int16_t n) {
+  QFile file(dir.host(holidaySetFile(n)));
   if (!file.open(QIODevice::ReadOnly)) return QString();
   QByteArray line = file.readLine();  // up to a LF; a file with CR line ends reads on
   for (const char end : {'\r', '\n'})

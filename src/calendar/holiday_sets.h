@@ -37,6 +37,7 @@ HolidayDays holidayDaysOf(Studio& studio, std::int16_t n, int year, std::int16_t
 // Line 1 of the file of set n, the heading that says what the set is; empty when the file
 // is missing.
 QString holidaySetHeading(Studio& studio, std::int16_t n);
+QString holidaySetHeading(const WorkDir& dir, std::int16_t n);
 
 // The working-directory name of the file of set n.
 QString holidaySetFile(std::int16_t n);

@@ -9,8 +9,6 @@
 namespace cc {
 namespace {
 
-constexpr std::int16_t kChooserRow = 43;
-
 // The note drawn where the shipped palette stands when the palette file is missing or too
 // big to be one.
 void paletteNote(Studio& studio, const QString& why) {

@@ -13,6 +13,9 @@
 
 namespace cc {
 
+// The row of the colour chooser's colours; its colour numbers stand on the row below.
+inline constexpr std::int16_t kChooserRow = 43;
+
 // The shipped palette's slots, or a note where they stand when DATA\COLOR.TXT is missing or
 // too big to be a palette.
 void drawPalette(Studio& studio);

@@ -3,9 +3,15 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "calendar/bevel_box.h"
 #include "draw/menu_grid.h"
+#include "draw/palette.h"
+#include "draw/snapshots.h"
 #include "files/fit_record.h"
 #include "files/picture_records.h"
 #include "files/record_io.h"
@@ -44,17 +50,102 @@ ShownSize shownSize(Studio& studio, const QString& name) {
   return {size.width, std::fabs(size.height), size.kind};
 }
 
-// The picture stretched into the rectangle; the rectangle left in the window colour when
-// the file cannot be decoded.
-// A background with transparency shows over white, as it does when placed.
-void thumbnail(Studio& studio, const QString& name, float x, float y, float w, float h,
-               bool background) {
-  const LoadedPicture picture =
-      studio.pictures.scaled(studio.dir.host(name), QSize(pixelOf(w), pixelOf(h)));
-  if (picture.ok())
-    studio.canvas.paintPicture(background ? overWhite(picture.image) : picture.image, x, y, w, h);
-  else
-    studio.canvas.fillBoxSize(x, y, w - 1, h - 1, kWindowColour);
+// Where a thumbnail goes: its area and its rectangle.
+struct ThumbnailPlace {
+  PictureRole role;
+  float x, y, w, h;
+  std::function<void(Canvas&)> over;  // drawn over the thumbnail, wherever it is painted
+  std::size_t area() const { return role == PictureRole::Background ? 0 : 1; }
+  QSize size() const { return {pixelOf(w), pixelOf(h)}; }
+};
+
+// The part of the picture the canvas shows with fill, outlined on the thumbnail in black
+// around white, so it stands out on any picture.
+void outlineFillWindow(Canvas& canvas, const ShownSize& size, const PhotoFit& fit) {
+  const QRect t = kBackgroundThumbnail;
+  const QRectF window = fillWindow(QSizeF(size.w, size.h), QSizeF(Canvas::kWidth, Canvas::kHeight),
+                                   fit.focusX, fit.focusY);
+  const auto across = [&](double x) {
+    return t.left() + static_cast<int>(std::lround(x * t.width() / size.w));
+  };
+  const auto down = [&](double y) {
+    return t.top() + static_cast<int>(std::lround(y * t.height() / size.h));
+  };
+  const int x1 = across(window.left()), x2 = std::max(x1 + 3, across(window.right()) - 1);
+  const int y1 = down(window.top()), y2 = std::max(y1 + 3, down(window.bottom()) - 1);
+  canvas.box(x1, y1, x2, y2, 0);
+  canvas.box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, colourFromParts(255, 255, 255));
+}
+
+// The picture stretched into its place, then what goes over it. A background with
+// transparency shows over white, as it does when placed.
+void paintThumbnail(Canvas& canvas, const ThumbnailPlace& at, const QImage& picture) {
+  canvas.paintPicture(at.role == PictureRole::Background ? overWhite(picture) : picture, at.x, at.y,
+                      at.w, at.h);
+  if (at.over) at.over(canvas);
+}
+
+// A thumbnail decoded off the event thread has come: its picture goes into the studio's
+// cache (with the canvas-sized copy a big picture's thumbnail was made from, which placing
+// needs too) and, while its place still waits, onto the canvas and into the snapshots taken
+// meanwhile. Over the colour chooser it covers only the rows above it.
+void thumbnailArrived(Studio& studio, const ThumbnailPlace& at, quint64 ticket,
+                      const LoadedPicture& picture, Pictures&& decoded, bool atOnce) {
+  studio.pictures.adopt(std::move(decoded));
+  PendingThumbnails::Area& area = studio.thumbnails.areas[at.area()];
+  if (area.ticket != ticket) return;  // drawn again, or the canvas cleared, since
+  const QStringList snapshots = std::exchange(area, {}).snapshots;
+  if (!picture.ok()) return;  // the place stays empty, as for a picture that cannot be read
+  const float chooserTop = (kChooserRow - 1) * 16.0f;
+  if (atOnce || studio.mode != Mode::ColourChoice || at.y + at.h <= chooserTop) {
+    paintThumbnail(studio.canvas, at, picture.image);
+  } else {
+    Canvas part(QSize(pixelOf(at.w), pixelOf(at.h)));
+    paintThumbnail(part, {at.role, 0, 0, at.w, at.h, {}}, picture.image);
+    studio.canvas.paintPicture(part.image().copy(0, 0, part.width(), pixelOf(chooserTop - at.y)),
+                               at.x, at.y, at.w, chooserTop - at.y);
+  }
+  for (const QString& snapshot : snapshots)
+    changeSnapshot(studio, snapshot, [&](Canvas& c) { paintThumbnail(c, at, picture.image); });
+}
+
+// The thumbnail of the picture in its place. A picture decoded before is painted at once;
+// any other is decoded off the event thread while its place shows empty (the window
+// colour), so a picture that takes long to decode holds up neither the idle screen nor the
+// presses on it, and goes in when it comes. A picture that cannot be decoded leaves its
+// place empty.
+void thumbnail(Studio& studio, const QString& name, const ThumbnailPlace& at) {
+  const QString host = studio.dir.host(name);
+  PendingThumbnails::Area& area = studio.thumbnails.areas[at.area()];
+  area.drop();
+  if (const LoadedPicture held = studio.pictures.scaledIfHeld(host, at.size()); held.ok()) {
+    paintThumbnail(studio.canvas, at, held.image);
+    return;
+  }
+  studio.canvas.fillBoxSize(at.x, at.y, at.w - 1, at.h - 1, kWindowColour);
+  if (at.over) at.over(studio.canvas);
+  const quint64 ticket = area.ticket = ++studio.thumbnails.issued;
+  area.wanted = std::make_shared<std::atomic<bool>>(true);
+  // The decoding's own cache and result, shared with its end; `started` tells an end that
+  // comes later from one run at once (in place).
+  auto decoded = std::make_shared<Pictures>();
+  auto picture = std::make_shared<LoadedPicture>();
+  auto started = std::make_shared<bool>(false);
+  studio.runLater(
+      [decoded, picture, host, size = at.size(), wanted = area.wanted] {
+        // Pictures chosen one after the other while the first decodes: only the last is
+        // still wanted.
+        if (!*wanted) return;
+        try {
+          *picture = decoded->scaled(host, size);
+        } catch (const std::bad_alloc&) {
+          // Qt's containers throw when the picture finds no memory: its place stays empty.
+        }
+      },
+      [&studio, at, ticket, decoded, picture, started] {
+        thumbnailArrived(studio, at, ticket, *picture, std::move(*decoded), !*started);
+      });
+  *started = true;
 }
 
 // Width of a caption line in the caption's type at a size (points).
@@ -111,32 +202,18 @@ void printCaption(Canvas& canvas, const QString& title, const QString& path,
   }
 }
 
-// The part of the picture the canvas shows with fill, outlined on the thumbnail in black
-// around white, so it stands out on any picture.
-void outlineFillWindow(Canvas& canvas, const ShownSize& size, const PhotoFit& fit) {
-  const QRect t = kBackgroundThumbnail;
-  const QRectF window = fillWindow(QSizeF(size.w, size.h), QSizeF(Canvas::kWidth, Canvas::kHeight),
-                                   fit.focusX, fit.focusY);
-  const auto across = [&](double x) {
-    return t.left() + static_cast<int>(std::lround(x * t.width() / size.w));
-  };
-  const auto down = [&](double y) {
-    return t.top() + static_cast<int>(std::lround(y * t.height() / size.h));
-  };
-  const int x1 = across(window.left()), x2 = std::max(x1 + 3, across(window.right()) - 1);
-  const int y1 = down(window.top()), y2 = std::max(y1 + 3, down(window.bottom()) - 1);
-  canvas.box(x1, y1, x2, y2, 0);
-  canvas.box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, colourFromParts(255, 255, 255));
-}
-
 void backgroundArea(Studio& studio, const QString& name) {
   const QRect t = kBackgroundThumbnail;
-  thumbnail(studio, name, t.left(), t.top(), t.width(), t.height(), true);
+  const ShownSize size = shownSize(studio, name);
+  ThumbnailPlace at{PictureRole::Background,        static_cast<float>(t.left()),
+                    static_cast<float>(t.top()),    static_cast<float>(t.width()),
+                    static_cast<float>(t.height()), {}};
+  // With fill the thumbnail shows what the canvas will, over the picture whenever it comes.
+  if (const PhotoFit fit = readPhotoFit(studio); fit.mode == FitMode::Fill && size.usable())
+    at.over = [size, fit](Canvas& canvas) { outlineFillWindow(canvas, size, fit); };
+  thumbnail(studio, name, at);
   raisedFrame(studio.canvas, 692, 72, 1008, 313, 8);
   fillBoxInColour(studio.canvas, 700, 320, 1700, 365, kWindowColour);
-  const ShownSize size = shownSize(studio, name);
-  if (const PhotoFit fit = readPhotoFit(studio); fit.mode == FitMode::Fill && size.usable())
-    outlineFillWindow(studio.canvas, size, fit);
   QString sizeLine = QStringLiteral("元サイズ=") + size.text();
   if (size.usable())
     sizeLine += QStringLiteral("  ( 横/縦=") + singleDigits(size.w / size.h) +
@@ -156,7 +233,10 @@ void pasteArea(Studio& studio, const QString& name) {
   if (s > t) s = t;
   const auto scaled = [s](float v) { return static_cast<float>(std::floor(double(v * s) + 0.5)); };
   const float tw = scaled(w), th = scaled(h);
-  if (size.usable()) thumbnail(studio, name, 438, 388, tw, th, false);
+  if (size.usable())
+    thumbnail(studio, name, {PictureRole::Paste, 438, 388, tw, th, {}});
+  else
+    studio.thumbnails.areas[1].drop();
   raisedFrame(studio.canvas, 430, 380, 430 + tw + 16, 380 + th + 16, 8);
   QString sizeLine = QStringLiteral("元サイズ=") + size.text();
   if (size.usable()) sizeLine += QStringLiteral("   (倍率=") + singleDigits(s) + u')';

@@ -22,8 +22,10 @@ std::optional<QPoint> thumbnailFocus(QPointF press);
 
 // The area of the background or the paste picture, the picture at `path`. A picture whose
 // size reads as 0 is captioned "0X0" without ratio or scale, and one that cannot be decoded
-// leaves its frame empty. While fill is chosen (TMP\FIT_VAL.TXT), the background's thumbnail
-// outlines the part of the picture the canvas shows.
+// leaves its frame empty. A thumbnail not decoded before is decoded off the event thread
+// (Studio::runLater): its frame shows empty until it comes. While fill is chosen
+// (TMP\FIT_VAL.TXT), the background's thumbnail outlines the part of the picture the canvas
+// shows.
 void drawPictureInfo(Studio& studio, PictureRole role, const QString& path);
 
 // A picture path as a caption shows it in `width` pixels of caption type: whole when it

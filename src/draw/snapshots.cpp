@@ -38,6 +38,7 @@ bool readSnapshotInto(Canvas& canvas, const QString& hostPath) {
 // The message of a missing snapshot names the procedure and its operation as it always has:
 // 1 for a restore, 4 for a restore that deletes.
 Outcome restore(Studio& studio, const QString& snapshotName, int operation) {
+  studio.thumbnails.canvasRestoredFrom(snapshotName);
   if (const auto held = studio.trouble.heldSnapshots.constFind(snapshotName);
       held != studio.trouble.heldSnapshots.cend()) {
     studio.canvas.setPicture(*held);
@@ -51,18 +52,37 @@ Outcome restore(Studio& studio, const QString& snapshotName, int operation) {
   return {};
 }
 
-}  // namespace
-
-void saveSnapshot(Studio& studio, const QString& snapshotName) {
-  if (writeBmp24(studio.canvas.image(), studio.dir.host(snapshotName))) {
+// Writes the picture as the snapshot, or keeps it in memory when it cannot be written.
+void keepSnapshot(Studio& studio, const QString& snapshotName, const QImage& picture) {
+  if (writeBmp24(picture, studio.dir.host(snapshotName))) {
     studio.trouble.wrote(snapshotName);
     studio.trouble.heldSnapshots.remove(snapshotName);
   } else {
     // Kept in memory for the run instead (the user is told the file could not be written),
     // as records are.
     studio.trouble.cannotWrite(snapshotName);
-    studio.trouble.heldSnapshots.insert(snapshotName, studio.canvas.image().copy());
+    studio.trouble.heldSnapshots.insert(snapshotName, picture.copy());
   }
+}
+
+}  // namespace
+
+void saveSnapshot(Studio& studio, const QString& snapshotName) {
+  keepSnapshot(studio, snapshotName, studio.canvas.image());
+  studio.thumbnails.snapshotTaken(snapshotName);
+}
+
+void changeSnapshot(Studio& studio, const QString& snapshotName,
+                    const std::function<void(Canvas&)>& change) {
+  Canvas canvas;
+  if (const auto held = studio.trouble.heldSnapshots.constFind(snapshotName);
+      held != studio.trouble.heldSnapshots.cend())
+    canvas.setPicture(*held);
+  else if (fileLength(studio.dir, snapshotName) == 0 ||
+           !readSnapshotInto(canvas, studio.dir.host(snapshotName)))
+    return;
+  change(canvas);
+  keepSnapshot(studio, snapshotName, canvas.image());
 }
 
 Outcome restoreSnapshot(Studio& studio, const QString& snapshotName) {

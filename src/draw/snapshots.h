@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/outcome.h"
 #include "platform/studio.h"
@@ -12,6 +13,10 @@ namespace cc {
 // for the run instead (the user told once) and restored from there, so a flow never goes on
 // over a canvas it cannot put back.
 void saveSnapshot(Studio& studio, const QString& snapshotName);
+// Changes what the snapshot holds, as `change` would have changed the canvas it was taken
+// of (a thumbnail that came after it). A snapshot that is gone or cannot be read stays so.
+void changeSnapshot(Studio& studio, const QString& snapshotName,
+                    const std::function<void(Canvas&)>& change);
 // Restores the canvas from the snapshot. A missing or empty file, or one that is no picture,
 // leaves the canvas as it is; the outcome says so (the flows tell it as a notice).
 Outcome restoreSnapshot(Studio& studio, const QString& snapshotName);

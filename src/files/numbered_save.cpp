@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <new>
 
 #include "files/file_ops.h"
 #include "files/record_io.h"
@@ -20,6 +22,23 @@ constexpr int kLastNumber = 32000;
 
 int nextNumber(int n) {
   return n >= kLastNumber ? 1 : n + 1;
+}
+
+// The numbers that a large picture in BMP carries, whatever its size (anything standing at
+// such a name counts, a folder too): a BMP saved under one of them would be paired with a
+// picture it was never drawn with.
+QSet<int> largePictureNumbers(const WorkDir& dir) {
+  static const QRegularExpression kLarge(QStringLiteral("^Z(\\d{5})_\\d+x\\d+\\.png$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  QSet<int> numbers;
+  const QStringList names =
+      QDir(dir.host(QStringLiteral("BMP")))
+          .entryList({QStringLiteral("Z*")},
+                     QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QString& name : names)
+    if (const QRegularExpressionMatch m = kLarge.match(name); m.hasMatch())
+      numbers.insert(m.captured(1).toInt());
+  return numbers;
 }
 }  // namespace
 
@@ -80,8 +99,14 @@ QString numberedPictureName(int number) {
 NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath) {
   NumberClaim claim;
   int n = nextNumber(readSaveCounter(studio));
+  // A number is free when neither its BMP nor a large picture of it stands in BMP. The move
+  // decides between savers claiming at the same moment; the large pictures are looked at
+  // once, since they are written only after their BMP has claimed the number.
+  const QSet<int> large = largePictureNumbers(studio.dir);
   bool taken = false;
   for (int tried = 0; tried < kLastNumber; ++tried, n = nextNumber(n)) {
+    taken = large.contains(n);
+    if (taken) continue;
     claim.placed = moveNoReplace(fileHostPath, studio.dir.host(numberedPictureName(n)));
     taken = !claim.placed && errno == EEXIST;
     if (!taken) break;
@@ -110,26 +135,36 @@ QString sharpBackground(const QString& hostPath, QSize size) {
   const QFileInfo info(hostPath);
   const QRegularExpressionMatch m = kSaved.match(info.fileName());
   if (!m.hasMatch()) return hostPath;
-  const QString sharp = info.dir().filePath(
-      QStringLiteral("Z%1_%2x%3.png").arg(m.captured(1)).arg(size.width()).arg(size.height()));
-  return QFileInfo(sharp).isFile() ? sharp : hostPath;
+  const QFileInfo sharp(info.dir().filePath(
+      QStringLiteral("Z%1_%2x%3.png").arg(m.captured(1)).arg(size.width()).arg(size.height())));
+  // The large picture is written after its BMP: one older than the BMP was left by another
+  // save under that number (or the BMP was changed since), and is not its picture.
+  if (!sharp.isFile() || sharp.lastModified() < info.lastModified()) return hostPath;
+  return sharp.filePath();
 }
 
-Outcome writeLargePicture(const WorkDir& dir, int number, const LargePicture& large) {
-  const QString name = largePictureName(number, large.size);
-  const QString cannot = QStringLiteral("大きな画像 ") + name;
+namespace {
+
+// Qt answers a picture it finds no memory for with a null one rather than an exception.
+// Whether two pictures of the output size (a drawing holds its canvas and the stretched
+// background at once) can be had now tells that apart from a background that cannot be
+// read; their pages are never touched.
+bool noMemoryFor(QSize size) {
+  const QImage canvas(size, QImage::Format_RGB32), background(size, QImage::Format_RGB32);
+  return canvas.isNull() || background.isNull();
+}
+
+enum class LargeMade { Placed, NotDrawn, NoMemory, Taken, NotWritten };
+
+LargeMade drawAndPlace(const QString& target, const LargePicture& large) {
   QByteArray bytes;
-  bool encoded = false;
-  try {
+  {
     const QImage picture = large.draw();
-    encoded = !picture.isNull() && encodePngFast(picture, large.dpi, bytes);
-  } catch (const std::exception&) {
-    // Qt and the standard library throw std::bad_alloc when a picture of the output size or
-    // its encoding finds no memory: the large picture is missing, nothing else.
+    if (picture.isNull())
+      return noMemoryFor(large.size) ? LargeMade::NoMemory : LargeMade::NotDrawn;
+    // The encoder fails only where its buffers find no memory.
+    if (!encodePngFast(picture, large.dpi, bytes)) return LargeMade::NoMemory;
   }
-  if (!encoded)
-    return {cannot + QStringLiteral(" は描けませんでした。背景画が読めるか確かめて下さい。")};
-  const QString target = dir.host(name);
   SiblingWriter file(target);
   bool taken = false;
   const bool placed = file.write(bytes.constData(), bytes.size()) &&
@@ -138,9 +173,38 @@ Outcome writeLargePicture(const WorkDir& dir, int number, const LargePicture& la
                         taken = !moved && errno == EEXIST;
                         return moved;
                       });
-  if (placed) return {};
-  if (taken)
-    return {cannot + QStringLiteral(" は、同じ名前のファイルがあるので保存しませんでした。")};
+  return placed ? LargeMade::Placed : taken ? LargeMade::Taken : LargeMade::NotWritten;
+}
+
+}  // namespace
+
+Outcome writeLargePicture(const WorkDir& dir, int number, const LargePicture& large) {
+  const QString name = largePictureName(number, large.size);
+  LargeMade made = LargeMade::NotDrawn;
+  try {
+    made = drawAndPlace(dir.host(name), large);
+  } catch (const std::bad_alloc&) {
+    // Qt's containers and the standard library throw std::bad_alloc when the picture of the
+    // output size, its encoding or its write find no memory: the large picture is missing,
+    // the BMP saved before it stays, and the program goes on.
+    made = LargeMade::NoMemory;
+  } catch (const std::exception&) {
+    // A size the standard library refuses outright (std::length_error): not drawn.
+  }
+  const QString cannot = QStringLiteral("大きな画像 ") + name;
+  switch (made) {
+    case LargeMade::Placed:
+      return {};
+    case LargeMade::NotDrawn:
+      return {cannot + QStringLiteral(" は描けませんでした。背景画が読めるか確かめて下さい。")};
+    case LargeMade::NoMemory:
+      return {cannot + QStringLiteral(" は、メモリが足りないので作れませんでした。"
+                                      "出力サイズを小さくして下さい。")};
+    case LargeMade::Taken:
+      return {cannot + QStringLiteral(" は、同じ名前のファイルがあるので保存しませんでした。")};
+    case LargeMade::NotWritten:
+      break;
+  }
   return {cannot +
           QStringLiteral(" は保存できませんでした。空き容量と書き込みの許可を確かめて下さい。")};
 }

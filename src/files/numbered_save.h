@@ -42,11 +42,13 @@ struct NumberClaim {
   bool counted = true;
 };
 
-// Moves a finished picture file to the first numbered name after the counter that no file
-// holds, in one step that fails when the name is taken (another saver may be claiming
-// numbers in the same folder), so no picture is ever replaced; at 32000 the count goes on
-// from 1. The counter then holds the number. With every number taken the file stays where
-// it is and the counter as it was.
+// Moves a finished picture file to the first numbered name after the counter that is free:
+// no file holds the BMP's name nor a large picture of that number (of any size). The move is
+// one step that fails when the name is taken (another saver may be claiming numbers in the
+// same folder), so no picture is ever replaced and no BMP is ever paired with a large
+// picture left by another save; at 32000 the count goes on from 1. The counter then holds
+// the number. With every number taken the file stays where it is and the counter as it was.
+// calcanvas-render's numbered saves claim their numbers with it too.
 NumberClaim claimNumberedName(Studio& studio, const QString& fileHostPath);
 
 // Tells why a picture could not be saved under a number: none free.
@@ -59,7 +61,9 @@ QString largePictureName(int number, QSize size);
 // The picture a large output of that size is drawn over for the background at hostPath:
 // for one of our saved pictures (Z + five digits + .BMP, any case) beside which its large
 // picture of that size stands, that large picture, so a composition made in several saves
-// stays sharp; otherwise hostPath itself.
+// stays sharp; otherwise hostPath itself. A large picture belongs to the BMP only when it
+// is not older than the BMP (the save writes it right after): one left from an earlier save
+// under that number, or a BMP changed since, takes the BMP itself.
 QString sharpBackground(const QString& hostPath, QSize size);
 
 // What a save writes beside its BMP when the output size is not the canvas's: the same
@@ -74,10 +78,10 @@ struct LargePicture {
 
 // Draws the large picture of the saved picture `number`, encodes it as PNG, writes it to a
 // sibling and moves it to largePictureName of that number without replacing anything. It
-// touches only the working folder's files, so it can run off the event thread. The outcome
-// says why the picture is missing: not drawn (the drawing gave no picture or found no
-// memory), the name taken, or not written. The window's saves and calcanvas-render's
-// numbered saves write their large pictures with it.
+// touches only the working folder's files, so it can run off the event thread, and never
+// throws: the outcome says why the picture is missing: not drawn (the drawing gave no
+// picture), no memory for it (at any step), the name taken, or not written. The window's saves and
+// calcanvas-render's numbered saves write their large pictures with it.
 Outcome writeLargePicture(const WorkDir& dir, int number, const LargePicture& large);
 
 // What a numbered save did and what the user is to be told: the box's text and icon, and

@@ -20,7 +20,7 @@ class NoPanel : public Panel {
   int check(int) const override { return 0; }
   void setOption(int, int, bool) override {}
   bool option(int, int) const override { return false; }
-  void setOptionTip(int, int, const QString&) override {}
+  void setOptionTips(int, std::function<QString(int)>) override {}
   void selectRow(int, int) override {}
   int selectedRow(int) const override { return -1; }
   int rowCount(int) const override { return 0; }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace cc {
 
@@ -84,8 +85,10 @@ class Panel {
   // button's index within its group.
   virtual void setOption(int group, int index, bool on) = 0;
   virtual bool option(int group, int index) const = 0;
-  // The hint an option button shows while the pointer rests on it.
-  virtual void setOptionTip(int group, int index, const QString& tip) = 0;
+  // The hints the option buttons of a group show while the pointer rests on them: `tip`
+  // gives the hint of button `index`, and is asked again each time a hint is about to show,
+  // so a hint follows what it tells of (a file another program changed meanwhile).
+  virtual void setOptionTips(int group, std::function<QString(int index)> tip) = 0;
   virtual void selectRow(int list, int row) = 0;  // list 1 years, 2 months, 3 frame widths
   virtual int selectedRow(int list) const = 0;
   virtual int rowCount(int list) const = 0;

@@ -237,12 +237,32 @@ LoadedPicture Pictures::load(const QString& hostPath) {
   return {image, QString()};
 }
 
+namespace {
+QString scaledKey(const QString& hostPath, QSize size) {
+  return hostPath + QStringLiteral("|%1x%2").arg(size.width()).arg(size.height());
+}
+}  // namespace
+
+LoadedPicture Pictures::scaledIfHeld(const QString& hostPath, QSize size) {
+  const QFileInfo info(hostPath);
+  if (!info.isFile()) return {};
+  return cached(size.isEmpty() ? hostPath : scaledKey(hostPath, size), info.size(),
+                info.lastModified());
+}
+
+void Pictures::adopt(Pictures&& other) {
+  for (auto it = other.cache_.cbegin(); it != other.cache_.cend(); ++it)
+    if (!cache_.contains(it.key())) keep(it.key(), it->size, it->modified, it->image);
+  other.cache_.clear();
+  other.held_ = 0;
+}
+
 LoadedPicture Pictures::scaled(const QString& hostPath, QSize size) {
   if (size.isEmpty()) return load(hostPath);
   const QFileInfo info(hostPath);
   if (!info.exists()) return {QImage(), notFound(hostPath)};
   if (!info.isFile()) return {QImage(), notAFile(hostPath)};
-  const QString key = hostPath + QStringLiteral("|%1x%2").arg(size.width()).arg(size.height());
+  const QString key = scaledKey(hostPath, size);
   const LoadedPicture hit = cached(key, info.size(), info.lastModified());
   if (hit.ok()) return hit;
   LoadedPicture made = decodeScaled(hostPath, size);

@@ -44,6 +44,12 @@ class Pictures {
   // big one gives its thumbnails from its canvas-sized copy. A picture of exactly that size
   // is the picture itself; others are decoded whole and scaled by Qt.
   LoadedPicture scaled(const QString& hostPath, QSize size);
+  // The picture at that size when the cache holds it for the file as it is now; a null
+  // picture otherwise (nothing is decoded).
+  LoadedPicture scaledIfHeld(const QString& hostPath, QSize size);
+  // Takes over what another cache holds (one that decoded off the event thread), within the
+  // budget; what this one holds already stays.
+  void adopt(Pictures&& other);
 
   // A picture made from the file by `make` (a background fitted to an output, ...), kept
   // like the others under the file and `variant`, which names how it was made: `make` runs

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QImage>
 #include <QStringList>
+#include <array>
+#include <atomic>
+#include <memory>
 
 #include "platform/background_work.h"
 #include "platform/canvas.h"
@@ -48,6 +51,41 @@ struct FileTrouble {
   }
 };
 
+// Thumbnails of the idle screen whose pictures are decoded off the event thread. Each of the
+// two picture areas keeps the ticket of its latest request (0 when none waits), whether its
+// decoding is still wanted (shared with the decoding, which skips what is no longer
+// wanted), and the snapshots taken while it waited: they hold its empty place and get the
+// thumbnail too.
+struct PendingThumbnails {
+  struct Area {
+    quint64 ticket = 0;
+    std::shared_ptr<std::atomic<bool>> wanted;
+    QStringList snapshots;
+    // No thumbnail goes into this area any more.
+    void drop() {
+      if (wanted) *wanted = false;
+      *this = {};
+    }
+  };
+  std::array<Area, 2> areas;
+  quint64 issued = 0;
+
+  // The canvas was cleared: no thumbnail goes onto it any more.
+  void forgetAll() {
+    for (Area& a : areas) a.drop();
+  }
+  void snapshotTaken(const QString& name) {
+    for (Area& a : areas)
+      if (a.ticket != 0 && !a.snapshots.contains(name)) a.snapshots << name;
+  }
+  // The canvas was put back from a snapshot: an area whose empty place that snapshot does not
+  // hold gets no thumbnail.
+  void canvasRestoredFrom(const QString& name) {
+    for (Area& a : areas)
+      if (a.ticket != 0 && !a.snapshots.contains(name)) a.drop();
+  }
+};
+
 struct Studio {
   Studio(Dialogs& d, Panel& p, WorkDir w) : dialogs(d), panel(p), dir(std::move(w)) {}
 
@@ -63,15 +101,25 @@ struct Studio {
   bool startingUp = false;
   FileTrouble trouble;
   FolderOwner owner;  // the working folder's lock, once the load event has taken it
-  // Where work longer than a frame runs (a large picture drawn and encoded): the window's
-  // worker thread; without one, in place.
+  // Where work longer than a frame runs (a large picture drawn and encoded, a thumbnail
+  // decoded): the window's worker threads; without them, in place.
   BackgroundWork* background = nullptr;
+  PendingThumbnails thumbnails;
 
   void runLong(const std::function<void()>& job) {
     if (background)
       background->run(job);
     else
       job();
+  }
+  // The job off the event thread, then `done` on it between events (both at once in place).
+  void runLater(std::function<void()> job, std::function<void()> done) {
+    if (background) {
+      background->start(std::move(job), std::move(done));
+    } else {
+      job();
+      done();
+    }
   }
 };
 

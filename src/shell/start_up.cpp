@@ -1,5 +1,8 @@
 #include "shell/start_up.h"
 
+#include <QDir>
+
+#include "draw/palette.h"
 #include "files/calendar_look_record.h"
 #include "files/list_rows.h"
 #include "files/settings_record.h"
@@ -52,36 +55,74 @@ void restoreListRows(Studio& studio) {
   }
 }
 
-bool startUp(Studio& studio) {
-  const QStringList missing = studio.dir.missingFolders();
+namespace {
+
+// The refusal of a folder that another calcanvas holds, with the way out where there is one.
+QString inUseMessage(const WorkDir& dir, const FolderOwner& owner) {
+  const FolderOwner::Holder& h = owner.holder();
+  const QString who = h.pid > 0 ? QStringLiteral("（プロセス %1）").arg(h.pid) : QString();
+  if (!h.host.isEmpty())
+    return QStringLiteral(
+               "作業フォルダ %1 は、別のコンピューター %2 で起動している calcanvas%3 が"
+               "使っています。\n同じフォルダで二つ同時には使えません。"
+               "そのコンピューターで calcanvas が動いていなければ、%4 を消してから"
+               "起動し直して下さい。")
+        .arg(dir.root(), h.host, who, QDir::toNativeSeparators(owner.lockPath()));
+  return QStringLiteral(
+             "作業フォルダ %1 は、別に起動している calcanvas%2 が使っています。\n"
+             "同じフォルダで二つ同時には使えません。先に起動した方を使って下さい"
+             "（そのウィンドウが見つからなければ、そのプロセスを終わらせてから起動し直し"
+             "て下さい）。")
+      .arg(dir.root(), who);
+}
+
+}  // namespace
+
+FolderStart claimWorkingFolder(const WorkDir& dir, FolderOwner& owner, Dialogs& dialogs,
+                               const std::function<bool()>& raiseHolder) {
+  const QStringList missing = dir.missingFolders();
   if (!missing.isEmpty()) {
     // The window's one text in the user's language: whoever started the program in the
     // wrong folder may read no Japanese. It names the launcher that prepares a folder.
-    studio.dialogs.message(
+    dialogs.message(
         userLanguageText("calcanvas",
                          QT_TRANSLATE_NOOP("calcanvas",
                                            "作業フォルダ %1 に次のフォルダがありません: %2\n"
                                            "calcanvas は TMP, DATA, BMP のある作業フォルダの中で"
                                            "動きます。calcanvas-start から起動すると、作業フォルダ"
                                            "を用意してから、そこで起動します。"))
-            .arg(studio.dir.root(), missing.join(QStringLiteral(", "))),
+            .arg(dir.root(), missing.join(QStringLiteral(", "))),
         Icon::Stop);
-    return false;
+    return FolderStart::Refused;
   }
   // A second window on the folder would share its records, snapshots and siblings: it
   // leaves everything as it is. Where TMP is write-protected no lock can be made, and
   // nothing there can be written to share either.
-  if (studio.owner.claim(studio.dir.host(QStringLiteral("TMP"))) == FolderOwner::Claim::InUse) {
-    const QString who = studio.owner.holder() > 0
-                            ? QStringLiteral("（プロセス %1）").arg(studio.owner.holder())
-                            : QString();
-    studio.dialogs.message(
-        QStringLiteral("作業フォルダ %1 は、別に起動している calcanvas%2 が使っています。\n"
-                       "同じフォルダで二つ同時には使えません。先に起動した方を使って下さい。")
-            .arg(studio.dir.root(), who),
-        Icon::Stop);
-    return false;
+  switch (owner.claim(dir.host(QStringLiteral("TMP")))) {
+    case FolderOwner::Claim::Owned:
+    case FolderOwner::Claim::Unmarked:
+      return FolderStart::Ready;
+    case FolderOwner::Claim::InUse:
+      if (owner.holder().host.isEmpty() && raiseHolder && raiseHolder()) return FolderStart::Raised;
+      dialogs.message(inUseMessage(dir, owner), Icon::Stop);
+      return FolderStart::Refused;
+    case FolderOwner::Claim::Blocked:
+      dialogs.message(
+          QStringLiteral("作業フォルダ %1 の印のファイル %2 の名前で、フォルダができています。\n"
+                         "中を確かめてから、そのフォルダを消すか名前を変えて、起動し直して下さい。")
+              .arg(dir.root(), QDir::toNativeSeparators(owner.lockPath())),
+          Icon::Stop);
+      return FolderStart::Refused;
   }
+  return FolderStart::Refused;
+}
+
+bool startUp(Studio& studio) {
+  // The program claims its folder before it makes the window; a window made without it
+  // claims it here.
+  if (!studio.owner.tried() &&
+      claimWorkingFolder(studio.dir, studio.owner, studio.dialogs) != FolderStart::Ready)
+    return false;
   removeStaleSiblings(studio);
   // The controls' handlers store what the records hold; the previews they would draw and
   // the palette snapshot of a cleared canvas are covered by what follows before anything is

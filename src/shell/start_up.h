@@ -1,6 +1,8 @@
 // Initialising the control panel from the records, and the start-up sequence.
 #pragma once
 
+#include <functional>
+
 #include "platform/studio.h"
 
 namespace cc {
@@ -17,9 +19,24 @@ void removeStaleSiblings(Studio& studio);
 // selection runs the list's click handler, which stores its value in the settings record.
 void restoreListRows(Studio& studio);
 
-// The window's load event (the folder's lock taken and stale siblings removed first). False
-// when the working directory lacks TMP, DATA or BMP or another window owns it: the user has
-// been told, nothing was touched, and the program is to end.
+// What a start finds of its working folder, before any window is made.
+enum class FolderStart {
+  Ready,    // TMP, DATA and BMP are there and the lock is ours (or none can be made)
+  Refused,  // the user has been told why not; nothing was touched
+  Raised,   // a window of this computer holds the folder and came to the front
+};
+
+// Checks that the working folder holds TMP, DATA and BMP and takes its lock into `owner`.
+// When a live window of this computer holds the lock, `raiseHolder` asks it to come to the
+// front (true when it did) and the start is to end quietly; otherwise the user is told who
+// holds the folder and, where deleting a file is the way out, which one.
+FolderStart claimWorkingFolder(const WorkDir& dir, FolderOwner& owner, Dialogs& dialogs,
+                               const std::function<bool()>& raiseHolder = {});
+
+// The window's load event (the folder claimed first unless the studio's owner has tried
+// already, and stale siblings removed). False when the working directory lacks TMP, DATA or
+// BMP or another window owns it: the user has been told, nothing was touched, and the
+// program is to end.
 bool startUp(Studio& studio);
 
 }  // namespace cc

@@ -74,12 +74,13 @@ constexpr Control kHidden[] = {
     Control::EraCheck,        Control::OutputSizeChooser,  Control::FitChooser,
 };
 
-// What an option of "追加休日" tells of its set: the heading line of the set file.
-QString holidaySetTip(Studio& studio, std::int16_t n) {
+// What an option of "追加休日" tells of its set: the heading line of the set file, as the
+// file holds it when the hint shows (calcanvas-holidays may rewrite it while the window runs).
+QString holidaySetTip(const WorkDir& dir, std::int16_t n) {
   const QString file = holidaySetFile(n);
-  if (!QFileInfo(studio.dir.host(file)).isFile())
+  if (!QFileInfo(dir.host(file)).isFile())
     return QStringLiteral("%1 がありません（追加休日なしで描きます）").arg(file);
-  const QString heading = holidaySetHeading(studio, n);
+  const QString heading = holidaySetHeading(dir, n);
   return heading.isEmpty() ? file : heading;
 }
 
@@ -87,11 +88,13 @@ QString holidaySetTip(Studio& studio, std::int16_t n) {
 
 void hidePanel(Studio& studio) {
   studio.canvas.fillBox(0, 0, Canvas::kWidth, Canvas::kHeight, kWindowColour);
+  studio.thumbnails.forgetAll();
   for (Control c : kHidden) studio.panel.place(c, kOffCanvas, studio.panel.top(c));
 }
 
 void showIdleScreen(Studio& studio) {
   studio.canvas.fillBox(0, 0, Canvas::kWidth, Canvas::kHeight, kWindowColour);
+  studio.thumbnails.forgetAll();
   layOutIdleScreen(studio, true);
 }
 
@@ -106,7 +109,8 @@ void layOutIdleScreen(Studio& studio, bool snapshotFirst) {
   for (const Position& p : kIdlePositions) studio.panel.place(p.control, p.left, p.top);
   setSelectorCaption(studio, readSelector(studio));
   for (int n = 1; n <= 7; ++n) studio.panel.place(checkControl(n), 48 + 30 * (n - 1), 462);
-  for (std::int16_t n = 0; n <= 4; ++n) studio.panel.setOptionTip(5, n, holidaySetTip(studio, n));
+  studio.panel.setOptionTips(
+      5, [dir = studio.dir](int n) { return holidaySetTip(dir, static_cast<std::int16_t>(n)); });
   showOutputSize(studio);
   showPhotoFit(studio);
 }

@@ -1,8 +1,11 @@
 // Saves at the output size: every activity's save writes its BMP as before and, beside it,
 // the same composition drawn at the size of TMP\OUTPUT_VAL.TXT.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <cstdio>
 
 #include "calendar/month_data.h"
 #include "draw/button.h"
@@ -247,18 +250,64 @@ TEST(LargeSave, ALaterPassOverASavedPictureIsDrawnOverItsLargePicture) {
   EXPECT_NE(first, second) << "with the text over it";
 }
 
-TEST(LargeSave, ALargePictureThatCannotBeWrittenLeavesTheBmpAndTheCounter) {
+// A large picture left from an earlier save keeps its number, whatever its size: the save
+// takes the next number free for both names, so no BMP is paired with a picture it was not
+// drawn with, and the old picture stays as it was.
+TEST(LargeSave, ANumberWithALargePictureLeftIsNotUsedAgain) {
   LargeScene s(QSize(1920, 1080));
   s.write("BMP\\Z00002_1920x1080.png", "somebody else's");
+  s.write("BMP\\z00003_640x480.PNG", "another size");
+  QDir(s.dir.path()).mkpath("BMP/Z00004_1920x1080.png");
   s.save("calendar");
-  EXPECT_TRUE(QFile::exists(s.host("BMP\\Z00002.BMP")));
+  for (const char* skipped : {"BMP\\Z00002.BMP", "BMP\\Z00003.BMP", "BMP\\Z00004.BMP"})
+    EXPECT_FALSE(QFile::exists(s.host(skipped))) << skipped;
+  EXPECT_TRUE(QFile::exists(s.host("BMP\\Z00005.BMP")));
+  QImage png;
+  EXPECT_TRUE(png.load(s.host("BMP\\Z00005_1920x1080.png")));
   EXPECT_EQ(s.read("BMP\\Z00002_1920x1080.png"), QByteArray("somebody else's"));
-  EXPECT_EQ(s.read("TMP\\BMPSAVEAUTO_VAL.TXT"), QByteArray(" 2 \r\n"));
+  EXPECT_EQ(s.read("BMP\\z00003_640x480.PNG"), QByteArray("another size"));
+  EXPECT_EQ(s.read("TMP\\BMPSAVEAUTO_VAL.TXT"), QByteArray(" 5 \r\n"));
   EXPECT_EQ(s.dialogs.prompts().last(),
-            QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n"
-                           "大きな画像 BMP\\Z00002_1920x1080.png は、同じ名前のファイルがあるので"
-                           "保存しませんでした。\n\n"));
+            QStringLiteral("BMP\\Z00005.BMPの　名前で保存されました。\n"
+                           "大きな画像も BMP\\Z00005_1920x1080.png の名前で保存されました。\n\n"));
   EXPECT_TRUE(QDir(s.host("BMP")).entryList({".*.part"}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+// A saved BMP is drawn over its large picture only when that picture was written with it,
+// after the BMP: one left under the number by an earlier save, or a BMP changed since, gives
+// the BMP itself.
+TEST(LargeSave, ABackgroundIsDrawnOverOnlyItsOwnLargePicture) {
+  const QDateTime bmpTime = QDateTime::currentDateTime().addSecs(-3600);
+  struct Case {
+    const char* what;
+    const char* large;  // the large picture's name, null for none
+    int after;          // seconds its time lies after the BMP's
+    bool sharp;
+  } cases[] = {
+      {"written with the BMP", "BMP\\Z00005_1920x1080.png", 4, true},
+      {"in the same second", "BMP\\Z00005_1920x1080.png", 0, true},
+      {"left from before the BMP", "BMP\\Z00005_1920x1080.png", -60, false},
+      {"another size only", "BMP\\Z00005_2560x1440.png", 4, false},
+      {"none", nullptr, 0, false},
+  };
+  for (const Case& k : cases) {
+    test::Scratch s;
+    const QString bmp = s.host("BMP\\Z00005.BMP");
+    s.write("BMP\\Z00005.BMP", "bmp");
+    const auto touch = [](const QString& path, const QDateTime& when) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    touch(bmp, bmpTime);
+    if (k.large) {
+      s.write(k.large, "png");
+      touch(s.host(k.large), bmpTime.addSecs(k.after));
+    }
+    EXPECT_EQ(sharpBackground(bmp, QSize(1920, 1080)),
+              k.sharp ? s.host("BMP\\Z00005_1920x1080.png") : bmp)
+        << k.what;
+  }
 }
 
 // The one writer of large pictures, for the window's saves and the renderer's: the picture
@@ -284,7 +333,7 @@ TEST(LargeSave, TheWriterPlacesThePictureOrSaysWhyItIsMissing) {
   EXPECT_EQ(
       writeLargePicture(s.studio->dir, 8, {size, 0, []() -> QImage { throw std::bad_alloc(); }})
           .message,
-      line(8, "は描けませんでした。背景画が読めるか確かめて下さい。"));
+      line(8, "は、メモリが足りないので作れませんでした。出力サイズを小さくして下さい。"));
   EXPECT_EQ(writeLargePicture(s.studio->dir, 7, {size, 0, red}).message,
             line(7, "は、同じ名前のファイルがあるので保存しませんでした。"));
   EXPECT_EQ(writeLargePicture(noFolder.studio->dir, 9, {size, 0, red}).message,
@@ -292,6 +341,43 @@ TEST(LargeSave, TheWriterPlacesThePictureOrSaysWhyItIsMissing) {
   EXPECT_EQ(QDir(s.host("BMP")).entryList(QDir::Files | QDir::Hidden),
             QStringList{"Z00007_32x24.png"});
   EXPECT_TRUE(s.dialogs.shown().empty()) << "the writer tells nobody";
+}
+
+// Bytes of address space the process holds now.
+std::size_t addressSpaceNow() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  return statm.readAll().split(' ').value(0).toULongLong() *
+         static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// One save at 4096x4096 with `extra` bytes of address space left beyond what the process
+// holds: ends the process with 0 when the BMP is saved and the large picture is either
+// saved or told as not made for lack of memory, as the message says.
+[[noreturn]] void saveWithMemoryLeft(std::size_t extra) {
+  LargeScene s(QSize(4096, 4096));
+  const rlimit cap{addressSpaceNow() + extra, addressSpaceNow() + extra};
+  setrlimit(RLIMIT_AS, &cap);
+  s.save("calendar");
+  const QString told = s.dialogs.prompts().value(s.dialogs.prompts().size() - 1);
+  const bool made = QFile::exists(s.host("BMP\\Z00002_4096x4096.png"));
+  const bool ok =
+      QFile::exists(s.host("BMP\\Z00002.BMP")) &&
+      told.startsWith(QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n大きな画像")) &&
+      told.contains(made ? QStringLiteral("の名前で保存されました")
+                         : QStringLiteral("メモリが足りない"));
+  // The message shows in the test's output when the expectation fails.
+  std::fprintf(stderr, "%s\n", qPrintable(told));
+  std::_Exit(ok ? 0 : 1);
+}
+
+// Memory short for a save at a large size, at whichever step of the drawing, the encoding or
+// the write it runs out: the BMP stays saved, the large picture is told as not made and the
+// program goes on. Each cap runs in a process of its own.
+TEST(LargeSaveDeathTest, MemoryShortForTheLargePictureLeavesTheBmpAndGoesOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const std::size_t extraMiB : {8, 40, 72, 110, 140, 220})
+    EXPECT_EXIT(saveWithMemoryLeft(extraMiB << 20), testing::ExitedWithCode(0), "") << extraMiB;
 }
 
 TEST(OutputSizeControl, ShowsTheStoredSizeAndStoresAChoiceAtOnce) {

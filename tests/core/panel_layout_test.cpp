@@ -74,11 +74,11 @@ TEST(PanelLayout, HolidayOptionsNameTheirSetsByTheHeadingLine) {
   }
   EXPECT_TRUE(s.panel.optionTip(5, 4).startsWith(QStringLiteral("追加休日4：日本の国民の祝日")));
 
-  // The tips follow the files each time the idle screen is laid out.
+  // The tips follow the files as they stand when a tip shows (calcanvas-holidays may import
+  // into a set while the window runs), without the idle screen laid out again.
   s.write("DATA\\ADDITION_HOLIDAY_02.TXT", "会社の休み\r\n1月,4\r\n");
   s.write("DATA\\ADDITION_HOLIDAY_01.TXT", "\r\n1月,4\r\n");
   QFile::remove(s.host("DATA\\ADDITION_HOLIDAY_03.TXT"));
-  showIdleScreen(*s.studio);
   EXPECT_EQ(s.panel.optionTip(5, 2), QStringLiteral("会社の休み"));
   EXPECT_EQ(s.panel.optionTip(5, 1), QStringLiteral("DATA\\ADDITION_HOLIDAY_01.TXT"));
   EXPECT_EQ(s.panel.optionTip(5, 3),

@@ -43,17 +43,12 @@ check "keyboard on the hidden panel changes no setting" \
 check "keyboard on the hidden panel starts no tool" \
   "$([ ! -e "$work/run/TMP/F_MOJI_VAL.TXT" ] && [ ! -e "$work/run/TMP/F_BUMO_VAL.TXT" ]; echo $?)"
 
-# A second window on the same working folder is refused with the folder named, and the
-# first goes on.
-(cd "$work/run" && exec "$program") >"$work/second.log" 2>&1 &
-second=$!
-wait_for_window '^calcanvas$' present
-check "a second window is told the folder is in use" $?
-key_in '^calcanvas$' Return
-for _ in $(seq 1 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-check "the second program ends" "$(kill -0 "$second" 2>/dev/null; [ $? -ne 0 ]; echo $?)"
-wait "$second"
-check "the second program ends with a failure code" "$([ $? -ne 0 ]; echo $?)"
+# A second start on the same working folder while the calendar is being placed opens no
+# window and no box: it brings the first window to the front and ends with 0; the first
+# goes on placing.
+(cd "$work/run" && exec timeout 30 "$program") >"$work/second.log" 2>&1
+check "the second program ends quietly with 0" $?
+check "no box was opened" "$(! xdotool search --onlyvisible --name '^calcanvas$' >/dev/null; echo $?)"
 screen_shows 0 0 "255,0,0"
 check "the first window still places" $?
 

@@ -100,6 +100,12 @@ runs() {
 }
 
 memory() {
+  # AddressSanitizer reserves terabytes of shadow address space at start, which no
+  # address-space cap allows: under it this part cannot run.
+  if ldd "$program" 2>/dev/null | grep -q 'libasan'; then
+    echo "SKIP: an address-space cap cannot hold a program built with AddressSanitizer"
+    exit 77
+  fi
   # One month at a time: a year takes the memory of one page.
   (
     ulimit -v 3000000

@@ -338,14 +338,17 @@ TEST(RenderRun, NumberedSavesWriteTheLargePictureOfTheOutputSizeWithTheSameNumbe
   EXPECT_FALSE(QFile::exists(w.host("BMP\\Z00002_1920x1080.png")));
   EXPECT_EQ(w.read("TMP\\BMPSAVEAUTO_VAL.TXT"), QByteArray(" 5 \r\n"));
   EXPECT_FALSE(w.files().join(' ').contains(QStringLiteral(".part")));
-  // A large picture that cannot be placed is told; its BMP and the counter stay.
+  // A number whose large picture is left from an earlier run is not used again: the month
+  // goes to the next number free for both names, as the window's saves do.
   w.write("BMP\\Z00006_1920x1080.png", "taken");
   w.console.errors.clear();
-  EXPECT_EQ(w.run("--year 2027 --months 3-3"), kExitWriteFailed);
-  EXPECT_EQ(w.read("BMP\\Z00006.BMP"), w.read("BMP\\Z00002.BMP"));
+  EXPECT_EQ(w.run("--year 2027 --months 3-3"), kExitOk);
+  EXPECT_FALSE(QFile::exists(w.host("BMP\\Z00006.BMP")));
   EXPECT_EQ(w.read("BMP\\Z00006_1920x1080.png"), QByteArray("taken"));
-  EXPECT_EQ(w.read("TMP\\BMPSAVEAUTO_VAL.TXT"), QByteArray(" 6 \r\n"));
-  EXPECT_EQ(w.console.errors.size(), 1);
+  EXPECT_EQ(w.read("BMP\\Z00007.BMP"), w.read("BMP\\Z00002.BMP"));
+  EXPECT_EQ(w.read("BMP\\Z00007_1920x1080.png"), w.read("hd\\2027-03.png"));
+  EXPECT_EQ(w.read("TMP\\BMPSAVEAUTO_VAL.TXT"), QByteArray(" 7 \r\n"));
+  EXPECT_TRUE(w.console.errors.isEmpty()) << w.console.errors.join('\n').toStdString();
 }
 
 }  // namespace

@@ -27,12 +27,13 @@ class RecordingPanel : public Panel {
   int check(int n) const override { return checks_[n - 1]; }
   void setOption(int group, int index, bool on) override;
   bool option(int group, int index) const override;
-  void setOptionTip(int group, int index, const QString& tip) override {
-    tips_[{group, index}] = tip;
+  void setOptionTips(int group, std::function<QString(int)> tip) override {
+    tips_[group] = std::move(tip);
   }
+  // The hint as it would show now.
   QString optionTip(int group, int index) const {
-    const auto it = tips_.find({group, index});
-    return it == tips_.end() ? QString() : it->second;
+    const auto it = tips_.find(group);
+    return it == tips_.end() ? QString() : it->second(index);
   }
   void selectRow(int list, int row) override;
   int selectedRow(int list) const override { return rows_[list - 1]; }
@@ -72,7 +73,7 @@ class RecordingPanel : public Panel {
   std::array<QString, kControlCount> captions_{};
   std::array<int, kCheckCount> checks_{};
   std::map<std::pair<int, int>, bool> options_;
-  std::map<std::pair<int, int>, QString> tips_;
+  std::map<int, std::function<QString(int)>> tips_;
   std::array<int, 3> rows_{-1, -1, -1};
   int shown_ = -1;
   int fitShown_ = -1;

@@ -2,6 +2,8 @@
 // the controls and the other drawn areas, and FileNameCheckButton names both pictures.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QStringDecoder>
 #include <QTest>
@@ -9,7 +11,11 @@
 #include "app/main_window.h"
 #include "draw/palette.h"
 #include "platform/bmp_file.h"
+#include "shell/dispatch.h"
+#include "shell/tool_start.h"
 #include "support/scratch_dir.h"
+#include "tools/palette_tool.h"
+#include "tools/panel_layout.h"
 
 namespace cc {
 namespace {
@@ -86,6 +92,89 @@ TEST(IdleScreen, FileNameCheckButtonNamesBothPictures) {
   ASSERT_EQ(w.s.dialogs.shown().size(), 1u);
   EXPECT_EQ(w.s.dialogs.shown()[0].prompt,
             QStringLiteral("背景画像=BMP\\A.BMP\n\n貼り付け画像=BMP_01\\A.BMP"));
+}
+
+// Until the work started off the event thread has ended and its end has run.
+void settle(MainWindow& form) {
+  const QDeadlineTimer patience(20000);
+  while (form.startedWorkRunning() && !patience.hasExpired())
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+ColourValue snapshotPixel(const test::Scratch& s, int x, int y) {
+  return fromQRgb(decodeBmp24Fast(s.read(QString(kPaletteSnapshot))).pixel(x, y));
+}
+
+// A window over the shipped data whose paste picture is tall (its thumbnail reaches down
+// into the colour chooser's rows), loaded, with no event run yet.
+struct SlowThumbnails {
+  static constexpr QRgb kBackground = 0xff008000, kPaste = 0xff2040c0;
+  SlowThumbnails() {
+    s.copyShippedData();
+    QDir(s.dir.path()).mkpath("BMP_01");
+    QImage background(64, 48, QImage::Format_RGB32), tall(100, 300, QImage::Format_RGB32);
+    background.fill(kBackground);
+    tall.fill(kPaste);
+    writeBmp24(background, s.host("BMP\\A.BMP"));
+    writeBmp24(tall, s.host("BMP_01\\TALL.BMP"));
+    s.write("TMP\\VALK_80_GA.TXT", "BMP_01\\TALL.BMP\r\n");
+    form = std::make_unique<MainWindow>(s.dir.path(), &s.dialogs);
+    form->show();
+    EXPECT_TRUE(form->load());
+  }
+  ColourValue at(int x, int y) { return form->studio().canvas.pixel(x, y); }
+  void press(float x, float y) {
+    form->handle([&] { dispatchPress(form->studio(), QPointF(x, y)); });
+  }
+  test::Scratch s;
+  std::unique_ptr<MainWindow> form;
+};
+
+// The idle screen is whole at once, its thumbnails' places empty in their frames; the
+// thumbnails are decoded off the event thread and go in as they come, into the palette's
+// snapshot too; a picture decoded once shows at once the next time.
+TEST(IdleScreen, TheIdleScreenComesFirstAndTheThumbnailsGoInAsTheyCome) {
+  SlowThumbnails w;
+  const ColourValue background = fromQRgb(SlowThumbnails::kBackground),
+                    paste = fromQRgb(SlowThumbnails::kPaste);
+  EXPECT_EQ(w.at(850, 190), kWindowColour) << "the background's place waits";
+  EXPECT_EQ(w.at(480, 500), kWindowColour) << "the paste picture's place waits";
+  EXPECT_NE(w.at(694, 74), kWindowColour) << "in its frame";
+  EXPECT_EQ(w.at(20, 715), ColourValue(255)) << "with the palette";
+  EXPECT_EQ(snapshotPixel(w.s, 850, 190), kWindowColour);
+  settle(*w.form);
+  EXPECT_EQ(w.at(850, 190), background);
+  EXPECT_EQ(w.at(480, 700), paste);
+  EXPECT_EQ(snapshotPixel(w.s, 850, 190), background);
+  EXPECT_EQ(snapshotPixel(w.s, 480, 700), paste);
+  w.form->handle([&] { showIdleScreen(w.form->studio()); });
+  EXPECT_EQ(w.at(850, 190), background) << "decoded before: at once";
+  EXPECT_EQ(w.at(480, 700), paste);
+}
+
+// Presses go on while the thumbnails are decoded. One that comes with the colour chooser
+// open covers only the rows above the chooser, and the pick puts it back whole from the
+// snapshot; one that comes after a tool has cleared the canvas goes nowhere.
+TEST(IdleScreen, AThumbnailGoesOnlyWhereItsPlaceStillWaits) {
+  SlowThumbnails chooser;
+  chooser.press(20, 715);  // the first palette slot opens the chooser
+  ASSERT_EQ(chooser.form->studio().mode, Mode::ColourChoice);
+  const ColourValue inChooser = chooser.at(480, 680);
+  settle(*chooser.form);
+  const ColourValue paste = fromQRgb(SlowThumbnails::kPaste);
+  EXPECT_EQ(chooser.at(480, 600), paste);
+  EXPECT_EQ(chooser.at(480, 680), inChooser) << "the chooser stays whole";
+  chooser.press(24, 680);
+  ASSERT_EQ(chooser.form->studio().mode, Mode::Idle);
+  EXPECT_EQ(chooser.at(480, 680), paste) << "whole after the pick";
+
+  SlowThumbnails tool;
+  tool.form->handle([&] { startTextTool(tool.form->studio()); });
+  const ColourValue underTool = tool.at(480, 600);
+  settle(*tool.form);
+  EXPECT_EQ(tool.at(480, 600), underTool);
+  EXPECT_NE(tool.at(480, 600), paste);
 }
 
 }  // namespace

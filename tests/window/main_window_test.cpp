@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -104,9 +105,18 @@ TEST(MainWindow, HolidayOptionsShowTheHeadingOfTheirSetAsATooltip) {
   set.write("追加休日4：見出し\r\n1月\r\n");
   set.close();
   showIdleScreen(w.form->studio());
-  EXPECT_EQ(w.form->panel().optionButton(5, 4)->toolTip(), QStringLiteral("追加休日4：見出し"));
+  QRadioButton* four = w.form->panel().optionButton(5, 4);
+  EXPECT_EQ(four->toolTip(), QStringLiteral("追加休日4：見出し"));
   EXPECT_TRUE(w.form->panel().optionButton(5, 0)->toolTip().contains(
       QStringLiteral("ADDITION_HOLIDAY_00.TXT")));
+
+  // An import rewrites the set while the window runs: the tip shown next is the new heading.
+  ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+  set.write("取り込み: closing-days.ics（12日）\r\n1月\r\n");
+  set.close();
+  QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), four->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(four, &hover);
+  EXPECT_EQ(four->toolTip(), QStringLiteral("取り込み: closing-days.ics（12日）"));
 }
 
 TEST(MainWindow, PressesOnLabelsAndFramesNeverReachTheCanvas) {
