@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kCellWidth = 29, kCellHeight = 30;
 // The thumbnail's place in a cell, the number's strip under it.
-constexpr int kThumbWidth = 25, kThumbHeight = 18;
+constexpr int kThumbWidth = 25, kThumbHeight = 15;
 
 QRect cellRect(int month) {
   const int i = month - 1;
