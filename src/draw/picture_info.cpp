@@ -103,7 +103,9 @@ void thumbnailArrived(Studio& studio, const ThumbnailPlace& at, quint64 ticket,
   const float chooserTop = (kChooserRow - 1) * 16.0f;
   if (atOnce || studio.mode != Mode::ColourChoice || at.y + at.h <= chooserTop) {
     paintThumbnail(studio.canvas, at, picture.image);
-  } else {
+  } else if (at.y < chooserTop) {
+    // Only the rows above the chooser; a place wholly under it (the plan's lower cells) is
+    // left to the snapshots and to the idle screen's next layout.
     Canvas part(QSize(pixelOf(at.w), pixelOf(at.h)));
     paintThumbnail(part, {at.role, 0, 0, at.w, at.h, {}, {}}, picture.image);
     studio.canvas.paintPicture(part.image().copy(0, 0, part.width(), pixelOf(chooserTop - at.y)),
