@@ -976,9 +976,10 @@ width and height, 0 to 1000 (default: the record&apos;s, else 500,500)</translat
         <source>各月を年間計画 TMP\YEAR_PLAN.TXT の記録（写真、合わせ方、
 位置、見た目）で描く。計画にない月は今の設定で描き、
 そう標準エラーに出す</source>
-        <translation>draw each month from its entry in the year&apos;s plan TMP\YEAR_PLAN.TXT
-(its photo, fit, place and look); a month without one is
-drawn with the current settings, said on standard error</translation>
+        <translation>draw each month from its entry in the year&apos;s plan
+TMP\YEAR_PLAN.TXT (its photo, fit, place and look); a month
+without one is drawn with the current settings, said on
+standard error</translation>
     </message>
     <message>
         <source>年間計画 %1 を読めません</source>
