@@ -6,6 +6,7 @@
 
 #include "files/calendar_look_record.h"
 #include "files/fit_record.h"
+#include "files/output_record.h"
 #include "files/plan_record.h"
 #include "platform/bmp_file.h"
 #include "render/render_run.h"
@@ -47,11 +48,15 @@ struct PlanScratch : test::PlacementScene {
     return runRender(options, console, workers);
   }
 
-  // The month's picture of a run without the plan, the records set to the entry.
-  QByteArray pictureOf(const PlanEntry& e, const QString& out) {
+  void setRecords(const PlanEntry& e) {
     writeSettings(*studio, e.settings);
     writeCalendarLook(*studio, e.look);
     writePhotoFit(*studio, e.fit);
+  }
+
+  // The month's picture of a run without the plan, the records set to the entry.
+  QByteArray pictureOf(const PlanEntry& e, const QString& out) {
+    setRecords(e);
     EXPECT_EQ(run(QStringLiteral("--year %1 --month %2 --out %3")
                       .arg(e.settings.year)
                       .arg(e.settings.month)
@@ -112,10 +117,27 @@ TEST(PlanRun, EachPlannedMonthOnItsOwnPhotoPlaceAndLookTheOthersFromTheRecords) 
         << "the month not planned";
   }
 
-  // Numbered saves too, each month with its own photo.
+  ASSERT_EQ(w.run(QStringLiteral("--plan --year 2027 --months 3-5 --format pdf --out pdf")),
+            kExitOk);
+  EXPECT_TRUE(QFile::exists(w.host(QStringLiteral("pdf\\2027-03_2027-05.pdf"))));
+
+  // Numbered saves too, each month with its own photo, and so are their large pictures: the
+  // same as those of a run without the plan over the records of the entry.
+  writeOutputSize(*w.studio, QSize(640, 480));
   ASSERT_EQ(w.run(QStringLiteral("--plan --year 2027 --months 3-4")), kExitOk);
   EXPECT_EQ(w.read(QStringLiteral("BMP\\Z00002.BMP")), expectedMarch);
   EXPECT_EQ(w.read(QStringLiteral("BMP\\Z00003.BMP")), expectedApril);
+  w.setRecords(march);
+  ASSERT_EQ(w.run(QStringLiteral("--year 2027 --month 3")), kExitOk);
+  w.setRecords(april);
+  ASSERT_EQ(w.run(QStringLiteral("--year 2027 --month 4")), kExitOk);
+  const auto large = [&](int n) {
+    return w.read(QStringLiteral("BMP\\Z%1_640x480.png").arg(n, 5, 10, QLatin1Char('0')));
+  };
+  ASSERT_FALSE(large(2).isEmpty());
+  EXPECT_EQ(large(2), large(4));
+  EXPECT_EQ(large(3), large(5));
+  EXPECT_NE(large(2), large(3));
 }
 
 TEST(PlanRun, WithoutAPlanThePicturesAreThoseOfARunWithoutTheOption) {
