@@ -228,7 +228,7 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
   // The scenes the months are drawn from: the shared one, or with --plan each month's.
   std::vector<const RenderScene*> used;
   for (const RenderScene& s : plan.monthScenes) used.push_back(&s);
-  if (!options.plan) used.push_back(&scene);
+  if (used.empty()) used.push_back(&scene);
 
   // A glyph file or holiday set the settings need that is missing: the window draws without
   // it and says so; a run says so too and makes nothing.
