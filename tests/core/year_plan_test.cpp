@@ -185,6 +185,12 @@ TEST(YearPlanWindow, SavedMonthsAreShownAndAPressLoadsTheirComposition) {
   EXPECT_EQ(readListRow(*s.studio, PanelList::Month), 4) << "start-up selects May again";
   EXPECT_TRUE(s.panel.option(2, 2) && !s.panel.option(2, 1)) << "the panel shows May's size";
 
+  // The cells follow the year chosen in the list.
+  s.panel.selectRow(1, 2025 - 1800);
+  EXPECT_EQ(frame(5), colourFromParts(128, 128, 128)) << "nothing planned in 2025";
+  s.panel.selectRow(1, 2024 - 1800);
+  EXPECT_EQ(frame(5), colourOfNumber(1));
+
   // A month whose photo is gone is told and changes nothing.
   QFile::remove(s.host(kSecondPhoto));
   const QByteArray before = s.read(QStringLiteral("TMP\\VALK10.TXT"));
