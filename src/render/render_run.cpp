@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <memory>
 #include <new>
 
@@ -10,8 +9,6 @@
 #include "draw/composition.h"
 #include "files/file_ops.h"
 #include "files/fit_record.h"
-#include "files/plan_record.h"
-#include "files/year_range.h"
 #include "platform/canvas.h"
 #include "platform/headless_studio.h"
 #include "platform/pictures.h"
@@ -19,6 +16,7 @@
 #include "render/folder_output.h"
 #include "render/numbered_output.h"
 #include "render/pdf_output.h"
+#include "render/plan_scenes.h"
 #include "render/wallpaper_output.h"
 
 namespace cc {
@@ -119,81 +117,6 @@ Failure fitBase(Studio& studio, RenderScene& scene, const ScenePicture& picture,
   return {};
 }
 
-// A plan record's problem as a run tells it, naming the record and the line.
-QString planProblemLine(const PlanProblem& p) {
-  using Kind = PlanProblem::Kind;
-  const QString file = kYearPlanFile;
-  switch (p.kind) {
-    case Kind::None:
-      return {};
-    case Kind::Unreadable:
-      return QCoreApplication::translate("calcanvas-render", "年間計画 %1 を読めません").arg(file);
-    case Kind::CutShort:
-      return QCoreApplication::translate("calcanvas-render",
-                                         "年間計画 %1 の %2 行目: 途中で切れています")
-          .arg(file)
-          .arg(p.line);
-    case Kind::Garbled:
-      return QCoreApplication::translate("calcanvas-render",
-                                         "年間計画 %1 の %2 行目: 数字の並びが崩れています")
-          .arg(file)
-          .arg(p.line);
-    case Kind::YearOutside:
-      return QCoreApplication::translate("calcanvas-render",
-                                         "年間計画 %1 の %2 行目: 年 %3 が %4〜%5 の外です")
-          .arg(file)
-          .arg(p.line)
-          .arg(p.value)
-          .arg(kFirstYear)
-          .arg(kLastYear);
-    case Kind::MonthOutside:
-      return QCoreApplication::translate("calcanvas-render",
-                                         "年間計画 %1 の %2 行目: 月 %3 が 1〜12 の外です")
-          .arg(file)
-          .arg(p.line)
-          .arg(p.value);
-    case Kind::ValueOutside:
-      return QCoreApplication::translate("calcanvas-render",
-                                         "年間計画 %1 の %2 行目: 値 %3 が取れる範囲の外です")
-          .arg(file)
-          .arg(p.line)
-          .arg(p.value);
-    case Kind::EmptyPath:
-      return QCoreApplication::translate("calcanvas-render",
-                                         "年間計画 %1 の %2 行目: 背景画のパスが空です")
-          .arg(file)
-          .arg(p.line);
-  }
-  return {};
-}
-
-// --plan: each month's scene from its entry, or the shared scene for a month the plan leaves
-// out (told). A plan record that cannot be read, or an entry whose background is gone,
-// stops the run before anything is written.
-Failure planMonthScenes(Studio& studio, RenderPlan& plan, const RenderOptions& options) {
-  const YearPlan year = readYearPlan(studio);
-  if (year.problem) return {kExitBadSettings, planProblemLine(year.problem)};
-  for (const YearMonth& when : plan.months) {
-    const PlanEntry* entry = year.find(when.year, when.month);
-    if (!entry) {
-      plan.notes << QCoreApplication::translate("calcanvas-render",
-                                                "%1: 年間計画にないので今の設定で描きます")
-                        .arg(monthName(when));
-      plan.monthScenes.push_back(plan.scene);
-      continue;
-    }
-    RenderScene scene{studio.dir, entry->settings, entry->look, {}, {}, 0, entry->fit};
-    applyOverrides(scene, options);
-    if (!QFileInfo(studio.dir.host(scene.settings.backgroundPath)).isFile())
-      return {kExitBadBackground,
-              QCoreApplication::translate("calcanvas-render",
-                                          "%1: 年間計画の背景画 %2 がありません（%3）")
-                  .arg(monthName(when), scene.settings.backgroundPath, kYearPlanFile)};
-    plan.monthScenes.push_back(std::move(scene));
-  }
-  return {};
-}
-
 RunGeometry geometryOf(const RenderOptions& options, const RenderPlan& plan) {
   RunGeometry g;
   g.pdf = options.format == PictureFormat::Pdf;
@@ -223,8 +146,11 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
   const MonthChoice choice = chooseMonths(options, scene.settings);
   if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
   plan.months = choice.months;
-  if (options.plan)
-    if (const Failure f = planMonthScenes(studio, plan, options)) return fail(f);
+  if (options.plan) {
+    if (const Failure f = planMonthScenes(studio, scene, plan.months, plan.monthScenes, plan.notes))
+      return fail(f);
+    for (RenderScene& s : plan.monthScenes) applyOverrides(s, options);
+  }
   // The scenes the months are drawn from: the shared one, or with --plan each month's.
   std::vector<const RenderScene*> used;
   for (const RenderScene& s : plan.monthScenes) used.push_back(&s);
