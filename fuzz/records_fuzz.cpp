@@ -14,6 +14,7 @@
 #include "files/output_record.h"
 #include "files/paste_record.h"
 #include "files/picture_records.h"
+#include "files/plan_record.h"
 #include "files/selector_record.h"
 #include "files/settings_record.h"
 #include "files/text_record.h"
@@ -31,6 +32,12 @@ template <auto read, auto write, auto... after>
 void rewrite(Studio& studio) {
   write(studio, read(studio));
   (after(studio), ...);
+}
+
+// The plan's entries, each put back into the record as a save puts it.
+void rewritePlan(Studio& studio) {
+  const YearPlan plan = readYearPlan(studio);
+  for (const auto& [key, entry] : plan.entries) recordPlanEntry(studio, entry);
 }
 
 struct Reader {
@@ -56,6 +63,7 @@ const std::vector<Reader>& readers() {
       {QStringLiteral("TMP\\COLORA_BAN.TXT"), rewrite<readChosenSlot, writeChosenSlot>},
       {QStringLiteral("TMP\\CALE_EX_VAL.TXT"), rewrite<readCalendarLook, writeCalendarLook>},
       {QStringLiteral("TMP\\OUTPUT_VAL.TXT"), rewrite<readOutputSize, writeOutputSize>},
+      {kYearPlanFile, rewritePlan},
   };
   return all;
 }

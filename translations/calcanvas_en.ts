@@ -972,6 +972,51 @@ width and height, 0 to 1000 (default: the record&apos;s, else 500,500)</translat
         <source>--orientation は --size a4, a3, letter と一緒に使ってください（幅x高さはそのまま縦長にできます）</source>
         <translation>use --orientation with --size a4, a3 or letter (a WxH may be upright as it is)</translation>
     </message>
+    <message>
+        <source>各月を年間計画 TMP\YEAR_PLAN.TXT の記録（写真、合わせ方、
+位置、見た目）で描く。計画にない月は今の設定で描き、
+そう標準エラーに出す</source>
+        <translation>draw each month from its entry in the year&apos;s plan
+TMP\YEAR_PLAN.TXT (its photo, fit, place and look); a month
+without one is drawn with the current settings, said on
+standard error</translation>
+    </message>
+    <message>
+        <source>年間計画 %1 を読めません</source>
+        <translation>the year&apos;s plan %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>年間計画 %1 の %2 行目: 途中で切れています</source>
+        <translation>the year&apos;s plan %1, line %2: cut short</translation>
+    </message>
+    <message>
+        <source>年間計画 %1 の %2 行目: 数字の並びが崩れています</source>
+        <translation>the year&apos;s plan %1, line %2: the numbers are broken</translation>
+    </message>
+    <message>
+        <source>年間計画 %1 の %2 行目: 年 %3 が %4〜%5 の外です</source>
+        <translation>the year&apos;s plan %1, line %2: the year %3 is outside %4 to %5</translation>
+    </message>
+    <message>
+        <source>年間計画 %1 の %2 行目: 月 %3 が 1〜12 の外です</source>
+        <translation>the year&apos;s plan %1, line %2: the month %3 is outside 1 to 12</translation>
+    </message>
+    <message>
+        <source>年間計画 %1 の %2 行目: 値 %3 が取れる範囲の外です</source>
+        <translation>the year&apos;s plan %1, line %2: the value %3 is out of range</translation>
+    </message>
+    <message>
+        <source>年間計画 %1 の %2 行目: 背景画のパスが空です</source>
+        <translation>the year&apos;s plan %1, line %2: the background&apos;s path is empty</translation>
+    </message>
+    <message>
+        <source>%1: 年間計画にないので今の設定で描きます</source>
+        <translation>%1: not in the year&apos;s plan, drawn with the current settings</translation>
+    </message>
+    <message>
+        <source>%1: 年間計画の背景画 %2 がありません（%3）</source>
+        <translation>%1: the planned background %2 is missing (%3)</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-start</name>

@@ -55,7 +55,11 @@ struct ThumbnailPlace {
   PictureRole role;
   float x, y, w, h;
   std::function<void(Canvas&)> over;  // drawn over the thumbnail, wherever it is painted
-  std::size_t area() const { return role == PictureRole::Background ? 0 : 1; }
+  std::optional<std::size_t> slot;    // the pending area, when not the role's own
+  std::size_t area() const {
+    if (slot) return *slot;
+    return role == PictureRole::Background ? 0 : 1;
+  }
   QSize size() const { return {pixelOf(w), pixelOf(h)}; }
 };
 
@@ -99,9 +103,11 @@ void thumbnailArrived(Studio& studio, const ThumbnailPlace& at, quint64 ticket,
   const float chooserTop = (kChooserRow - 1) * 16.0f;
   if (atOnce || studio.mode != Mode::ColourChoice || at.y + at.h <= chooserTop) {
     paintThumbnail(studio.canvas, at, picture.image);
-  } else {
+  } else if (at.y < chooserTop) {
+    // Only the rows above the chooser; a place wholly under it (the plan's lower cells) is
+    // left to the snapshots and to the idle screen's next layout.
     Canvas part(QSize(pixelOf(at.w), pixelOf(at.h)));
-    paintThumbnail(part, {at.role, 0, 0, at.w, at.h, {}}, picture.image);
+    paintThumbnail(part, {at.role, 0, 0, at.w, at.h, {}, {}}, picture.image);
     studio.canvas.paintPicture(part.image().copy(0, 0, part.width(), pixelOf(chooserTop - at.y)),
                                at.x, at.y, at.w, chooserTop - at.y);
   }
@@ -205,9 +211,13 @@ void printCaption(Canvas& canvas, const QString& title, const QString& path,
 void backgroundArea(Studio& studio, const QString& name) {
   const QRect t = kBackgroundThumbnail;
   const ShownSize size = shownSize(studio, name);
-  ThumbnailPlace at{PictureRole::Background,        static_cast<float>(t.left()),
-                    static_cast<float>(t.top()),    static_cast<float>(t.width()),
-                    static_cast<float>(t.height()), {}};
+  ThumbnailPlace at{PictureRole::Background,
+                    static_cast<float>(t.left()),
+                    static_cast<float>(t.top()),
+                    static_cast<float>(t.width()),
+                    static_cast<float>(t.height()),
+                    {},
+                    {}};
   // With fill the thumbnail shows what the canvas will, over the picture whenever it comes.
   if (const PhotoFit fit = readPhotoFit(studio); fit.mode == FitMode::Fill && size.usable())
     at.over = [size, fit](Canvas& canvas) { outlineFillWindow(canvas, size, fit); };
@@ -234,7 +244,7 @@ void pasteArea(Studio& studio, const QString& name) {
   const auto scaled = [s](float v) { return static_cast<float>(std::floor(double(v * s) + 0.5)); };
   const float tw = scaled(w), th = scaled(h);
   if (size.usable())
-    thumbnail(studio, name, {PictureRole::Paste, 438, 388, tw, th, {}});
+    thumbnail(studio, name, {PictureRole::Paste, 438, 388, tw, th, {}, {}});
   else
     studio.thumbnails.areas[1].drop();
   raisedFrame(studio.canvas, 430, 380, 430 + tw + 16, 380 + th + 16, 8);
@@ -246,6 +256,17 @@ void pasteArea(Studio& studio, const QString& name) {
 }
 
 }  // namespace
+
+void drawThumbnail(Studio& studio, std::size_t area, const QString& path, const QRect& place) {
+  thumbnail(studio, path,
+            {PictureRole::Background,
+             static_cast<float>(place.left()),
+             static_cast<float>(place.top()),
+             static_cast<float>(place.width()),
+             static_cast<float>(place.height()),
+             {},
+             area});
+}
 
 void drawPictureInfo(Studio& studio, PictureRole role, const QString& path) {
   if (role == PictureRole::Background)

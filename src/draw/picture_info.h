@@ -28,6 +28,10 @@ std::optional<QPoint> thumbnailFocus(QPointF press);
 // shows.
 void drawPictureInfo(Studio& studio, PictureRole role, const QString& path);
 
+// A picture stretched into `place` (over white), decoded off the event thread as the two
+// areas' thumbnails are, in the pending area `area` of the studio's thumbnails.
+void drawThumbnail(Studio& studio, std::size_t area, const QString& path, const QRect& place);
+
 // A picture path as a caption shows it in `width` pixels of caption type: whole when it
 // fits, else with the middle of its folders left out ("…"); the file name stays whole.
 QString shownPicturePath(Canvas& canvas, const QString& path, int width);

@@ -51,11 +51,11 @@ struct FileTrouble {
   }
 };
 
-// Thumbnails of the idle screen whose pictures are decoded off the event thread. Each of the
-// two picture areas keeps the ticket of its latest request (0 when none waits), whether its
-// decoding is still wanted (shared with the decoding, which skips what is no longer
-// wanted), and the snapshots taken while it waited: they hold its empty place and get the
-// thumbnail too.
+// Thumbnails of the idle screen whose pictures are decoded off the event thread. Each area
+// (the background, the paste picture, then the twelve months of the year's plan) keeps the ticket
+// of its latest request (0 when none waits), whether its decoding is still wanted (shared with the
+// decoding, which skips what is no longer wanted), and the snapshots taken while it waited: they
+// hold its empty place and get the thumbnail too.
 struct PendingThumbnails {
   struct Area {
     quint64 ticket = 0;
@@ -67,7 +67,8 @@ struct PendingThumbnails {
       *this = {};
     }
   };
-  std::array<Area, 2> areas;
+  static constexpr std::size_t kPlanArea = 2;  // January's; December's is kPlanArea + 11
+  std::array<Area, kPlanArea + 12> areas;
   quint64 issued = 0;
 
   // The canvas was cleared: no thumbnail goes onto it any more.

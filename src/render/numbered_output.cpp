@@ -15,8 +15,9 @@
 
 namespace cc {
 
-NumberedOutput::NumberedOutput(Studio& studio, const RenderScene& scene, int workers)
-    : studio_(studio), scene_(scene), workers_(workers) {}
+NumberedOutput::NumberedOutput(Studio& studio, const RenderScene& scene, int workers,
+                               const std::vector<RenderScene>* monthScenes)
+    : studio_(studio), scene_(scene), workers_(workers), monthScenes_(monthScenes) {}
 
 Failure NumberedOutput::begin(const std::vector<YearMonth>& months, std::vector<MonthJob>& jobs) {
   for (std::size_t i = 0; i < months.size(); ++i)
@@ -53,34 +54,53 @@ OutputStep NumberedOutput::finish() {
   const QSize size = readOutputSize(studio_);
   if (!writesLargePicture(size) || numbered_.empty()) return {};
   const WorkDir& dir = scene_.dir;
-  const LoadedPicture background = fittedBackground(
-      studio_.pictures, sharpBackground(dir.host(scene_.settings.backgroundPath), size), size,
-      scene_.fit);
-  if (!background.ok()) return {{}, {}, {}, {kExitWriteFailed, background.error}};
-  const QImage& base = background.image;
   const OutputScale scale = OutputScale::forOutput(size);
-  // Every month was drawn already with these settings and data, so it passes their checks.
-  const auto largeMonth = [&](std::size_t i) {
-    CalendarSettings s = scene_.settings;
+  // Month i over `base`, with its scene's settings and data: every month was drawn already
+  // with them, so it passes their checks.
+  const auto largeMonth = [&](std::size_t i, const RenderScene& scene, const QImage& base) {
+    CalendarSettings s = scene.settings;
     s.year = static_cast<std::int16_t>(numbered_[i].first.year);
     s.month = static_cast<std::int16_t>(numbered_[i].first.month);
-    const PreparedMonth month = prepareMonth(dir, s, scene_.look);
+    const PreparedMonth month = prepareMonth(dir, s, scene.look);
     Canvas canvas(size);
     drawCalendarComposition(canvas, base, s, month.extras, scale);
     return canvas.image();
   };
-  std::vector<Outcome> outcomes(numbered_.size());
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i = next++; i < numbered_.size(); i = next++)
-      outcomes[i] = writeLargePicture(dir, numbered_[i].second,
-                                      {size, outputDpi(size), [&] { return largeMonth(i); }});
+  const auto backgroundOf = [&](const RenderScene& scene) {
+    return fittedBackground(studio_.pictures,
+                            sharpBackground(dir.host(scene.settings.backgroundPath), size), size,
+                            scene.fit);
   };
-  std::vector<std::thread> helpers;
-  for (int k = 1; k < std::min<int>(workers_, static_cast<int>(numbered_.size())); ++k)
-    helpers.emplace_back(work);
-  work();
-  for (std::thread& t : helpers) t.join();
+  std::vector<Outcome> outcomes(numbered_.size());
+  if (monthScenes_ && !monthScenes_->empty()) {
+    // A background of its own for each month, made in turn.
+    for (std::size_t i = 0; i < numbered_.size(); ++i) {
+      const RenderScene& scene = (*monthScenes_)[i];
+      const LoadedPicture background = backgroundOf(scene);
+      if (!background.ok()) {
+        outcomes[i] = Outcome{background.error};
+        continue;
+      }
+      outcomes[i] = writeLargePicture(
+          dir, numbered_[i].second,
+          {size, outputDpi(size), [&] { return largeMonth(i, scene, background.image); }});
+    }
+  } else {
+    const LoadedPicture background = backgroundOf(scene_);
+    if (!background.ok()) return {{}, {}, {}, {kExitWriteFailed, background.error}};
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+      for (std::size_t i = next++; i < numbered_.size(); i = next++)
+        outcomes[i] = writeLargePicture(
+            dir, numbered_[i].second,
+            {size, outputDpi(size), [&] { return largeMonth(i, scene_, background.image); }});
+    };
+    std::vector<std::thread> helpers;
+    for (int k = 1; k < std::min<int>(workers_, static_cast<int>(numbered_.size())); ++k)
+      helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+  }
   OutputStep step;
   for (std::size_t i = 0; i < numbered_.size(); ++i) {
     const QString target = dir.host(largePictureName(numbered_[i].second, size));

@@ -271,6 +271,11 @@ QString applyWallpaper(Parse& p, const QString&) {
   return {};
 }
 
+QString applyPlan(Parse& p, const QString&) {
+  p.parsed.options.plan = true;
+  return {};
+}
+
 QString applyQuiet(Parse& p, const QString&) {
   p.parsed.options.quiet = true;
   return {};
@@ -396,6 +401,13 @@ std::vector<OptionRow> runRows() {
                                    "YYYY-MM_幅x高さ_番号.png を書き（既定: 今月、画面の大きさ）、\n"
                                    "最後の一枚を今のデスクトップ（XDG_CURRENT_DESKTOP）の壁紙に\n"
                                    "する。このフォルダの自分の画像は新しい３枚だけ残す")},
+      {{"plan"},
+       "",
+       applyPlan,
+       QCoreApplication::translate("calcanvas-render",
+                                   "各月を年間計画 TMP\\YEAR_PLAN.TXT の記録（写真、合わせ方、\n"
+                                   "位置、見た目）で描く。計画にない月は今の設定で描き、\n"
+                                   "そう標準エラーに出す")},
       {{"quiet", "q"},
        "",
        applyQuiet,

@@ -59,6 +59,9 @@ struct RenderOptions {
   // given.
   std::optional<FitMode> fit;
   std::optional<QPoint> focus;
+  // Each month from its entry in TMP\YEAR_PLAN.TXT (its own background, fit, place and
+  // look); a month without one from the records, as without it.
+  bool plan = false;
 };
 
 // The pixels of a paper at a resolution, landscape or upright; invalid for a kind that is

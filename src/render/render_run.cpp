@@ -16,6 +16,7 @@
 #include "render/folder_output.h"
 #include "render/numbered_output.h"
 #include "render/pdf_output.h"
+#include "render/plan_scenes.h"
 #include "render/wallpaper_output.h"
 
 namespace cc {
@@ -31,18 +32,106 @@ CalendarSettings settingsWithoutWriting(Studio& studio) {
 }
 
 // What a run renders: the scene every month shares, the months, the output's size and,
-// for a PDF, its page.
+// for a PDF, its page. With --plan each month has a scene of its own (its background fitted
+// only when the month is drawn), the shared one serving the months the plan leaves out.
 struct RenderPlan {
   RenderScene scene;
   std::vector<YearMonth> months;
   QSize pixels;
   PdfPageLayout page;
   Failure failure;
+  std::vector<RenderScene> monthScenes;  // --plan only: one a month
+  QStringList notes;                     // --plan: the months drawn with the settings
 };
+
+// Where the scenes' backgrounds land: the canvas the months are drawn on and its place on
+// the output.
+struct RunGeometry {
+  QSize canvasSize;
+  QSize pixels;
+  bool pdf = false;
+  PdfPageLayout page;
+  int dpi = 0;
+};
+
+void applyOverrides(RenderScene& scene, const RenderOptions& options) {
+  if (options.weekStart) scene.look.weekStart = static_cast<std::int16_t>(*options.weekStart);
+  if (options.saturdayColour) scene.look.saturdayColour = *options.saturdayColour;
+  if (options.yearStyle) scene.look.yearStyle = static_cast<std::int16_t>(*options.yearStyle);
+  if (options.fit) scene.fit.mode = *options.fit;
+  if (options.focus) {
+    scene.fit.focusX = options.focus->x();
+    scene.fit.focusY = options.focus->y();
+  }
+}
+
+// The scene's background: its size, and the whole picture where the size comes from it.
+// Stretch decodes the whole picture, which tells its size; fill and whole decode only what
+// the output needs once its size is known, so the size comes from the picture's header
+// (from the whole picture where the header tells none).
+struct ScenePicture {
+  LoadedPicture whole;
+  QSize size;
+  Failure failure;
+};
+
+ScenePicture pictureOf(Studio& studio, const RenderScene& scene) {
+  ScenePicture p;
+  const QString host = scene.dir.host(scene.settings.backgroundPath);
+  const bool stretch = scene.fit.mode == FitMode::Stretch;
+  p.size = stretch ? QSize() : Pictures::naturalSize(host);
+  if (p.size.isEmpty()) {
+    p.whole = studio.pictures.load(host);
+    if (!p.whole.ok()) {
+      p.failure = {kExitBadBackground, p.whole.error};
+      return p;
+    }
+    p.size = p.whole.image.size();
+  }
+  return p;
+}
+
+// The background decoded once and fitted once to the output (with its bleed); every month
+// of the scene starts from a copy of it.
+Failure fitBase(Studio& studio, RenderScene& scene, const ScenePicture& picture,
+                const RunGeometry& at) {
+  const QSize canvasSize = at.canvasSize;
+  try {
+    if (scene.fit.mode == FitMode::Stretch) {
+      scene.base = backgroundForOutput(picture.whole.image, canvasSize);
+    } else {
+      const LoadedPicture fitted = fittedBackground(
+          studio.pictures, scene.dir.host(scene.settings.backgroundPath), canvasSize, scene.fit);
+      if (!fitted.ok()) return {kExitBadBackground, fitted.error};
+      scene.base = fitted.image;
+    }
+  } catch (const std::bad_alloc&) {
+    scene.base = QImage();
+  }
+  if (scene.base.isNull()) return {kExitWriteFailed, pictureMemoryMessage(canvasSize)};
+  if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
+    scene.scale = OutputScale::forOutput(at.pixels);
+    scene.scale.originX = scene.scale.originY = at.pdf ? at.page.bleedPixels() : 0;
+  }
+  scene.dpi = at.dpi;
+  return {};
+}
+
+RunGeometry geometryOf(const RenderOptions& options, const RenderPlan& plan) {
+  RunGeometry g;
+  g.pdf = options.format == PictureFormat::Pdf;
+  g.page = plan.page;
+  g.pixels = plan.pixels;
+  g.canvasSize = g.pdf ? plan.page.picturePixels() : plan.pixels;
+  if (options.dpiGiven || paperPixels(options.size, options.dpi).isValid()) g.dpi = options.dpi;
+  return g;
+}
 
 RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
   const WorkDir& dir = studio.dir;
   RenderPlan plan{{dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}, {}, 0, {}},
+                  {},
+                  {},
                   {},
                   {},
                   {},
@@ -52,37 +141,36 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
     return plan;
   };
   RenderScene& scene = plan.scene;
-  if (options.weekStart) scene.look.weekStart = static_cast<std::int16_t>(*options.weekStart);
-  if (options.saturdayColour) scene.look.saturdayColour = *options.saturdayColour;
-  if (options.yearStyle) scene.look.yearStyle = static_cast<std::int16_t>(*options.yearStyle);
+  scene.fit = readPhotoFit(studio);
+  applyOverrides(scene, options);
   const MonthChoice choice = chooseMonths(options, scene.settings);
   if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
   plan.months = choice.months;
+  if (options.plan) {
+    if (const Failure f = planMonthScenes(studio, scene, plan.months, plan.monthScenes, plan.notes))
+      return fail(f);
+    for (RenderScene& s : plan.monthScenes) applyOverrides(s, options);
+  }
+  // The scenes the months are drawn from: the shared one, or with --plan each month's.
+  std::vector<const RenderScene*> used;
+  for (const RenderScene& s : plan.monthScenes) used.push_back(&s);
+  if (used.empty()) used.push_back(&scene);
 
   // A glyph file or holiday set the settings need that is missing: the window draws without
   // it and says so; a run says so too and makes nothing.
-  if (const std::vector<MissingData> missing = missingMonthData(dir, scene.settings);
-      !missing.empty())
-    return fail({kExitBadSettings, missing.front().message});
-  scene.fit = readPhotoFit(studio);
-  if (options.fit) scene.fit.mode = *options.fit;
-  if (options.focus) {
-    scene.fit.focusX = options.focus->x();
-    scene.fit.focusY = options.focus->y();
+  for (const RenderScene* s : used)
+    if (const std::vector<MissingData> missing = missingMonthData(dir, s->settings);
+        !missing.empty())
+      return fail({kExitBadSettings, missing.front().message});
+  // Every background is read before anything is written; the first month's gives the size
+  // of --size picture.
+  std::vector<ScenePicture> pictures;
+  for (const RenderScene* s : used) {
+    pictures.push_back(pictureOf(studio, *s));
+    if (pictures.back().failure) return fail(pictures.back().failure);
+    if (options.plan) pictures.back().whole = {};  // decoded again (from the cache) when drawn
   }
-  // Stretch decodes the whole picture, which tells its size; fill and whole decode only what
-  // the output needs once its size is known, so the size comes from the picture's header
-  // (from the whole picture where the header tells none).
-  const QString backgroundHost = dir.host(scene.settings.backgroundPath);
-  const bool stretch = scene.fit.mode == FitMode::Stretch;
-  LoadedPicture whole;
-  QSize pictureSize = stretch ? QSize() : Pictures::naturalSize(backgroundHost);
-  if (pictureSize.isEmpty()) {
-    whole = studio.pictures.load(backgroundHost);
-    if (!whole.ok()) return fail({kExitBadBackground, whole.error});
-    pictureSize = whole.image.size();
-  }
-  const ResolvedSize size = resolveOutputSize(options, screen, pictureSize);
+  const ResolvedSize size = resolveOutputSize(options, screen, pictures.front().size);
   if (!size.error.isEmpty()) return fail({kExitBadArguments, size.error});
   plan.pixels = size.pixels;
 
@@ -91,27 +179,9 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
   if (pdf)
     if (const QString problem = pdfPageProblem(plan.page); !problem.isEmpty())
       return fail({kExitBadArguments, problem});
-  // The background is decoded once and fitted once to the output (with its bleed); every
-  // month starts from a copy of it.
-  const QSize canvasSize = pdf ? plan.page.picturePixels() : size.pixels;
-  try {
-    if (stretch) {
-      scene.base = backgroundForOutput(whole.image, canvasSize);
-    } else {
-      const LoadedPicture fitted =
-          fittedBackground(studio.pictures, backgroundHost, canvasSize, scene.fit);
-      if (!fitted.ok()) return fail({kExitBadBackground, fitted.error});
-      scene.base = fitted.image;
-    }
-  } catch (const std::bad_alloc&) {
-    scene.base = QImage();
-  }
-  if (scene.base.isNull()) return fail({kExitWriteFailed, pictureMemoryMessage(canvasSize)});
-  if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
-    scene.scale = OutputScale::forOutput(size.pixels);
-    scene.scale.originX = scene.scale.originY = pdf ? plan.page.bleedPixels() : 0;
-  }
-  if (options.dpiGiven || paperPixels(options.size, options.dpi).isValid()) scene.dpi = options.dpi;
+  if (options.plan) return plan;  // each month's background is fitted when it is drawn
+  if (const Failure f = fitBase(studio, scene, pictures.front(), geometryOf(options, plan)))
+    return fail(f);
   return plan;
 }
 
@@ -122,14 +192,15 @@ class RenderRun {
       : options_(options), console_(console), workers_(workers), studio_(dialogs_, panel_, dir) {}
 
   int go(QSize screen) {
-    const RenderPlan plan = planRun(options_, studio_, screen);
+    RenderPlan plan = planRun(options_, studio_, screen);
     if (plan.failure) return console_.report(plan.failure);
+    for (const QString& note : plan.notes) console_.error(note);
     // Siblings of runs that were killed go first (only ours, only of ended processes).
     removeDeadSiblings(studio_.dir.host(QStringLiteral("BMP")));
     const std::unique_ptr<RenderOutput> output = makeOutput(plan);
     std::vector<MonthJob> jobs;
     if (const Failure f = output->begin(plan.months, jobs)) return console_.report(f);
-    if (const Failure f = renderMonths(plan.scene, jobs, *output)) return console_.report(f);
+    if (const Failure f = renderMonths(plan, jobs, *output)) return console_.report(f);
     console_.progress(QString());
     const OutputStep last = output->finish();
     tell(last);
@@ -140,7 +211,7 @@ class RenderRun {
   std::unique_ptr<RenderOutput> makeOutput(const RenderPlan& plan) {
     if (options_.wallpaper) return std::make_unique<WallpaperOutput>(plan.pixels);
     if (options_.out.isEmpty())
-      return std::make_unique<NumberedOutput>(studio_, plan.scene, workers_);
+      return std::make_unique<NumberedOutput>(studio_, plan.scene, workers_, &plan.monthScenes);
     if (options_.format == PictureFormat::Pdf)
       return std::make_unique<PdfOutput>(options_.out, plan.page);
     return std::make_unique<FolderOutput>(options_.out, options_.format);
@@ -148,13 +219,31 @@ class RenderRun {
 
   // Each picture is written to a sibling of its file by a worker (named after this
   // process, so runs beside each other never share one), or comes back whole, and goes to
-  // the output in month order. On a failure the workers stop and no sibling is left.
-  Failure renderMonths(const RenderScene& scene, const std::vector<MonthJob>& jobs,
-                       RenderOutput& output) {
-    auto renderer = std::make_unique<MonthRenderer>(scene, jobs, options_.format, workers_);
+  // the output in month order. On a failure the workers stop and no sibling is left. With
+  // --plan each month is drawn from its own scene, its background fitted just before.
+  Failure renderMonths(RenderPlan& plan, const std::vector<MonthJob>& jobs, RenderOutput& output) {
+    const bool perMonth = options_.plan;
+    std::unique_ptr<MonthRenderer> renderer;
+    if (!perMonth)
+      renderer = std::make_unique<MonthRenderer>(plan.scene, jobs, options_.format, workers_);
+    const RunGeometry geometry = geometryOf(options_, plan);
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-      const RenderedMonth month = renderer->take(i, studio_, dialogs_);
-      Failure failure = tellNotes(jobs[i].when, month);
+      Failure failure;
+      RenderedMonth month;
+      if (perMonth) {
+        renderer.reset();
+        if (i > 0) plan.monthScenes[i - 1].base = QImage();  // one background at a time
+        RenderScene& scene = plan.monthScenes[i];
+        failure = fitBase(studio_, scene, pictureOf(studio_, scene), geometry);
+        if (!failure) {
+          renderer = std::make_unique<MonthRenderer>(scene, std::vector<MonthJob>{jobs[i]},
+                                                     options_.format, workers_);
+          month = renderer->take(0, studio_, dialogs_);
+        }
+      } else {
+        month = renderer->take(i, studio_, dialogs_);
+      }
+      if (!failure) failure = tellNotes(jobs[i].when, month);
       if (!failure) {
         const OutputStep step = output.month(i, month);
         tell(step);
@@ -170,6 +259,7 @@ class RenderRun {
         return failure;
       }
     }
+    if (perMonth && !plan.monthScenes.empty()) plan.monthScenes.back().base = QImage();
     return {};
   }
 

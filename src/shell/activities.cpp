@@ -2,6 +2,7 @@
 
 #include "draw/snapshots.h"
 #include "shell/photo_fit_handlers.h"
+#include "shell/plan_handlers.h"
 #include "tools/button_text_tool.h"
 #include "tools/calendar_placement.h"
 #include "tools/palette_tool.h"
@@ -13,10 +14,12 @@ namespace cc {
 namespace {
 
 // Idle: with fill chosen, a press on the background thumbnail sets the focus (the idle
-// screen laid out again shows its window); otherwise the palette takes the press (a slot
+// screen laid out again shows its window); a press on a planned month's cell loads that
+// month; otherwise the palette takes the press (a slot
 // opens the chooser), and any other press shows the colour under it.
 Mode idlePress(Studio& studio, QPointF press) {
   if (pressFocus(studio, press)) return Mode::Idle;
+  if (pressPlanCell(studio, press)) return Mode::Idle;
   const Mode next = palettePress(studio, press);
   showColourUnderPress(studio, press, next);
   return next;

@@ -8,6 +8,7 @@
 #include "files/settings_record.h"
 #include "files/text_split.h"
 #include "tools/preview.h"
+#include "tools/year_plan.h"
 
 namespace cc {
 
@@ -106,6 +107,8 @@ void onListClick(Studio& studio, int list) {
   writeSettings(studio, s);
   writeListRow(studio, which, row);
   showPreview(studio);
+  // The plan's cells follow the year chosen.
+  if (which == PanelList::Year && !studio.startingUp) showYearPlan(studio);
 }
 
 void onOutputSizeChoice(Studio& studio) {

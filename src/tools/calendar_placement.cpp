@@ -11,6 +11,7 @@
 #include "tools/panel_layout.h"
 #include "tools/picture_paths.h"
 #include "tools/tool_steps.h"
+#include "tools/year_plan.h"
 
 namespace cc {
 namespace {
@@ -91,6 +92,8 @@ Mode placingPress(Studio& studio, QPointF press) {
              writeSettings(studio, s);
            },
        .status = [&] { showPlacing(studio.canvas); },
+       // The month saved becomes the month's entry in the plan of the year.
+       .saved = [&] { recordSavedMonth(studio, s); },
        .large = [&] { return largePictureOf(studio, calendarComposition(studio, s)); }});
 }
 

@@ -11,6 +11,7 @@
 #include "tools/palette_tool.h"
 #include "tools/picture_paths.h"
 #include "tools/preview.h"
+#include "tools/year_plan.h"
 
 namespace cc {
 namespace {
@@ -113,6 +114,7 @@ void layOutIdleScreen(Studio& studio, bool snapshotFirst) {
       5, [dir = studio.dir](int n) { return holidaySetTip(dir, static_cast<std::int16_t>(n)); });
   showOutputSize(studio);
   showPhotoFit(studio);
+  showYearPlan(studio);
 }
 
 void showOutputSize(Studio& studio) {
