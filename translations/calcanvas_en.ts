@@ -972,6 +972,26 @@ width and height, 0 to 1000 (default: the record&apos;s, else 500,500)</translat
         <source>--orientation は --size a4, a3, letter と一緒に使ってください（幅x高さはそのまま縦長にできます）</source>
         <translation>use --orientation with --size a4, a3 or letter (a WxH may be upright as it is)</translation>
     </message>
+    <message>
+        <source>--events は on か off です: %1</source>
+        <translation>--events is on or off: %1</translation>
+    </message>
+    <message>
+        <source>--week-numbers は on か off です: %1</source>
+        <translation>--week-numbers is on or off: %1</translation>
+    </message>
+    <message>
+        <source>週の左に ISO 8601 の週番号を書く（既定: TMP\EVENTS_VAL.TXT
+の設定）</source>
+        <translation>ISO 8601 week numbers left of the weeks (default: as
+TMP\EVENTS_VAL.TXT says)</translation>
+    </message>
+    <message>
+        <source>DATA\EVENTS.TXT の予定の日に印を付け、大きな絵では
+題名も書く（既定: TMP\EVENTS_VAL.TXT の設定）</source>
+        <translation>mark the days of DATA\EVENTS.TXT, with their titles in large
+pictures (default: as TMP\EVENTS_VAL.TXT says)</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-start</name>

@@ -55,6 +55,9 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
   if (options.weekStart) scene.look.weekStart = static_cast<std::int16_t>(*options.weekStart);
   if (options.saturdayColour) scene.look.saturdayColour = *options.saturdayColour;
   if (options.yearStyle) scene.look.yearStyle = static_cast<std::int16_t>(*options.yearStyle);
+  if (options.events) scene.look.marks.events = static_cast<std::int16_t>(*options.events);
+  if (options.weekNumbers)
+    scene.look.marks.weekNumbers = static_cast<std::int16_t>(*options.weekNumbers);
   const MonthChoice choice = chooseMonths(options, scene.settings);
   if (!choice.error.isEmpty()) return fail({kExitBadSettings, choice.error});
   plan.months = choice.months;
