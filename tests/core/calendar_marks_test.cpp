@@ -35,17 +35,19 @@ CalendarLook marked(std::int16_t events, std::int16_t weekNumbers, std::int16_t 
   return look;
 }
 
-// Where the month at canvas point (50, 40) of size step 2, frame 16 lands on a picture.
+// Where the month at canvas point (50, 40) with frame 16 lands on a picture.
 struct Layout {
   OutputScale scale;
   float week = 0;  // the week-number column
+  int size = 2;    // the size step
   double k() const { return scale.s; }
-  double gridX() const { return scale.x(50) + 10 * k() + scale.width(16) + week; }
-  double gridY() const { return scale.y(40) + 90 * k() + scale.width(16); }
+  double u() const { return size * k(); }
+  double gridX() const { return scale.x(50) + 5 * u() + scale.width(16) + week; }
+  double gridY() const { return scale.y(40) + 45 * u() + scale.width(16); }
   // The cell of grid column c, row r, reaching `below` pixels into the row under it.
   QRect cell(int c, int r, double below = 0) const {
-    const double x = gridX() + (c - 1) * 40 * k(), y = gridY() + (r - 1) * 36 * k();
-    return QRect(QPoint(int(x), int(y)), QPoint(int(x + 40 * k()) - 1, int(y + 36 * k() + below)));
+    const double x = gridX() + (c - 1) * 20 * u(), y = gridY() + (r - 1) * 18 * u();
+    return QRect(QPoint(int(x), int(y)), QPoint(int(x + 20 * u()) - 1, int(y + 18 * u() + below)));
   }
 };
 
@@ -68,7 +70,8 @@ struct CalendarMarks : ::testing::Test {
     const PreparedMonth prepared = prepareMonth(s.studio->dir, month, look);
     drawCalendar(canvas, month, 50, 40, prepared.extras, scale);
     return {canvas.image().copy(),
-            {scale, weekNumberColumn(look, month.sizeStep, static_cast<float>(scale.s))}};
+            {scale, weekNumberColumn(look, month.sizeStep, static_cast<float>(scale.s)),
+             month.sizeStep}};
   }
 };
 
@@ -175,6 +178,20 @@ TEST_F(CalendarMarks, SeveralEventsAndLongTitlesStayInTheirCell) {
   events("2027/5/12," + QByteArray(500, 'W') + "\r\n");
   const Picture wide = draw(month, marked(1, 0), kLarge);
   EXPECT_TRUE(wide.layout.cell(4, 3, 3 * wide.layout.k()).contains(changed(off, wide.image)));
+
+  // 特 holds the title on the canvas itself, and 中 does not.
+  events("*1990/5/12,花子\r\n");
+  for (std::int16_t size : {std::int16_t(4), std::int16_t(2)}) {
+    CalendarSettings big = month;
+    big.sizeStep = size;
+    const Picture plain = draw(big, marked(0, 0));
+    const Picture title = draw(big, marked(1, 0));
+    const QRect cell = title.layout.cell(4, 3);
+    const QRect band(cell.left(), cell.top() + int(16 * title.layout.u()), cell.width(),
+                     int(2 * title.layout.u()));
+    EXPECT_EQ(changed(plain.image, title.image).intersects(band.adjusted(0, 2, 0, 0)), size == 4)
+        << size;
+  }
 }
 
 // An event on a holiday: the number keeps the holiday's red and gets the mark.
