@@ -9,6 +9,7 @@
 #include "draw/selection_menu.h"
 #include "files/button_record.h"
 #include "files/calendar_look_record.h"
+#include "files/calendar_marks_record.h"
 #include "files/list_rows.h"
 #include "files/numbered_save.h"
 #include "files/output_record.h"
@@ -64,6 +65,7 @@ const std::vector<Reader>& readers() {
       {QStringLiteral("TMP\\CALE_EX_VAL.TXT"), rewrite<readCalendarLook, writeCalendarLook>},
       {QStringLiteral("TMP\\OUTPUT_VAL.TXT"), rewrite<readOutputSize, writeOutputSize>},
       {kYearPlanFile, rewritePlan},
+      {QStringLiteral("TMP\\EVENTS_VAL.TXT"), rewrite<readCalendarMarks, writeCalendarMarks>},
   };
   return all;
 }

@@ -1016,6 +1016,24 @@ standard error</translation>
     <message>
         <source>%1: 年間計画の背景画 %2 がありません（%3）</source>
         <translation>%1: the planned background %2 is missing (%3)</translation>
+        <source>--events は on か off です: %1</source>
+        <translation>--events is on or off: %1</translation>
+    </message>
+    <message>
+        <source>--week-numbers は on か off です: %1</source>
+        <translation>--week-numbers is on or off: %1</translation>
+    </message>
+    <message>
+        <source>週の左に ISO 8601 の週番号を書く（既定: TMP\EVENTS_VAL.TXT
+の設定）</source>
+        <translation>ISO 8601 week numbers left of the weeks (default: as
+TMP\EVENTS_VAL.TXT says)</translation>
+    </message>
+    <message>
+        <source>DATA\EVENTS.TXT の予定の日に印を付け、大きな絵では
+題名も書く（既定: TMP\EVENTS_VAL.TXT の設定）</source>
+        <translation>mark the days of DATA\EVENTS.TXT, with their titles in large
+pictures (default: as TMP\EVENTS_VAL.TXT says)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "calendar/calendar_draw.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -72,7 +73,85 @@ void drawEraHeader(Canvas& canvas, const QString& era, const QString& label, flo
   canvas.printText(era, yearX, y + static_cast<float>((points - eraPoints) * 4.0 / 3.0 / 2.0));
   canvas.font().name = kStandardFace;
 }
+
+// The ISO week numbers of the grid's rows in the column left of the first weekday, right
+// aligned, in the year colour at a smaller size, on the day numbers' baseline.
+void drawWeekNumbers(Canvas& canvas, const CalendarSettings& s, const DayGrid& grid, float gridX,
+                     float gridY, float rowH, ColourValue colour, const CalendarLook& look,
+                     float k) {
+  const std::int16_t size = s.sizeStep;
+  const double points = std::floor(12.0 * size + 0.5) * k;
+  const double smaller = std::floor(7.0 * size + 0.5) * k;
+  // IPAGothic's ascent is 0.88 em: the smaller number's top, so both stand on one baseline.
+  const float drop = static_cast<float>((points - smaller) * 4.0 / 3.0 * 0.88);
+  const float right = gridX - 2.0f * size * k;
+  for (int r = 1; r <= grid[0][0] && r <= 6; ++r) {
+    const int week = weekNumberOfRow(grid, s.year, s.month, r, look.weekStart);
+    if (week <= 0) continue;
+    const QString text = QString::number(week);
+    const int width = styleTextWidth(canvas, text, smaller);
+    styleFont(canvas, text, smaller, colour);
+    canvas.printText(text, right - width, gridY + (r - 1) * rowH + drop);
+    canvas.font().name = kStandardFace;
+  }
+}
+
+// An event's day: its number underlined in the mark colour and, where the cell holds it,
+// the first title under it, cut to the cell, with "+n" for the day's other events.
+void drawEventMark(Canvas& canvas, const DayEvents& day, const QString& number, float cellX,
+                   float dayX, float dayY, float colW, std::int16_t size, ColourValue colour,
+                   float k) {
+  const double points = std::floor(12.0 * size + 0.5) * k;
+  const float unit = size * k;
+  const int width = styleTextWidth(canvas, number, points);
+  // Under the digits (their baseline is 0.88 em down the 4/3·points line), in the row's gap.
+  const float thickness = std::max(1.0f, std::round(0.75f * unit));
+  const float lineY = std::floor(dayY + static_cast<float>(points * 4.0 / 3.0 * 0.88) +
+                                 std::max(1.0f, 0.5f * unit));
+  canvas.fillBox(dayX, lineY, dayX + width - 1, lineY + thickness - 1, colour);
+  if (!cellsHoldTitles(size, k)) return;
+  const QString more = day.count > 1 ? QStringLiteral("+%1").arg(day.count - 1) : QString();
+  // Six or more full-width characters to a cell: "花子 (37)" and "+1" fit.
+  const double titlePoints = 2.25 * unit;
+  FontState& font = canvas.font();
+  font.name = kStandardFace;
+  font.bold = font.italic = font.underline = font.strikeout = false;
+  font.size = titlePoints;
+  font.colour = colour;
+  const QFontMetricsF metrics(fontFor(font));
+  const float room = colW - unit;
+  const float moreWidth =
+      more.isEmpty() ? 0.0f : static_cast<float>(metrics.horizontalAdvance(more));
+  const QString title =
+      metrics.elidedText(dayEventTitle(day), Qt::ElideRight, std::max(0.0f, room - moreWidth));
+  const float titleY = lineY + thickness;
+  canvas.printText(title, cellX, titleY);
+  if (!more.isEmpty())
+    canvas.printText(more, cellX + static_cast<float>(metrics.horizontalAdvance(title)), titleY);
+}
 }  // namespace
+
+float weekNumberColumn(const CalendarLook& look, std::int16_t s, float k) {
+  // Whole pixels, so the days keep their places within a pixel.
+  return look.marks.weekNumbers == 1 ? std::round(12.0f * s * k) : 0.0f;
+}
+
+bool cellsHoldTitles(std::int16_t s, float k) {
+  return k >= 2.0f || s == 4;
+}
+
+QString dayEventTitle(const DayEvents& day) {
+  if (day.events.empty()) return {};
+  const DayEvent& first = day.events.front();
+  // A title is kept on one line by the reader; a line break left in one would end the cell.
+  QString title = first.title;
+  for (QChar& ch : title)
+    if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
+        ch == QChar::ParagraphSeparator)
+      ch = QLatin1Char(' ');
+  if (first.age && *first.age >= 0) title += QStringLiteral(" (%1)").arg(*first.age);
+  return title;
+}
 
 void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
                   const MonthExtras& extras, const OutputScale& scale) {
@@ -103,9 +182,10 @@ void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& 
   const float frameWidth = frame;
   const float colW = 20.0f * size * k;
   const float rowH = 18.0f * size * k;
-  const float gridX = x + colW / 4 + frameWidth;
+  const float weekColumn = weekNumberColumn(extras.look, size, k);
+  const float gridX = x + colW / 4 + frameWidth + weekColumn;
   const float gridY = y + 2.5f * rowH + frameWidth;
-  const float left = std::floor(gridX - colW / 4 - frameWidth + 0.5f);
+  const float left = std::floor(gridX - weekColumn - colW / 4 - frameWidth + 0.5f);
   const float top = std::floor(gridY - 2.5f * rowH - frameWidth + 0.5f);
   const float right = gridX + 7 * colW + frameWidth;
   const float bottom = gridY + grid[0][0] * rowH + frameWidth;
@@ -115,12 +195,16 @@ void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& 
   drawWeekdayHeader(canvas, kWeekdayNames, s.weekdayStyle, s.holidayFlags, colours.ordinary,
                     colours.holiday, gridX, gridY, colW, rowH, size, extras.weekdayGlyphs,
                     extras.look, k);
+  if (weekColumn > 0)
+    drawWeekNumbers(canvas, s, grid, gridX, gridY, rowH, colours.year, extras.look, k);
+  const bool marks = extras.look.marks.events == 1;
 
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 7; ++c) {
       const std::int16_t d = grid[c][r];
       if (d <= 0) continue;
-      float dayX = gridX + (c - 1) * colW;
+      const float cellX = gridX + (c - 1) * colW;
+      float dayX = cellX;
       const float dayY = gridY + (r - 1) * rowH;
       if (d < 10)
         dayX += 4.0f * size * k;  // one-digit numbers sit under the units of two-digit ones
@@ -130,7 +214,12 @@ void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& 
                                ? colours.holiday
                                : weekdayColour(weekday, colours.ordinary, extras.look);
       if (extras.holidays.test(static_cast<std::size_t>(d))) colour = colours.holiday;
-      drawCalendarText(canvas, QString::number(d), dayX, dayY, size, colour, k);
+      const QString number = QString::number(d);
+      drawCalendarText(canvas, number, dayX, dayY, size, colour, k);
+      // A holiday keeps its colour; its events are marked beside it.
+      if (marks && extras.events.of(d).count > 0)
+        drawEventMark(canvas, extras.events.of(d), number, cellX, dayX, dayY, colW, size,
+                      extras.look.marks.eventColour, k);
     }
   }
   const QString era = extras.look.yearStyle == 1 ? eraYearLabel(s.year, s.month) : QString();

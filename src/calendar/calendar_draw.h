@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "calendar/dates.h"
+#include "calendar/events.h"
 #include "calendar/holiday_sets.h"
 #include "files/calendar_look_record.h"
 #include "files/settings_record.h"
@@ -28,12 +29,26 @@ struct TextColours {
 // What a month is drawn with besides its settings: the days its additional-holiday set
 // colours, for English weekday labels the glyph file of its size (read whole; empty when it
 // is not used), and the conventions of TMP\CALE_EX_VAL.TXT (first weekday, Saturday colour,
-// year style), whose defaults draw the calendar as it always was.
+// year style) with the marks of TMP\EVENTS_VAL.TXT, whose defaults draw the calendar as it
+// always was, and the month's events when their marks are on.
 struct MonthExtras {
   HolidayDays holidays;
   QByteArray weekdayGlyphs;
   CalendarLook look;
+  MonthEvents events;
 };
+
+// The width of the week-number column of a calendar of size step s at k times its size
+// (0 without week numbers): the box is this much wider, its days this much further right.
+float weekNumberColumn(const CalendarLook& look, std::int16_t s, float k = 1.0f);
+
+// Whether a day's cell is large enough for an event's title under its number: at twice the
+// canvas's size or more, or at size step 4.
+bool cellsHoldTitles(std::int16_t s, float k);
+
+// The title of a day's events as its cell shows it, before it is cut to the cell: the first
+// title, a birthday's age after it ("花子 (37)"); empty for a day without events.
+QString dayEventTitle(const DayEvents& day);
 
 // The month of the settings (year, month, sizes, styles, flags and colours) with its
 // box's top-left at (x, y), on an output picture through the scale: (x, y) is the canvas

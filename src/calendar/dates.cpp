@@ -81,4 +81,51 @@ DayGrid weekGrid(std::int16_t firstWeekday, std::int16_t dayCount, std::int16_t 
   return weekGrid(static_cast<std::int16_t>((firstWeekday - weekStart % 7 + 7) % 7), dayCount);
 }
 
+namespace {
+// The days from 1 March of year 0 of the proleptic Gregorian calendar to the date, so that
+// day numbers of dates a few days apart differ by those days across months and years.
+long dayNumber(long year, long month, long day) {
+  if (month <= 2) --year;
+  const long era = (year >= 0 ? year : year - 399) / 400;
+  const long yearOfEra = year - era * 400;
+  const long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+}
+
+// The year of a day number.
+long yearOfDayNumber(long n) {
+  const long era = (n >= 0 ? n : n - 146096) / 146097;
+  const long dayOfEra = n - era * 146097;
+  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const long shiftedMonth = (5 * dayOfYear + 2) / 153;  // 0 March .. 11 February
+  return yearOfEra + era * 400 + (shiftedMonth >= 10 ? 1 : 0);
+}
+
+// The ISO week of a day number: the week of its Thursday, counted in that Thursday's year.
+int isoWeekOfDayNumber(long n) {
+  // Day number 0 (1 March of year 0) was a Wednesday; 0 Monday .. 6 Sunday.
+  const long weekday = ((n + 2) % 7 + 7) % 7;
+  const long thursday = n - weekday + 3;
+  const long firstOfYear = dayNumber(yearOfDayNumber(thursday), 1, 1);
+  return static_cast<int>((thursday - firstOfYear) / 7 + 1);
+}
+}  // namespace
+
+int isoWeekNumber(int year, int month, int day) {
+  return isoWeekOfDayNumber(dayNumber(year, month, day));
+}
+
+int weekNumberOfRow(const DayGrid& grid, int year, int month, int r, int weekStart) {
+  if (r < 1 || r > 6) return 0;
+  for (int c = 1; c <= 7; ++c) {
+    const int d = grid[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    if (d <= 0) continue;
+    // The column of the row's Thursday (Monday first) or Monday (Sunday first).
+    const int numbered = weekStart == 1 ? 4 : 2;
+    return isoWeekOfDayNumber(dayNumber(year, month, d) + (numbered - c));
+  }
+  return 0;
+}
+
 }  // namespace cc

@@ -37,6 +37,16 @@ DayGrid weekGrid(std::int16_t firstWeekday, std::int16_t dayCount);
 // weekday (c - 1 + weekStart) mod 7, and the month takes the rows that start needs.
 DayGrid weekGrid(std::int16_t firstWeekday, std::int16_t dayCount, std::int16_t weekStart);
 
+// The ISO 8601 week (1..53) of a date: weeks start on Monday, and week 1 is the week that
+// holds its year's first Thursday. 28 December 2026 is in week 53, 29 December 2025 in
+// week 1 (of 2026). For months 1..12 and the days of the month.
+int isoWeekNumber(int year, int month, int day);
+
+// The ISO week a row r (1..6) of the grid of month `month` of `year` is numbered with: the
+// week of its Thursday when weeks start on Monday (the row is that week), of its Monday
+// when they start on Sunday (the week holding six of its seven days); 0 for an empty row.
+int weekNumberOfRow(const DayGrid& grid, int year, int month, int r, int weekStart);
+
 // The weekday (0 Sunday .. 6 Saturday) of grid column c (1..7) for weeks starting on
 // weekday weekStart.
 constexpr int weekdayOfColumn(int c, int weekStart) {

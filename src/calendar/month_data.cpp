@@ -6,6 +6,7 @@
 #include "calendar/bevel_box.h"
 #include "calendar/block_file.h"
 #include "calendar/dates.h"
+#include "calendar/events.h"
 #include "calendar/holiday_sets.h"
 
 namespace cc {
@@ -74,6 +75,8 @@ PreparedMonth prepareMonth(const WorkDir& dir, const CalendarSettings& s,
   // The set's month line and its dated lines for this year.
   if (!isMissing(holidaySetFile(s.holidayFlags[0])))
     month.extras.holidays = holidayDaysOf(dir, s.holidayFlags[0], s.year, s.month);
+  // The events only when they are marked: without them the file is not even opened.
+  if (look.marks.events == 1) month.extras.events = eventsOfMonth(dir, s.year, s.month);
   if (s.weekdayStyle < 1 || s.weekdayStyle > 3)
     month.stopAfter = {QStringLiteral("Sub CALE_DSP_YB")};
   return month;

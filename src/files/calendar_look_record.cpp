@@ -10,6 +10,7 @@ const QString kFile = QStringLiteral("TMP\\CALE_EX_VAL.TXT");
 
 CalendarLook readCalendarLook(Studio& studio) {
   CalendarLook look;
+  look.marks = readCalendarMarks(studio);
   RecordReader r;
   if (!r.openPresent(studio, kFile)) return look;
   r.update(look.weekStart, 0, 1);

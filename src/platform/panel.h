@@ -32,6 +32,8 @@ enum class Control {
   MondayFirstCheck,   // 月曜始まり: weeks start on Monday
   BlueSaturdayCheck,  // 土曜を青: Saturdays in blue
   EraCheck,           // 和暦: the year in the Japanese era
+  WeekNumberCheck,    // 週番号: the ISO week numbers left of the weeks
+  EventsCheck,        // 予定: the days of DATA\EVENTS.TXT marked
   YearList,
   MonthList,
   FrameWidthList,
@@ -58,9 +60,11 @@ inline constexpr int kControlCount = static_cast<int>(Control::Count);
 inline constexpr int kOffCanvas = -1000;
 
 // Check boxes 1..7 are the holiday weekdays, SundayCheck to SaturdayCheck; 8..10, from
-// MondayFirstCheck to EraCheck, the calendar conventions.
+// MondayFirstCheck to EraCheck, the calendar conventions; 11 and 12, WeekNumberCheck and
+// EventsCheck, the calendar's marks.
 inline constexpr int kHolidayChecks = 7;
-inline constexpr int kCheckCount = 10;
+inline constexpr int kConventionChecks = 3;
+inline constexpr int kCheckCount = 12;
 
 inline Control checkControl(int n) {
   return static_cast<Control>(static_cast<int>(Control::SundayCheck) + n - 1);
@@ -79,7 +83,7 @@ class Panel {
 
   // Setting a check box, an option button or a list row from code runs that control's
   // click handler, as a user's click would.
-  virtual void setCheck(int n, int value) = 0;  // check box n, 1..10 (checkControl)
+  virtual void setCheck(int n, int value) = 0;  // check box n, 1..12 (checkControl)
   virtual int check(int n) const = 0;
   // Option group 1..5: fill direction, size, month style, weekday style, holiday set; the
   // button's index within its group.

@@ -78,7 +78,11 @@ Failure planMonthScenes(Studio& studio, const RenderScene& current,
               QCoreApplication::translate("calcanvas-render",
                                           "%1: 年間計画の背景画 %2 がありません（%3）")
                   .arg(monthName(when), entry->settings.backgroundPath, kYearPlanFile)};
-    scenes.push_back({studio.dir, entry->settings, entry->look, {}, {}, 0, entry->fit});
+    // Events and week numbers are not part of a month's plan: every month shows them as the
+    // records say.
+    CalendarLook look = entry->look;
+    look.marks = current.look.marks;
+    scenes.push_back({studio.dir, entry->settings, look, {}, {}, 0, entry->fit});
   }
   return {};
 }

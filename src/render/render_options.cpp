@@ -134,6 +134,29 @@ QString applySaturday(Parse& p, const QString& v) {
   return {};
 }
 
+// "on" or "off", as 1 or 0; nothing for another word.
+std::optional<int> onOff(const QString& v) {
+  const QString word = v.toLower();
+  if (word == QLatin1String("on")) return 1;
+  if (word == QLatin1String("off")) return 0;
+  return std::nullopt;
+}
+
+QString applyEvents(Parse& p, const QString& v) {
+  p.parsed.options.events = onOff(v);
+  if (!p.parsed.options.events)
+    return QCoreApplication::translate("calcanvas-render", "--events は on か off です: %1").arg(v);
+  return {};
+}
+
+QString applyWeekNumbers(Parse& p, const QString& v) {
+  p.parsed.options.weekNumbers = onOff(v);
+  if (!p.parsed.options.weekNumbers)
+    return QCoreApplication::translate("calcanvas-render", "--week-numbers は on か off です: %1")
+        .arg(v);
+  return {};
+}
+
 QString badSide(const QString& text) {
   return QCoreApplication::translate("calcanvas-render",
                                      "大きさの幅と高さは %1〜%2 ピクセルです: %3")
@@ -393,6 +416,18 @@ std::vector<OptionRow> runRows() {
        "",
        applyWestern,
        QCoreApplication::translate("calcanvas-render", "年を西暦で書く")},
+      {{"week-numbers"},
+       "on|off",
+       applyWeekNumbers,
+       QCoreApplication::translate("calcanvas-render",
+                                   "週の左に ISO 8601 の週番号を書く（既定: TMP\\EVENTS_VAL.TXT\n"
+                                   "の設定）")},
+      {{"events"},
+       "on|off",
+       applyEvents,
+       QCoreApplication::translate("calcanvas-render",
+                                   "DATA\\EVENTS.TXT の予定の日に印を付け、大きな絵では\n"
+                                   "題名も書く（既定: TMP\\EVENTS_VAL.TXT の設定）")},
       {{"wallpaper"},
        "",
        applyWallpaper,

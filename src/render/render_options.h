@@ -46,6 +46,9 @@ struct RenderOptions {
   std::optional<int> weekStart;                // 0 Sunday first, 1 Monday first
   std::optional<std::int32_t> saturdayColour;  // a colour value, or -1 for none
   std::optional<int> yearStyle;                // 0 Western, 1 the Japanese era
+  // The calendar's marks for this run; TMP\EVENTS_VAL.TXT's where not given (0 off, 1 on).
+  std::optional<int> events;       // the days of DATA\EVENTS.TXT marked
+  std::optional<int> weekNumbers;  // the ISO week numbers
   // Render PNGs into the wallpaper folder and set the last one as the desktop's wallpaper;
   // the month is this month unless one is given.
   bool wallpaper = false;

@@ -58,6 +58,9 @@ void applyOverrides(RenderScene& scene, const RenderOptions& options) {
   if (options.weekStart) scene.look.weekStart = static_cast<std::int16_t>(*options.weekStart);
   if (options.saturdayColour) scene.look.saturdayColour = *options.saturdayColour;
   if (options.yearStyle) scene.look.yearStyle = static_cast<std::int16_t>(*options.yearStyle);
+  if (options.events) scene.look.marks.events = static_cast<std::int16_t>(*options.events);
+  if (options.weekNumbers)
+    scene.look.marks.weekNumbers = static_cast<std::int16_t>(*options.weekNumbers);
   if (options.fit) scene.fit.mode = *options.fit;
   if (options.focus) {
     scene.fit.focusX = options.focus->x();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "files/calendar_look_record.h"
+#include "files/calendar_marks_record.h"
 #include "files/list_rows.h"
 #include "files/output_record.h"
 #include "files/settings_record.h"
@@ -28,6 +29,10 @@ std::pair<int, int> optionRange(int group) {
 }
 
 void onCheckClick(Studio& studio, int n) {
+  if (n > kHolidayChecks + kConventionChecks) {
+    onMarksClick(studio, n);
+    return;
+  }
   if (n > kHolidayChecks) {
     onConventionClick(studio, n);
     return;
@@ -53,6 +58,17 @@ void onConventionClick(Studio& studio, int n) {
     look.yearStyle = on ? 1 : 0;
   }
   writeCalendarLook(studio, look);
+  showPreview(studio);
+}
+
+void onMarksClick(Studio& studio, int n) {
+  CalendarMarks marks = readCalendarMarks(studio);
+  const std::int16_t on = studio.panel.check(n) != 0 ? 1 : 0;
+  if (n == kHolidayChecks + kConventionChecks + 1)
+    marks.weekNumbers = on;
+  else
+    marks.events = on;
+  writeCalendarMarks(studio, marks);
   showPreview(studio);
 }
 

@@ -21,7 +21,11 @@ void setHolidayChecks(Studio& studio) {
   // The conventions' checks follow their own record, which only a click writes.
   const CalendarLook look = readCalendarLook(studio);
   const int conventions[] = {look.weekStart, look.saturdayColour != kNoColour, look.yearStyle};
-  for (int i = 0; i < 3; ++i) studio.panel.setCheck(kHolidayChecks + 1 + i, conventions[i]);
+  for (int i = 0; i < kConventionChecks; ++i)
+    studio.panel.setCheck(kHolidayChecks + 1 + i, conventions[i]);
+  // So do the marks' checks.
+  studio.panel.setCheck(kHolidayChecks + kConventionChecks + 1, look.marks.weekNumbers);
+  studio.panel.setCheck(kHolidayChecks + kConventionChecks + 2, look.marks.events);
 }
 
 void setOptionGroups(Studio& studio) {

@@ -51,6 +51,8 @@ constexpr Position kIdlePositions[] = {
     {Control::MondayFirstCheck, 112, 566},
     {Control::BlueSaturdayCheck, 206, 566},
     {Control::EraCheck, 290, 566},
+    {Control::WeekNumberCheck, 346, 566},
+    {Control::EventsCheck, 352, 592},
     // The output size, between the copyright line and the colour chooser's rows (the paste
     // picture's thumbnail may reach down to 721 in the middle column).
     {Control::OutputSizeChooser, 8, 644},
@@ -73,6 +75,7 @@ constexpr Control kHidden[] = {
     Control::WednesdayCheck,  Control::ThursdayCheck,      Control::FridayCheck,
     Control::SaturdayCheck,   Control::MondayFirstCheck,   Control::BlueSaturdayCheck,
     Control::EraCheck,        Control::OutputSizeChooser,  Control::FitChooser,
+    Control::WeekNumberCheck, Control::EventsCheck,
 };
 
 // What an option of "追加休日" tells of its set: the heading line of the set file, as the

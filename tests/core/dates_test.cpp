@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <chrono>
+#include <map>
 #include <vector>
 
 namespace cc {
@@ -111,6 +113,65 @@ TEST(Dates, EveryMondayFirstGridFrom1800To2200MatchesTheGregorianCalendar) {
   }
   EXPECT_EQ(weekdayOfColumn(1, 1), 1) << "Monday first";
   EXPECT_EQ(weekdayOfColumn(7, 1), 0) << "Sunday last";
+}
+
+// The ISO week of every day the calendar can show, against Qt's.
+TEST(Dates, IsoWeekOfEveryDayFrom1800To2200MatchesQt) {
+  for (QDate d(1800, 1, 1); d <= QDate(2200, 12, 31); d = d.addDays(1))
+    ASSERT_EQ(isoWeekNumber(d.year(), d.month(), d.day()), d.weekNumber())
+        << d.toString(Qt::ISODate).toStdString();
+}
+
+// A row is numbered with the ISO week that holds most of its seven days: all seven when
+// weeks start on Monday, six (Monday to Saturday) when they start on Sunday.
+TEST(Dates, EveryGridRowFrom1800To2200TakesTheWeekOfMostOfItsDays) {
+  for (int weekStart : {0, 1}) {
+    for (int y = 1800; y <= 2200; ++y) {
+      for (int m = 1; m <= 12; ++m) {
+        const int days = QDate(y, m, 1).daysInMonth();
+        const DayGrid grid = weekGrid(dayOfWeek(y, m, 1), days, weekStart);
+        for (int r = 1; r <= grid[0][0]; ++r) {
+          int c = 1;
+          while (grid[c][r] == 0) ++c;
+          const QDate first = QDate(y, m, grid[c][r]).addDays(1 - c);
+          std::map<int, int> weeks;
+          for (int i = 0; i < 7; ++i) ++weeks[first.addDays(i).weekNumber()];
+          int most = 0, mostDays = 0;
+          for (auto [week, n] : weeks)
+            if (n > mostDays) most = week, mostDays = n;
+          ASSERT_EQ(weekNumberOfRow(grid, y, m, r, weekStart), most)
+              << y << "-" << m << " row " << r << " start " << weekStart;
+        }
+        ASSERT_EQ(weekNumberOfRow(grid, y, m, grid[0][0] + 1, weekStart), 0) << "an empty row";
+      }
+    }
+  }
+}
+
+// Across the turn of 2026 into 2027, which has a week 53, and of 2025 into 2026.
+TEST(Dates, WeekNumbersAcrossTheTurnOfTheYear) {
+  struct Case {
+    int y, m, weekStart;
+    std::vector<int> weeks;  // of the month's rows
+  } const cases[] = {
+      {2026, 12, 1, {49, 50, 51, 52, 53}},  // 28 Dec - 3 Jan is week 53
+      {2027, 1, 1, {53, 1, 2, 3, 4}},
+      {2026, 12, 0, {49, 50, 51, 52, 53}},  // Sunday 27 Dec - Saturday 2 Jan
+      {2027, 1, 0, {53, 1, 2, 3, 4, 5}},
+      {2025, 12, 1, {49, 50, 51, 52, 1}},  // Monday 29 Dec 2025 is in week 1 of 2026
+      {2025, 12, 0, {49, 50, 51, 52, 1}},
+  };
+  EXPECT_EQ(isoWeekNumber(2026, 12, 28), 53);
+  EXPECT_EQ(isoWeekNumber(2027, 1, 3), 53);
+  EXPECT_EQ(isoWeekNumber(2025, 12, 29), 1);
+  for (const Case& c : cases) {
+    const DayGrid grid =
+        weekGrid(dayOfWeek(c.y, c.m, 1), QDate(c.y, c.m, 1).daysInMonth(), c.weekStart);
+    std::vector<int> weeks;
+    for (int r = 1; r <= grid[0][0]; ++r)
+      weeks.push_back(weekNumberOfRow(grid, c.y, c.m, r, c.weekStart));
+    EXPECT_EQ(weeks, c.weeks) << c.y << "-" << c.m << " start " << c.weekStart;
+  }
 }
 
 // Rows follow the first column: February 2027 starts on a Monday (4 rows Monday first, 5

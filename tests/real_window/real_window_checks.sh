@@ -48,6 +48,22 @@ for _ in $(seq 1 20); do
 done
 check "the preview follows at once" $changed
 shot monday-first
+
+# 週番号 (346, 566) writes the marks' record and the preview's box grows by its column.
+import -window root -crop 329x388+695+380 +repage "$work/preview-before.png"
+xdotool mousemove --sync 352 578 click 1
+wait_for_file "$work/run/TMP/EVENTS_VAL.TXT"
+check "週番号 writes TMP/EVENTS_VAL.TXT" \
+  "$(printf ' 0  1  16776960 \r\n' | cmp -s - "$work/run/TMP/EVENTS_VAL.TXT"; echo $?)"
+changed=1
+for _ in $(seq 1 20); do
+  import -window root -crop 329x388+695+380 +repage "$work/preview-after.png"
+  differing=$(compare -metric AE "$work/preview-before.png" "$work/preview-after.png" null: 2>&1)
+  [ "${differing%% *}" -gt 100 ] 2>/dev/null && { changed=0; break; }
+  sleep 0.25
+done
+check "the preview shows the week numbers at once" $changed
+shot week-numbers
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 
 # A working directory without DATA: the program says so and ends.

@@ -84,6 +84,34 @@ TEST(RenderOptions, CalendarConventions) {
   }
 }
 
+// The calendar's marks for one run: on or off, each only when given.
+TEST(RenderOptions, EventsAndWeekNumbers) {
+  struct Case {
+    const char* args;
+    std::optional<int> events, weekNumbers;
+  } const cases[] = {
+      {"", {}, {}},
+      {"--events on --week-numbers=OFF", 1, 0},
+      {"--week-numbers on --events off --events on", 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ParsedCommand p = parseRenderArguments(words(c.args), kToday);
+    ASSERT_EQ(p.command, Command::Render) << p.error.toStdString();
+    EXPECT_EQ(p.options.events, c.events);
+    EXPECT_EQ(p.options.weekNumbers, c.weekNumbers);
+  }
+  const std::pair<const char*, const char*> bad[] = {
+      {"--events yes", "--events は on か off です: yes"},
+      {"--week-numbers 1", "--week-numbers は on か off です: 1"},
+  };
+  for (const auto& [args, message] : bad) {
+    const ParsedCommand p = parseRenderArguments(words(args), kToday);
+    EXPECT_EQ(p.command, Command::BadArguments) << args;
+    EXPECT_EQ(p.error, QString::fromUtf8(message)) << args;
+  }
+}
+
 TEST(RenderOptions, SizesResolveToPixelsWithinTheLimits) {
   struct Case {
     const char* args;
@@ -270,7 +298,8 @@ TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
                                                   {"size", "a4"},       {"dpi", "150"},
                                                   {"bleed", "3"},       {"week-start", "monday"},
                                                   {"saturday", "none"}, {"orientation", "portrait"},
-                                                  {"fit", "fill"},      {"focus", "500,300"}};
+                                                  {"fit", "fill"},      {"focus", "500,300"},
+                                                  {"events", "on"},     {"week-numbers", "off"}};
   const QString help = renderUsage();
   const QString usage = help.section(QStringLiteral("\n\n"), 0, 0);
   for (const QCommandLineOption& option : renderOptionList()) {

@@ -265,6 +265,30 @@ TEST(RenderRun, CalendarConventionsFromTheRecordAndTheOptions) {
   EXPECT_FALSE(QFile::exists(w.host("TMP\\CALE_EX_VAL.TXT"))) << "the run writes no record";
 }
 
+// The marks come from TMP\EVENTS_VAL.TXT and the options; off, written or given, with an
+// events file there, draw the picture of a folder without them, at any size. (The pictures
+// without marks come first: in one process, large text drawn after the small titles may be
+// shaded a few levels apart at its edges.)
+TEST(RenderRun, EventsAndWeekNumbersFromTheRecordAndTheOptions) {
+  RenderScratch w;
+  const std::string size = "--month 2 --size 2048x1536 --format png ";
+  ASSERT_EQ(w.run((size + "--out plain").c_str()), 0);
+  const QByteArray plain = w.read("plain\\2024-02.png");
+  w.write("DATA\\EVENTS.TXT", "予定\r\n*1990/2/14,花子\r\n");
+  ASSERT_EQ(w.run((size + "--out off").c_str()), 0);
+  EXPECT_EQ(w.read("off\\2024-02.png"), plain);
+  w.write("TMP\\EVENTS_VAL.TXT", " 1  1  16776960 \r\n");
+  ASSERT_EQ(w.run((size + "--events off --week-numbers off --out given").c_str()), 0);
+  EXPECT_EQ(w.read("given\\2024-02.png"), plain);
+  ASSERT_EQ(w.run((size + "--out record").c_str()), 0);
+  const QByteArray marked = w.read("record\\2024-02.png");
+  EXPECT_NE(marked, plain);
+  QFile::remove(w.host("TMP\\EVENTS_VAL.TXT"));
+  ASSERT_EQ(w.run((size + "--events on --week-numbers on --out on").c_str()), 0);
+  EXPECT_EQ(w.read("on\\2024-02.png"), marked);
+  EXPECT_FALSE(QFile::exists(w.host("TMP\\EVENTS_VAL.TXT"))) << "the run writes no record";
+}
+
 TEST(RenderRun, FailuresLeaveNoFileBehind) {
   struct Case {
     const char* what;

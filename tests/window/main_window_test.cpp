@@ -241,6 +241,41 @@ TEST(MainWindow, ConventionChecksWriteTheirRecordAndThePreviewFollows) {
   }
 }
 
+// The marks: 週番号 and 予定 write TMP\EVENTS_VAL.TXT, the preview follows, and a restart
+// sets the checks from the record.
+TEST(MainWindow, MarkChecksWriteTheirRecordAndThePreviewFollows) {
+  const QString record = QStringLiteral("TMP/EVENTS_VAL.TXT");
+  Window w;
+  QFile events(w.dir.filePath("DATA/EVENTS.TXT"));
+  ASSERT_TRUE(events.open(QIODevice::WriteOnly));
+  events.write("予定\r\n");
+  // An event every day, whichever month the preview shows.
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 28; ++d)
+      events.write("*/" + QByteArray::number(m) + "/" + QByteArray::number(d) + ",x\r\n");
+  events.close();
+  WidgetPanel& p = w.form->panel();
+  const auto preview = [&] { return w.form->studio().canvas.image().copy(695, 380, 329, 388); };
+  const struct {
+    int check;
+    const char* stored;
+  } clicks[] = {{11, " 0  1  16776960 \r\n"}, {12, " 1  1  16776960 \r\n"}};
+  for (const auto& c : clicks) {
+    const QImage before = preview();
+    QCheckBox* box = p.checkBox(c.check);
+    ASSERT_NE(box->x(), kOffCanvas);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_TRUE(box->isChecked()) << c.check;
+    EXPECT_EQ(readFile(w.dir.filePath(record)), QByteArray(c.stored)) << c.check;
+    EXPECT_NE(preview(), before) << c.check;
+  }
+  w.form.reset();
+  w.form = std::make_unique<MainWindow>(w.dir.path(), &w.dialogs);
+  w.form->show();
+  ASSERT_TRUE(w.form->load());
+  for (int n : {11, 12}) EXPECT_TRUE(w.form->panel().checkBox(n)->isChecked()) << n;
+}
+
 TEST(MainWindow, AFatalStopEndsTheEventLoopCleanly) {
   Window w;
   bool after = false;
