@@ -972,6 +972,16 @@ width and height, 0 to 1000 (default: the record&apos;s, else 500,500)</translat
         <source>--orientation は --size a4, a3, letter と一緒に使ってください（幅x高さはそのまま縦長にできます）</source>
         <translation>use --orientation with --size a4, a3 or letter (a WxH may be upright as it is)</translation>
     </message>
+    <message>
+        <source>カレンダの位置は auto か recorded です: %1</source>
+        <translation>the calendar&apos;s place is auto or recorded: %1</translation>
+    </message>
+    <message>
+        <source>カレンダの位置: auto は月ごとに背景の落ち着いた所,
+recorded は記録の位置（既定）</source>
+        <translation>the calendar&apos;s place: auto puts each month at the calmest
+place of its background, recorded keeps the record&apos;s (default)</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-start</name>

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -86,9 +87,8 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
           [this] { handle([this] { showCopyrightNotice(studio_->dialogs); }); });
   // The calendar button and the three tool buttons.
   const std::pair<Control, void (*)(Studio&)> activities[] = {
-      {Control::PlaceButton, startPlacing},
-      {Control::TextButton, startTextTool},
-      {Control::ButtonTextButton, startButtonTool},
+      {Control::PlaceButton, startPlacing},   {Control::CalmPlaceButton, startCalmPlacing},
+      {Control::TextButton, startTextTool},   {Control::ButtonTextButton, startButtonTool},
       {Control::PasteButton, startPasteTool},
   };
   for (const auto& [control, start] : activities)
@@ -96,6 +96,9 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
             [this, start = start] { handle([this, start] { start(*studio_); }); });
   connect(panel_->button(Control::FileNameCheckButton), &QPushButton::clicked, this,
           [this] { handle([this] { showPicturePaths(*studio_); }); });
+  // The calmest place while placing, on the key the status line names (nothing otherwise).
+  connect(new QShortcut(QKeySequence(Qt::Key_A), this), &QShortcut::activated, this,
+          [this] { handle([this] { placeCalmly(*studio_); }); });
 }
 
 MainWindow::~MainWindow() = default;

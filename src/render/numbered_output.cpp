@@ -61,9 +61,8 @@ OutputStep NumberedOutput::finish() {
   const OutputScale scale = OutputScale::forOutput(size);
   // Every month was drawn already with these settings and data, so it passes their checks.
   const auto largeMonth = [&](std::size_t i) {
-    CalendarSettings s = scene_.settings;
-    s.year = static_cast<std::int16_t>(numbered_[i].first.year);
-    s.month = static_cast<std::int16_t>(numbered_[i].first.month);
+    const CalendarSettings s =
+        monthSettings(scene_, numbered_[i].first.year, numbered_[i].first.month);
     const PreparedMonth month = prepareMonth(dir, s, scene_.look);
     Canvas canvas(size);
     drawCalendarComposition(canvas, base, s, month.extras, scale);

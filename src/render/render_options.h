@@ -59,6 +59,8 @@ struct RenderOptions {
   // given.
   std::optional<FitMode> fit;
   std::optional<QPoint> focus;
+  // Each month's calendar at the calmest place of its background instead of the recorded one.
+  bool calmPlace = false;
 };
 
 // The pixels of a paper at a resolution, landscape or upright; invalid for a kind that is

@@ -107,6 +107,12 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
     scene.base = QImage();
   }
   if (scene.base.isNull()) return fail({kExitWriteFailed, pictureMemoryMessage(canvasSize)});
+  if (options.calmPlace) {
+    // Measured on the background the window shows, so a run finds the place its button does.
+    const LoadedPicture shown = canvasBackground(studio.pictures, backgroundHost, scene.fit);
+    if (!shown.ok()) return fail({kExitBadBackground, shown.error});
+    scene.calm = std::make_shared<const BusyMap>(overWhite(shown.image));
+  }
   if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
     scene.scale = OutputScale::forOutput(size.pixels);
     scene.scale.originX = scene.scale.originY = pdf ? plan.page.bleedPixels() : 0;

@@ -10,7 +10,9 @@
 namespace cc {
 
 // The status line while the calendar is being placed.
-inline const QString kPlacementStatus = QStringLiteral("表示位置の指定（左上：保存）");
+// The key that puts the calendar at the calmest place while placing.
+inline const QString kPlacementStatus =
+    QStringLiteral("表示位置の指定（左上：保存　Aキー：おまかせ配置）");
 
 // The calendar button (PlaceButton). Checks the background, year and month, telling each
 // failure on its own; when all pass, hides the panel and paints the background, the
@@ -29,5 +31,15 @@ void startPlacing(Studio& studio);
 // does ("年が未設定", ...); a failed check, like a background that cannot be read, is told
 // and the canvas, the record and the mode stay as they were.
 Mode placingPress(Studio& studio, QPointF press);
+
+// The button おまかせ配置: starts placing as the calendar button does, then puts the calendar
+// at the calmest place of the background (calmCalendarPlace) as a press there would (the
+// record holds the place, placing goes on). Nothing more happens when placing could not
+// start.
+void startCalmPlacing(Studio& studio);
+
+// The key of the calmest place during placing: the calendar moves there as a press there
+// would, the save cell never pressed. Outside placing nothing happens.
+void placeCalmly(Studio& studio);
 
 }  // namespace cc

@@ -46,6 +46,8 @@ constexpr Position kIdlePositions[] = {
     {Control::TextButton, 290, 400},
     {Control::ButtonTextButton, 290, 430},
     {Control::FileNameCheckButton, 290, 490},
+    // Under the buttons, clear of the conventions' row.
+    {Control::CalmPlaceButton, 290, 530},
     // The calendar conventions, on the free row under the holiday options.
     {Control::MondayFirstCheck, 112, 566},
     {Control::BlueSaturdayCheck, 206, 566},
@@ -72,6 +74,7 @@ constexpr Control kHidden[] = {
     Control::WednesdayCheck,  Control::ThursdayCheck,      Control::FridayCheck,
     Control::SaturdayCheck,   Control::MondayFirstCheck,   Control::BlueSaturdayCheck,
     Control::EraCheck,        Control::OutputSizeChooser,  Control::FitChooser,
+    Control::CalmPlaceButton,
 };
 
 // What an option of "追加休日" tells of its set: the heading line of the set file, as the
