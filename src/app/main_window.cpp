@@ -96,8 +96,10 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
             [this, start = start] { handle([this, start] { start(*studio_); }); });
   connect(panel_->button(Control::FileNameCheckButton), &QPushButton::clicked, this,
           [this] { handle([this] { showPicturePaths(*studio_); }); });
-  // The calmest place while placing, on the key the status line names (nothing otherwise).
-  connect(new QShortcut(QKeySequence(Qt::Key_A), this), &QShortcut::activated, this,
+  // The calmest place while placing, on the key the status line names.
+  calmKey_ = new QShortcut(QKeySequence(Qt::Key_A), this);
+  calmKey_->setEnabled(false);
+  connect(calmKey_, &QShortcut::activated, this,
           [this] { handle([this] { placeCalmly(*studio_); }); });
 }
 
@@ -166,6 +168,7 @@ void MainWindow::handle(const std::function<void()>& work) {
     return;
   }
   showCanvasChanges(false);
+  if (calmKey_) calmKey_->setEnabled(studio_->mode == Mode::Placing);
   // Files that could not be written are told once the event's drawing is on its way.
   tellFileTrouble(*studio_);
   if (closeAfterWork_) {
