@@ -96,6 +96,8 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
             [this, start = start] { handle([this, start] { start(*studio_); }); });
   connect(panel_->button(Control::FileNameCheckButton), &QPushButton::clicked, this,
           [this] { handle([this] { showPicturePaths(*studio_); }); });
+  connect(panel_->button(Control::CalmColourButton), &QPushButton::clicked, this,
+          [this] { handle([this] { chooseCalmColours(*studio_); }); });
   // The calmest place while placing, on the key the status line names.
   calmKey_ = new QShortcut(QKeySequence(Qt::Key_A), this);
   calmKey_->setEnabled(false);

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "calendar/calm_calendar.h"
+#include "calendar/calm_colours.h"
 #include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "platform/bmp_file.h"
@@ -33,8 +34,17 @@ CalendarSettings monthSettings(const RenderScene& scene, int year, int month) {
   s.month = static_cast<std::int16_t>(month);
   if (scene.calm) {
     const QPointF place = calmCalendarPlace(*scene.calm, s, scene.look);
-    s.calendarX = static_cast<float>(place.x());
-    s.calendarY = static_cast<float>(place.y());
+    if (scene.calmBackground) {
+      const BoxColours box = readableBoxColours(dominantColour(
+          *scene.calmBackground, calendarBox(s, scene.look, static_cast<float>(place.x()),
+                                             static_cast<float>(place.y()))));
+      s.startColour = box.start;
+      s.endColour = box.end;
+    }
+    if (scene.calmPlace) {
+      s.calendarX = static_cast<float>(place.x());
+      s.calendarY = static_cast<float>(place.y());
+    }
   }
   return s;
 }

@@ -36,9 +36,13 @@ struct RenderScene {
   // With --place auto: how busy the background is at the canvas's size, fitted as the window
   // shows it; each month's calendar goes to its calmest place. Empty: the recorded place.
   std::shared_ptr<const BusyMap> calm;
+  bool calmPlace = false;
+  // With --colours auto: the background the map was made from, for the calm part's colour.
+  std::shared_ptr<const QImage> calmBackground;
 };
 
-// The scene's settings for one month: its year and month, and with `calm` its place.
+// The scene's settings for one month: its year and month; with `calm` its place (calmPlace)
+// and its box colours (calmBackground), as おまかせ配置 and おまかせ色 choose them.
 CalendarSettings monthSettings(const RenderScene& scene, int year, int month);
 
 // The recorded background stretched over the canvas, exactly as the placement paints it.

@@ -61,6 +61,8 @@ struct RenderOptions {
   std::optional<QPoint> focus;
   // Each month's calendar at the calmest place of its background instead of the recorded one.
   bool calmPlace = false;
+  // Each month's box colours from the calm part of its background, every text readable.
+  bool calmColours = false;
 };
 
 // The pixels of a paper at a resolution, landscape or upright; invalid for a kind that is

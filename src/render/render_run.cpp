@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "calendar/calm_colours.h"
 #include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "files/file_ops.h"
@@ -107,11 +108,18 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
     scene.base = QImage();
   }
   if (scene.base.isNull()) return fail({kExitWriteFailed, pictureMemoryMessage(canvasSize)});
-  if (options.calmPlace) {
-    // Measured on the background the window shows, so a run finds the place its button does.
+  if (options.calmPlace || options.calmColours) {
+    // Measured on the background the window shows, so a run finds the place and colours its
+    // buttons do.
     const LoadedPicture shown = canvasBackground(studio.pictures, backgroundHost, scene.fit);
     if (!shown.ok()) return fail({kExitBadBackground, shown.error});
-    scene.calm = std::make_shared<const BusyMap>(overWhite(shown.image));
+    const QImage onWhite = overWhite(shown.image);
+    scene.calm = std::make_shared<const BusyMap>(onWhite);
+    scene.calmPlace = options.calmPlace;
+    if (options.calmColours) {
+      scene.calmBackground = std::make_shared<const QImage>(onWhite);
+      if (scene.look.saturdayColour != kNoColour) scene.look.saturdayColour = kReadableSaturday;
+    }
   }
   if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
     scene.scale = OutputScale::forOutput(size.pixels);

@@ -2,6 +2,7 @@
 
 #include "calendar/calendar_draw.h"
 #include "calendar/calm_calendar.h"
+#include "calendar/calm_colours.h"
 #include "calendar/month_data.h"
 #include "draw/menu_grid.h"
 #include "files/calendar_look_record.h"
@@ -11,6 +12,7 @@
 #include "tools/month_view.h"
 #include "tools/panel_layout.h"
 #include "tools/picture_paths.h"
+#include "tools/preview.h"
 #include "tools/tool_steps.h"
 
 namespace cc {
@@ -124,6 +126,25 @@ void placeCalmly(Studio& studio) {
   if (!step.draw(at)) return;
   step.record(at);
   step.status();
+}
+
+void chooseCalmColours(Studio& studio) {
+  CalendarSettings s = readSettings(studio);
+  const LoadedPicture background = loadBackground(studio, s.backgroundPath);
+  if (!background.ok()) return;
+  CalendarLook look = readCalendarLook(studio);
+  const QImage shown = overWhite(background.image);
+  const QPointF calm = calmCalendarPlace(BusyMap(shown), s, look);
+  const BoxColours box = readableBoxColours(dominantColour(
+      shown, calendarBox(s, look, static_cast<float>(calm.x()), static_cast<float>(calm.y()))));
+  s.startColour = box.start;
+  s.endColour = box.end;
+  writeSettings(studio, s);
+  if (look.saturdayColour != kNoColour && look.saturdayColour != kReadableSaturday) {
+    look.saturdayColour = kReadableSaturday;
+    writeCalendarLook(studio, look);
+  }
+  showPreview(studio);
 }
 
 }  // namespace cc

@@ -42,4 +42,12 @@ void startCalmPlacing(Studio& studio);
 // would, the save cell never pressed. Outside placing nothing happens.
 void placeCalmly(Studio& studio);
 
+// The button おまかせ色: the two box colours from the calm part of the background (the box at
+// its calmest place, calmCalendarPlace): its dominant colour darkened until every text reads
+// at 4.5:1 along the gradient (readableBoxColours), written into the settings record as a pick
+// from the palette writes them (the palette's slots stay); Saturdays with a colour of their
+// own take kReadableSaturday. Then the preview. A background that cannot be read is told and
+// changes nothing.
+void chooseCalmColours(Studio& studio);
+
 }  // namespace cc

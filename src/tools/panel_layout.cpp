@@ -48,6 +48,8 @@ constexpr Position kIdlePositions[] = {
     {Control::FileNameCheckButton, 290, 490},
     // Under the buttons, clear of the conventions' row.
     {Control::CalmPlaceButton, 290, 530},
+    // Right of the palette's rows, clear of (400, 655).
+    {Control::CalmColourButton, 440, 690},
     // The calendar conventions, on the free row under the holiday options.
     {Control::MondayFirstCheck, 112, 566},
     {Control::BlueSaturdayCheck, 206, 566},
@@ -74,7 +76,7 @@ constexpr Control kHidden[] = {
     Control::WednesdayCheck,  Control::ThursdayCheck,      Control::FridayCheck,
     Control::SaturdayCheck,   Control::MondayFirstCheck,   Control::BlueSaturdayCheck,
     Control::EraCheck,        Control::OutputSizeChooser,  Control::FitChooser,
-    Control::CalmPlaceButton,
+    Control::CalmPlaceButton, Control::CalmColourButton,
 };
 
 // What an option of "追加休日" tells of its set: the heading line of the set file, as the

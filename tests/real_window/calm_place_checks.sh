@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# おまかせ配置 in the real program, run inside the X server that run_real_window_tests.sh
-# started: over noise with one calm rectangle in each of two corners the button places the
+# おまかせ色 and おまかせ配置 in the real program, run inside the X server that
+# run_real_window_tests.sh started: おまかせ色 writes new box colours; over noise with one calm rectangle in each of two corners the button places the
 # calendar inside the one nearest its recorded place, the key A moves it into the one nearest
 # a press in the noise, and the saved picture is byte for byte calcanvas-render --place auto's.
 source "$(dirname "$0")/common.sh" "$@"
@@ -30,6 +30,27 @@ in_calm_corner() {
   local width=$((145 * $5 + 2 * $8)) height=$((18 * $5 * (2 * weeks + 5) / 2 + 2 * $8))
   [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ $(($1 + width)) -le 419 ] && [ $(($2 + height)) -le 379 ]
 }
+
+# CalmColourButton "おまかせ色" at (440, 690), 97 x 25: the box colours of the record change
+# (the palette's file stays), the preview shows them.
+pixel_on_screen() { import -window root "$work/shot.png" && pixel "$work/shot.png" "$1" "$2"; }
+# The screen's pixel differs from the colour within about 10 seconds.
+screen_changes() {  # screen_changes X Y "r,g,b"
+  for _ in $(seq 1 40); do
+    [ "$(pixel_on_screen "$1" "$2")" != "$3" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+palette_before=$(md5sum <"$work/run/DATA/COLOR.TXT")
+preview_before=$(pixel_on_screen 700 600)
+xdotool mousemove --sync 488 702 click 1
+screen_changes 700 600 "$preview_before"
+check "the preview shows them" $?
+set -- $(sed -n '2p' "$work/run/TMP/VALK10.TXT")
+[ "${10}" != 255 ] && [ "${11}" != 8388608 ]
+check "おまかせ色 writes new box colours (${10}, ${11})" $?
+check "the palette's file stays" "$([ "$(md5sum <"$work/run/DATA/COLOR.TXT")" = "$palette_before" ]; echo $?)"
 
 # CalmPlaceButton "おまかせ配置" at (290, 530), 113 x 25.
 xdotool mousemove --sync 346 542 click 1

@@ -158,6 +158,7 @@ TEST(RenderOptions, FitFocusAndOrientation) {
   const std::pair<const char*, QString> bad[] = {
       {"--fit crop", QStringLiteral("写真の合わせ方は stretch, fill, whole のどれかです: crop")},
       {"--place calm", QStringLiteral("カレンダの位置は auto か recorded です: calm")},
+      {"--colours red", QStringLiteral("カレンダの色は auto か recorded です: red")},
       {"--focus -5,500", focus + "-5,500"},
       {"--focus 5000,5", focus + "5000,5"},
       {"--focus 500", focus + "500"},
@@ -277,7 +278,7 @@ TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
                                                   {"bleed", "3"},       {"week-start", "monday"},
                                                   {"saturday", "none"}, {"orientation", "portrait"},
                                                   {"fit", "fill"},      {"focus", "500,300"},
-                                                  {"place", "auto"}};
+                                                  {"place", "auto"},    {"colours", "auto"}};
   const QString help = renderUsage();
   const QString usage = help.section(QStringLiteral("\n\n"), 0, 0);
   for (const QCommandLineOption& option : renderOptionList()) {

@@ -481,3 +481,38 @@ TEST(RenderRun, PlaceAutoPutsEveryMonthInACalmCornerAsTheWindowsButtonDoes) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+// --colours auto: each month's box colours as おまかせ色 chooses them in the window, the
+// saved picture the same; the records untouched by the run.
+TEST(RenderRun, ColoursAutoMakesThePictureTheWindowsButtonAndSaveMake) {
+  RenderScratch w;
+  writeBmp24(test::calmCornersPicture(), w.host("BMP\\BACK.BMP"));
+  CalendarSettings s = w.settings();
+  s.sizeStep = 2;
+  s.calendarX = 450;
+  s.calendarY = 300;
+  writeSettings(*w.studio, s);
+  const QByteArray record = w.read("TMP\\VALK10.TXT");
+  ASSERT_EQ(w.run("--year 2024 --months 5-5 --colours auto --out col"), kExitOk);
+  ASSERT_EQ(w.run("--year 2024 --months 5-5 --colours recorded --out rec"), kExitOk);
+  ASSERT_EQ(w.run("--year 2024 --months 5-5 --out plain"), kExitOk);
+  EXPECT_EQ(w.read("TMP\\VALK10.TXT"), record);
+  EXPECT_NE(w.read("col\\2024-05.bmp"), w.read("plain\\2024-05.bmp"));
+  EXPECT_EQ(w.read("rec\\2024-05.bmp"), w.read("plain\\2024-05.bmp"));
+
+  s.month = 5;
+  writeSettings(*w.studio, s);
+  chooseCalmColours(*w.studio);
+  startPlacing(*w.studio);
+  w.studio->mode = placingPress(*w.studio, QPointF(5, 5));
+  ASSERT_EQ(w.studio->mode, Mode::Idle);
+  const QStringList saved = QDir(w.host("BMP")).entryList({"Z0*.BMP"});
+  ASSERT_EQ(saved.size(), 1);
+  EXPECT_EQ(w.read(QStringLiteral("BMP\\") + saved[0]), w.read("col\\2024-05.bmp"));
+}
+
+}  // namespace
+}  // namespace cc
