@@ -85,7 +85,7 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
   panel_->fitChosen = [this] { handle([this] { onFitChoice(*studio_); }); };
   connect(panel_->button(Control::NoticeButton), &QPushButton::clicked, this,
           [this] { handle([this] { showCopyrightNotice(studio_->dialogs); }); });
-  // The calendar button and the three tool buttons.
+  // The two calendar buttons and the three tool buttons.
   const std::pair<Control, void (*)(Studio&)> activities[] = {
       {Control::PlaceButton, startPlacing},   {Control::CalmPlaceButton, startCalmPlacing},
       {Control::TextButton, startTextTool},   {Control::ButtonTextButton, startButtonTool},
