@@ -1034,6 +1034,24 @@ TMP\EVENTS_VAL.TXT says)</translation>
 題名も書く（既定: TMP\EVENTS_VAL.TXT の設定）</source>
         <translation>mark the days of DATA\EVENTS.TXT, with their titles in large
 pictures (default: as TMP\EVENTS_VAL.TXT says)</translation>
+        <source>カレンダの位置は auto か recorded です: %1</source>
+        <translation>the calendar&apos;s place is auto or recorded: %1</translation>
+    </message>
+    <message>
+        <source>カレンダの位置: auto は月ごとに背景の落ち着いた所,
+recorded は記録の位置（既定）</source>
+        <translation>the calendar&apos;s place: auto puts each month at the calmest
+place of its background, recorded keeps the record&apos;s (default)</translation>
+    </message>
+    <message>
+        <source>カレンダの色は auto か recorded です: %1</source>
+        <translation>the calendar&apos;s colours are auto or recorded: %1</translation>
+    </message>
+    <message>
+        <source>枠の色: auto は月ごとに背景の落ち着いた所の色から
+どの文字も読みやすい色, recorded は記録の色（既定）</source>
+        <translation>the box colours: auto takes each month&apos;s from the calm part of
+its background, every text readable, recorded keeps the record&apos;s (default)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -84,11 +85,10 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
   panel_->fitChosen = [this] { handle([this] { onFitChoice(*studio_); }); };
   connect(panel_->button(Control::NoticeButton), &QPushButton::clicked, this,
           [this] { handle([this] { showCopyrightNotice(studio_->dialogs); }); });
-  // The calendar button and the three tool buttons.
+  // The two calendar buttons and the three tool buttons.
   const std::pair<Control, void (*)(Studio&)> activities[] = {
-      {Control::PlaceButton, startPlacing},
-      {Control::TextButton, startTextTool},
-      {Control::ButtonTextButton, startButtonTool},
+      {Control::PlaceButton, startPlacing},   {Control::CalmPlaceButton, startCalmPlacing},
+      {Control::TextButton, startTextTool},   {Control::ButtonTextButton, startButtonTool},
       {Control::PasteButton, startPasteTool},
   };
   for (const auto& [control, start] : activities)
@@ -96,6 +96,13 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
             [this, start = start] { handle([this, start] { start(*studio_); }); });
   connect(panel_->button(Control::FileNameCheckButton), &QPushButton::clicked, this,
           [this] { handle([this] { showPicturePaths(*studio_); }); });
+  connect(panel_->button(Control::CalmColourButton), &QPushButton::clicked, this,
+          [this] { handle([this] { chooseCalmColours(*studio_); }); });
+  // The calmest place while placing, on the key the status line names.
+  calmKey_ = new QShortcut(QKeySequence(Qt::Key_A), this);
+  calmKey_->setEnabled(false);
+  connect(calmKey_, &QShortcut::activated, this,
+          [this] { handle([this] { placeCalmly(*studio_); }); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -163,6 +170,7 @@ void MainWindow::handle(const std::function<void()>& work) {
     return;
   }
   showCanvasChanges(false);
+  if (calmKey_) calmKey_->setEnabled(studio_->mode == Mode::Placing);
   // Files that could not be written are told once the event's drawing is on its way.
   tellFileTrouble(*studio_);
   if (closeAfterWork_) {

@@ -12,6 +12,7 @@
 #include "platform/studio.h"
 
 class QGraphicsView;
+class QShortcut;
 
 namespace cc {
 
@@ -94,6 +95,8 @@ class MainWindow : public QWidget {
   bool closeAfterWork_ = false;
   std::vector<std::function<void()>> finishing_;  // ends of started work waiting for a handler
   int depth_ = 0;  // handlers run inside handlers when a control is set from code
+  // The key A of the calmest place: on only while placing, so the lists keep their typing.
+  QShortcut* calmKey_ = nullptr;
 };
 
 }  // namespace cc

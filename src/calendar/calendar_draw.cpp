@@ -153,11 +153,14 @@ QString dayEventTitle(const DayEvents& day) {
   return title;
 }
 
+TextColours calendarTextColours() {
+  return {colourOfNumber(15), colourOfNumber(12), colourOfNumber(14), colourOfNumber(10)};
+}
+
 void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
                   const MonthExtras& extras, const OutputScale& scale) {
   if (s.month < 1 || s.month > 12) return;
-  const TextColours colours{colourOfNumber(15), colourOfNumber(12), colourOfNumber(14),
-                            colourOfNumber(10)};
+  const TextColours colours = calendarTextColours();
   const QString label = monthLabelText(s.month, s.monthStyle);
   const std::int16_t days = static_cast<std::int16_t>(
       monthTable()[s.month][1] + (s.month == 2 && leapYear(s.year) == 1 ? 1 : 0));
@@ -169,6 +172,26 @@ void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
   }
   drawCalendarBody(canvas, s, grid, label, static_cast<float>(scale.x(x)),
                    static_cast<float>(scale.y(y)), colours, extras, static_cast<float>(scale.s));
+}
+
+QRect calendarBox(const CalendarSettings& s, const CalendarLook& look, float x, float y) {
+  const std::int16_t days =
+      static_cast<std::int16_t>(monthTable()[std::clamp<int>(s.month, 1, 12)][1] +
+                                (s.month == 2 && leapYear(s.year) == 1 ? 1 : 0));
+  const DayGrid grid = weekGrid(dayOfWeek(s.year, std::clamp<std::int16_t>(s.month, 1, 12), 1),
+                                days, look.weekStart);
+  // As drawCalendarBody lays the box out.
+  const float frameWidth = s.frameWidth;
+  const float colW = 20.0f * s.sizeStep, rowH = 18.0f * s.sizeStep;
+  const float weekColumn = weekNumberColumn(look, s.sizeStep, 1.0f);
+  const float gridX = x + colW / 4 + frameWidth + weekColumn;
+  const float gridY = y + 2.5f * rowH + frameWidth;
+  const float left = std::floor(gridX - weekColumn - colW / 4 - frameWidth + 0.5f);
+  const float top = std::floor(gridY - 2.5f * rowH - frameWidth + 0.5f);
+  const float right = gridX + 7 * colW + frameWidth;
+  const float bottom = gridY + grid[0][0] * rowH + frameWidth;
+  return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+               QPoint(static_cast<int>(std::floor(right)), static_cast<int>(std::floor(bottom))));
 }
 
 void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& grid,

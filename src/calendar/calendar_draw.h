@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -25,6 +26,10 @@ using HolidayFlags = std::array<std::int16_t, 8>;
 struct TextColours {
   ColourValue ordinary, holiday, year, monthLabel;
 };
+
+// The colours drawCalendar writes its texts in: white days, red holidays, a yellow year and a
+// green month label.
+TextColours calendarTextColours();
 
 // What a month is drawn with besides its settings: the days its additional-holiday set
 // colours, for English weekday labels the glyph file of its size (read whole; empty when it
@@ -57,6 +62,11 @@ QString dayEventTitle(const DayEvents& day);
 // nothing; a weekday style without a header draws the rest.
 void drawCalendar(Canvas& canvas, const CalendarSettings& s, float x, float y,
                   const MonthExtras& extras, const OutputScale& scale = {});
+
+// The pixels of the box drawCalendar draws at the identity scale with its top-left at
+// (x, y): the outer frame, which holds every text of the month. Its height follows the weeks
+// the month takes from the first weekday of `look`.
+QRect calendarBox(const CalendarSettings& s, const CalendarLook& look, float x, float y);
 
 // The month's inside at k times its size, the box's top-left at (x, y) of the canvas drawn on.
 void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& grid,

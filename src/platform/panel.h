@@ -50,7 +50,9 @@ enum class Control {
   TitleLabel,
   CopyrightLabel,
   OutputSizeChooser,  // 出力サイズ: the output size of the saves, with its caption
-  FitChooser,  // 写真の合わせ方: how the background fits the outputs, with its caption
+  FitChooser,        // 写真の合わせ方: how the background fits the outputs, with its caption
+  CalmPlaceButton,   // おまかせ配置: placing with the calendar at the calmest place
+  CalmColourButton,  // おまかせ色: box colours from the calm part, every text readable
   Count
 };
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <new>
 
+#include "calendar/calm_calendar.h"
+#include "calendar/calm_colours.h"
 #include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "platform/bmp_file.h"
@@ -26,13 +28,32 @@ QImage stretchedBackground(const QImage& picture) {
   return backgroundForOutput(picture, QSize(Canvas::kWidth, Canvas::kHeight));
 }
 
+CalendarSettings monthSettings(const RenderScene& scene, int year, int month) {
+  CalendarSettings s = scene.settings;
+  s.year = static_cast<std::int16_t>(year);
+  s.month = static_cast<std::int16_t>(month);
+  if (scene.calm) {
+    const QPointF place = calmCalendarPlace(*scene.calm, s, scene.look);
+    if (scene.calmBackground) {
+      const BoxColours box = readableBoxColours(dominantColour(
+          *scene.calmBackground, calendarBox(s, scene.look, static_cast<float>(place.x()),
+                                             static_cast<float>(place.y()))));
+      s.startColour = box.start;
+      s.endColour = box.end;
+    }
+    if (scene.calmPlace) {
+      s.calendarX = static_cast<float>(place.x());
+      s.calendarY = static_cast<float>(place.y());
+    }
+  }
+  return s;
+}
+
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {
   if (studio.canvas.size() != scene.base.size() || !studio.canvas.image().isDetached())
     studio.canvas = Canvas(scene.base.size());
   if (studio.canvas.image().isNull() || !memoryToSpare(kDrawingRoom)) throw std::bad_alloc();
-  CalendarSettings s = scene.settings;
-  s.year = static_cast<std::int16_t>(year);
-  s.month = static_cast<std::int16_t>(month);
+  const CalendarSettings s = monthSettings(scene, year, month);
   // The base is the canvas's size, so its paint is a copy without any scaling. What preparing
   // the month finds goes to the studio's dialogs, the run's notes.
   const PreparedMonth prepared = prepareMonth(scene.dir, s, scene.look);

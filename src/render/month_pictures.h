@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "files/calendar_look_record.h"
 #include "files/settings_record.h"
+#include "platform/calm_place.h"
 #include "platform/headless_studio.h"
 #include "platform/output_scale.h"
 #include "platform/paths.h"
@@ -31,7 +33,17 @@ struct RenderScene {
   OutputScale scale;  // identity for 1024x768
   int dpi = 0;        // stored in PNG and JPEG files when not 0
   PhotoFit fit;       // TMP\FIT_VAL.TXT with the run's overrides; the large pictures use it too
+  // With --place auto: how busy the background is at the canvas's size, fitted as the window
+  // shows it; each month's calendar goes to its calmest place. Empty: the recorded place.
+  std::shared_ptr<const BusyMap> calm;
+  bool calmPlace = false;
+  // With --colours auto: the background the map was made from, for the calm part's colour.
+  std::shared_ptr<const QImage> calmBackground;
 };
+
+// The scene's settings for one month: its year and month; with `calm` its place (calmPlace)
+// and its box colours (calmBackground), as おまかせ配置 and おまかせ色 choose them.
+CalendarSettings monthSettings(const RenderScene& scene, int year, int month);
 
 // The recorded background stretched over the canvas, exactly as the placement paints it.
 QImage stretchedBackground(const QImage& picture);

@@ -58,9 +58,8 @@ OutputStep NumberedOutput::finish() {
   // Month i over `base`, with its scene's settings and data: every month was drawn already
   // with them, so it passes their checks.
   const auto largeMonth = [&](std::size_t i, const RenderScene& scene, const QImage& base) {
-    CalendarSettings s = scene.settings;
-    s.year = static_cast<std::int16_t>(numbered_[i].first.year);
-    s.month = static_cast<std::int16_t>(numbered_[i].first.month);
+    const CalendarSettings s =
+        monthSettings(scene, numbered_[i].first.year, numbered_[i].first.month);
     const PreparedMonth month = prepareMonth(dir, s, scene.look);
     Canvas canvas(size);
     drawCalendarComposition(canvas, base, s, month.extras, scale);

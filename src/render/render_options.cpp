@@ -255,6 +255,26 @@ QString applyFocus(Parse& p, const QString& v) {
   return {};
 }
 
+QString applyPlace(Parse& p, const QString& v) {
+  const QString f = v.toLower();
+  if (f != QLatin1String("auto") && f != QLatin1String("recorded"))
+    return QCoreApplication::translate("calcanvas-render",
+                                       "カレンダの位置は auto か recorded です: %1")
+        .arg(v);
+  p.parsed.options.calmPlace = f == QLatin1String("auto");
+  return {};
+}
+
+QString applyColours(Parse& p, const QString& v) {
+  const QString f = v.toLower();
+  if (f != QLatin1String("auto") && f != QLatin1String("recorded"))
+    return QCoreApplication::translate("calcanvas-render",
+                                       "カレンダの色は auto か recorded です: %1")
+        .arg(v);
+  p.parsed.options.calmColours = f == QLatin1String("auto");
+  return {};
+}
+
 QString formatName(PictureFormat format) {
   switch (format) {
     case PictureFormat::Bmp:
@@ -392,6 +412,18 @@ std::vector<OptionRow> outputRows() {
        QCoreApplication::translate("calcanvas-render",
                                    "fill で残す所の中心。写真の幅と高さの 1000 分の 1 で\n"
                                    "0〜1000（既定: 記録の値、なければ 500,500）")},
+      {{"place"},
+       "auto|recorded",
+       applyPlace,
+       QCoreApplication::translate("calcanvas-render",
+                                   "カレンダの位置: auto は月ごとに背景の落ち着いた所,\n"
+                                   "recorded は記録の位置（既定）")},
+      {{"colours"},
+       "auto|recorded",
+       applyColours,
+       QCoreApplication::translate("calcanvas-render",
+                                   "枠の色: auto は月ごとに背景の落ち着いた所の色から\n"
+                                   "どの文字も読みやすい色, recorded は記録の色（既定）")},
   };
 }
 

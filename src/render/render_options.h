@@ -65,6 +65,10 @@ struct RenderOptions {
   // Each month from its entry in TMP\YEAR_PLAN.TXT (its own background, fit, place and
   // look); a month without one from the records, as without it.
   bool plan = false;
+  // Each month's calendar at the calmest place of its background instead of the recorded one.
+  bool calmPlace = false;
+  // Each month's box colours from the calm part of its background, every text readable.
+  bool calmColours = false;
 };
 
 // The pixels of a paper at a resolution, landscape or upright; invalid for a kind that is

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "calendar/calm_colours.h"
 #include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "files/file_ops.h"
@@ -52,6 +53,9 @@ struct RunGeometry {
   bool pdf = false;
   PdfPageLayout page;
   int dpi = 0;
+  // Each month at the calmest place of its background, and its box colours from there.
+  bool calmPlace = false;
+  bool calmColours = false;
 };
 
 void applyOverrides(RenderScene& scene, const RenderOptions& options) {
@@ -112,6 +116,20 @@ Failure fitBase(Studio& studio, RenderScene& scene, const ScenePicture& picture,
     scene.base = QImage();
   }
   if (scene.base.isNull()) return {kExitWriteFailed, pictureMemoryMessage(canvasSize)};
+  if (at.calmPlace || at.calmColours) {
+    // Measured on the background the window shows, so a run finds the place and colours its
+    // buttons do.
+    const LoadedPicture shown =
+        canvasBackground(studio.pictures, scene.dir.host(scene.settings.backgroundPath), scene.fit);
+    if (!shown.ok()) return {kExitBadBackground, shown.error};
+    const QImage onWhite = overWhite(shown.image);
+    scene.calm = std::make_shared<const BusyMap>(onWhite);
+    scene.calmPlace = at.calmPlace;
+    if (at.calmColours) {
+      scene.calmBackground = std::make_shared<const QImage>(onWhite);
+      if (scene.look.saturdayColour != kNoColour) scene.look.saturdayColour = kReadableSaturday;
+    }
+  }
   if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
     scene.scale = OutputScale::forOutput(at.pixels);
     scene.scale.originX = scene.scale.originY = at.pdf ? at.page.bleedPixels() : 0;
@@ -127,6 +145,8 @@ RunGeometry geometryOf(const RenderOptions& options, const RenderPlan& plan) {
   g.pixels = plan.pixels;
   g.canvasSize = g.pdf ? plan.page.picturePixels() : plan.pixels;
   if (options.dpiGiven || paperPixels(options.size, options.dpi).isValid()) g.dpi = options.dpi;
+  g.calmPlace = options.calmPlace;
+  g.calmColours = options.calmColours;
   return g;
 }
 

@@ -1,6 +1,8 @@
 #include "tools/calendar_placement.h"
 
 #include "calendar/calendar_draw.h"
+#include "calendar/calm_calendar.h"
+#include "calendar/calm_colours.h"
 #include "calendar/month_data.h"
 #include "draw/menu_grid.h"
 #include "files/calendar_look_record.h"
@@ -10,6 +12,7 @@
 #include "tools/month_view.h"
 #include "tools/panel_layout.h"
 #include "tools/picture_paths.h"
+#include "tools/preview.h"
 #include "tools/tool_steps.h"
 #include "tools/year_plan.h"
 
@@ -52,49 +55,99 @@ Composition calendarComposition(Studio& studio, const CalendarSettings& s) {
           }};
 }
 
+// Starts placing; true when the calendar stands on the background.
+bool beginPlacing(Studio& studio) {
+  CalendarSettings s = readSettings(studio);
+  s.backgroundPath = backgroundPath(studio);
+  if (!settingsComplete(studio, s)) {
+    studio.mode = Mode::Placing;
+    return false;
+  }
+  // Read before the panel goes, so a picture that cannot be read leaves everything.
+  const LoadedPicture background = loadBackground(studio, s.backgroundPath);
+  if (!background.ok()) return false;
+  hidePanel(studio);
+  retireTitle(studio);
+  paintBackgroundAndCalendar(studio, background.image, s, s.calendarX, s.calendarY);
+  showPlacing(studio.canvas);
+  studio.mode = Mode::Placing;
+  return true;
+}
+
+// The step of one placing press, on the settings `s` (read by the caller, changed by
+// `record`).
+PlacingStep placingStep(Studio& studio, CalendarSettings& s) {
+  return {.recorded = {s.calendarX, s.calendarY},
+          // Every press repaints the background, so only one calendar is ever on the
+          // canvas, and the saved picture is rebuilt from the record, without the save
+          // cell and the status line. Year and month must be set for either.
+          .draw =
+              [&](CanvasPoint at) {
+                if (!settingsComplete(studio, s)) return false;
+                const LoadedPicture background = loadBackground(studio, s.backgroundPath);
+                if (!background.ok()) return false;
+                paintBackgroundAndCalendar(studio, background.image, s, at.x, at.y);
+                return true;
+              },
+          .record =
+              [&](CanvasPoint at) {
+                s.calendarX = at.x;
+                s.calendarY = at.y;
+                writeSettings(studio, s);
+              },
+          .status = [&] { showPlacing(studio.canvas); },
+          // The month saved becomes the month's entry in the plan of the year.
+          .saved = [&] { recordSavedMonth(studio, s); },
+          .large = [&] { return largePictureOf(studio, calendarComposition(studio, s)); }};
+}
+
 }  // namespace
 
 void startPlacing(Studio& studio) {
-  CalendarSettings s = readSettings(studio);
-  s.backgroundPath = backgroundPath(studio);
-  if (settingsComplete(studio, s)) {
-    // Read before the panel goes, so a picture that cannot be read leaves everything.
-    const LoadedPicture background = loadBackground(studio, s.backgroundPath);
-    if (!background.ok()) return;
-    hidePanel(studio);
-    retireTitle(studio);
-    paintBackgroundAndCalendar(studio, background.image, s, s.calendarX, s.calendarY);
-    showPlacing(studio.canvas);
-  }
-  studio.mode = Mode::Placing;
+  beginPlacing(studio);
 }
 
 Mode placingPress(Studio& studio, QPointF press) {
   CalendarSettings s = readSettings(studio);
-  return placeOrSave(
-      studio, press,
-      {.recorded = {s.calendarX, s.calendarY},
-       // Every press repaints the background, so only one calendar is ever on the
-       // canvas, and the saved picture is rebuilt from the record, without the save
-       // cell and the status line. Year and month must be set for either.
-       .draw =
-           [&](CanvasPoint at) {
-             if (!settingsComplete(studio, s)) return false;
-             const LoadedPicture background = loadBackground(studio, s.backgroundPath);
-             if (!background.ok()) return false;
-             paintBackgroundAndCalendar(studio, background.image, s, at.x, at.y);
-             return true;
-           },
-       .record =
-           [&](CanvasPoint at) {
-             s.calendarX = at.x;
-             s.calendarY = at.y;
-             writeSettings(studio, s);
-           },
-       .status = [&] { showPlacing(studio.canvas); },
-       // The month saved becomes the month's entry in the plan of the year.
-       .saved = [&] { recordSavedMonth(studio, s); },
-       .large = [&] { return largePictureOf(studio, calendarComposition(studio, s)); }});
+  return placeOrSave(studio, press, placingStep(studio, s));
+}
+
+void startCalmPlacing(Studio& studio) {
+  if (beginPlacing(studio)) placeCalmly(studio);
+}
+
+void placeCalmly(Studio& studio) {
+  if (studio.mode != Mode::Placing) return;
+  CalendarSettings s = readSettings(studio);
+  if (!settingsComplete(studio, s)) return;
+  const LoadedPicture background = loadBackground(studio, s.backgroundPath);
+  if (!background.ok()) return;
+  const QPointF place =
+      calmCalendarPlace(BusyMap(overWhite(background.image)), s, readCalendarLook(studio));
+  const PlacingStep step = placingStep(studio, s);
+  const CanvasPoint at{static_cast<float>(place.x()), static_cast<float>(place.y())};
+  if (!step.draw(at)) return;
+  step.record(at);
+  step.status();
+}
+
+void chooseCalmColours(Studio& studio) {
+  CalendarSettings s = readSettings(studio);
+  const LoadedPicture background = loadBackground(studio, s.backgroundPath);
+  if (!background.ok()) return;
+  CalendarLook look = readCalendarLook(studio);
+  const QImage shown = overWhite(background.image);
+  const QPointF calm = calmCalendarPlace(BusyMap(shown), s, look);
+  const BoxColours box = readableBoxColours(dominantColour(
+      shown, calendarBox(s, look, static_cast<float>(calm.x()), static_cast<float>(calm.y()))));
+  s.startColour = box.start;
+  s.endColour = box.end;
+  writeSettings(studio, s);
+  if (look.saturdayColour != kNoColour && look.saturdayColour != kReadableSaturday) {
+    look.saturdayColour = kReadableSaturday;
+    writeCalendarLook(studio, look);
+  }
+  showPreview(studio);
 }
 
 }  // namespace cc

@@ -10,7 +10,9 @@
 namespace cc {
 
 // The status line while the calendar is being placed.
-inline const QString kPlacementStatus = QStringLiteral("表示位置の指定（左上：保存）");
+// The key that puts the calendar at the calmest place while placing.
+inline const QString kPlacementStatus =
+    QStringLiteral("表示位置の指定（左上：保存　Aキー：おまかせ配置）");
 
 // The calendar button (PlaceButton). Checks the background, year and month, telling each
 // failure on its own; when all pass, hides the panel and paints the background, the
@@ -29,5 +31,23 @@ void startPlacing(Studio& studio);
 // does ("年が未設定", ...); a failed check, like a background that cannot be read, is told
 // and the canvas, the record and the mode stay as they were.
 Mode placingPress(Studio& studio, QPointF press);
+
+// The button おまかせ配置: starts placing as the calendar button does, then puts the calendar
+// at the calmest place of the background (calmCalendarPlace) as a press there would (the
+// record holds the place, placing goes on). Nothing more happens when placing could not
+// start.
+void startCalmPlacing(Studio& studio);
+
+// The key of the calmest place during placing: the calendar moves there as a press there
+// would, the save cell never pressed. Outside placing nothing happens.
+void placeCalmly(Studio& studio);
+
+// The button おまかせ色: the two box colours from the calm part of the background (the box at
+// its calmest place, calmCalendarPlace): its dominant colour darkened until every text reads
+// at 4.5:1 along the gradient (readableBoxColours), written into the settings record as a pick
+// from the palette writes them (the palette's slots stay); Saturdays with a colour of their
+// own take kReadableSaturday. Then the preview. A background that cannot be read is told and
+// changes nothing.
+void chooseCalmColours(Studio& studio);
 
 }  // namespace cc

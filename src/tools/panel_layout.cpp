@@ -47,6 +47,10 @@ constexpr Position kIdlePositions[] = {
     {Control::TextButton, 290, 400},
     {Control::ButtonTextButton, 290, 430},
     {Control::FileNameCheckButton, 290, 490},
+    // Under the buttons, clear of the conventions' row.
+    {Control::CalmPlaceButton, 290, 530},
+    // Right of the palette's rows, clear of (400, 655).
+    {Control::CalmColourButton, 440, 690},
     // The calendar conventions, on the free row under the holiday options.
     {Control::MondayFirstCheck, 112, 566},
     {Control::BlueSaturdayCheck, 206, 566},
@@ -63,19 +67,20 @@ constexpr Position kIdlePositions[] = {
 };
 
 constexpr Control kHidden[] = {
-    Control::DriveList,       Control::FolderList,         Control::HolidayLabel,
-    Control::YearLabel,       Control::MonthLabel,         Control::FrameWidthLabel,
-    Control::DriveLabel,      Control::PathLabel,          Control::FileLabel,
-    Control::FileList,        Control::YearList,           Control::MonthList,
-    Control::FrameWidthList,  Control::FillDirectionGroup, Control::SizeGroup,
-    Control::MonthStyleGroup, Control::WeekdayStyleGroup,  Control::HolidaySetGroup,
-    Control::PlaceButton,     Control::TextButton,         Control::ButtonTextButton,
-    Control::SelectorButton,  Control::PasteButton,        Control::FileNameCheckButton,
-    Control::SundayCheck,     Control::MondayCheck,        Control::TuesdayCheck,
-    Control::WednesdayCheck,  Control::ThursdayCheck,      Control::FridayCheck,
-    Control::SaturdayCheck,   Control::MondayFirstCheck,   Control::BlueSaturdayCheck,
-    Control::EraCheck,        Control::OutputSizeChooser,  Control::FitChooser,
-    Control::WeekNumberCheck, Control::EventsCheck,
+    Control::DriveList,        Control::FolderList,         Control::HolidayLabel,
+    Control::YearLabel,        Control::MonthLabel,         Control::FrameWidthLabel,
+    Control::DriveLabel,       Control::PathLabel,          Control::FileLabel,
+    Control::FileList,         Control::YearList,           Control::MonthList,
+    Control::FrameWidthList,   Control::FillDirectionGroup, Control::SizeGroup,
+    Control::MonthStyleGroup,  Control::WeekdayStyleGroup,  Control::HolidaySetGroup,
+    Control::PlaceButton,      Control::TextButton,         Control::ButtonTextButton,
+    Control::SelectorButton,   Control::PasteButton,        Control::FileNameCheckButton,
+    Control::SundayCheck,      Control::MondayCheck,        Control::TuesdayCheck,
+    Control::WednesdayCheck,   Control::ThursdayCheck,      Control::FridayCheck,
+    Control::SaturdayCheck,    Control::MondayFirstCheck,   Control::BlueSaturdayCheck,
+    Control::EraCheck,         Control::OutputSizeChooser,  Control::FitChooser,
+    Control::WeekNumberCheck,  Control::EventsCheck,        Control::CalmPlaceButton,
+    Control::CalmColourButton,
 };
 
 // What an option of "追加休日" tells of its set: the heading line of the set file, as the

@@ -176,10 +176,17 @@ TEST(RenderOptions, FitFocusAndOrientation) {
     EXPECT_EQ(p.options.focus, c.focus);
     EXPECT_EQ(resolveOutputSize(p.options, QSize(), QSize()).pixels, c.pixels);
   }
+  // The calendar's place: recorded unless auto is asked for; a later option wins.
+  const std::pair<const char*, bool> places[] = {
+      {"", false}, {"--place AUTO", true}, {"--place=auto --place recorded", false}};
+  for (const auto& [args, calm] : places)
+    EXPECT_EQ(parseRenderArguments(words(args), kToday).options.calmPlace, calm) << args;
   const QString focus = QStringLiteral(
       "焦点は X,Y（どちらも 0〜1000、写真の幅と高さの 1000 分の 1。例: 500,300）です: ");
   const std::pair<const char*, QString> bad[] = {
       {"--fit crop", QStringLiteral("写真の合わせ方は stretch, fill, whole のどれかです: crop")},
+      {"--place calm", QStringLiteral("カレンダの位置は auto か recorded です: calm")},
+      {"--colours red", QStringLiteral("カレンダの色は auto か recorded です: red")},
       {"--focus -5,500", focus + "-5,500"},
       {"--focus 5000,5", focus + "5000,5"},
       {"--focus 500", focus + "500"},
@@ -299,7 +306,8 @@ TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
                                                   {"bleed", "3"},       {"week-start", "monday"},
                                                   {"saturday", "none"}, {"orientation", "portrait"},
                                                   {"fit", "fill"},      {"focus", "500,300"},
-                                                  {"events", "on"},     {"week-numbers", "off"}};
+                                                  {"events", "on"},     {"week-numbers", "off"},
+                                                  {"place", "auto"},    {"colours", "auto"}};
   const QString help = renderUsage();
   const QString usage = help.section(QStringLiteral("\n\n"), 0, 0);
   for (const QCommandLineOption& option : renderOptionList()) {

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "calendar/calm_calendar.h"
 #include "calendar/month_data.h"
 #include "draw/composition.h"
 #include "files/calendar_look_record.h"
@@ -17,6 +18,7 @@
 #include "platform/pictures.h"
 #include "platform/safe_file.h"
 #include "support/placement_scene.h"
+#include "tools/calendar_placement.h"
 
 namespace cc {
 namespace {
@@ -448,6 +450,92 @@ TEST(RenderRun, AnUprightPaperIsTurnedAndTheCalendarKeepsItsShape) {
   // Its place moves with each side's own factor.
   EXPECT_NEAR(upright.left(), 120 * 496.0 / 1024, 2);
   EXPECT_NEAR(upright.top(), 90 * 702.0 / 768, 2);
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// --place auto: each month's calendar at the calmest place of its background, the same place
+// and picture the window's おまかせ配置 saves; without it (or with --place recorded) the
+// recorded place, byte for byte.
+TEST(RenderRun, PlaceAutoPutsEveryMonthInACalmCornerAsTheWindowsButtonDoes) {
+  RenderScratch w;
+  CalendarSettings s = w.settings();
+  s.sizeStep = 2;
+  s.frameWidth = 16;
+  s.calendarX = 450;
+  s.calendarY = 300;
+  writeSettings(*w.studio, s);
+  writeBmp24(test::calmCornersPicture(), w.host("BMP\\BACK.BMP"));
+
+  ASSERT_EQ(w.run("--year 2024 --months 1-12 --place auto --out calm"), kExitOk);
+  ASSERT_EQ(w.run("--year 2024 --months 1-12 --out recorded"), kExitOk);
+  ASSERT_EQ(w.run("--year 2024 --months 1-12 --place recorded --out same"), kExitOk);
+  EXPECT_TRUE(w.console.errors.isEmpty()) << w.console.errors.join('\n').toStdString();
+  const BusyMap map(test::calmCornersPicture());
+  for (int m = 1; m <= 12; ++m) {
+    const auto name = [m](const char* out) {
+      return QStringLiteral("%1\\2024-%2.bmp").arg(out).arg(m, 2, 10, QChar('0'));
+    };
+    s.month = static_cast<std::int16_t>(m);
+    const QPointF at = calmCalendarPlace(map, s, CalendarLook{});
+    EXPECT_TRUE(test::kCalmBottomRight.contains(
+        calendarBox(s, {}, static_cast<float>(at.x()), static_cast<float>(at.y()))))
+        << m;
+    ASSERT_FALSE(w.read(name("calm")).isEmpty()) << m;
+    EXPECT_NE(w.read(name("calm")), w.read(name("recorded"))) << m;
+    EXPECT_EQ(w.read(name("same")), w.read(name("recorded"))) << m;
+  }
+  EXPECT_EQ(w.settings().calendarX, 450) << "a run never moves the record";
+
+  // The window's button and save cell, in the same folder: the same picture.
+  s.month = 5;
+  writeSettings(*w.studio, s);
+  startCalmPlacing(*w.studio);
+  ASSERT_EQ(w.studio->mode, Mode::Placing);
+  w.studio->mode = placingPress(*w.studio, QPointF(5, 5));
+  ASSERT_EQ(w.studio->mode, Mode::Idle);
+  const QStringList saved = QDir(w.host("BMP")).entryList({"Z0*.BMP"});
+  ASSERT_EQ(saved.size(), 1);
+  EXPECT_EQ(w.read(QStringLiteral("BMP\\") + saved[0]), w.read("calm\\2024-05.bmp"));
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// --colours auto: each month's box colours as おまかせ色 chooses them in the window, the
+// saved picture the same; the records untouched by the run.
+TEST(RenderRun, ColoursAutoMakesThePictureTheWindowsButtonAndSaveMake) {
+  RenderScratch w;
+  writeBmp24(test::calmCornersPicture(), w.host("BMP\\BACK.BMP"));
+  CalendarSettings s = w.settings();
+  s.sizeStep = 2;
+  s.calendarX = 450;
+  s.calendarY = 300;
+  writeSettings(*w.studio, s);
+  const QByteArray record = w.read("TMP\\VALK10.TXT");
+  ASSERT_EQ(w.run("--year 2024 --months 5-5 --colours auto --out col"), kExitOk);
+  ASSERT_EQ(w.run("--year 2024 --months 5-5 --colours recorded --out rec"), kExitOk);
+  ASSERT_EQ(w.run("--year 2024 --months 5-5 --out plain"), kExitOk);
+  EXPECT_EQ(w.read("TMP\\VALK10.TXT"), record);
+  EXPECT_NE(w.read("col\\2024-05.bmp"), w.read("plain\\2024-05.bmp"));
+  EXPECT_EQ(w.read("rec\\2024-05.bmp"), w.read("plain\\2024-05.bmp"));
+
+  s.month = 5;
+  writeSettings(*w.studio, s);
+  chooseCalmColours(*w.studio);
+  startPlacing(*w.studio);
+  w.studio->mode = placingPress(*w.studio, QPointF(5, 5));
+  ASSERT_EQ(w.studio->mode, Mode::Idle);
+  const QStringList saved = QDir(w.host("BMP")).entryList({"Z0*.BMP"});
+  ASSERT_EQ(saved.size(), 1);
+  EXPECT_EQ(w.read(QStringLiteral("BMP\\") + saved[0]), w.read("col\\2024-05.bmp"));
 }
 
 }  // namespace
