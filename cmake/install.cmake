@@ -123,7 +123,7 @@ add_custom_target(calcanvas_package_files ALL DEPENDS ${made_files})
 install(FILES ${made}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)  # the guide's screenshots
 
-# The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt, libical, libheif and C++
+# The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt, libical, libheif, libqpdf and C++
 # libraries the programs link (libheif on Debian 12 carries its HEVC and AV1 decoders);
 # libical3 is named here as well, and tzdata, whose zones calcanvas-holidays reads through
 # libical for a TZID the file does not define; the fonts the font menus name, Qt's Japanese

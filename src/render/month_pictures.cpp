@@ -10,6 +10,7 @@
 
 #include "calendar/month_data.h"
 #include "draw/composition.h"
+#include "draw/year_cover.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
 #include "platform/headless_studio.h"
@@ -26,10 +27,52 @@ QImage stretchedBackground(const QImage& picture) {
   return backgroundForOutput(picture, QSize(Canvas::kWidth, Canvas::kHeight));
 }
 
-void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {
+namespace {
+
+// The job's picture file (a host path) fitted to the output (fill for a cover), from the studio's
+// cache; what the reader says when it cannot be read ends the drawing.
+QImage jobBackground(Studio& studio, const RenderScene& scene, const QString& path, bool cover) {
+  PhotoFit fit = scene.fit;
+  if (cover) fit = {FitMode::Fill, kFocusCentre, kFocusCentre};
+  const QString& host = path;
+  LoadedPicture fitted;
+  if (fit.mode == FitMode::Stretch) {
+    const LoadedPicture whole = studio.pictures.load(host);
+    fitted =
+        whole.ok() ? LoadedPicture{backgroundForOutput(whole.image, scene.base.size()), {}} : whole;
+  } else {
+    fitted = fittedBackground(studio.pictures, host, scene.base.size(), fit);
+  }
+  if (!fitted.ok()) {
+    studio.dialogs.message(fitted.error, Icon::Stop, std::nullopt);
+    throw ProgramEnd();
+  }
+  return fitted.image;
+}
+
+void freshCanvas(Studio& studio, const RenderScene& scene) {
   if (studio.canvas.size() != scene.base.size() || !studio.canvas.image().isDetached())
     studio.canvas = Canvas(scene.base.size());
   if (studio.canvas.image().isNull() || !memoryToSpare(kDrawingRoom)) throw std::bad_alloc();
+}
+
+}  // namespace
+
+void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {
+  drawMonthPicture(studio, scene, year, month, scene.base);
+}
+
+void drawCoverPicture(Studio& studio, const RenderScene& scene, int year) {
+  freshCanvas(studio, scene);
+  const QString path = scene.backgrounds.empty() ? QString() : scene.backgrounds.front();
+  const QImage background = path.isEmpty() ? QImage() : jobBackground(studio, scene, path, true);
+  const QRect trim = scene.trim.isEmpty() ? QRect(QPoint(0, 0), scene.base.size()) : scene.trim;
+  drawYearCover(studio.canvas, background, trim, scene.dir, scene.settings, scene.look, year);
+}
+
+void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month,
+                      const QImage& background) {
+  freshCanvas(studio, scene);
   CalendarSettings s = scene.settings;
   s.year = static_cast<std::int16_t>(year);
   s.month = static_cast<std::int16_t>(month);
@@ -37,7 +80,7 @@ void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int mo
   // the month finds goes to the studio's dialogs, the run's notes.
   const PreparedMonth prepared = prepareMonth(scene.dir, s, scene.look);
   showPreparedMonth(studio, prepared, [&] {
-    drawCalendarComposition(studio.canvas, scene.base, s, prepared.extras, scene.scale);
+    drawCalendarComposition(studio.canvas, background, s, prepared.extras, scene.scale);
   });
 }
 
@@ -100,7 +143,10 @@ MonthRenderer::MonthRenderer(const RenderScene& scene, std::vector<MonthJob> job
       ready_(jobs_.size(), 0) {
   // How many pictures fit: a worker holds a canvas and, for a file, an encoding buffer of
   // about its size; a picture kept for the caller (a PDF page) holds one.
-  const qint64 picture = std::max<qint64>(4LL * scene.base.width() * scene.base.height(), 1);
+  // A job with a picture of its own holds it fitted beside the canvas, and decodes it first.
+  const qint64 ownBackgrounds = scene.backgrounds.empty() ? 1 : 3;
+  const qint64 picture =
+      std::max<qint64>(ownBackgrounds * 4LL * scene.base.width() * scene.base.height(), 1);
   const qint64 pictures = std::max<qint64>(memory / picture, 1);
   const bool keeps = std::any_of(jobs_.begin(), jobs_.end(),
                                  [](const MonthJob& j) { return j.siblingPath.isEmpty(); });
@@ -172,7 +218,14 @@ bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByte
   const MonthJob& job = jobs_[i];
   RenderedMonth result;
   try {
-    drawMonthPicture(studio, scene_, job.when.year, job.when.month);
+    const QString own = i < scene_.backgrounds.size() ? scene_.backgrounds[i] : QString();
+    if (job.when.month == kCoverMonth)
+      drawCoverPicture(studio, scene_, job.when.year);
+    else if (own.isEmpty())
+      drawMonthPicture(studio, scene_, job.when.year, job.when.month);
+    else
+      drawMonthPicture(studio, scene_, job.when.year, job.when.month,
+                       jobBackground(studio, scene_, own, false));
     if (job.siblingPath.isEmpty()) {
       result.picture = studio.canvas.image();
       result.written = true;

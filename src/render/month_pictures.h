@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QStringList>
 #include <atomic>
 #include <condition_variable>
@@ -31,7 +32,15 @@ struct RenderScene {
   OutputScale scale;  // identity for 1024x768
   int dpi = 0;        // stored in PNG and JPEG files when not 0
   PhotoFit fit;       // TMP\FIT_VAL.TXT with the run's overrides; the large pictures use it too
+  // One picture file (a host path) per job, fitted to the output as the job is drawn: a month's
+  // photo (empty: the base) or the cover's picture (empty: white). No entries: every month is drawn
+  // on the base.
+  std::vector<QString> backgrounds;
+  QRect trim;  // where the output is cut, within the base (the bleed outside it)
 };
+
+// The job of a cover: month 0 of the year.
+inline constexpr int kCoverMonth = 0;
 
 // The recorded background stretched over the canvas, exactly as the placement paints it.
 QImage stretchedBackground(const QImage& picture);
@@ -41,7 +50,13 @@ QImage stretchedBackground(const QImage& picture);
 // the month finds is told to the studio's dialogs, a fault that ends the drawing included.
 // The canvas is made anew while a picture handed out still shares it, so the drawing never
 // copies it halfway; std::bad_alloc when it cannot be had.
+void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month,
+                      const QImage& background);
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month);
+
+// The cover of the year on the studio's canvas (the base's size), over the picture of the
+// scene's first background (filled over the page; white when there is none).
+void drawCoverPicture(Studio& studio, const RenderScene& scene, int year);
 
 // "メモリが足りないので WxH の画像を作れません".
 QString pictureMemoryMessage(QSize size);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 #include <new>
 
@@ -13,6 +14,7 @@
 #include "platform/headless_studio.h"
 #include "platform/pictures.h"
 #include "platform/safe_file.h"
+#include "render/book_photos.h"
 #include "render/folder_output.h"
 #include "render/numbered_output.h"
 #include "render/pdf_output.h"
@@ -38,15 +40,18 @@ struct RenderPlan {
   QSize pixels;
   PdfPageLayout page;
   Failure failure;
+  QStringList notes;  // for standard error before the run makes anything
 };
 
 RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
   const WorkDir& dir = studio.dir;
-  RenderPlan plan{{dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}, {}, 0, {}},
-                  {},
-                  {},
-                  {},
-                  {}};
+  RenderPlan plan{
+      {dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}, {}, 0, {}, {}, {}},
+      {},
+      {},
+      {},
+      {},
+      {}};
   const auto fail = [&](Failure failure) {
     plan.failure = std::move(failure);
     return plan;
@@ -70,14 +75,51 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
     scene.fit.focusX = options.focus->x();
     scene.fit.focusY = options.focus->y();
   }
+  // The months' photos from a folder, and the cover's picture: each is read before anything
+  // is written, so that a photo that cannot be read makes nothing.
+  std::vector<QString> photos;
+  if (!options.photos.isEmpty()) {
+    MonthPhotos chosen = choosePhotos(options.photos, plan.months.size());
+    if (chosen.failure) return fail(chosen.failure);
+    if (!chosen.note.isEmpty()) plan.notes << chosen.note;
+    photos = std::move(chosen.paths);
+  }
+  const bool cover = !options.cover.isEmpty() || options.yearPage;
+  const QString coverPath =
+      options.cover.isEmpty() ? QString() : QFileInfo(options.cover).absoluteFilePath();
+  {
+    QStringList toCheck(photos.begin(), photos.end());
+    if (!coverPath.isEmpty()) toCheck.prepend(coverPath);
+    toCheck.removeDuplicates();
+    for (const QString& path : toCheck)
+      if (const QString problem = unreadablePicture(studio.pictures, path); !problem.isEmpty())
+        return fail({kExitBadBackground, problem});
+  }
+  // The base every month starts from: the first photo, the recorded background, or for a
+  // cover alone its own picture (white for a year page alone).
+  const QString backgroundHost = !photos.empty()      ? photos.front()
+                                 : options.coverAlone ? coverPath
+                                                      : dir.host(scene.settings.backgroundPath);
+  if (cover) {
+    scene.backgrounds.push_back(coverPath);
+    for (std::size_t i = 0; i < plan.months.size(); ++i) scene.backgrounds.push_back({});
+    plan.months.insert(plan.months.begin(), YearMonth{choice.year, kCoverMonth});
+  }
+  if (!photos.empty()) {
+    scene.backgrounds.resize(plan.months.size());
+    // The months whose photo is the base's are drawn on the base itself.
+    for (std::size_t i = 0; i < photos.size(); ++i)
+      if (photos[i] != backgroundHost) scene.backgrounds[i + (cover ? 1 : 0)] = photos[i];
+  }
+
   // Stretch decodes the whole picture, which tells its size; fill and whole decode only what
   // the output needs once its size is known, so the size comes from the picture's header
   // (from the whole picture where the header tells none).
-  const QString backgroundHost = dir.host(scene.settings.backgroundPath);
-  const bool stretch = scene.fit.mode == FitMode::Stretch;
+  const bool white = backgroundHost.isEmpty();
+  const bool stretch = scene.fit.mode == FitMode::Stretch && !options.coverAlone;
   LoadedPicture whole;
-  QSize pictureSize = stretch ? QSize() : Pictures::naturalSize(backgroundHost);
-  if (pictureSize.isEmpty()) {
+  QSize pictureSize = stretch || white ? QSize() : Pictures::naturalSize(backgroundHost);
+  if (pictureSize.isEmpty() && !white) {
     whole = studio.pictures.load(backgroundHost);
     if (!whole.ok()) return fail({kExitBadBackground, whole.error});
     pictureSize = whole.image.size();
@@ -95,11 +137,16 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
   // month starts from a copy of it.
   const QSize canvasSize = pdf ? plan.page.picturePixels() : size.pixels;
   try {
-    if (stretch) {
+    if (white) {
+      scene.base = QImage(canvasSize, QImage::Format_RGB32);
+      scene.base.fill(Qt::white);
+    } else if (stretch) {
       scene.base = backgroundForOutput(whole.image, canvasSize);
     } else {
+      const PhotoFit fit =
+          options.coverAlone ? PhotoFit{FitMode::Fill, kFocusCentre, kFocusCentre} : scene.fit;
       const LoadedPicture fitted =
-          fittedBackground(studio.pictures, backgroundHost, canvasSize, scene.fit);
+          fittedBackground(studio.pictures, backgroundHost, canvasSize, fit);
       if (!fitted.ok()) return fail({kExitBadBackground, fitted.error});
       scene.base = fitted.image;
     }
@@ -107,6 +154,8 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
     scene.base = QImage();
   }
   if (scene.base.isNull()) return fail({kExitWriteFailed, pictureMemoryMessage(canvasSize)});
+  const int bleed = pdf ? plan.page.bleedPixels() : 0;
+  scene.trim = QRect(QPoint(bleed, bleed), size.pixels);
   if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
     scene.scale = OutputScale::forOutput(size.pixels);
     scene.scale.originX = scene.scale.originY = pdf ? plan.page.bleedPixels() : 0;
@@ -124,6 +173,7 @@ class RenderRun {
   int go(QSize screen) {
     const RenderPlan plan = planRun(options_, studio_, screen);
     if (plan.failure) return console_.report(plan.failure);
+    for (const QString& note : plan.notes) console_.error(note);
     // Siblings of runs that were killed go first (only ours, only of ended processes).
     removeDeadSiblings(studio_.dir.host(QStringLiteral("BMP")));
     const std::unique_ptr<RenderOutput> output = makeOutput(plan);
@@ -219,6 +269,8 @@ MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& s
                              .arg(kSettingsFile);
     return choice;
   }
+  choice.year = year;
+  if (options.coverAlone) return choice;  // the cover is the whole output
   int first = settings.month, last = settings.month;
   if (options.firstMonth && options.lastMonth) {
     first = *options.firstMonth;
