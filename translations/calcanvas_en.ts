@@ -1010,6 +1010,10 @@ months; the first page of a pdf, else FOLDER/YYYY-cover.png
         <source>表紙（--cover, --year-page）は --out と一緒に使ってください</source>
         <translation>use a cover (--cover, --year-page) with --out</translation>
     </message>
+    <message>
+        <source>--photos は --out か --wallpaper と一緒に使ってください</source>
+        <translation>use --photos with --out or --wallpaper</translation>
+    </message>
 </context>
 <context>
     <name>calcanvas-start</name>

@@ -477,6 +477,10 @@ QString checkTogether(Parse& p) {
   if (o.bleedMm && o.format != PictureFormat::Pdf)
     return QCoreApplication::translate("calcanvas-render",
                                        "--bleed は --format pdf と一緒に使ってください");
+  // The numbered save's large pictures are drawn over the recorded background.
+  if (!o.photos.isEmpty() && o.out.isEmpty() && !o.wallpaper)
+    return QCoreApplication::translate("calcanvas-render",
+                                       "--photos は --out か --wallpaper と一緒に使ってください");
   if (!o.cover.isEmpty() || o.yearPage) {
     if (!o.cover.isEmpty() && o.yearPage)
       return QCoreApplication::translate("calcanvas-render",

@@ -217,6 +217,7 @@ TEST(RenderOptions, BadCommandLinesSayWhatIsWrong) {
       {"--cover c.jpg --year-page --out x", "--cover と --year-page はどちらか一つです"},
       {"--cover c.jpg", "表紙（--cover, --year-page）は --out と一緒に使ってください"},
       {"--year-page --wallpaper", "表紙（--cover, --year-page）は --out と一緒に使ってください"},
+      {"--photos p", "--photos は --out か --wallpaper と一緒に使ってください"},
   };
   const ParsedCommand pastTheLastYear =
       parseRenderArguments(words("--month next"), QDate(2200, 12, 31));
@@ -301,11 +302,13 @@ TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
                              : name == QLatin1String("version") ? Command::Version
                                                                 : Command::Render;
     // A bleed is for a PDF only, which goes into a folder; an orientation for a paper.
-    const QStringList company =
-        name == QLatin1String("bleed")         ? words("--format pdf --out o")
-        : name == QLatin1String("orientation") ? words("--size a4")
-        : name == QLatin1String("cover") || name == QLatin1String("year-page") ? words("--out o")
-                                                                               : QStringList();
+    const QStringList company = name == QLatin1String("bleed") ? words("--format pdf --out o")
+                                : name == QLatin1String("orientation") ? words("--size a4")
+                                : name == QLatin1String("cover") ||
+                                        name == QLatin1String("year-page") ||
+                                        name == QLatin1String("photos")
+                                    ? words("--out o")
+                                    : QStringList();
     QStringList spellings;
     if (option.valueName().isEmpty()) {
       for (const QString& alias : option.names())
