@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "draw/composition.h"
 #include "render/render_options.h"
@@ -78,6 +80,23 @@ QString unreadablePicture(Pictures& pictures, const QString& path) {
   fit.mode = FitMode::Fill;
   const LoadedPicture small = fittedBackground(pictures, path, QSize(32, 32), fit);
   return small.ok() ? QString() : small.error;
+}
+
+QString firstUnreadablePicture(const QStringList& paths, int workers) {
+  std::vector<QString> problems(static_cast<std::size_t>(paths.size()));
+  std::atomic<qsizetype> next{0};
+  const auto work = [&] {
+    Pictures pictures;  // each thread its own cache
+    for (qsizetype i = next++; i < paths.size(); i = next++)
+      problems[static_cast<std::size_t>(i)] = unreadablePicture(pictures, paths[i]);
+  };
+  std::vector<std::thread> helpers;
+  for (int k = 1; k < std::min<qsizetype>(workers, paths.size()); ++k) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  for (const QString& problem : problems)
+    if (!problem.isEmpty()) return problem;
+  return {};
 }
 
 }  // namespace cc

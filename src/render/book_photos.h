@@ -32,4 +32,8 @@ MonthPhotos choosePhotos(const QString& folder, std::size_t count);
 // reader's message naming the file when it does not.
 QString unreadablePicture(Pictures& pictures, const QString& path);
 
+// The message of the first picture of the list that does not decode ("" when all do), the
+// pictures checked on up to `workers` threads.
+QString firstUnreadablePicture(const QStringList& paths, int workers);
+
 }  // namespace cc

@@ -43,7 +43,7 @@ struct RenderPlan {
   QStringList notes;  // for standard error before the run makes anything
 };
 
-RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
+RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen, int workers) {
   const WorkDir& dir = studio.dir;
   RenderPlan plan{
       {dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}, {}, 0, {}, {}, {}},
@@ -91,9 +91,8 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
     QStringList toCheck(photos.begin(), photos.end());
     if (!coverPath.isEmpty()) toCheck.prepend(coverPath);
     toCheck.removeDuplicates();
-    for (const QString& path : toCheck)
-      if (const QString problem = unreadablePicture(studio.pictures, path); !problem.isEmpty())
-        return fail({kExitBadBackground, problem});
+    if (const QString problem = firstUnreadablePicture(toCheck, workers); !problem.isEmpty())
+      return fail({kExitBadBackground, problem});
   }
   // The base every month starts from: the first photo, the recorded background, or for a
   // cover alone its own picture (white for a year page alone).
@@ -171,7 +170,7 @@ class RenderRun {
       : options_(options), console_(console), workers_(workers), studio_(dialogs_, panel_, dir) {}
 
   int go(QSize screen) {
-    const RenderPlan plan = planRun(options_, studio_, screen);
+    const RenderPlan plan = planRun(options_, studio_, screen, workers_);
     if (plan.failure) return console_.report(plan.failure);
     for (const QString& note : plan.notes) console_.error(note);
     // Siblings of runs that were killed go first (only ours, only of ended processes).
