@@ -65,10 +65,12 @@ render "${small[@]}" --months 3-9 --photos "$scratch/five" --out "$scratch/o5"
   fail "five photos over seven months: no note: $err"
 for m in 3 4 5 6 7 8 9; do month_is "$scratch/o5" "$m" $(((m - 3) % 5)); done
 
-# A photo that cannot be read is named and nothing is written, not even the months before it.
+# A photo that cannot be read (a JPEG cut short) is named and nothing is written, not even
+# the months before it.
 mkdir "$scratch/broken"
 photo "$scratch/broken/1.png" 0
-echo "no picture" >"$scratch/broken/2.jpg"
+convert -size 640x480 gradient:red-blue "$scratch/whole.jpg"
+head -c 3000 "$scratch/whole.jpg" >"$scratch/broken/2.jpg"
 photo "$scratch/broken/3.png" 2
 render "${small[@]}" --months 1-3 --photos "$scratch/broken" --out "$scratch/ob"
 [ "$code" = 4 ] && [[ "$err" == *"$scratch/broken/2.jpg"* ]] || fail "a broken photo: exit $code: $err"
@@ -130,6 +132,13 @@ done
 render --format pdf --size a4 --dpi 72 --months 1-2 --photos "$scratch/twelve" --out "$scratch/plain"
 pdfinfo -box "$scratch/plain/2027-01_2027-02.pdf" | grep -qE 'TrimBox: +0\.00 +0\.00 +842\.00 +595\.00' ||
   fail "a book without bleed: $(pdfinfo -box "$scratch/plain/2027-01_2027-02.pdf" | grep Box | tr '\n' ' ')"
+
+# Wall calendar pages: an upright A3 book, its pages standing.
+render --format pdf --size a3 --dpi 50 --orientation portrait --months 1-2 --photos "$scratch/twelve" \
+  --fit fill --out "$scratch/wall"
+size=$(pdfinfo "$scratch/wall/2027-01_2027-02.pdf" | sed -n 's/^Page size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\1 \2/p')
+[ "$code" = 0 ] && awk '{ exit !($1 > 840 && $1 < 845 && $2 > 1188 && $2 < 1193) }' <<<"$size" ||
+  fail "an upright A3 book: exit $code: $err: page $size"
 
 # A cover alone is its own picture; on a portrait page too.
 render --format png --size a4 --dpi 50 --orientation portrait --year-page --out "$scratch/cover"
