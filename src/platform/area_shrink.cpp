@@ -61,11 +61,22 @@ void AreaShrinker::addRow(const uchar* p, int bytesPerPixel) {
 void AreaShrinker::finishRow() {
   if (targetRow_ < th_) {
     const std::uint64_t total = std::uint64_t(sw_) * std::uint64_t(sh_);
+    const std::uint64_t half = total / 2;
+    const double inverse = 1.0 / double(total);
     QRgb* row = reinterpret_cast<QRgb*>(out_.scanLine(targetRow_));
     for (int x = 0; x < tw_; ++x) {
       const std::uint64_t* c = &current_[3 * x];
+      // (v + half) / total, rounded down as integers divide: the quotient through the
+      // reciprocal, then put right where rounding in double moved it by one. A division
+      // of 64 bits costs tens of cycles, three a pixel.
       const auto level = [&](std::uint64_t v) {
-        return static_cast<QRgb>((v + total / 2) / total);
+        const std::uint64_t n = v + half;
+        std::uint64_t q = static_cast<std::uint64_t>(double(n) * inverse);
+        if (q * total > n)
+          --q;
+        else if ((q + 1) * total <= n)
+          ++q;
+        return static_cast<QRgb>(q);
       };
       row[x] = 0xFF000000u | level(c[2]) << 16 | level(c[1]) << 8 | level(c[0]);
     }
