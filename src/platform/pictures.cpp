@@ -299,6 +299,18 @@ PictureKind Pictures::kindOf(const QString& hostPath) {
   return pictureKindOf(file.peek(16));
 }
 
+std::optional<QString> Pictures::jpegProblem(const QString& hostPath) {
+  const QFileInfo info(hostPath);
+  if (!info.exists()) return notFound(hostPath);
+  if (!info.isFile()) return notAFile(hostPath);
+  QFile file(hostPath);
+  if (!openRegular(file)) return cannotOpen(hostPath);
+  if (pictureKindOf(file.peek(16)) != PictureKind::Jpeg) return std::nullopt;
+  // Asked for at least 1 x 1, the decoder gives its smallest reduced size.
+  if (decodePhoto(readWholePicture(file), QSize(1, 1)).isNull()) return notAPicture(hostPath);
+  return QString();
+}
+
 LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {
   QFile file(hostPath);
   if (!openRegular(file)) return {QImage(), cannotOpen(hostPath)};

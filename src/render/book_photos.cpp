@@ -76,6 +76,9 @@ MonthPhotos choosePhotos(const QString& folder, std::size_t count) {
 }
 
 QString unreadablePicture(Pictures& pictures, const QString& path) {
+  // A JPEG, the usual photo, is checked at its decoder's smallest size: a decode of all of
+  // its data for far less than at the size the output needs.
+  if (const std::optional<QString> problem = Pictures::jpegProblem(path)) return *problem;
   PhotoFit fit;
   fit.mode = FitMode::Fill;
   const LoadedPicture small = fittedBackground(pictures, path, QSize(32, 32), fit);
