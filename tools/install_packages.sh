@@ -5,9 +5,10 @@ set -euo pipefail
 purpose=${1:-run}
 
 # GIO (libglib2.0-dev, found through pkg-config) sets GNOME-like wallpapers; libdeflate
-# writes large PNG outputs; libqpdf sets the print boxes of PDF books.
+# writes large PNG outputs; libqpdf sets the print boxes of PDF books; libjpeg-turbo decodes
+# large JPEG photos at a reduced size a row at a time.
 packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libical-dev tzdata
-  libdeflate-dev libqpdf-dev fontconfig
+  libdeflate-dev libqpdf-dev libjpeg62-turbo-dev fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
   fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n
   qt6-l10n-tools help2man librsvg2-bin xdg-utils xdg-user-dirs
