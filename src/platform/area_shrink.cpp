@@ -66,17 +66,13 @@ void AreaShrinker::finishRow() {
     QRgb* row = reinterpret_cast<QRgb*>(out_.scanLine(targetRow_));
     for (int x = 0; x < tw_; ++x) {
       const std::uint64_t* c = &current_[3 * x];
-      // (v + half) / total, rounded down as integers divide: the quotient through the
-      // reciprocal, then put right where rounding in double moved it by one. A division
-      // of 64 bits costs tens of cycles, three a pixel.
+      // (v + half) / total rounded down as integers divide, through the reciprocal: the
+      // quotient of whole numbers is a whole number or at least 1 / total from one, so a
+      // half added keeps (v + half + 1/2) / total at least 1 / (2 * total) from a whole
+      // number, far beyond what double's rounding moves it (a division of 64 bits costs
+      // tens of cycles, three a pixel).
       const auto level = [&](std::uint64_t v) {
-        const std::uint64_t n = v + half;
-        std::uint64_t q = static_cast<std::uint64_t>(double(n) * inverse);
-        if (q * total > n)
-          --q;
-        else if ((q + 1) * total <= n)
-          ++q;
-        return static_cast<QRgb>(q);
+        return static_cast<QRgb>((double(v + half) + 0.5) * inverse);
       };
       row[x] = 0xFF000000u | level(c[2]) << 16 | level(c[1]) << 8 | level(c[0]);
     }
