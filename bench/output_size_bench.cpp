@@ -63,6 +63,8 @@ void BM_ComposeMonthAtSize(benchmark::State& state) {
                         cc::backgroundForOutput(photoLike(output), output),
                         cc::OutputScale::forOutput(output),
                         0,
+                        {},
+                        {},
                         {}};
   scene.settings.weekdayStyle = 2;
   int month = 1;

@@ -48,7 +48,7 @@ struct MonthScene {
   cc::ScriptedDialogs dialogs;
   bench::NullPanel panel;
   cc::Studio studio;
-  cc::RenderScene scene{cc::WorkDir(QString()), {}, {}, {}, {}, 0, {}};
+  cc::RenderScene scene{cc::WorkDir(QString()), {}, {}, {}, {}, 0, {}, {}, {}};
 };
 
 void BM_RenderMonthPicture(benchmark::State& state) {

@@ -123,8 +123,8 @@ add_custom_target(calcanvas_package_files ALL DEPENDS ${made_files})
 install(FILES ${made}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)  # the guide's screenshots
 
-# The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt, libical, libheif and C++
-# libraries the programs link (libheif on Debian 12 carries its HEVC and AV1 decoders);
+# The Debian package. dpkg-shlibdeps (dpkg-dev) names the Qt, libical, libheif, libqpdf,
+# libjpeg-turbo and C++ libraries the programs link (libheif on Debian 12 carries its HEVC and AV1 decoders);
 # libical3 is named here as well, and tzdata, whose zones calcanvas-holidays reads through
 # libical for a TZID the file does not define; the fonts the font menus name, Qt's Japanese
 # texts, Qt's WebP and TIFF readers and the X platform plugin (in libqt6gui6 on Debian 12) too.

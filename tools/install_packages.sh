@@ -5,9 +5,10 @@ set -euo pipefail
 purpose=${1:-run}
 
 # GIO (libglib2.0-dev, found through pkg-config) sets GNOME-like wallpapers; libdeflate
-# writes large PNG outputs.
+# writes large PNG outputs; libqpdf sets the print boxes of PDF books; libjpeg-turbo decodes
+# large JPEG photos at a reduced size a row at a time.
 packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libical-dev tzdata
-  libdeflate-dev fontconfig
+  libdeflate-dev libqpdf-dev libjpeg62-turbo-dev fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-cedar fonts-motoya-l-maruberi
   fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t qt6-translations-l10n
   qt6-l10n-tools help2man librsvg2-bin xdg-utils xdg-user-dirs
@@ -18,7 +19,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev libglib2.0-dev libgl-dev libica
 # manual pages and librsvg2-bin draws the PNG icons; xdg-utils opens the picture folder
 # from the save message, and xdg-user-dirs names the pictures folder the launcher links to.
 if [ "$purpose" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick libx11-dev poppler-utils)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick libx11-dev poppler-utils qpdf)
   # xmessage (a window of another program over the canvas in the real-window checks).
   packages+=(x11-utils)
   # The photo fixtures' generator and the tests that write photos: exiftool, heif-enc.

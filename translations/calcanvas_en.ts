@@ -893,13 +893,13 @@ holding TMP, DATA and BMP), byte for byte as the window saves them. No display n
     <message>
         <source>
 終了コード: 0 成功, 1 書き込めない, 2 引数の誤り, 3 フォルダがない,
-            4 背景画が読めない, 5 設定やデータが描けない,
+            4 背景画、写真、表紙の画像が読めない, 5 設定やデータが描けない,
             6 壁紙を設定する手段がない, 7 セッションバスがない,
             8 デスクトップが壁紙の設定を断った（6〜8 でも画像は残る）
 </source>
         <translation>
 Exit codes: 0 success, 1 cannot write, 2 wrong arguments, 3 missing folder,
-            4 background picture unreadable, 5 settings or data cannot be drawn,
+            4 background, photo or cover unreadable, 5 settings or data cannot be drawn,
             6 no way to set the wallpaper, 7 no session bus,
             8 the desktop refused the wallpaper (the picture stays with 6 to 8)
 </translation>
@@ -1052,6 +1052,50 @@ place of its background, recorded keeps the record&apos;s (default)</translation
 どの文字も読みやすい色, recorded は記録の色（既定）</source>
         <translation>the box colours: auto takes each month&apos;s from the calm part of
 its background, every text readable, recorded keeps the record&apos;s (default)</translation>
+        <source>写真のフォルダがありません: %1</source>
+        <translation>the photo folder is missing: %1</translation>
+    </message>
+    <message>
+        <source>写真のフォルダに画像がありません: %1</source>
+        <translation>the photo folder holds no pictures: %1</translation>
+    </message>
+    <message>
+        <source>写真が %1 枚で %2 か月に足りないので、最初の写真から繰り返します: %3</source>
+        <translation>%1 photos for %2 months: the photos repeat from the first: %3</translation>
+    </message>
+    <message>
+        <source>月ごとの写真: DIR の画像を名前の自然な順（2.jpg は 10.jpg
+の前）に 1 月に 1 枚。足りなければ最初から繰り返す</source>
+        <translation>a photo per month: the pictures of DIR in natural order of
+their names (2.jpg before 10.jpg), repeated when too few</translation>
+    </message>
+    <message>
+        <source>表紙: PICTURE を全面に、年と 12 か月の小さなカレンダー。
+pdf では最初のページ、ほかは FOLDER/YYYY-cover.png（.jpg,
+.bmp）。月を指定しなければ表紙だけ</source>
+        <translation>a cover: PICTURE over the page, the year and its twelve
+months; the first page of a pdf, else FOLDER/YYYY-cover.png
+(.jpg, .bmp); without a month asked for, the cover alone</translation>
+    </message>
+    <message>
+        <source>写真のない（白い）表紙</source>
+        <translation>a cover without a photo (white)</translation>
+    </message>
+    <message>
+        <source>--cover と --year-page はどちらか一つです</source>
+        <translation>use either --cover or --year-page</translation>
+    </message>
+    <message>
+        <source>表紙（--cover, --year-page）は --out と一緒に使ってください</source>
+        <translation>use a cover (--cover, --year-page) with --out</translation>
+    </message>
+    <message>
+        <source>--photos は --out か --wallpaper と一緒に使ってください</source>
+        <translation>use --photos with --out or --wallpaper</translation>
+    </message>
+    <message>
+        <source>--plan と --photos はどちらか一つです（月ごとの写真が二つになります）</source>
+        <translation>use either --plan or --photos (each would give the months their photos)</translation>
     </message>
 </context>
 <context>

@@ -61,11 +61,18 @@ void AreaShrinker::addRow(const uchar* p, int bytesPerPixel) {
 void AreaShrinker::finishRow() {
   if (targetRow_ < th_) {
     const std::uint64_t total = std::uint64_t(sw_) * std::uint64_t(sh_);
+    const std::uint64_t half = total / 2;
+    const double inverse = 1.0 / double(total);
     QRgb* row = reinterpret_cast<QRgb*>(out_.scanLine(targetRow_));
     for (int x = 0; x < tw_; ++x) {
       const std::uint64_t* c = &current_[3 * x];
+      // (v + half) / total rounded down as integers divide, through the reciprocal: the
+      // quotient of whole numbers is a whole number or at least 1 / total from one, so a
+      // half added keeps (v + half + 1/2) / total at least 1 / (2 * total) from a whole
+      // number, far beyond what double's rounding moves it (a division of 64 bits costs
+      // tens of cycles, three a pixel).
       const auto level = [&](std::uint64_t v) {
-        return static_cast<QRgb>((v + total / 2) / total);
+        return static_cast<QRgb>((double(v + half) + 0.5) * inverse);
       };
       row[x] = 0xFF000000u | level(c[2]) << 16 | level(c[1]) << 8 | level(c[0]);
     }

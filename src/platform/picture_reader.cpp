@@ -10,6 +10,7 @@
 
 #include "platform/bmp_file.h"
 #include "platform/heif_reader.h"
+#include "platform/jpeg_rows.h"
 #include "platform/photo_limits.h"
 
 namespace cc {
@@ -36,22 +37,6 @@ bool turnsSideways(QImageIOHandler::Transformations t) {
 
 QSize transposedIf(bool yes, QSize s) {
   return yes ? s.transposed() : s;
-}
-
-// The reduced size a JPEG decoder makes when asked for it: eighths of the stored size, the
-// fewest that still cover atLeast (stored orientation) on both sides. Invalid when only
-// the whole picture covers it.
-QSize jpegReducedSize(QSize stored, QSize atLeast) {
-  for (int eighths = 1; eighths < 8; ++eighths) {
-    // Qt's reader picks the eighths from the size asked and scales libjpeg's output (whose
-    // sides round up) to exactly that size: asking for the rounded-down size keeps it at
-    // these eighths.
-    const QSize out(stored.width() * eighths / 8, stored.height() * eighths / 8);
-    if (out.width() >= std::max(1, atLeast.width()) &&
-        out.height() >= std::max(1, atLeast.height()))
-      return out;
-  }
-  return {};
 }
 
 // Qt's readers refuse a picture whose pixels take more than the process's allocation limit

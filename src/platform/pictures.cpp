@@ -14,6 +14,7 @@
 #include "platform/area_shrink.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
+#include "platform/jpeg_rows.h"
 #include "platform/picture_reader.h"
 #include "platform/regular_file.h"
 
@@ -127,6 +128,8 @@ QImage decodeFile(QFile& file) {
 // A photo at the size asked: the decoder's reduced size where it has one, then shrunk by
 // area averages as a BMP is (or scaled by Qt where it grows, or has transparency).
 QImage decodePhotoScaled(const QByteArray& bytes, QSize size) {
+  // A plain JPEG goes from libjpeg's rows straight into the shrinker.
+  if (std::optional<QImage> shrunk = shrinkJpegRows(bytes, size)) return *std::move(shrunk);
   const QImage made = decodePhoto(bytes, size);
   if (made.isNull() || made.size() == size) return made;
   if (made.format() == QImage::Format_RGB32 && made.width() >= size.width() &&
@@ -297,6 +300,18 @@ PictureKind Pictures::kindOf(const QString& hostPath) {
   QFile file(hostPath);
   if (!openRegular(file)) return PictureKind::Unknown;
   return pictureKindOf(file.peek(16));
+}
+
+std::optional<QString> Pictures::jpegProblem(const QString& hostPath) {
+  const QFileInfo info(hostPath);
+  if (!info.exists()) return notFound(hostPath);
+  if (!info.isFile()) return notAFile(hostPath);
+  QFile file(hostPath);
+  if (!openRegular(file)) return cannotOpen(hostPath);
+  if (pictureKindOf(file.peek(16)) != PictureKind::Jpeg) return std::nullopt;
+  // Asked for at least 1 x 1, the decoder gives its smallest reduced size.
+  if (decodePhoto(readWholePicture(file), QSize(1, 1)).isNull()) return notAPicture(hostPath);
+  return QString();
 }
 
 LoadedPicture Pictures::decodeScaled(const QString& hostPath, QSize size) {

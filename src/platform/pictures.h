@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/picture_reader.h"
 
@@ -62,6 +63,10 @@ class Pictures {
   static QSize naturalSize(const QString& hostPath);
   // The kind the file's first bytes say it is.
   static PictureKind kindOf(const QString& hostPath);
+  // For a JPEG: why it cannot be read, as load would say it ("" when it can), from a decode
+  // at its decoder's smallest size (an eighth a side), which still reads all of its data.
+  // Nothing for files of other kinds, which this does not check.
+  static std::optional<QString> jpegProblem(const QString& hostPath);
 
   // Bytes of the pictures held now.
   qint64 heldBytes() const { return held_; }

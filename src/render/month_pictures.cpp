@@ -12,6 +12,7 @@
 #include "calendar/calm_colours.h"
 #include "calendar/month_data.h"
 #include "draw/composition.h"
+#include "draw/year_cover.h"
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
 #include "platform/headless_studio.h"
@@ -49,16 +50,91 @@ CalendarSettings monthSettings(const RenderScene& scene, int year, int month) {
   return s;
 }
 
-void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {
+bool measureCalm(Studio& studio, RenderScene& scene, const QString& host, bool place, bool colours,
+                 QString& error) {
+  scene.calm.reset();
+  scene.calmBackground.reset();
+  scene.calmPlace = place;
+  if (!place && !colours) return true;
+  const LoadedPicture shown = canvasBackground(studio.pictures, host, scene.fit);
+  if (!shown.ok()) {
+    error = shown.error;
+    return false;
+  }
+  const QImage onWhite = overWhite(shown.image);
+  scene.calm = std::make_shared<const BusyMap>(onWhite);
+  if (colours) {
+    scene.calmBackground = std::make_shared<const QImage>(onWhite);
+    if (scene.look.saturdayColour != kNoColour) scene.look.saturdayColour = kReadableSaturday;
+  }
+  return true;
+}
+
+namespace {
+
+// The job's picture file (a host path) fitted to the output (fill for a cover), from the studio's
+// cache; what the reader says when it cannot be read ends the drawing.
+QImage jobBackground(Studio& studio, const RenderScene& scene, const QString& path, bool cover) {
+  PhotoFit fit = scene.fit;
+  if (cover) fit = {FitMode::Fill, kFocusCentre, kFocusCentre};
+  const QString& host = path;
+  LoadedPicture fitted;
+  if (fit.mode == FitMode::Stretch) {
+    const LoadedPicture whole = studio.pictures.load(host);
+    fitted =
+        whole.ok() ? LoadedPicture{backgroundForOutput(whole.image, scene.base.size()), {}} : whole;
+  } else {
+    fitted = fittedBackground(studio.pictures, host, scene.base.size(), fit);
+  }
+  if (!fitted.ok()) {
+    studio.dialogs.message(fitted.error, Icon::Stop, std::nullopt);
+    throw ProgramEnd();
+  }
+  return fitted.image;
+}
+
+void freshCanvas(Studio& studio, const RenderScene& scene) {
   if (studio.canvas.size() != scene.base.size() || !studio.canvas.image().isDetached())
     studio.canvas = Canvas(scene.base.size());
   if (studio.canvas.image().isNull() || !memoryToSpare(kDrawingRoom)) throw std::bad_alloc();
+}
+
+// A month on a photo of its own with --place or --colours auto: placed and coloured from
+// that photo's calm, not the base's.
+void drawCalmMonthPicture(Studio& studio, const RenderScene& scene, int year, int month,
+                          const QString& photo) {
+  RenderScene own = scene;
+  QString error;
+  if (!measureCalm(studio, own, photo, scene.calmPlace, scene.calmBackground != nullptr, error)) {
+    studio.dialogs.message(error, Icon::Stop, std::nullopt);
+    throw ProgramEnd();
+  }
+  drawMonthPicture(studio, own, year, month, jobBackground(studio, own, photo, false));
+}
+
+}  // namespace
+
+void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month) {
+  drawMonthPicture(studio, scene, year, month, scene.base);
+}
+
+void drawCoverPicture(Studio& studio, const RenderScene& scene, int year) {
+  freshCanvas(studio, scene);
+  const QString path = scene.backgrounds.empty() ? QString() : scene.backgrounds.front();
+  const QImage background = path.isEmpty() ? QImage() : jobBackground(studio, scene, path, true);
+  const QRect trim = scene.trim.isEmpty() ? QRect(QPoint(0, 0), scene.base.size()) : scene.trim;
+  drawYearCover(studio.canvas, background, trim, scene.dir, scene.settings, scene.look, year);
+}
+
+void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month,
+                      const QImage& background) {
+  freshCanvas(studio, scene);
   const CalendarSettings s = monthSettings(scene, year, month);
   // The base is the canvas's size, so its paint is a copy without any scaling. What preparing
   // the month finds goes to the studio's dialogs, the run's notes.
   const PreparedMonth prepared = prepareMonth(scene.dir, s, scene.look);
   showPreparedMonth(studio, prepared, [&] {
-    drawCalendarComposition(studio.canvas, scene.base, s, prepared.extras, scene.scale);
+    drawCalendarComposition(studio.canvas, background, s, prepared.extras, scene.scale);
   });
 }
 
@@ -121,7 +197,10 @@ MonthRenderer::MonthRenderer(const RenderScene& scene, std::vector<MonthJob> job
       ready_(jobs_.size(), 0) {
   // How many pictures fit: a worker holds a canvas and, for a file, an encoding buffer of
   // about its size; a picture kept for the caller (a PDF page) holds one.
-  const qint64 picture = std::max<qint64>(4LL * scene.base.width() * scene.base.height(), 1);
+  // A job with a picture of its own holds it fitted beside the canvas, and decodes it first.
+  const qint64 ownBackgrounds = scene.backgrounds.empty() ? 1 : 3;
+  const qint64 picture =
+      std::max<qint64>(ownBackgrounds * 4LL * scene.base.width() * scene.base.height(), 1);
   const qint64 pictures = std::max<qint64>(memory / picture, 1);
   const bool keeps = std::any_of(jobs_.begin(), jobs_.end(),
                                  [](const MonthJob& j) { return j.siblingPath.isEmpty(); });
@@ -193,7 +272,16 @@ bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByte
   const MonthJob& job = jobs_[i];
   RenderedMonth result;
   try {
-    drawMonthPicture(studio, scene_, job.when.year, job.when.month);
+    const QString own = i < scene_.backgrounds.size() ? scene_.backgrounds[i] : QString();
+    if (job.when.month == kCoverMonth)
+      drawCoverPicture(studio, scene_, job.when.year);
+    else if (own.isEmpty())
+      drawMonthPicture(studio, scene_, job.when.year, job.when.month);
+    else if (!scene_.calm)
+      drawMonthPicture(studio, scene_, job.when.year, job.when.month,
+                       jobBackground(studio, scene_, own, false));
+    else
+      drawCalmMonthPicture(studio, scene_, job.when.year, job.when.month, own);
     if (job.siblingPath.isEmpty()) {
       result.picture = studio.canvas.image();
       result.written = true;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QStringList>
 #include <atomic>
 #include <condition_variable>
@@ -39,11 +40,25 @@ struct RenderScene {
   bool calmPlace = false;
   // With --colours auto: the background the map was made from, for the calm part's colour.
   std::shared_ptr<const QImage> calmBackground;
+  // One picture file (a host path) per job, fitted to the output as the job is drawn: a month's
+  // photo (empty: the base) or the cover's picture (empty: white). No entries: every month is drawn
+  // on the base.
+  std::vector<QString> backgrounds;
+  QRect trim;  // where the output is cut, within the base (the bleed outside it)
 };
 
 // The scene's settings for one month: its year and month; with `calm` its place (calmPlace)
 // and its box colours (calmBackground), as おまかせ配置 and おまかせ色 choose them.
 CalendarSettings monthSettings(const RenderScene& scene, int year, int month);
+
+// The job of a cover: month 0 of the year.
+inline constexpr int kCoverMonth = 0;
+
+// Measures the calm of the picture file at `host` (a host path) as the window shows it, for
+// the scene's --place auto and --colours auto; nothing without them. False, with the reader's
+// words in `error`, when the picture cannot be read.
+bool measureCalm(Studio& studio, RenderScene& scene, const QString& host, bool place, bool colours,
+                 QString& error);
 
 // The recorded background stretched over the canvas, exactly as the placement paints it.
 QImage stretchedBackground(const QImage& picture);
@@ -53,7 +68,13 @@ QImage stretchedBackground(const QImage& picture);
 // the month finds is told to the studio's dialogs, a fault that ends the drawing included.
 // The canvas is made anew while a picture handed out still shares it, so the drawing never
 // copies it halfway; std::bad_alloc when it cannot be had.
+void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month,
+                      const QImage& background);
 void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int month);
+
+// The cover of the year on the studio's canvas (the base's size), over the picture of the
+// scene's first background (filled over the page; white when there is none).
+void drawCoverPicture(Studio& studio, const RenderScene& scene, int year);
 
 // "メモリが足りないので WxH の画像を作れません".
 QString pictureMemoryMessage(QSize size);

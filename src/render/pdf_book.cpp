@@ -7,8 +7,18 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <cmath>
+#include <cstdio>
 #include <new>
 
+// Plain standard smart pointers in qpdf's interface.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include "platform/safe_file.h"
 #include "render/memory_room.h"
 
 namespace cc {
@@ -33,6 +43,43 @@ void drawCropMarks(QPainter& p, const QRectF& trim, double bleed, double margin,
       p.drawLine(QPointF(x, y + outY * gap), QPointF(x, y + outY * reach));
     }
   }
+}
+
+// Sets each page's TrimBox to `trim` (in points from the page's top-left, where the picture
+// was drawn) and its BleedBox `bleed` points outside it, so that a print shop reads the trim
+// and the bleed from the file. Qt's writer cannot set them: the finished file is copied with
+// them (its streams as they are) to a sibling of its own, which is renamed over it.
+bool setPrintBoxes(const QString& path, const QRectF& trim, double bleed) {
+  const QString boxed = siblingPathOf(path);
+  const QByteArray from = QFile::encodeName(path), to = QFile::encodeName(boxed);
+  try {
+    QPDF pdf;
+    pdf.processFile(from.constData());
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+      // PDF measures upwards from the bottom of the MediaBox.
+      const QPDFObjectHandle::Rectangle media = page.getMediaBox().getArrayAsRectangle();
+      const auto box = [&](const QRectF& r) {
+        return QPDFObjectHandle::newArray(
+            QPDFObjectHandle::Rectangle(media.llx + r.left(), media.ury - r.bottom(),
+                                        media.llx + r.right(), media.ury - r.top()));
+      };
+      QPDFObjectHandle dictionary = page.getObjectHandle();
+      dictionary.replaceKey("/TrimBox", box(trim));
+      dictionary.replaceKey("/BleedBox", box(trim.adjusted(-bleed, -bleed, bleed, bleed)));
+    }
+    QPDFWriter writer(pdf, to.constData());
+    writer.setCompressStreams(false);
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.write();
+  } catch (const std::exception&) {
+    QFile::remove(boxed);
+    return false;
+  }
+  if (QFile(boxed).size() <= 0 || ::rename(to.constData(), from.constData()) != 0) {
+    QFile::remove(boxed);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -146,7 +193,14 @@ bool PdfBook::finish() {
   QFile back(file_.fileName());
   if (!back.open(QIODevice::ReadOnly) || back.size() != written) return false;
   back.seek(std::max<qint64>(0, written - 32));
-  return back.read(32).contains("%%EOF");
+  if (!back.read(32).contains("%%EOF")) return false;
+  back.close();
+  if (!layout_.cropMarks) return true;  // the page is the paper
+  // Where addPage drew the trim, in points.
+  const double points = 72.0 / layout_.dpi;
+  const double trimEdge = pixelsOfMm(kMarkMarginMm, layout_.dpi) + layout_.bleedPixels();
+  const QRectF trim(QPointF(trimEdge, trimEdge) * points, QSizeF(layout_.trimPixels) * points);
+  return setPrintBoxes(file_.fileName(), trim, layout_.bleedMm * 72.0 / 25.4);
 }
 
 }  // namespace cc

@@ -1,7 +1,8 @@
 // One PDF for a run: a page per month, each the trim size (a paper or W x H at the
 // resolution) filled by the month's picture; with a bleed, the picture reaches the bleed
-// beyond the trim and crop marks stand in a white margin outside it. The book streams into
-// a file of its own and checks every byte of it.
+// beyond the trim and crop marks stand in a white margin outside it, and each page's TrimBox
+// and BleedBox say where the trim and the bleed are. The book streams into a file of its own
+// and checks every byte of it.
 #pragma once
 
 #include <QFile>
@@ -58,7 +59,8 @@ class PdfBook {
   // NotWritten. The book takes no more pages after either.
   Page addPage(const QImage& picture);
   // Ends the file and checks it: every write taken, the size on the disk what was written,
-  // the trailer at its end. False when any of it is not so.
+  // the trailer at its end; then, with crop marks, sets the pages' print boxes. False when
+  // any of it is not so.
   bool finish();
 
  private:

@@ -21,7 +21,8 @@ Failure PdfOutput::begin(const std::vector<YearMonth>& months, std::vector<Month
                        .arg(folder_)))
     return f;
   months_ = months;
-  const QString name = pdfFileName(months.front(), months.back());
+  const bool cover = months.front().month == kCoverMonth && months.size() > 1;
+  const QString name = pdfFileName(months[cover ? 1 : 0], months.back());
   target_ = QDir::cleanPath(QDir(folder_).filePath(name));
   sibling_ = siblingPathOf(target_);
   const QString title =

@@ -299,6 +299,21 @@ QString applyOut(Parse& p, const QString& v) {
   return {};
 }
 
+QString applyPhotos(Parse& p, const QString& v) {
+  p.parsed.options.photos = v;
+  return {};
+}
+
+QString applyCover(Parse& p, const QString& v) {
+  p.parsed.options.cover = v;
+  return {};
+}
+
+QString applyYearPage(Parse& p, const QString&) {
+  p.parsed.options.yearPage = true;
+  return {};
+}
+
 QString applyEra(Parse& p, const QString&) {
   p.parsed.options.yearStyle = 1;
   return {};
@@ -424,6 +439,23 @@ std::vector<OptionRow> outputRows() {
        QCoreApplication::translate("calcanvas-render",
                                    "枠の色: auto は月ごとに背景の落ち着いた所の色から\n"
                                    "どの文字も読みやすい色, recorded は記録の色（既定）")},
+      {{"photos"},
+       "DIR",
+       applyPhotos,
+       QCoreApplication::translate("calcanvas-render",
+                                   "月ごとの写真: DIR の画像を名前の自然な順（2.jpg は 10.jpg\n"
+                                   "の前）に 1 月に 1 枚。足りなければ最初から繰り返す")},
+      {{"cover"},
+       "PICTURE",
+       applyCover,
+       QCoreApplication::translate("calcanvas-render",
+                                   "表紙: PICTURE を全面に、年と 12 か月の小さなカレンダー。\n"
+                                   "pdf では最初のページ、ほかは FOLDER/YYYY-cover.png（.jpg,\n"
+                                   ".bmp）。月を指定しなければ表紙だけ")},
+      {{"year-page"},
+       "",
+       applyYearPage,
+       QCoreApplication::translate("calcanvas-render", "写真のない（白い）表紙")},
   };
 }
 
@@ -524,6 +556,23 @@ QString checkTogether(Parse& p) {
   if (o.bleedMm && o.format != PictureFormat::Pdf)
     return QCoreApplication::translate("calcanvas-render",
                                        "--bleed は --format pdf と一緒に使ってください");
+  if (!o.photos.isEmpty() && o.plan)
+    return QCoreApplication::translate(
+        "calcanvas-render",
+        "--plan と --photos はどちらか一つです（月ごとの写真が二つになります）");
+  // The numbered save's large pictures are drawn over the recorded background.
+  if (!o.photos.isEmpty() && o.out.isEmpty() && !o.wallpaper)
+    return QCoreApplication::translate("calcanvas-render",
+                                       "--photos は --out か --wallpaper と一緒に使ってください");
+  if (!o.cover.isEmpty() || o.yearPage) {
+    if (!o.cover.isEmpty() && o.yearPage)
+      return QCoreApplication::translate("calcanvas-render",
+                                         "--cover と --year-page はどちらか一つです");
+    if (o.wallpaper || o.out.isEmpty())
+      return QCoreApplication::translate(
+          "calcanvas-render", "表紙（--cover, --year-page）は --out と一緒に使ってください");
+    o.coverAlone = !p.monthGiven;
+  }
   if (p.orientationGiven && !paperPixels(o.size, o.dpi).isValid())
     return QCoreApplication::translate(
         "calcanvas-render",
@@ -638,7 +687,7 @@ QString renderUsage() {
              "calcanvas-render",
              "\n"
              "終了コード: 0 成功, 1 書き込めない, 2 引数の誤り, 3 フォルダがない,\n"
-             "            4 背景画が読めない, 5 設定やデータが描けない,\n"
+             "            4 背景画、写真、表紙の画像が読めない, 5 設定やデータが描けない,\n"
              "            6 壁紙を設定する手段がない, 7 セッションバスがない,\n"
              "            8 デスクトップが壁紙の設定を断った（6〜8 でも画像は残る）\n");
 }

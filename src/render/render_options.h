@@ -69,6 +69,14 @@ struct RenderOptions {
   bool calmPlace = false;
   // Each month's box colours from the calm part of its background, every text readable.
   bool calmColours = false;
+  // A folder of photos, one per month in the folder's natural order (repeated from the
+  // first when there are fewer); the recorded background when empty.
+  QString photos;
+  // A cover with the year's twelve months over this picture (filled over the page), or on
+  // white with yearPage. Without a month asked for, the cover is the whole output.
+  QString cover;
+  bool yearPage = false;
+  bool coverAlone = false;
 };
 
 // The pixels of a paper at a resolution, landscape or upright; invalid for a kind that is
@@ -108,7 +116,7 @@ enum ExitCode : int {
   kExitWriteFailed = 1,    // a picture or the picture counter could not be written
   kExitBadArguments = 2,   // unknown option, bad year, month, format, size, dpi, fit or focus
   kExitMissingFolder = 3,  // working directory, TMP/DATA/BMP, or the output folder
-  kExitBadBackground = 4,  // the recorded background cannot be read
+  kExitBadBackground = 4,  // the background, a photo of --photos or the cover cannot be read
   kExitBadSettings = 5,    // the settings or data files cannot be drawn
   // --wallpaper: the picture is written and stays, but is not the wallpaper.
   kExitNoWallpaperSetter = 6,  // a desktop we cannot set, and no feh or xwallpaper

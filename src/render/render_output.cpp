@@ -28,6 +28,8 @@ bool renameOver(const QString& sibling, const QString& target) {
 }
 
 QString monthName(const YearMonth& month) {
+  if (month.month == kCoverMonth)
+    return QStringLiteral("%1-cover").arg(month.year, 4, 10, QLatin1Char('0'));
   return QStringLiteral("%1-%2")
       .arg(month.year, 4, 10, QLatin1Char('0'))
       .arg(month.month, 2, 10, QLatin1Char('0'));
@@ -41,6 +43,7 @@ QString monthFileName(int year, int month, PictureFormat format) {
 }
 
 QString pdfFileName(const YearMonth& first, const YearMonth& last) {
+  if (last.month == kCoverMonth) return monthName(last) + QStringLiteral(".pdf");
   return monthName(first) + QLatin1Char('_') + monthName(last) + QStringLiteral(".pdf");
 }
 

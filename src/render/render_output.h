@@ -47,13 +47,15 @@ Failure prepareFolder(const QString& folder, const QString& failure);
 // Renames the sibling over the target, replacing what is there.
 bool renameOver(const QString& sibling, const QString& target);
 
-// "2027-03": how a month is named in file names, notes and the progress line.
+// "2027-03" ("2027-cover" for the cover): how a month is named in file names, notes and the
+// progress line.
 QString monthName(const YearMonth& month);
 
 // "2027-03.bmp" / "2027-03.png" / "2027-03.jpg".
 QString monthFileName(int year, int month, PictureFormat format);
 
-// The one PDF of a run: "2027-01_2027-12.pdf".
+// The one PDF of a run: "2027-01_2027-12.pdf" from its first and last month (a cover before
+// them adds nothing to the name); "2027-cover.pdf" for a cover alone.
 QString pdfFileName(const YearMonth& first, const YearMonth& last);
 
 }  // namespace cc

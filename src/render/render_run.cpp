@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 #include <new>
 
@@ -14,6 +15,7 @@
 #include "platform/headless_studio.h"
 #include "platform/pictures.h"
 #include "platform/safe_file.h"
+#include "render/book_photos.h"
 #include "render/folder_output.h"
 #include "render/numbered_output.h"
 #include "render/pdf_output.h"
@@ -98,17 +100,32 @@ ScenePicture pictureOf(Studio& studio, const RenderScene& scene) {
   return p;
 }
 
+// Where the scene's base lands on the output: its scale, the bleed's origin, the trim, the
+// resolution.
+void placeOnOutput(RenderScene& scene, const RunGeometry& at) {
+  const int bleed = at.pdf ? at.page.bleedPixels() : 0;
+  scene.trim = QRect(QPoint(bleed, bleed), at.pixels);
+  if (at.canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
+    scene.scale = OutputScale::forOutput(at.pixels);
+    scene.scale.originX = scene.scale.originY = bleed;
+  }
+  scene.dpi = at.dpi;
+}
+
 // The background decoded once and fitted once to the output (with its bleed); every month
-// of the scene starts from a copy of it.
+// of the scene starts from a copy of it. A cover's scene starts from white.
 Failure fitBase(Studio& studio, RenderScene& scene, const ScenePicture& picture,
-                const RunGeometry& at) {
+                const RunGeometry& at, bool white = false) {
   const QSize canvasSize = at.canvasSize;
+  const QString host = scene.dir.host(scene.settings.backgroundPath);
   try {
-    if (scene.fit.mode == FitMode::Stretch) {
+    if (white) {
+      scene.base = QImage(canvasSize, QImage::Format_RGB32);
+      scene.base.fill(Qt::white);
+    } else if (scene.fit.mode == FitMode::Stretch) {
       scene.base = backgroundForOutput(picture.whole.image, canvasSize);
     } else {
-      const LoadedPicture fitted = fittedBackground(
-          studio.pictures, scene.dir.host(scene.settings.backgroundPath), canvasSize, scene.fit);
+      const LoadedPicture fitted = fittedBackground(studio.pictures, host, canvasSize, scene.fit);
       if (!fitted.ok()) return {kExitBadBackground, fitted.error};
       scene.base = fitted.image;
     }
@@ -116,25 +133,12 @@ Failure fitBase(Studio& studio, RenderScene& scene, const ScenePicture& picture,
     scene.base = QImage();
   }
   if (scene.base.isNull()) return {kExitWriteFailed, pictureMemoryMessage(canvasSize)};
-  if (at.calmPlace || at.calmColours) {
-    // Measured on the background the window shows, so a run finds the place and colours its
-    // buttons do.
-    const LoadedPicture shown =
-        canvasBackground(studio.pictures, scene.dir.host(scene.settings.backgroundPath), scene.fit);
-    if (!shown.ok()) return {kExitBadBackground, shown.error};
-    const QImage onWhite = overWhite(shown.image);
-    scene.calm = std::make_shared<const BusyMap>(onWhite);
-    scene.calmPlace = at.calmPlace;
-    if (at.calmColours) {
-      scene.calmBackground = std::make_shared<const QImage>(onWhite);
-      if (scene.look.saturdayColour != kNoColour) scene.look.saturdayColour = kReadableSaturday;
-    }
+  if (!white) {
+    QString error;
+    if (!measureCalm(studio, scene, host, at.calmPlace, at.calmColours, error))
+      return {kExitBadBackground, error};
   }
-  if (canvasSize != QSize(Canvas::kWidth, Canvas::kHeight)) {
-    scene.scale = OutputScale::forOutput(at.pixels);
-    scene.scale.originX = scene.scale.originY = at.pdf ? at.page.bleedPixels() : 0;
-  }
-  scene.dpi = at.dpi;
+  placeOnOutput(scene, at);
   return {};
 }
 
@@ -150,7 +154,40 @@ RunGeometry geometryOf(const RenderOptions& options, const RenderPlan& plan) {
   return g;
 }
 
-RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
+// The output's size (the picture's for --size picture) and, for a PDF, its page.
+Failure sizeThePlan(RenderPlan& plan, const RenderOptions& options, QSize screen, QSize picture) {
+  const ResolvedSize size = resolveOutputSize(options, screen, picture);
+  if (!size.error.isEmpty()) return {kExitBadArguments, size.error};
+  plan.pixels = size.pixels;
+  plan.page = {size.pixels, options.dpi, options.bleedMm.value_or(0), options.bleedMm.has_value()};
+  if (options.format == PictureFormat::Pdf)
+    if (const QString problem = pdfPageProblem(plan.page); !problem.isEmpty())
+      return {kExitBadArguments, problem};
+  return {};
+}
+
+// With --plan: every month's background is read before anything is written (the first
+// month's gives the size of --size picture) and fitted only when its month is drawn; a cover
+// comes first, as a scene of its own.
+Failure planMonths(RenderPlan& plan, const RenderOptions& options, Studio& studio, QSize screen,
+                   bool cover, const QString& coverPath, int year) {
+  QSize first;
+  for (const RenderScene& s : plan.monthScenes) {
+    const ScenePicture picture = pictureOf(studio, s);
+    if (picture.failure) return picture.failure;
+    if (first.isEmpty()) first = picture.size;
+  }
+  if (const Failure f = sizeThePlan(plan, options, screen, first)) return f;
+  if (cover) {
+    RenderScene page = plan.scene;
+    page.backgrounds = {coverPath};
+    plan.monthScenes.insert(plan.monthScenes.begin(), std::move(page));
+    plan.months.insert(plan.months.begin(), YearMonth{year, kCoverMonth});
+  }
+  return {};
+}
+
+RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen, int workers) {
   const WorkDir& dir = studio.dir;
   RenderPlan plan{{dir, settingsWithoutWriting(studio), readCalendarLook(studio), {}, {}, 0, {}},
                   {},
@@ -185,26 +222,90 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen) {
     if (const std::vector<MissingData> missing = missingMonthData(dir, s->settings);
         !missing.empty())
       return fail({kExitBadSettings, missing.front().message});
-  // Every background is read before anything is written; the first month's gives the size
-  // of --size picture.
-  std::vector<ScenePicture> pictures;
-  for (const RenderScene* s : used) {
-    pictures.push_back(pictureOf(studio, *s));
-    if (pictures.back().failure) return fail(pictures.back().failure);
-    if (options.plan) pictures.back().whole = {};  // decoded again (from the cache) when drawn
+  // The months' photos from a folder, and the cover's picture: each is read before anything
+  // is written, so that a photo that cannot be read makes nothing.
+  std::vector<QString> photos;
+  if (!options.photos.isEmpty()) {
+    MonthPhotos chosen = choosePhotos(options.photos, plan.months.size());
+    if (chosen.failure) return fail(chosen.failure);
+    if (!chosen.note.isEmpty()) plan.notes << chosen.note;
+    photos = std::move(chosen.paths);
   }
-  const ResolvedSize size = resolveOutputSize(options, screen, pictures.front().size);
-  if (!size.error.isEmpty()) return fail({kExitBadArguments, size.error});
-  plan.pixels = size.pixels;
+  const bool cover = !options.cover.isEmpty() || options.yearPage;
+  const QString coverPath =
+      options.cover.isEmpty() ? QString() : QFileInfo(options.cover).absoluteFilePath();
+  {
+    QStringList toCheck(photos.begin(), photos.end());
+    if (!coverPath.isEmpty()) toCheck.prepend(coverPath);
+    toCheck.removeDuplicates();
+    if (const QString problem = firstUnreadablePicture(toCheck, workers); !problem.isEmpty())
+      return fail({kExitBadBackground, problem});
+  }
+  if (options.plan) {
+    if (const Failure f = planMonths(plan, options, studio, screen, cover, coverPath, choice.year))
+      return fail(f);
+    return plan;
+  }
 
-  const bool pdf = options.format == PictureFormat::Pdf;
-  plan.page = {size.pixels, options.dpi, options.bleedMm.value_or(0), options.bleedMm.has_value()};
-  if (pdf)
-    if (const QString problem = pdfPageProblem(plan.page); !problem.isEmpty())
-      return fail({kExitBadArguments, problem});
-  if (options.plan) return plan;  // each month's background is fitted when it is drawn
-  if (const Failure f = fitBase(studio, scene, pictures.front(), geometryOf(options, plan)))
-    return fail(f);
+  // The base every month starts from: the first photo, the recorded background, or for a
+  // cover alone its own picture (white for a year page alone).
+  const QString backgroundHost = !photos.empty()      ? photos.front()
+                                 : options.coverAlone ? coverPath
+                                                      : dir.host(scene.settings.backgroundPath);
+  if (cover) {
+    scene.backgrounds.push_back(coverPath);
+    for (std::size_t i = 0; i < plan.months.size(); ++i) scene.backgrounds.push_back({});
+    plan.months.insert(plan.months.begin(), YearMonth{choice.year, kCoverMonth});
+  }
+  if (!photos.empty()) {
+    scene.backgrounds.resize(plan.months.size());
+    // The months whose photo is the base's are drawn on the base itself.
+    for (std::size_t i = 0; i < photos.size(); ++i)
+      if (photos[i] != backgroundHost) scene.backgrounds[i + (cover ? 1 : 0)] = photos[i];
+  }
+
+  // Stretch decodes the whole picture, which tells its size; fill and whole decode only what
+  // the output needs once its size is known, so the size comes from the picture's header
+  // (from the whole picture where the header tells none).
+  const bool white = backgroundHost.isEmpty();
+  const bool stretch = scene.fit.mode == FitMode::Stretch && !options.coverAlone;
+  LoadedPicture whole;
+  QSize pictureSize = stretch || white ? QSize() : Pictures::naturalSize(backgroundHost);
+  if (pictureSize.isEmpty() && !white) {
+    whole = studio.pictures.load(backgroundHost);
+    if (!whole.ok()) return fail({kExitBadBackground, whole.error});
+    pictureSize = whole.image.size();
+  }
+  if (const Failure f = sizeThePlan(plan, options, screen, pictureSize)) return fail(f);
+  const RunGeometry at = geometryOf(options, plan);
+
+  // The background is decoded once and fitted once to the output (with its bleed); every
+  // month starts from a copy of it.
+  const QSize canvasSize = at.canvasSize;
+  try {
+    if (white) {
+      scene.base = QImage(canvasSize, QImage::Format_RGB32);
+      scene.base.fill(Qt::white);
+    } else if (stretch) {
+      scene.base = backgroundForOutput(whole.image, canvasSize);
+    } else {
+      const PhotoFit fit =
+          options.coverAlone ? PhotoFit{FitMode::Fill, kFocusCentre, kFocusCentre} : scene.fit;
+      const LoadedPicture fitted =
+          fittedBackground(studio.pictures, backgroundHost, canvasSize, fit);
+      if (!fitted.ok()) return fail({kExitBadBackground, fitted.error});
+      scene.base = fitted.image;
+    }
+  } catch (const std::bad_alloc&) {
+    scene.base = QImage();
+  }
+  if (scene.base.isNull()) return fail({kExitWriteFailed, pictureMemoryMessage(canvasSize)});
+  if (!white) {
+    QString error;
+    if (!measureCalm(studio, scene, backgroundHost, at.calmPlace, at.calmColours, error))
+      return fail({kExitBadBackground, error});
+  }
+  placeOnOutput(scene, at);
   return plan;
 }
 
@@ -215,7 +316,7 @@ class RenderRun {
       : options_(options), console_(console), workers_(workers), studio_(dialogs_, panel_, dir) {}
 
   int go(QSize screen) {
-    RenderPlan plan = planRun(options_, studio_, screen);
+    RenderPlan plan = planRun(options_, studio_, screen, workers_);
     if (plan.failure) return console_.report(plan.failure);
     for (const QString& note : plan.notes) console_.error(note);
     // Siblings of runs that were killed go first (only ours, only of ended processes).
@@ -257,7 +358,9 @@ class RenderRun {
         renderer.reset();
         if (i > 0) plan.monthScenes[i - 1].base = QImage();  // one background at a time
         RenderScene& scene = plan.monthScenes[i];
-        failure = fitBase(studio_, scene, pictureOf(studio_, scene), geometry);
+        const bool cover = jobs[i].when.month == kCoverMonth;
+        failure = fitBase(studio_, scene, cover ? ScenePicture{} : pictureOf(studio_, scene),
+                          geometry, cover);
         if (!failure) {
           renderer = std::make_unique<MonthRenderer>(scene, std::vector<MonthJob>{jobs[i]},
                                                      options_.format, workers_);
@@ -332,6 +435,8 @@ MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& s
                              .arg(kSettingsFile);
     return choice;
   }
+  choice.year = year;
+  if (options.coverAlone) return choice;  // the cover is the whole output
   int first = settings.month, last = settings.month;
   if (options.firstMonth && options.lastMonth) {
     first = *options.firstMonth;

@@ -18,7 +18,8 @@ using RenderConsole = CommandConsole;
 // The months the options ask for, the record's own year and month filling what they leave
 // open. A year or month of the record that cannot be drawn is an error message.
 struct MonthChoice {
-  std::vector<YearMonth> months;
+  int year = 0;
+  std::vector<YearMonth> months;  // none for a cover alone
   QString error;
 };
 MonthChoice chooseMonths(const RenderOptions& options, const CalendarSettings& settings);

@@ -104,5 +104,28 @@ TEST(Pictures, TheCacheStaysWithinItsBudget) {
   EXPECT_GT(pictures.heldBytes(), Pictures::kBudgetBytes / 2);
 }
 
+TEST(Pictures, AJpegIsCheckedAtItsSmallestSizeWithLoadsWords) {
+  QTemporaryDir dir;
+  const QString whole = dir.filePath("whole.jpg"), cut = dir.filePath("cut.jpg");
+  ASSERT_TRUE(pattern(640, 480).save(whole, "JPEG", 90));
+  QFile in(whole);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray bytes = in.readAll();
+  QFile out(cut);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(bytes.left(bytes.size() / 2));
+  out.close();
+  writeBmp24(pattern(16, 16), dir.filePath("B.BMP"));
+  Pictures pictures;
+  EXPECT_EQ(Pictures::jpegProblem(whole), std::optional<QString>(QString()));
+  for (const QString& path : {cut, dir.filePath("none.jpg")}) {
+    const std::optional<QString> problem = Pictures::jpegProblem(path);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(*problem, pictures.load(path).error);
+    EXPECT_TRUE(problem->contains(path));
+  }
+  EXPECT_FALSE(Pictures::jpegProblem(dir.filePath("B.BMP")).has_value()) << "not a JPEG";
+}
+
 }  // namespace
 }  // namespace cc

@@ -62,7 +62,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for p in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic fonts-ipafont-mincho \
   fonts-motoya-l-cedar fonts-motoya-l-maruberi fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t \
-  qt6-translations-l10n libical3 tzdata; do
+  qt6-translations-l10n libical3 tzdata libqpdf29 libjpeg62-turbo; do
   echo "$depends" | tr ',' '\n' | grep_all "^ *$p\b"
   check "depends on $p" $?
 done

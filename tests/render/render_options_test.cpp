@@ -249,6 +249,10 @@ TEST(RenderOptions, BadCommandLinesSayWhatIsWrong) {
       {"--bogus", "不明なオプションです: --bogus"},
       {"2027", "余分な引数です: 2027"},
       {"--quiet=yes", "--quiet は値を取りません: --quiet=yes"},
+      {"--cover c.jpg --year-page --out x", "--cover と --year-page はどちらか一つです"},
+      {"--cover c.jpg", "表紙（--cover, --year-page）は --out と一緒に使ってください"},
+      {"--year-page --wallpaper", "表紙（--cover, --year-page）は --out と一緒に使ってください"},
+      {"--photos p", "--photos は --out か --wallpaper と一緒に使ってください"},
   };
   const ParsedCommand pastTheLastYear =
       parseRenderArguments(words("--month next"), QDate(2200, 12, 31));
@@ -259,6 +263,21 @@ TEST(RenderOptions, BadCommandLinesSayWhatIsWrong) {
     EXPECT_EQ(p.command, Command::BadArguments);
     EXPECT_EQ(p.error, QString::fromUtf8(message));
   }
+}
+
+// A cover without a month asked for is the whole output; with months it comes before them.
+TEST(RenderOptions, ACoverWithoutMonthsIsTheWholeOutput) {
+  const RenderOptions alone = parseRenderArguments(words("--cover c.jpg --out o"), kToday).options;
+  EXPECT_EQ(alone.cover, QStringLiteral("c.jpg"));
+  EXPECT_TRUE(alone.coverAlone);
+  const RenderOptions book =
+      parseRenderArguments(words("--year-page --months 1-12 --photos p --format pdf --out o"),
+                           kToday)
+          .options;
+  EXPECT_TRUE(book.yearPage);
+  EXPECT_FALSE(book.coverAlone);
+  EXPECT_EQ(book.photos, QStringLiteral("p"));
+  EXPECT_FALSE(parseRenderArguments(words("--months 1-2 --out o"), kToday).options.coverAlone);
 }
 
 // What is told first: a mistake in reading the words (an unknown option, a value missing
@@ -307,7 +326,8 @@ TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
                                                   {"saturday", "none"}, {"orientation", "portrait"},
                                                   {"fit", "fill"},      {"focus", "500,300"},
                                                   {"events", "on"},     {"week-numbers", "off"},
-                                                  {"place", "auto"},    {"colours", "auto"}};
+                                                  {"place", "auto"},    {"colours", "auto"},
+                                                  {"photos", "p"},      {"cover", "c.jpg"}};
   const QString help = renderUsage();
   const QString usage = help.section(QStringLiteral("\n\n"), 0, 0);
   for (const QCommandLineOption& option : renderOptionList()) {
@@ -321,7 +341,11 @@ TEST(RenderOptions, EveryOptionOfTheHelpIsAcceptedWithItsValue) {
     // A bleed is for a PDF only, which goes into a folder; an orientation for a paper.
     const QStringList company = name == QLatin1String("bleed") ? words("--format pdf --out o")
                                 : name == QLatin1String("orientation") ? words("--size a4")
-                                                                       : QStringList();
+                                : name == QLatin1String("cover") ||
+                                        name == QLatin1String("year-page") ||
+                                        name == QLatin1String("photos")
+                                    ? words("--out o")
+                                    : QStringList();
     QStringList spellings;
     if (option.valueName().isEmpty()) {
       for (const QString& alias : option.names())
