@@ -145,5 +145,14 @@ render --format png --size a4 --dpi 50 --orientation portrait --year-page --out 
 [ "$code" = 0 ] && [ -f "$scratch/cover/2027-cover.png" ] && [ "$(ls "$scratch/cover" | wc -l)" = 1 ] ||
   fail "a year page alone: exit $code: $err: $(ls "$scratch/cover")"
 
+# A cover before the months of the year's plan (none planned here: the months are drawn with
+# the settings, and said); --plan and --photos together are refused.
+render --format pdf --size 64x48 --months 1-2 --plan --year-page --out "$scratch/planned"
+pdfinfo "$scratch/planned/2027-01_2027-02.pdf" 2>/dev/null | grep -qE '^Pages: +3$' &&
+  [ "$code" = 0 ] && [[ "$err" == *"2027-02"* ]] || fail "a cover before planned months: exit $code: $err"
+render "${small[@]}" --months 1-2 --plan --photos "$scratch/twelve" --out "$scratch/both"
+[ "$code" = 2 ] || fail "--plan with --photos: exit $code: $err"
+nothing_in "$scratch/both"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "render book checks passed"
