@@ -124,7 +124,7 @@ It works in the current folder, which must hold the folders TMP, DATA and BMP.
 calcanvas-start prepares the working folder $XDG_DATA_HOME/calcanvas (by default
 ~/.local/share/calcanvas) and starts the program there.
 
-When the working folder's window is open already, that window is brought to the
+When the working folder&apos;s window is open already, that window is brought to the
 front and the program ends (exit code 0; arguments are not used). When another
 program uses the folder so that it cannot start, it says why and ends with exit
 code 1.
@@ -1014,8 +1014,6 @@ standard error</translation>
         <translation>%1: not in the year&apos;s plan, drawn with the current settings</translation>
     </message>
     <message>
-        <source>%1: 年間計画の背景画 %2 がありません（%3）</source>
-        <translation>%1: the planned background %2 is missing (%3)</translation>
         <source>--events は on か off です: %1</source>
         <translation>--events is on or off: %1</translation>
     </message>
@@ -1030,10 +1028,6 @@ standard error</translation>
 TMP\EVENTS_VAL.TXT says)</translation>
     </message>
     <message>
-        <source>DATA\EVENTS.TXT の予定の日に印を付け、大きな絵では
-題名も書く（既定: TMP\EVENTS_VAL.TXT の設定）</source>
-        <translation>mark the days of DATA\EVENTS.TXT, with their titles in large
-pictures (default: as TMP\EVENTS_VAL.TXT says)</translation>
         <source>カレンダの位置は auto か recorded です: %1</source>
         <translation>the calendar&apos;s place is auto or recorded: %1</translation>
     </message>
@@ -1048,10 +1042,6 @@ place of its background, recorded keeps the record&apos;s (default)</translation
         <translation>the calendar&apos;s colours are auto or recorded: %1</translation>
     </message>
     <message>
-        <source>枠の色: auto は月ごとに背景の落ち着いた所の色から
-どの文字も読みやすい色, recorded は記録の色（既定）</source>
-        <translation>the box colours: auto takes each month&apos;s from the calm part of
-its background, every text readable, recorded keeps the record&apos;s (default)</translation>
         <source>写真のフォルダがありません: %1</source>
         <translation>the photo folder is missing: %1</translation>
     </message>
@@ -1096,6 +1086,22 @@ months; the first page of a pdf, else FOLDER/YYYY-cover.png
     <message>
         <source>--plan と --photos はどちらか一つです（月ごとの写真が二つになります）</source>
         <translation>use either --plan or --photos (each would give the months their photos)</translation>
+    </message>
+    <message>
+        <source>%1: 年間計画の背景画 %2 がありません（%3）</source>
+        <translation>%1: the planned background %2 is missing (%3)</translation>
+    </message>
+    <message>
+        <source>枠の色: auto は月ごとに背景の落ち着いた所の色から
+どの文字も読みやすい色, recorded は記録の色（既定）</source>
+        <translation>the box colours: auto takes each month&apos;s from the calm part of
+its background, every text readable, recorded keeps the record&apos;s (default)</translation>
+    </message>
+    <message>
+        <source>DATA\EVENTS.TXT の予定の日に印を付け、大きな絵では
+題名も書く（既定: TMP\EVENTS_VAL.TXT の設定）</source>
+        <translation>mark the days of DATA\EVENTS.TXT, with their titles in large
+pictures (default: as TMP\EVENTS_VAL.TXT says)</translation>
     </message>
 </context>
 <context>
