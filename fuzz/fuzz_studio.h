@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "platform/dialogs.h"
-#include "platform/studio.h"
 #include "platform/headless_studio.h"
+#include "platform/studio.h"
 
 namespace cc::fuzz {
 

@@ -1,8 +1,8 @@
 #include "shell/photo_fit_handlers.h"
 
 #include "draw/picture_info.h"
-#include "tools/picture_paths.h"
 #include "files/fit_record.h"
+#include "tools/picture_paths.h"
 
 namespace cc {
 

@@ -6,12 +6,12 @@
 #include "draw/selection_menu.h"
 #include "draw/snapshots.h"
 #include "files/file_ops.h"
+#include "files/fit_record.h"
 #include "files/messages.h"
+#include "files/numbered_save.h"
 #include "tools/panel_layout.h"
 #include "tools/picture_paths.h"
 #include "tools/saving.h"
-#include "files/fit_record.h"
-#include "files/numbered_save.h"
 
 namespace cc {
 

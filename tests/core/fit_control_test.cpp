@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include "draw/composition.h"
-#include "tools/panel_layout.h"
 #include "draw/picture_info.h"
 #include "files/fit_record.h"
 #include "files/output_record.h"
@@ -15,6 +14,7 @@
 #include "shell/dispatch.h"
 #include "support/scratch_dir.h"
 #include "tools/calendar_placement.h"
+#include "tools/panel_layout.h"
 
 namespace cc {
 namespace {

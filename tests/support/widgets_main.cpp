@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "platform/fonts.h"
 #include "files/program_texts.h"
+#include "platform/fonts.h"
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
