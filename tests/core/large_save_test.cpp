@@ -375,6 +375,11 @@ std::size_t addressSpaceNow() {
 // the write it runs out: the BMP stays saved, the large picture is told as not made and the
 // program goes on. Each cap runs in a process of its own.
 TEST(LargeSaveDeathTest, MemoryShortForTheLargePictureLeavesTheBmpAndGoesOn) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer's allocator ends the process where an allocation meets the cap, and its
+  // own bookkeeping needs room beyond it: what is tested here cannot happen under it.
+  GTEST_SKIP() << "an address-space cap ends a program built with AddressSanitizer";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const std::size_t extraMiB : {8, 40, 72, 110, 140, 220})
     EXPECT_EXIT(saveWithMemoryLeft(extraMiB << 20), testing::ExitedWithCode(0), "") << extraMiB;
