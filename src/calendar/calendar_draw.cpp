@@ -129,6 +129,23 @@ void drawEventMark(Canvas& canvas, const DayEvents& day, const QString& number, 
   if (!more.isEmpty())
     canvas.printText(more, cellX + static_cast<float>(metrics.horizontalAdvance(title)), titleY);
 }
+// Where the box and the grid of days stand for a calendar at (x, y): the first day cell's
+// corner and the box's edges. One layout for the drawing and for calendarBox.
+struct BoxLayout {
+  float gridX, gridY, left, top, right, bottom;
+};
+
+BoxLayout layOutBox(float x, float y, float frameWidth, float colW, float rowH, float weekColumn,
+                    int rows) {
+  BoxLayout b{};
+  b.gridX = x + colW / 4 + frameWidth + weekColumn;
+  b.gridY = y + 2.5f * rowH + frameWidth;
+  b.left = std::floor(b.gridX - weekColumn - colW / 4 - frameWidth + 0.5f);
+  b.top = std::floor(b.gridY - 2.5f * rowH - frameWidth + 0.5f);
+  b.right = b.gridX + 7 * colW + frameWidth;
+  b.bottom = b.gridY + rows * rowH + frameWidth;
+  return b;
+}
 }  // namespace
 
 float weekNumberColumn(const CalendarLook& look, std::int16_t s, float k) {
@@ -180,18 +197,11 @@ QRect calendarBox(const CalendarSettings& s, const CalendarLook& look, float x, 
                                 (s.month == 2 && leapYear(s.year) == 1 ? 1 : 0));
   const DayGrid grid = weekGrid(dayOfWeek(s.year, std::clamp<std::int16_t>(s.month, 1, 12), 1),
                                 days, look.weekStart);
-  // As drawCalendarBody lays the box out.
-  const float frameWidth = s.frameWidth;
-  const float colW = 20.0f * s.sizeStep, rowH = 18.0f * s.sizeStep;
-  const float weekColumn = weekNumberColumn(look, s.sizeStep, 1.0f);
-  const float gridX = x + colW / 4 + frameWidth + weekColumn;
-  const float gridY = y + 2.5f * rowH + frameWidth;
-  const float left = std::floor(gridX - weekColumn - colW / 4 - frameWidth + 0.5f);
-  const float top = std::floor(gridY - 2.5f * rowH - frameWidth + 0.5f);
-  const float right = gridX + 7 * colW + frameWidth;
-  const float bottom = gridY + grid[0][0] * rowH + frameWidth;
-  return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-               QPoint(static_cast<int>(std::floor(right)), static_cast<int>(std::floor(bottom))));
+  const BoxLayout b = layOutBox(x, y, s.frameWidth, 20.0f * s.sizeStep, 18.0f * s.sizeStep,
+                                weekNumberColumn(look, s.sizeStep, 1.0f), grid[0][0]);
+  return QRect(
+      QPoint(static_cast<int>(b.left), static_cast<int>(b.top)),
+      QPoint(static_cast<int>(std::floor(b.right)), static_cast<int>(std::floor(b.bottom))));
 }
 
 void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& grid,
@@ -206,14 +216,10 @@ void drawCalendarBody(Canvas& canvas, const CalendarSettings& s, const DayGrid& 
   const float colW = 20.0f * size * k;
   const float rowH = 18.0f * size * k;
   const float weekColumn = weekNumberColumn(extras.look, size, k);
-  const float gridX = x + colW / 4 + frameWidth + weekColumn;
-  const float gridY = y + 2.5f * rowH + frameWidth;
-  const float left = std::floor(gridX - weekColumn - colW / 4 - frameWidth + 0.5f);
-  const float top = std::floor(gridY - 2.5f * rowH - frameWidth + 0.5f);
-  const float right = gridX + 7 * colW + frameWidth;
-  const float bottom = gridY + grid[0][0] * rowH + frameWidth;
-  bevelGradientBox(canvas, frame, s.fillDirection, left, top, right, bottom, s.startColour,
-                   s.endColour);
+  const BoxLayout box = layOutBox(x, y, frameWidth, colW, rowH, weekColumn, grid[0][0]);
+  const float gridX = box.gridX, gridY = box.gridY;
+  bevelGradientBox(canvas, frame, s.fillDirection, box.left, box.top, box.right, box.bottom,
+                   s.startColour, s.endColour);
 
   drawWeekdayHeader(canvas, kWeekdayNames, s.weekdayStyle, s.holidayFlags, colours.ordinary,
                     colours.holiday, gridX, gridY, colW, rowH, size, extras.weekdayGlyphs,
