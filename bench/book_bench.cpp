@@ -16,32 +16,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bench_support.h"
 #include "draw/composition.h"
 #include "render/render_options.h"
 #include "render/render_run.h"
 
 namespace {
-
-// Broad shapes with a fine grain, different for each seed: twelve photos a JPEG encoder
-// cannot make alike.
-QImage seededPhoto(QSize size, int seed) {
-  QImage picture(size, QImage::Format_RGB32);
-  const double du = 500.0 + 40 * seed, dv = 400.0 + 30 * seed;
-  for (int y = 0; y < size.height(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < size.width(); ++x) {
-      const double u = x / du + seed, v = y / dv - seed;
-      const int grain =
-          static_cast<int>((x * 73856093u ^ y * 19349663u ^ seed * 83492791u) % 17) - 8;
-      const auto level = [grain](double l) {
-        return std::clamp(static_cast<int>(l) + grain, 0, 255);
-      };
-      row[x] = qRgb(level(128 + 90 * std::sin(u) * std::cos(v)), level(120 + 80 * std::sin(u + v)),
-                    level(140 + 70 * std::cos(u * 0.7 - v)));
-    }
-  }
-  return picture;
-}
 
 // A working folder with twelve 24-megapixel photos (6000 x 4000 JPEGs) in photos/, made once.
 struct BookFolder {
@@ -52,7 +32,9 @@ struct BookFolder {
       QFile::copy(data.filePath(name), dir.filePath(QStringLiteral("DATA/") + name));
     QFile::copy(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/BMP/A.BMP"),
                 dir.filePath(QStringLiteral("BMP/A.BMP")));
-    for (int i = 1; i <= 12; ++i) seededPhoto(QSize(6000, 4000), i).save(photo(i), "JPEG", 90);
+    for (int i = 1; i <= 12; ++i)
+      bench::grainyPhoto(QSize(6000, 4000), 500.0 + 40 * i, 400.0 + 30 * i, i)
+          .save(photo(i), "JPEG", 90);
   }
   QString photo(int i) const { return dir.filePath(QStringLiteral("photos/%1.jpg").arg(i)); }
   QTemporaryDir dir;

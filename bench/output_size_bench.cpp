@@ -159,25 +159,6 @@ BENCHMARK(BM_LargeSave)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Broad shapes with a fine grain, as a photo of a landscape has (the pattern of photoLike
-// would make the encoder's work depend on how the fit samples it).
-QImage grainyPhoto(QSize size) {
-  QImage picture(size, QImage::Format_RGB32);
-  for (int y = 0; y < size.height(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < size.width(); ++x) {
-      const double u = x / 700.0, v = y / 500.0;
-      const int grain = static_cast<int>((x * 73856093u ^ y * 19349663u) % 17) - 8;
-      const auto level = [grain](double l) {
-        return std::clamp(static_cast<int>(l) + grain, 0, 255);
-      };
-      row[x] = qRgb(level(128 + 90 * std::sin(u) * std::cos(v)), level(120 + 80 * std::sin(u + v)),
-                    level(140 + 70 * std::cos(u * 0.7 - v)));
-    }
-  }
-  return picture;
-}
-
 // A working folder whose background is a 24-megapixel photo (6000 x 4000 JPEG, 3:2), made once.
 struct PhotoFolder {
   PhotoFolder() {
@@ -185,7 +166,8 @@ struct PhotoFolder {
     const QDir data(QStringLiteral(CALCANVAS_SOURCE_DIR "/data/DATA"));
     for (const QString& name : data.entryList(QDir::Files))
       QFile::copy(data.filePath(name), dir.filePath(QStringLiteral("DATA/") + name));
-    grainyPhoto(QSize(6000, 4000)).save(dir.filePath(QStringLiteral("BMP/PHOTO.JPG")), "JPEG", 90);
+    bench::grainyPhoto(QSize(6000, 4000))
+        .save(dir.filePath(QStringLiteral("BMP/PHOTO.JPG")), "JPEG", 90);
     cc::ScriptedDialogs dialogs;
     bench::NullPanel panel;
     cc::Studio studio(dialogs, panel, cc::WorkDir(dir.path()));
