@@ -39,7 +39,7 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   if (!canvas_) return;
   QPainter p(this);
-  p.drawImage(event->rect(), canvas_->image(), event->rect());
+  for (const QRect& r : event->region()) p.drawImage(r, canvas_->image(), r);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
@@ -255,14 +255,16 @@ void MainWindow::applyScale(double scale) {
 }
 
 void MainWindow::showCanvasChanges(bool now) {
-  const QRect dirty = studio_ ? studio_->canvas.takeDirty() : QRect();
+  const QRegion dirty = studio_ ? studio_->canvas.takeDirty() : QRegion();
   if (dirty.isEmpty()) return;
   // Before a dialog the window paints at once, so the box opens over the canvas as the
   // press has left it; after an event the repaint waits for the event loop.
-  if (now && view_)  // shown scaled: the view paints the widget's part of the scene
-    view_->viewport()->repaint(
-        view_->mapFromScene(QRectF(dirty)).boundingRect().adjusted(-2, -2, 2, 2));
-  else if (now)
+  if (now && view_) {  // shown scaled: the view paints the widget's part of the scene
+    QRegion shown;
+    for (const QRect& r : dirty)
+      shown += view_->mapFromScene(QRectF(r)).boundingRect().adjusted(-2, -2, 2, 2);
+    view_->viewport()->repaint(shown);
+  } else if (now)
     canvasWidget_->repaint(dirty);
   else
     canvasWidget_->update(dirty);

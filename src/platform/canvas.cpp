@@ -22,7 +22,7 @@ Canvas::Canvas() : Canvas(QSize(kWidth, kHeight)) {}
 
 Canvas::Canvas(QSize size) : image_(size, QImage::Format_RGB32) {
   image_.fill(toQRgb(kWindowColour));
-  dirty_ = image_.rect();
+  touch(image_.rect());
 }
 
 void Canvas::plot(int x, int y, QRgb c) {
@@ -55,8 +55,8 @@ void orderCorners(float& x1, float& y1, float& x2, float& y2) {
 void Canvas::line(double fx1, double fy1, double fx2, double fy2, ColourValue colour) {
   int x1 = pixelOf(fx1), y1 = pixelOf(fy1), x2 = pixelOf(fx2), y2 = pixelOf(fy2);
   const QRgb c = toQRgb(colour);
-  dirty_ |=
-      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+  touch(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+              QPoint(std::max(x1, x2), std::max(y1, y2))));
   // Level and upright lines are spans, clipped before they are walked.
   if (y1 == y2 && x1 != x2) {
     hspan(x1, x2 - (x1 < x2 ? 1 : -1), y1, c);
@@ -91,8 +91,8 @@ void Canvas::box(double fx1, double fy1, double fx2, double fy2, ColourValue col
   hspan(x1, x2, y2, c);
   vspan(x1, y1, y2, c);
   vspan(x2, y1, y2, c);
-  dirty_ |=
-      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+  touch(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+              QPoint(std::max(x1, x2), std::max(y1, y2))));
 }
 
 void Canvas::fillBox(double fx1, double fy1, double fx2, double fy2, ColourValue colour) {
@@ -102,7 +102,7 @@ void Canvas::fillBox(double fx1, double fy1, double fx2, double fy2, ColourValue
   const QRgb c = toQRgb(colour);
   const int top = std::max(y1, 0), bottom = std::min(y2, height() - 1);
   for (int y = top; y <= bottom; ++y) hspan(x1, x2, y, c);
-  dirty_ |= QRect(QPoint(x1, y1), QPoint(x2, y2));
+  touch(QRect(QPoint(x1, y1), QPoint(x2, y2)));
 }
 
 void Canvas::fillBoxSize(double x, double y, double w, double h, ColourValue colour) {
@@ -159,8 +159,8 @@ void Canvas::printText(const QString& text, double x, double y) {
   }
   // A generous bound of the changed region rather than a second measure of the text.
   const qint64 reach = (qint64(text.size()) + 1) * 2 * std::max(f.height, 1);
-  dirty_ |=
-      QRect(left - f.height, top, static_cast<int>(std::min<qint64>(reach, 1 << 20)), 2 * f.height);
+  touch(QRect(left - f.height, top, static_cast<int>(std::min<qint64>(reach, 1 << 20)),
+              2 * f.height));
 }
 
 void Canvas::printTextAt(const QFont& font, const QString& text, double x, double baseline,
@@ -172,8 +172,8 @@ void Canvas::printTextAt(const QFont& font, const QString& text, double x, doubl
   p.setFont(font);
   p.drawText(QPointF(x, baseline), text);
   const QFontMetrics fm(font);
-  dirty_ |= QRect(pixelOf(x) - fm.height(), pixelOf(baseline) - fm.height(),
-                  fm.horizontalAdvance(text) + 2 * fm.height(), 3 * fm.height());
+  touch(QRect(pixelOf(x) - fm.height(), pixelOf(baseline) - fm.height(),
+              fm.horizontalAdvance(text) + 2 * fm.height(), 3 * fm.height()));
 }
 
 QSize Canvas::textSize(const QString& text) const {
@@ -217,7 +217,7 @@ void Canvas::paintPicture(const QImage& picture, double fx, double fy, double fw
     p.translate(mirrorX ? x + w : x, mirrorY ? y + h : y);
     p.scale((mirrorX ? -1.0 : 1.0) * w / src.width(), (mirrorY ? -1.0 : 1.0) * h / src.height());
     p.drawImage(0, 0, src);
-    dirty_ |= target;
+    touch(target);
     return;
   }
   if (src.width() != w || src.height() != h)
@@ -226,7 +226,7 @@ void Canvas::paintPicture(const QImage& picture, double fx, double fy, double fw
   if (alpha) {
     QPainter p(&image_);
     p.drawImage(target.topLeft(), src, target.translated(-x, -y));
-    dirty_ |= target;
+    touch(target);
     return;
   }
   const int sx = target.left() - x;
@@ -234,12 +234,12 @@ void Canvas::paintPicture(const QImage& picture, double fx, double fy, double fw
     const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(row - y)) + sx;
     std::copy(from, from + target.width(), scanLine(row) + target.left());
   }
-  dirty_ |= target;
+  touch(target);
 }
 
 void Canvas::setPicture(const QImage& picture) {
   image_.fill(toQRgb(kWindowColour));
-  dirty_ = image_.rect();
+  touch(image_.rect());
   if (picture.isNull()) return;
   const QImage src = picture.format() == QImage::Format_RGB32
                          ? picture
@@ -251,8 +251,34 @@ void Canvas::setPicture(const QImage& picture) {
   }
 }
 
-QRect Canvas::takeDirty() {
-  const QRect r = dirty_ & image_.rect();
+void Canvas::touch(const QRect& r) {
+  dirty_ |= r;
+  ++changes_;
+}
+
+QRect Canvas::closeDirtyPart() {
+  const QRect part = dirty_ & image_.rect();
+  closedParts_ += part;
+  dirty_ = QRect();
+  return part;
+}
+
+void Canvas::restoreFrom(const QImage& picture, const QRegion& region) {
+  for (const QRect& r : region) {
+    const QRect part = r & image_.rect();
+    if (part.isEmpty()) continue;
+    for (int row = part.top(); row <= part.bottom(); ++row) {
+      const QRgb* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row)) + part.left();
+      std::copy(from, from + part.width(), scanLine(row) + part.left());
+    }
+    touch(part);
+    closeDirtyPart();
+  }
+}
+
+QRegion Canvas::takeDirty() {
+  const QRegion r = closedParts_ + (dirty_ & image_.rect());
+  closedParts_ = QRegion();
   dirty_ = QRect();
   return r;
 }

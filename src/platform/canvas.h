@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <vector>
 
@@ -85,13 +86,21 @@ class Canvas {
   void setPicture(const QImage& picture);
 
   // The region changed since the last call, then forgets it.
-  QRect takeDirty();
+  QRegion takeDirty();
+  // Ends the current part of the changed region and returns it: what is drawn next starts a
+  // part of its own, so two drawings far apart are repainted without everything between.
+  QRect closeDirtyPart();
+  // Counts every drawing: the same count twice means nothing was drawn in between.
+  quint64 changeCount() const { return changes_; }
+  // The picture's pixels back in the region; the picture has the canvas's size and format.
+  void restoreFrom(const QImage& picture, const QRegion& region);
 
   // Direct scanline access for fast fills (the caller marks what it touched).
   QRgb* scanLine(int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); }
-  void markDirty(const QRect& r) { dirty_ |= r; }
+  void markDirty(const QRect& r) { touch(r); }
 
  private:
+  void touch(const QRect& r);
   void plot(int x, int y, QRgb c);
   void hspan(int x1, int x2, int y, QRgb c);
   void vspan(int x, int y1, int y2, QRgb c);
@@ -108,7 +117,9 @@ class Canvas {
 
   QImage image_;
   FontState font_;
-  QRect dirty_;
+  QRect dirty_;          // the open part of the changed region
+  QRegion closedParts_;  // its parts closed before
+  quint64 changes_ = 0;
   std::vector<PreparedFont> prepared_;  // the last few font states, newest last
 };
 

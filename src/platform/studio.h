@@ -87,6 +87,18 @@ struct PendingThumbnails {
   }
 };
 
+// What the placing screen drew over its background (the calendar, the save cell, the status
+// line): the next press puts the background back there only, rather than everywhere.
+struct PlacingOverlay {
+  qint64 background = 0;      // the cache key of the canvas-sized background it lies on
+  quint64 canvasChanges = 0;  // the canvas's change count once it was complete
+  QRegion region;
+  // Whether the canvas still shows that background with this overlay and nothing else.
+  bool lies(const QImage& on, const Canvas& canvas) const {
+    return background != 0 && on.cacheKey() == background && canvas.changeCount() == canvasChanges;
+  }
+};
+
 struct Studio {
   Studio(Dialogs& d, Panel& p, WorkDir w) : dialogs(d), panel(p), dir(std::move(w)) {}
 
@@ -106,6 +118,7 @@ struct Studio {
   // decoded): the window's worker threads; without them, in place.
   BackgroundWork* background = nullptr;
   PendingThumbnails thumbnails;
+  PlacingOverlay placingOverlay;
 
   void runLong(const std::function<void()>& job) {
     if (background)

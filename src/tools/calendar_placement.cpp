@@ -32,17 +32,38 @@ bool settingsComplete(Studio& studio, const CalendarSettings& s) {
   return complete;
 }
 
-// The save cell and the status line of placing.
-void showPlacing(Canvas& canvas) {
+// The save cell and the status line of placing; the placing screen is then complete.
+void showPlacing(Studio& studio) {
+  Canvas& canvas = studio.canvas;
+  PlacingOverlay& overlay = studio.placingOverlay;
+  canvas.closeDirtyPart();
   drawSaveCell(canvas);
+  overlay.region += canvas.closeDirtyPart();
   drawStatusLine(canvas, kPlacementStatus);
+  overlay.region += canvas.closeDirtyPart();
+  overlay.canvasChanges = canvas.changeCount();
 }
 
-// Background stretched over the whole canvas with the calendar at (x, y) on it.
+// Background stretched over the whole canvas with the calendar at (x, y) on it. A canvas that
+// shows the same background with only the last press's calendar, save cell and status line
+// on it gets the background back under those alone: the rest is already what a full paint
+// would give, and the window repaints only what changed.
 void paintBackgroundAndCalendar(Studio& studio, const QImage& background, const CalendarSettings& s,
                                 float x, float y) {
-  studio.canvas.paintPicture(overWhite(background), 0, 0, Canvas::kWidth, Canvas::kHeight);
+  Canvas& canvas = studio.canvas;
+  PlacingOverlay& overlay = studio.placingOverlay;
+  const QImage shown = overWhite(background);
+  const bool canvasSized = shown.size() == canvas.size() && shown.format() == QImage::Format_RGB32;
+  if (canvasSized && overlay.lies(shown, canvas))
+    canvas.restoreFrom(shown, overlay.region);
+  else
+    canvas.paintPicture(shown, 0, 0, Canvas::kWidth, Canvas::kHeight);
+  overlay = {};
+  canvas.closeDirtyPart();
   showMonth(studio, s, x, y);
+  if (!canvasSized) return;
+  overlay.region = canvas.closeDirtyPart();
+  overlay.background = shown.cacheKey();
 }
 
 // The saved picture again at another size: the background and the month at the recorded
@@ -69,7 +90,7 @@ bool beginPlacing(Studio& studio) {
   hidePanel(studio);
   retireTitle(studio);
   paintBackgroundAndCalendar(studio, background.image, s, s.calendarX, s.calendarY);
-  showPlacing(studio.canvas);
+  showPlacing(studio);
   studio.mode = Mode::Placing;
   return true;
 }
@@ -95,7 +116,7 @@ PlacingStep placingStep(Studio& studio, CalendarSettings& s) {
                 s.calendarY = at.y;
                 writeSettings(studio, s);
               },
-          .status = [&] { showPlacing(studio.canvas); },
+          .status = [&] { showPlacing(studio); },
           // The month saved becomes the month's entry in the plan of the year.
           .saved = [&] { recordSavedMonth(studio, s); },
           .large = [&] { return largePictureOf(studio, calendarComposition(studio, s)); }};

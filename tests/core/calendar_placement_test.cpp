@@ -126,6 +126,49 @@ TEST(CalendarPlacing, OnlyOneCalendarAndTheSavedPictureIsRebuiltFromTheRecord) {
             QStringLiteral("BMP\\Z00002.BMPの　名前で保存されました。\n\n"));
 }
 
+// A press puts the background back only where the last press drew; the canvas must still be
+// what a full paint gives, and the window must be told of every pixel that changed. Places
+// over the save cell, the status line and past the edges, on a background of noise.
+TEST(CalendarPlacing, PressesInARowLeaveWhatOnePressAtTheLastPlaceLeavesAndTellEveryChange) {
+  PlacementScene s;
+  writeBmp24(test::calmCornersPicture(), s.host(PlacementScene::kBackgroundName));
+  ASSERT_TRUE(startUp(*s.studio));
+  startPlacing(*s.studio);
+  const QPointF presses[] = {{420, 280}, {150, 120}, {17, 17},   {600, 690}, {900, 700},
+                             {-80, 500}, {150, 120}, {150, 120}, {700, 20}};
+  for (const QPointF& at : presses) {
+    const QImage before = s.studio->canvas.image().copy();
+    s.studio->canvas.takeDirty();
+    dispatchPress(*s.studio, at);
+    const QImage after = s.studio->canvas.image();
+    const QRegion told = s.studio->canvas.takeDirty();
+    if (at == QPointF(150, 120))
+      EXPECT_FALSE(told.contains(QPoint(1010, 600))) << "far from both calendars: not repainted";
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x)
+        if (before.pixel(x, y) != after.pixel(x, y))
+          ASSERT_TRUE(told.contains(QPoint(x, y)))
+              << "pixel " << x << "," << y << " after a press at " << at.x() << "," << at.y();
+
+    // A fresh window pressed once at the same place paints everything.
+    PlacementScene fresh;
+    writeBmp24(test::calmCornersPicture(), fresh.host(PlacementScene::kBackgroundName));
+    ASSERT_TRUE(startUp(*fresh.studio));
+    startPlacing(*fresh.studio);
+    dispatchPress(*fresh.studio, at);
+    ASSERT_EQ(after, fresh.studio->canvas.image())
+        << "after a press at " << at.x() << "," << at.y();
+  }
+  // The saved picture has neither the save cell nor the status line, whatever the canvas
+  // showed under them.
+  dispatchPress(*s.studio, {5, 5});
+  const QImage saved = decodeBmp24Fast(s.read("BMP\\Z00002.BMP"));
+  ASSERT_FALSE(saved.isNull());
+  const QImage noise = test::calmCornersPicture();
+  EXPECT_EQ(saved.pixel(1000, 695), noise.pixel(1000, 695)) << "no status line";
+  EXPECT_EQ(saved.pixel(3, 3), noise.pixel(3, 3)) << "no save cell";
+}
+
 TEST(CalendarPlacing, ASaveRightAfterTheButtonUsesTheStoredPlace) {
   PlacementScene s(40, 60);
   ASSERT_TRUE(startUp(*s.studio));
