@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
@@ -13,6 +16,25 @@
 
 namespace cc {
 namespace {
+
+// A folder drawn here: the style's own icons are looked up in the icon themes and read
+// through the picture readers, which costs the first start several milliseconds.
+QIcon folderIcon(bool open) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  const QColor edge(150, 110, 30), back(230, 190, 90), front(250, 215, 120);
+  p.setPen(edge);
+  p.setBrush(back);
+  p.drawRect(1, 4, 13, 9);
+  p.drawRect(1, 2, 5, 2);
+  p.setBrush(front);
+  if (open)
+    p.drawPolygon(QPolygon({QPoint(1, 13), QPoint(4, 7), QPoint(15, 7), QPoint(12, 13)}));
+  else
+    p.drawRect(1, 6, 13, 7);
+  return QIcon(pixmap);
+}
 
 constexpr int kPathRole = Qt::UserRole;
 
@@ -144,8 +166,8 @@ void FolderList::refresh() {
 void FolderList::fill() {
   const QSignalBlocker block(this);
   clear();
-  const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  const QIcon open = folderIcon(true);
+  const QIcon closed = folderIcon(false);
 
   // The chain from the root down to the current folder.
   auto* item = new QTreeWidgetItem(this, {QStringLiteral("/")});
