@@ -12,12 +12,14 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "files/messages.h"
 #include "files/program_texts.h"
+#include "files/record_io.h"
 #include "platform/command_line_texts.h"
 #include "platform/fonts.h"
 #include "shell/dispatch.h"
@@ -63,7 +65,13 @@ MainWindow::MainWindow(const QString& workDir, Dialogs* dialogs) {
   canvasWidget_->move(0, 0);
   if (!dialogs) {
     ownDialogs_ = std::make_unique<QtDialogs>(this);
-    ownDialogs_->setBeforeShow([this] { showCanvasChanges(true); });
+    ownDialogs_->setBeforeShow([this] {
+      showCanvasChanges(true);
+      // A box may wait long: what the event has written so far goes to the disk now.
+      const bool wait = studio_->recordsWait;
+      writeWaitingRecords(*studio_);
+      studio_->recordsWait = wait;
+    });
     dialogs = ownDialogs_.get();
   }
   panel_ = std::make_unique<WidgetPanel>(canvasWidget_);
@@ -161,15 +169,22 @@ void MainWindow::handle(const std::function<void()>& work) {
   }
   try {
     ++depth_;
+    studio_->recordsWait = true;
     work();
     --depth_;
   } catch (const ProgramEnd&) {
     depth_ = 0;
+    writeWaitingRecords(*studio_);
     canvasWidget_->update();
     QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
     return;
   }
-  showCanvasChanges(false);
+  // What the event drew goes to the screen first, its records to the disk right after: the
+  // press is seen without waiting for the disk.
+  // (Before the window is on the screen its first paint shows everything anyway.)
+  showCanvasChanges(!studio_->waitingRecords.isEmpty() && windowHandle() &&
+                    windowHandle()->isExposed());
+  writeWaitingRecords(*studio_);
   if (calmKey_) calmKey_->setEnabled(studio_->mode == Mode::Placing);
   // Files that could not be written are told once the event's drawing is on its way.
   tellFileTrouble(*studio_);

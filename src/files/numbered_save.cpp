@@ -75,7 +75,7 @@ std::int16_t readSaveCounter(Studio& studio) {
 }
 
 bool writeSaveCounter(Studio& studio, std::int16_t number) {
-  const bool written = RecordWriter().number(number).line().commit(studio, kCounterFile);
+  const bool written = RecordWriter().number(number).line().commitNow(studio, kCounterFile);
   // A counter that could not be written is not kept for later reads: the pictures in BMP
   // are what the count goes on from then, as the user is told.
   studio.trouble.held.remove(kCounterFile);

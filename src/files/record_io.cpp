@@ -82,27 +82,54 @@ RecordWriter& RecordWriter::line(const QString& text) {
   return *this;
 }
 
-bool RecordWriter::commit(const QString& hostPath) const {
+namespace {
+
+bool writeRecordFile(const QString& hostPath, const QByteArray& bytes) {
   // A record rewritten with the bytes it already holds is left alone: there is nothing to
   // make durable, and start-up and the panel rewrite unchanged records often.
   {
     QFile current(hostPath);
-    if (openRegular(current) && current.size() == bytes_.size() && current.readAll() == bytes_)
+    if (openRegular(current) && current.size() == bytes.size() && current.readAll() == bytes)
       return true;
   }
-  return replaceFile(hostPath, bytes_, true);
+  return replaceFile(hostPath, bytes, true);
 }
 
-bool RecordWriter::commit(Studio& studio, const QString& name) const {
-  const bool ok = commit(studio.dir.host(name));
+bool writeRecord(Studio& studio, const QString& name, const QByteArray& bytes) {
+  studio.waitingRecords.remove(name);
+  const bool ok = writeRecordFile(studio.dir.host(name), bytes);
   if (ok) {
     studio.trouble.wrote(name);
     studio.trouble.held.remove(name);
   } else {
     studio.trouble.cannotWrite(name);
-    studio.trouble.held.insert(name, bytes_);
+    studio.trouble.held.insert(name, bytes);
   }
   return ok;
+}
+
+}  // namespace
+
+bool RecordWriter::commit(const QString& hostPath) const {
+  return writeRecordFile(hostPath, bytes_);
+}
+
+bool RecordWriter::commit(Studio& studio, const QString& name) const {
+  if (!studio.recordsWait) return writeRecord(studio, name, bytes_);
+  studio.waitingRecords.insert(name, bytes_);
+  return true;
+}
+
+bool RecordWriter::commitNow(Studio& studio, const QString& name) const {
+  return writeRecord(studio, name, bytes_);
+}
+
+void writeWaitingRecords(Studio& studio) {
+  studio.recordsWait = false;
+  QHash<QString, QByteArray> waiting;
+  waiting.swap(studio.waitingRecords);
+  for (auto it = waiting.cbegin(); it != waiting.cend(); ++it)
+    writeRecord(studio, it.key(), it.value());
 }
 
 bool RecordReader::open(const QString& hostPath) {
@@ -114,10 +141,19 @@ bool RecordReader::open(const QString& hostPath) {
 }
 
 bool recordPresent(Studio& studio, const QString& name) {
+  if (const auto waiting = studio.waitingRecords.constFind(name);
+      waiting != studio.waitingRecords.cend())
+    return !waiting->isEmpty();
   return studio.trouble.held.contains(name) || fileLength(studio.dir, name) > 0;
 }
 
 bool RecordReader::open(Studio& studio, const QString& name) {
+  if (const auto waiting = studio.waitingRecords.constFind(name);
+      waiting != studio.waitingRecords.cend()) {
+    bytes_ = *waiting;
+    pos_ = 0;
+    return true;
+  }
   if (const auto held = studio.trouble.held.constFind(name); held != studio.trouble.held.cend()) {
     bytes_ = *held;
     pos_ = 0;

@@ -58,13 +58,21 @@ class RecordWriter {
   const QByteArray& bytes() const { return bytes_; }
   bool commit(const QString& hostPath) const;
   // The record of that system name; a failure is noted for the user (see FileTrouble).
+  // While the studio's records wait (Studio::recordsWait) it only joins them: true then
+  // means it will be written with them.
   bool commit(Studio& studio, const QString& name) const;
+  // The same, written at once even while records wait: for a record whose caller needs to
+  // know whether it is on the disk.
+  bool commitNow(Studio& studio, const QString& name) const;
 
  private:
   void pad();
   QByteArray bytes_;
   qsizetype lineStart_ = 0;
 };
+
+// Writes the records that waited (Studio::recordsWait) and stops their waiting.
+void writeWaitingRecords(Studio& studio);
 
 // Whether the record has content to read: a file that is not empty, or content that could
 // not be written (see FileTrouble::held).

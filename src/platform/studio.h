@@ -119,6 +119,11 @@ struct Studio {
   BackgroundWork* background = nullptr;
   PendingThumbnails thumbnails;
   PlacingOverlay placingOverlay;
+  // While true (the window handling an event), records written wait here, and reads take
+  // them from here, until the window has shown what the event drew: a press is on the
+  // screen without waiting for its record to reach the disk.
+  bool recordsWait = false;
+  QHash<QString, QByteArray> waitingRecords;
 
   void runLong(const std::function<void()>& job) {
     if (background)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "support/scratch_dir.h"
 
 namespace cc {
@@ -96,6 +98,44 @@ TEST(RecordFile, RoundTripThroughTheDisk) {
 
   EXPECT_FALSE(RecordReader().open(s.host("TMP\\NONE.TXT")));
   EXPECT_FALSE(w.commit(s.host("NOFOLDER\\ONE.TXT")));
+}
+
+// While an event is handled, records wait in memory: the program reads what it wrote, the
+// disk gets it once the window has shown the event, and a record whose writing must be known
+// goes at once.
+TEST(RecordFile, WaitingRecordsAreReadFromMemoryAndWrittenTogether) {
+  test::Scratch s;
+  Studio& studio = *s.studio;
+  ASSERT_TRUE(RecordWriter().number(1).line().commit(studio, "TMP\\ONE.TXT"));
+  studio.recordsWait = true;
+  EXPECT_TRUE(RecordWriter().number(2).line().commit(studio, "TMP\\ONE.TXT"));
+  EXPECT_TRUE(RecordWriter().number(3).line().commit(studio, "TMP\\ONE.TXT"));
+  EXPECT_TRUE(RecordWriter().number(4).line().commit(studio, "TMP\\NEW.TXT"));
+  EXPECT_TRUE(RecordWriter().number(5).line().commitNow(studio, "TMP\\NOW.TXT"));
+  EXPECT_EQ(s.read("TMP\\ONE.TXT"), QByteArray(" 1 \r\n")) << "the disk waits";
+  EXPECT_FALSE(QFile::exists(s.host("TMP\\NEW.TXT")));
+  EXPECT_EQ(s.read("TMP\\NOW.TXT"), QByteArray(" 5 \r\n")) << "written at once";
+  EXPECT_TRUE(recordPresent(studio, "TMP\\NEW.TXT"));
+  RecordReader r;
+  std::int16_t v = 0;
+  ASSERT_TRUE(r.open(studio, "TMP\\ONE.TXT"));
+  ASSERT_TRUE(r.readInteger(v));
+  EXPECT_EQ(v, 3) << "the latest write is read";
+
+  writeWaitingRecords(studio);
+  EXPECT_FALSE(studio.recordsWait);
+  EXPECT_TRUE(studio.waitingRecords.isEmpty());
+  EXPECT_EQ(s.read("TMP\\ONE.TXT"), QByteArray(" 3 \r\n"));
+  EXPECT_EQ(s.read("TMP\\NEW.TXT"), QByteArray(" 4 \r\n"));
+
+  // One that cannot be written is told and held, as a record written at once would be.
+  studio.recordsWait = true;
+  EXPECT_TRUE(RecordWriter().number(6).line().commit(studio, "NOFOLDER\\ONE.TXT"));
+  writeWaitingRecords(studio);
+  EXPECT_EQ(studio.trouble.unwritable, QStringList{"NOFOLDER\\ONE.TXT"});
+  ASSERT_TRUE(r.open(studio, "NOFOLDER\\ONE.TXT"));
+  ASSERT_TRUE(r.readInteger(v));
+  EXPECT_EQ(v, 6);
 }
 
 }  // namespace
