@@ -200,6 +200,11 @@ FileList::FileList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+void FileList::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (hint == EnsureVisible && viewport()->rect().contains(visualRect(index))) return;
+  QListWidget::scrollTo(index, hint);
+}
+
 void FileList::setFolder(const QString& folder) {
   folder_ = folder;
   clear();

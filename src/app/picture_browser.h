@@ -68,6 +68,10 @@ class FileList : public QListWidget {
   void refresh();
   // Name of the selected file; "" when none is selected.
   QString fileName() const;
+  // A row already in full view is left as it is: the item view asks for this half a second
+  // after every press (once a double click can no longer come), and would paint the row
+  // again with the same pixels.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  signals:
   // Any mouse button, after the list has moved its selection to the pressed row.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -155,6 +156,25 @@ TEST(PictureBrowser, PressingAFileStoresItAsTheSelectedPicture) {
   QTest::mouseClick(selector, Qt::LeftButton);
   EXPECT_EQ(selector->text(), QStringLiteral("背景  [背景/貼り付け]画像"));
   EXPECT_TRUE(b.dialogs.shown().empty());
+}
+
+// The press repaints the row at once; nothing repaints it again once a double click could
+// no longer come (the item view's half-second timer).
+TEST(PictureBrowser, APressedRowIsNotPaintedAgainLater) {
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } count;
+  Browser b;
+  b.press("C.BMP", Qt::LeftButton);
+  QTest::qWait(100);
+  b.browser().files()->viewport()->installEventFilter(&count);
+  QTest::qWait(QApplication::doubleClickInterval() + 400);
+  EXPECT_EQ(count.paints, 0);
+  EXPECT_EQ(b.browser().files()->fileName(), QStringLiteral("C.BMP"));
 }
 
 TEST(PictureBrowser, ChangingTheDriveShowsItsRootAndAnUnreadableOneIsRefused) {
