@@ -16,7 +16,7 @@ class AreaShrinker {
   AreaShrinker(QSize source, QSize target);
 
   // The next source row, top to bottom: bytesPerPixel 3 (blue, green, red) or 4 (blue,
-  // green, red, unused), as a BMP stores them.
+  // green, red, unused), as a BMP stores them; the same for every row.
   void addRow(const uchar* pixels, int bytesPerPixel);
 
   // The target picture; complete once every source row was added.
@@ -28,8 +28,10 @@ class AreaShrinker {
   int sw_, sh_, tw_, th_;
   std::vector<std::int32_t> columnTarget_;  // target column of source column i
   std::vector<std::uint32_t> columnShare_;  // its share (of tw_) in that column; rest in the next
-  std::vector<std::uint32_t> rowSums_;      // one source row shrunk across, 3 per target column
-  std::vector<std::uint64_t> current_, next_;
+  int bytesPerPixel_ = 0;
+  // The source rows gathered down for the target row being made and the next one, a sum per
+  // source byte (at most 255 * sh_, far inside 32 bits).
+  std::vector<std::uint32_t> current_, next_;
   int y_ = 0;          // next source row
   int targetRow_ = 0;  // target row gathering in current_
   QImage out_;
