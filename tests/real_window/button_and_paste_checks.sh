@@ -66,7 +66,7 @@ check "BMP/Z00002.BMP saved" $?
 check "the saved button's outline and lit edge at the second place" $?
 saved_shows_background "$button" 0 0 8 8 300 300 1020 680 1020 695 1020 710
 check "nothing else on the saved button picture" $?
-printf 'ボタン\r\n' | cmp -s - "$work/run/TMP/F_BUMO_STR_VAL.TXT"
+eventually text_is 'ボタン\r\n' "$work/run/TMP/F_BUMO_STR_VAL.TXT"
 check "the typed text is kept as the last button text" $?
 
 # --- Picture paste: PasteButton "画像貼付け" at (290, 460), 73 x 25.
@@ -105,7 +105,7 @@ for point in "600 300" "616 316" "791 451"; do
 done
 saved_shows_background "$paste" 0 0 8 8 599 299 1020 680 1020 695 1020 710
 check "nothing else on the saved paste picture" $?
-grep -q '^ 600  300  16  2  50 ' "$work/run/TMP/VALK_80.TXT"
+eventually grep -q '^ 600  300  16  2  50 ' "$work/run/TMP/VALK_80.TXT"
 check "the paste record holds place, frame, form and magnification" $?
 
 finish

@@ -47,16 +47,19 @@ preview_before=$(pixel_on_screen 700 600)
 xdotool mousemove --sync 488 702 click 1
 screen_changes 700 600 "$preview_before"
 check "the preview shows them" $?
-set -- $(sed -n '2p' "$work/run/TMP/VALK10.TXT")
-[ "${10}" != 255 ] && [ "${11}" != 8388608 ]
-check "おまかせ色 writes new box colours (${10}, ${11})" $?
+new_box_colours() {
+  set -- $(sed -n '2p' "$work/run/TMP/VALK10.TXT")
+  [ "${10}" != 255 ] && [ "${11}" != 8388608 ]
+}
+eventually new_box_colours
+check "おまかせ色 writes new box colours ($(sed -n '2p' "$work/run/TMP/VALK10.TXT" | awk '{print $10, $11}'))" $?
 check "the palette's file stays" "$([ "$(md5sum <"$work/run/DATA/COLOR.TXT")" = "$palette_before" ]; echo $?)"
 
 # CalmPlaceButton "おまかせ配置" at (290, 530), 113 x 25.
 xdotool mousemove --sync 346 542 click 1
 screen_shows 0 0 "255,0,0"
 check "the button starts placing (the save cell)" $?
-in_calm_corner
+eventually in_calm_corner
 found=$?
 check "the calendar stands in the calm corner nearest its recorded place ($(place))" $found
 shot calm-placing
@@ -64,11 +67,12 @@ shot calm-placing
 xdotool mousemove --sync 300 200 click 1
 screen_shows 300 200 "0,0,0"
 check "a press in the noise moves it as before" $?
-[ "$(place)" = "300 200" ]
+place_is() { [ "$(place)" = "$1" ]; }
+eventually place_is "300 200"
 check "the record holds the pressed place" $?
 xdotool key a
 sleep 0.5
-in_calm_corner
+eventually in_calm_corner
 found=$?
 check "the key A moves it to the calm corner nearest the press ($(place))" $found
 screen_shows 590 470 "$(pixel "$work/run/BMP/A.BMP" 590 470)"

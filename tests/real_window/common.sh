@@ -70,6 +70,15 @@ type_in() {  # type_in NAME-REGEX TEXT
   wait_for_focus "$1" && xdotool type --delay 50 "$2"
 }
 
+# True once the command succeeds, tried for about 5 seconds: the window writes an event's
+# records right after the screen shows what the event drew.
+eventually() {  # eventually COMMAND [ARG...]
+  for _ in $(seq 1 50); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+text_is() { printf "$1" | cmp -s - "$2"; }  # text_is PRINTF-TEXT FILE
+lines_are() { [ "$(wc -l <"$2")" = "$1" ]; }  # lines_are N FILE
+
 wait_for_file() {  # wait_for_file PATH
   for _ in $(seq 1 100); do [ -s "$1" ] && return 0; sleep 0.1; done
   return 1

@@ -28,7 +28,7 @@ choose_size() {  # choose_size N: the Nth entry (0 first), from wherever the lis
   sleep 0.5
 }
 choose_size 2
-printf ' 1920  1080 \r\n' | cmp -s - "$work/run/TMP/OUTPUT_VAL.TXT"
+eventually text_is ' 1920  1080 \r\n' "$work/run/TMP/OUTPUT_VAL.TXT"
 check "choosing 1920x1080 stores it at once" $?
 shot output-size-chosen
 
@@ -115,7 +115,7 @@ done
 
 # The standard size again: the calendar's BMP is byte for byte the first one, alone.
 choose_size 0
-printf ' 1024  768 \r\n' | cmp -s - "$work/run/TMP/OUTPUT_VAL.TXT"
+eventually text_is ' 1024  768 \r\n' "$work/run/TMP/OUTPUT_VAL.TXT"
 check "choosing 1024x768 stores it" $?
 printf 'BMP\\A.BMP\r\n' >"$work/run/TMP/VALK_10_GA.TXT"
 xdotool mousemove --sync 346 382 click 1

@@ -77,7 +77,7 @@ for point in "419 279" "150 120" "0 0" "8 8" "1000 695"; do
   check "saved picture shows the background at ($1, $2)" \
     "$([ "$(pixel "$saved" "$1" "$2")" = "$(background_at "$1" "$2")" ]; echo $?)"
 done
-grep -q '^ 420  280 ' "$work/run/TMP/VALK10.TXT"
+eventually grep -q '^ 420  280 ' "$work/run/TMP/VALK10.TXT"
 check "the record holds the place" $?
 
 # The command-line renderer beside the program makes the same bytes from the same record.

@@ -39,7 +39,8 @@ check "April saved on the second photo" $?
 wait_for_file "$work/run/BMP/Z00003.BMP"
 
 plan="$work/run/TMP/YEAR_PLAN.TXT"
-check "the plan holds two entries" "$([ "$(wc -l <"$plan")" = 4 ]; echo $?)"
+eventually lines_are 4 "$plan"
+check "the plan holds two entries" $?
 grep_all -F "$first" "$plan"
 check "the first photo's path, blank and Japanese, is in the plan" $?
 year=$(awk 'NR==1 {print $1}' "$plan")
@@ -54,9 +55,10 @@ shot plan-cells
 # A press on March's cell brings its photo, month and place back.
 xdotool mousemove --sync 324 652 click 1
 sleep 1
-head -1 "$work/run/TMP/VALK10.TXT" | grep_all -F "$first"
+march_loaded() { head -1 "$work/run/TMP/VALK10.TXT" | grep_all -F "$first"; }
+eventually march_loaded
 check "the press loads March's photo" $?
-awk 'NR==2 {exit !($1 == 150 && $2 == 120 && $4 == 3)}' "$work/run/TMP/VALK10.TXT"
+eventually awk 'NR==2 {exit !($1 == 150 && $2 == 120 && $4 == 3)}' "$work/run/TMP/VALK10.TXT"
 check "and its place and month" $?
 
 "$render" --dir "$work/run" --plan --year "$year" --months 3-4 --out "$work/render" \
