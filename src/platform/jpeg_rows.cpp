@@ -87,6 +87,35 @@ bool decodeInto(const QByteArray& bytes, int eighths, QSize reduced, AreaShrinke
   return true;
 }
 
+// The header of a JPEG a PDF takes as it is (see plainJpeg), with nothing in this frame that
+// a long jump past it would leave undone.
+std::optional<PlainJpeg> readPlainHeader(const QByteArray& bytes, QSize stored) {
+  jpeg_decompress_struct info;
+  Errors errors;
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = stop;
+  errors.manager.output_message = quiet;
+  jpeg_create_decompress(&info);
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&info);
+    return std::nullopt;
+  }
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
+  std::optional<PlainJpeg> plain;
+  if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK && info.data_precision == 8 &&
+      !carriesProfile(info) && int(info.image_width) == stored.width() &&
+      int(info.image_height) == stored.height()) {
+    if (info.jpeg_color_space == JCS_YCbCr && info.num_components == 3)
+      plain = PlainJpeg{stored, 3};
+    else if (info.jpeg_color_space == JCS_GRAYSCALE && info.num_components == 1)
+      plain = PlainJpeg{stored, 1};
+  }
+  jpeg_destroy_decompress(&info);
+  return plain;
+}
+
 }  // namespace
 
 QSize jpegReducedSize(QSize stored, QSize atLeast) {
@@ -128,6 +157,23 @@ std::optional<QImage> shrinkJpegRows(const QByteArray& bytes, QSize size) {
   std::vector<JSAMPLE> rows;
   if (!decodeInto(bytes, eighths, reduced, shrinker, rows)) return std::nullopt;
   return shrinker.result();
+}
+
+std::optional<PlainJpeg> plainJpeg(const QByteArray& bytes) {
+  if (pictureKindOf(bytes.left(16)) != PictureKind::Jpeg || !jpegScansWithinLimits(bytes))
+    return std::nullopt;
+  const qsizetype scan = bytes.indexOf("\xFF\xDA");
+  if (scan < 0 || bytes.lastIndexOf("\xFF\xD9") < scan) return std::nullopt;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "jpeg");
+  reader.setAutoTransform(false);
+  const QSize stored = reader.size();
+  if (!withinPictureLimits(stored) ||
+      reader.transformation() != QImageIOHandler::TransformationNone)
+    return std::nullopt;
+  return readPlainHeader(bytes, stored);
 }
 
 }  // namespace cc

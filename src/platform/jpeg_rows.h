@@ -22,4 +22,13 @@ QSize jpegReducedSize(QSize stored, QSize atLeast);
 // those as before.
 std::optional<QImage> shrinkJpegRows(const QByteArray& bytes, QSize size);
 
+// A JPEG that a PDF page can hold as it is, its data untouched: 8-bit YCbCr in three
+// components or grey in one, no colour profile, stored upright, within the picture limits
+// and not refused by the decoder's checks. Its stored size and components.
+struct PlainJpeg {
+  QSize size;
+  int components = 3;
+};
+std::optional<PlainJpeg> plainJpeg(const QByteArray& bytes);
+
 }  // namespace cc

@@ -16,8 +16,10 @@
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
 #include "platform/headless_studio.h"
+#include "platform/picture_reader.h"
 #include "platform/pictures.h"
 #include "platform/png_encoder.h"
+#include "platform/regular_file.h"
 #include "render/memory_room.h"
 #include "tools/month_view.h"
 
@@ -119,9 +121,14 @@ void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int mo
 }
 
 void drawCoverPicture(Studio& studio, const RenderScene& scene, int year) {
-  freshCanvas(studio, scene);
   const QString path = scene.backgrounds.empty() ? QString() : scene.backgrounds.front();
-  const QImage background = path.isEmpty() ? QImage() : jobBackground(studio, scene, path, true);
+  drawCoverPicture(studio, scene, year,
+                   path.isEmpty() ? QImage() : jobBackground(studio, scene, path, true));
+}
+
+void drawCoverPicture(Studio& studio, const RenderScene& scene, int year,
+                      const QImage& background) {
+  freshCanvas(studio, scene);
   const QRect trim = scene.trim.isEmpty() ? QRect(QPoint(0, 0), scene.base.size()) : scene.trim;
   drawYearCover(studio.canvas, background, trim, scene.dir, scene.settings, scene.look, year);
 }
@@ -188,6 +195,40 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
+namespace {
+
+// The job's photo as a PDF page keeps it (see PhotoPage): false, with `page` untouched, when
+// the file is not a plain JPEG, which is then drawn as any picture is.
+bool photoPageOf(Studio& studio, const RenderScene& scene, const MonthJob& job,
+                 const QString& photo, const QImage& black, const QImage& white, PhotoPage& page) {
+  QFile file(photo);
+  if (!openRegular(file)) return false;
+  const QByteArray bytes = readWholePicture(file);
+  const std::optional<PlainJpeg> plain = plainJpeg(bytes);
+  if (!plain) return false;
+  const bool cover = job.when.month == kCoverMonth;
+  const PhotoFit fit = cover ? PhotoFit{FitMode::Fill, kFocusCentre, kFocusCentre} : scene.fit;
+  const QSizeF base(scene.base.size());
+  const QRectF window = fillWindow(QSizeF(plain->size), base, fit.focusX, fit.focusY);
+  const double sx = base.width() / window.width(), sy = base.height() / window.height();
+  page.place = QRectF(-window.x() * sx, -window.y() * sy, plain->size.width() * sx,
+                      plain->size.height() * sy);
+  const auto draw = [&](const QImage& background) {
+    if (cover)
+      drawCoverPicture(studio, scene, job.when.year, background);
+    else
+      drawMonthPicture(studio, scene, job.when.year, job.when.month, background);
+    return studio.canvas.image();
+  };
+  const QImage overBlack = draw(black).copy();
+  page.overlay = overlayFrom(overBlack, draw(white), page.overlayAt);
+  page.jpeg = bytes;
+  page.plain = *plain;
+  return true;
+}
+
+}  // namespace
+
 MonthRenderer::MonthRenderer(const RenderScene& scene, std::vector<MonthJob> jobs,
                              PictureFormat format, int workers, qint64 memory)
     : scene_(scene),
@@ -212,6 +253,12 @@ MonthRenderer::MonthRenderer(const RenderScene& scene, std::vector<MonthJob> job
   if (keeps)
     ahead_ = static_cast<std::size_t>(
         std::clamp<qint64>(pictures - workers, 1, static_cast<qint64>(ahead_)));
+  if (scene.photoPages) {
+    black_ = QImage(scene.base.size(), QImage::Format_RGB32);
+    black_.fill(Qt::black);
+    white_ = QImage(scene.base.size(), QImage::Format_RGB32);
+    white_.fill(Qt::white);
+  }
   const int helpers = std::min<int>(workers, static_cast<int>(jobs_.size())) - 1;
   for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { work(); });
 }
@@ -273,7 +320,10 @@ bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByte
   RenderedMonth result;
   try {
     const QString own = i < scene_.backgrounds.size() ? scene_.backgrounds[i] : QString();
-    if (job.when.month == kCoverMonth)
+    if (scene_.photoPages && job.siblingPath.isEmpty() && !own.isEmpty() &&
+        photoPageOf(studio, scene_, job, own, black_, white_, result.photoPage)) {
+      result.written = true;
+    } else if (job.when.month == kCoverMonth)
       drawCoverPicture(studio, scene_, job.when.year);
     else if (own.isEmpty())
       drawMonthPicture(studio, scene_, job.when.year, job.when.month);
@@ -282,7 +332,9 @@ bool MonthRenderer::renderNext(Studio& studio, CollectingDialogs& dialogs, QByte
                        jobBackground(studio, scene_, own, false));
     else
       drawCalmMonthPicture(studio, scene_, job.when.year, job.when.month, own);
-    if (job.siblingPath.isEmpty()) {
+    if (!result.photoPage.empty()) {
+      // The page is the photo and its overlay.
+    } else if (job.siblingPath.isEmpty()) {
       result.picture = studio.canvas.image();
       result.written = true;
     } else if (!memoryToSpare(encodingRoom(studio.canvas.size(), format_))) {

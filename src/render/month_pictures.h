@@ -20,6 +20,7 @@
 #include "platform/output_scale.h"
 #include "platform/paths.h"
 #include "platform/photo_fit.h"
+#include "render/photo_page.h"
 #include "render/render_options.h"
 
 namespace cc {
@@ -45,6 +46,9 @@ struct RenderScene {
   // on the base.
   std::vector<QString> backgrounds;
   QRect trim;  // where the output is cut, within the base (the bleed outside it)
+  // PDF pages: a job's photo that is a plain JPEG goes into the page as its own data, with
+  // what the job draws laid over it (see PhotoPage); the base is then not the photo's.
+  bool photoPages = false;
 };
 
 // The scene's settings for one month: its year and month; with `calm` its place (calmPlace)
@@ -75,6 +79,8 @@ void drawMonthPicture(Studio& studio, const RenderScene& scene, int year, int mo
 // The cover of the year on the studio's canvas (the base's size), over the picture of the
 // scene's first background (filled over the page; white when there is none).
 void drawCoverPicture(Studio& studio, const RenderScene& scene, int year);
+// The same over the background given (the base's size; null: white).
+void drawCoverPicture(Studio& studio, const RenderScene& scene, int year, const QImage& background);
 
 // "メモリが足りないので WxH の画像を作れません".
 QString pictureMemoryMessage(QSize size);
@@ -105,6 +111,7 @@ struct RenderedMonth {
   bool noMemory = false;  // stopped because its picture could not be held
   bool written = false;   // the sibling file holds the whole picture
   QImage picture;         // the picture itself, for a job without a sibling file (PDF pages)
+  PhotoPage photoPage;    // or, with the scene's photoPages, its photo and what lies over it
 };
 
 // Renders the months on `workers` threads in all, each with its own studio (canvas,
@@ -142,6 +149,7 @@ class MonthRenderer {
   std::mutex mutex_;
   std::condition_variable readyChanged_;
   QByteArray callerBytes_;
+  QImage black_, white_;  // the base's size, for the drawings over photo pages
   std::vector<std::thread> threads_;
 };
 

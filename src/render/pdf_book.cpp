@@ -45,38 +45,77 @@ void drawCropMarks(QPainter& p, const QRectF& trim, double bleed, double margin,
   }
 }
 
-// Sets each page's TrimBox to `trim` (in points from the page's top-left, where the picture
-// was drawn) and its BleedBox `bleed` points outside it, so that a print shop reads the trim
-// and the bleed from the file. Qt's writer cannot set them: the finished file is copied with
-// them (its streams as they are) to a sibling of its own, which is renamed over it.
-bool setPrintBoxes(const QString& path, const QRectF& trim, double bleed) {
-  const QString boxed = siblingPathOf(path);
-  const QByteArray from = QFile::encodeName(path), to = QFile::encodeName(boxed);
+// What a finished book needs that Qt's writer cannot do, done with qpdf on the file: each
+// page's TrimBox set to `trim` (in points from the page's top-left, where the picture was
+// drawn) and its BleedBox `bleed` points outside it, so that a print shop reads the trim and
+// the bleed from the file (with `boxes`); and each photo page's stand-in picture given the
+// photo's own JPEG data. The file is copied (its other streams as they are) to a sibling of
+// its own, which is renamed over it.
+struct StandIn {
+  int page;
+  const QByteArray* jpeg;
+  PlainJpeg plain;
+};
+inline constexpr int kStandInWidth = 1, kStandInHeight = 7;
+
+bool rewriteBook(const QString& path, bool boxes, const QRectF& trim, double bleed,
+                 const std::vector<StandIn>& standIns) {
+  const QString rewritten = siblingPathOf(path);
+  const QByteArray from = QFile::encodeName(path), to = QFile::encodeName(rewritten);
   try {
     QPDF pdf;
     pdf.processFile(from.constData());
-    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
-      // PDF measures upwards from the bottom of the MediaBox.
-      const QPDFObjectHandle::Rectangle media = page.getMediaBox().getArrayAsRectangle();
-      const auto box = [&](const QRectF& r) {
-        return QPDFObjectHandle::newArray(
-            QPDFObjectHandle::Rectangle(media.llx + r.left(), media.ury - r.bottom(),
-                                        media.llx + r.right(), media.ury - r.top()));
-      };
-      QPDFObjectHandle dictionary = page.getObjectHandle();
-      dictionary.replaceKey("/TrimBox", box(trim));
-      dictionary.replaceKey("/BleedBox", box(trim.adjusted(-bleed, -bleed, bleed, bleed)));
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (boxes) {
+      for (QPDFPageObjectHelper& page : pages) {
+        // PDF measures upwards from the bottom of the MediaBox.
+        const QPDFObjectHandle::Rectangle media = page.getMediaBox().getArrayAsRectangle();
+        const auto box = [&](const QRectF& r) {
+          return QPDFObjectHandle::newArray(
+              QPDFObjectHandle::Rectangle(media.llx + r.left(), media.ury - r.bottom(),
+                                          media.llx + r.right(), media.ury - r.top()));
+        };
+        QPDFObjectHandle dictionary = page.getObjectHandle();
+        dictionary.replaceKey("/TrimBox", box(trim));
+        dictionary.replaceKey("/BleedBox", box(trim.adjusted(-bleed, -bleed, bleed, bleed)));
+      }
+    }
+    for (const StandIn& standIn : standIns) {
+      if (standIn.page < 0 || standIn.page >= static_cast<int>(pages.size())) return false;
+      bool found = false;
+      for (auto& [name, image] : pages[static_cast<std::size_t>(standIn.page)].getImages()) {
+        QPDFObjectHandle dict = image.getDict();
+        if (!dict.getKey("/Width").isInteger() || !dict.getKey("/Height").isInteger() ||
+            dict.getKey("/Width").getIntValue() != kStandInWidth ||
+            dict.getKey("/Height").getIntValue() != kStandInHeight)
+          continue;
+        image.replaceStreamData(
+            std::string(standIn.jpeg->constData(), static_cast<std::size_t>(standIn.jpeg->size())),
+            QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+        dict.replaceKey("/Width", QPDFObjectHandle::newInteger(standIn.plain.size.width()));
+        dict.replaceKey("/Height", QPDFObjectHandle::newInteger(standIn.plain.size.height()));
+        dict.replaceKey("/ColorSpace",
+                        QPDFObjectHandle::newName(standIn.plain.components == 1 ? "/DeviceGray"
+                                                                                : "/DeviceRGB"));
+        dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+        dict.replaceKey("/Interpolate", QPDFObjectHandle::newBool(true));
+        for (const char* key : {"/SMask", "/Mask", "/Decode", "/DecodeParms"})
+          if (dict.hasKey(key)) dict.removeKey(key);
+        found = true;
+        break;
+      }
+      if (!found) return false;
     }
     QPDFWriter writer(pdf, to.constData());
     writer.setCompressStreams(false);
     writer.setDecodeLevel(qpdf_dl_none);
     writer.write();
   } catch (const std::exception&) {
-    QFile::remove(boxed);
+    QFile::remove(rewritten);
     return false;
   }
-  if (QFile(boxed).size() <= 0 || ::rename(to.constData(), from.constData()) != 0) {
-    QFile::remove(boxed);
+  if (QFile(rewritten).size() <= 0 || ::rename(to.constData(), from.constData()) != 0) {
+    QFile::remove(rewritten);
     return false;
   }
   return true;
@@ -153,6 +192,20 @@ bool PdfBook::writing() const {
   return file_.isOpen() && file_.error() == QFileDevice::NoError;
 }
 
+QRectF PdfBook::pictureRect() const {
+  const double margin = layout_.cropMarks ? pixelsOfMm(kMarkMarginMm, layout_.dpi) : 0.0;
+  return layout_.cropMarks || layout_.bleedMm > 0
+             ? QRectF(QPointF(margin, margin), QSizeF(layout_.picturePixels()))
+             : QRectF(writer_->pageLayout().fullRectPixels(layout_.dpi));
+}
+
+void PdfBook::drawMarks(const QRectF& picture) {
+  if (!layout_.cropMarks) return;
+  const double b = layout_.bleedPixels();
+  const QRectF trim = picture.adjusted(b, b, -b, -b);
+  drawCropMarks(*painter_, trim, b, pixelsOfMm(kMarkMarginMm, layout_.dpi), layout_.dpi);
+}
+
 PdfBook::Page PdfBook::addPage(const QImage& picture) {
   if (!ok()) return Page::NotWritten;
   // The page's JPEG is made in memory: room for up to a byte a pixel.
@@ -161,16 +214,9 @@ PdfBook::Page PdfBook::addPage(const QImage& picture) {
     return Page::NoMemory;
   try {
     if (pages_++ > 0) writer_->newPage();
-    const double margin = layout_.cropMarks ? pixelsOfMm(kMarkMarginMm, layout_.dpi) : 0.0;
-    const QRectF page = layout_.cropMarks || layout_.bleedMm > 0
-                            ? QRectF(QPointF(margin, margin), QSizeF(picture.size()))
-                            : QRectF(writer_->pageLayout().fullRectPixels(layout_.dpi));
+    const QRectF page = pictureRect();
     painter_->drawImage(page, picture);
-    if (layout_.cropMarks) {
-      const double b = layout_.bleedPixels();
-      const QRectF trim = page.adjusted(b, b, -b, -b);
-      drawCropMarks(*painter_, trim, b, margin, layout_.dpi);
-    }
+    drawMarks(page);
   } catch (const std::bad_alloc&) {
     // The writer is left halfway through a page: the book is done, and thrown away.
     static_cast<void>(painter_.release());
@@ -178,6 +224,34 @@ PdfBook::Page PdfBook::addPage(const QImage& picture) {
     return Page::NoMemory;
   }
   // The picture goes to the file as it is drawn: a full disk shows here.
+  return writing() ? Page::Added : Page::NotWritten;
+}
+
+PdfBook::Page PdfBook::addPhotoPage(const PhotoPage& photo) {
+  if (!ok()) return Page::NotWritten;
+  if (!memoryToSpare(static_cast<qint64>(photo.overlay.width()) * photo.overlay.height() * 2 +
+                     photo.jpeg.size() + kDrawingRoom))
+    return Page::NoMemory;
+  try {
+    if (pages_++ > 0) writer_->newPage();
+    const QRectF page = pictureRect();
+    // A stand-in of a size no other picture of the book has, given the photo's data once
+    // the file is complete; the page cuts the photo at the picture's edges.
+    QImage standIn(kStandInWidth, kStandInHeight, QImage::Format_RGB32);
+    standIn.fill(Qt::gray);
+    painter_->save();
+    painter_->setClipRect(page);
+    painter_->drawImage(photo.place.translated(page.topLeft()), standIn);
+    painter_->restore();
+    if (!photo.overlay.isNull())
+      painter_->drawImage(page.topLeft() + photo.overlayAt, photo.overlay);
+    drawMarks(page);
+    photos_.push_back({pages_ - 1, photo.jpeg, photo.plain});
+  } catch (const std::bad_alloc&) {
+    static_cast<void>(painter_.release());
+    static_cast<void>(writer_.release());
+    return Page::NoMemory;
+  }
   return writing() ? Page::Added : Page::NotWritten;
 }
 
@@ -195,12 +269,15 @@ bool PdfBook::finish() {
   back.seek(std::max<qint64>(0, written - 32));
   if (!back.read(32).contains("%%EOF")) return false;
   back.close();
-  if (!layout_.cropMarks) return true;  // the page is the paper
+  if (!layout_.cropMarks && photos_.empty()) return true;  // the page is the paper
   // Where addPage drew the trim, in points.
   const double points = 72.0 / layout_.dpi;
   const double trimEdge = pixelsOfMm(kMarkMarginMm, layout_.dpi) + layout_.bleedPixels();
   const QRectF trim(QPointF(trimEdge, trimEdge) * points, QSizeF(layout_.trimPixels) * points);
-  return setPrintBoxes(file_.fileName(), trim, layout_.bleedMm * 72.0 / 25.4);
+  std::vector<StandIn> standIns;
+  for (const PhotoData& p : photos_) standIns.push_back({p.page, &p.jpeg, p.plain});
+  return rewriteBook(file_.fileName(), layout_.cropMarks, trim, layout_.bleedMm * 72.0 / 25.4,
+                     standIns);
 }
 
 }  // namespace cc

@@ -11,6 +11,9 @@
 #include <QSizeF>
 #include <QString>
 #include <memory>
+#include <vector>
+
+#include "render/photo_page.h"
 
 class QPdfWriter;
 class QPainter;
@@ -58,19 +61,30 @@ class PdfBook {
   // could not be drawn is NoMemory; a file that stopped taking bytes (a full disk) is
   // NotWritten. The book takes no more pages after either.
   Page addPage(const QImage& picture);
+  // The next page with the photo as its own JPEG data and the overlay over it.
+  Page addPhotoPage(const PhotoPage& photo);
   // Ends the file and checks it: every write taken, the size on the disk what was written,
-  // the trailer at its end; then, with crop marks, sets the pages' print boxes. False when
-  // any of it is not so.
+  // the trailer at its end; then, with crop marks, sets the pages' print boxes and puts the
+  // photo pages' JPEG data in. False when any of it is not so.
   bool finish();
 
  private:
   bool writing() const;
+  // Where a page's picture goes on the page, in the writer's pixels.
+  QRectF pictureRect() const;
+  void drawMarks(const QRectF& picture);
 
   PdfPageLayout layout_;
   QFile file_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<QPainter> painter_;
   int pages_ = 0;
+  struct PhotoData {
+    int page = 0;
+    QByteArray jpeg;
+    PlainJpeg plain;
+  };
+  std::vector<PhotoData> photos_;
 };
 
 }  // namespace cc

@@ -38,7 +38,9 @@ Failure PdfOutput::begin(const std::vector<YearMonth>& months, std::vector<Month
 }
 
 OutputStep PdfOutput::month(std::size_t i, const RenderedMonth& picture) {
-  switch (book_->addPage(picture.picture)) {
+  const PdfBook::Page added = picture.photoPage.empty() ? book_->addPage(picture.picture)
+                                                        : book_->addPhotoPage(picture.photoPage);
+  switch (added) {
     case PdfBook::Page::Added:
       return {{}, {}, monthName(months_[i]), {}};
     case PdfBook::Page::NoMemory:

@@ -278,12 +278,20 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen, i
   }
   if (const Failure f = sizeThePlan(plan, options, screen, pictureSize)) return fail(f);
   const RunGeometry at = geometryOf(options, plan);
+  // A book keeps each month's photo that is a plain JPEG as its own data, neither decoded nor
+  // encoded again (the months drawn over it): every month is then drawn on its own photo, and
+  // the base is white.
+  scene.photoPages = at.pdf && !photos.empty() && !options.coverAlone &&
+                     scene.fit.mode == FitMode::Fill && !at.calmPlace && !at.calmColours;
+  if (scene.photoPages)
+    for (std::size_t i = 0; i < photos.size(); ++i)
+      scene.backgrounds[i + (cover ? 1 : 0)] = photos[i];
 
   // The background is decoded once and fitted once to the output (with its bleed); every
   // month starts from a copy of it.
   const QSize canvasSize = at.canvasSize;
   try {
-    if (white) {
+    if (white || scene.photoPages) {
       scene.base = QImage(canvasSize, QImage::Format_RGB32);
       scene.base.fill(Qt::white);
     } else if (stretch) {

@@ -133,6 +133,53 @@ render --format pdf --size a4 --dpi 72 --months 1-2 --photos "$scratch/twelve" -
 pdfinfo -box "$scratch/plain/2027-01_2027-02.pdf" | grep -qE 'TrimBox: +0\.00 +0\.00 +842\.00 +595\.00' ||
   fail "a book without bleed: $(pdfinfo -box "$scratch/plain/2027-01_2027-02.pdf" | grep Box | tr '\n' ' ')"
 
+# Photos that are plain JPEGs go into the book as they are: each month's page holds the
+# photo's own file (extracted byte for byte), cut by the page, with the month over it; the
+# print boxes are set as for any book. A PNG's page is drawn as a picture.
+mkdir "$scratch/jpegs"
+convert -size 640x480 "xc:#${colours[0]}" -quality 90 "$scratch/jpegs/1.jpg"
+convert -size 640x480 gradient:white-black -colorspace Gray -quality 90 "$scratch/jpegs/2.jpg"
+photo "$scratch/jpegs/3.png" 2
+render --format pdf --size a4 --dpi 72 --fit fill --months 1-3 --photos "$scratch/jpegs" \
+  --cover "$scratch/jpegs/1.jpg" --bleed 3 --out "$scratch/kept"
+kept=$scratch/kept/2027-01_2027-03.pdf
+[ "$code" = 0 ] || fail "a book of JPEGs: exit $code: $err"
+qpdf --check "$kept" >/dev/null 2>&1 || fail "a book of JPEGs: qpdf --check: $(qpdf --check "$kept" 2>&1 | tail -3)"
+images=$(pdfimages -list "$kept")
+for page in 1 2 3; do
+  awk -v p="$page" '$1 == p && $4 == 640 && $5 == 480 && $9 == "jpeg" { found = 1 } END { exit !found }' \
+    <<<"$images" || fail "page $page holds no 640x480 JPEG: $images"
+done
+awk '$1 == 4 && $4 == 640 { found = 1 } END { exit found }' <<<"$images" ||
+  fail "the PNG's page holds the PNG: $images"
+mkdir "$scratch/extracted"
+for page in 2 3; do pdfimages -j -f "$page" -l "$page" "$kept" "$scratch/extracted/p$page"; done
+# Each page's photo is its first picture, the month drawn over it the next.
+cmp -s "$scratch/jpegs/1.jpg" "$scratch/extracted/p2-000.jpg" ||
+  fail "January's page does not hold 1.jpg as it is: $(ls -l "$scratch/extracted")"
+cmp -s "$scratch/jpegs/2.jpg" "$scratch/extracted/p3-000.jpg" ||
+  fail "February's page does not hold the grey 2.jpg as it is: $(ls -l "$scratch/extracted")"
+pdfinfo -box -f 2 -l 2 "$kept" | grep -qE 'TrimBox: +[0-9.]+ +[0-9.]+ +8[0-9][0-9]\.[0-9]+' ||
+  fail "a book of JPEGs has no print boxes: $(pdfinfo -box -f 2 -l 2 "$kept" | grep Box | tr '\n' ' ')"
+# The page shows the photo where the calendar leaves it free, and the calendar over it.
+pdftoppm -r 36 -f 2 -l 2 -png "$kept" "$scratch/shown"
+shown=$(ls "$scratch"/shown*.png)
+free=$(convert "$shown" -format '%[hex:p{380,260}]' info: | tr 'A-F' 'a-f' | cut -c1-6)
+[ "$free" = ff0000 ] || [ "$((16#${free:0:2}))" -ge 240 ] && [ "$((16#${free:2:2}))" -le 15 ] ||
+  fail "January's page does not show the red photo: $free"
+
+# The photo lies where the drawn page puts it: February's grey ramp, cut by fill to the A4
+# page, shows the same greys near the top and the bottom as the same month drawn as a PNG.
+render --format pdf --size a4 --dpi 36 --fit fill --months 1-2 --photos "$scratch/jpegs" --out "$scratch/ramp"
+render --format png --size a4 --dpi 36 --fit fill --months 1-2 --photos "$scratch/jpegs" --out "$scratch/ramp"
+pdftoppm -r 36 -f 2 -l 2 -png "$scratch/ramp/2027-01_2027-02.pdf" "$scratch/ramp/page"
+for y in 6 200; do
+  a=$(convert "$(ls "$scratch"/ramp/page*.png)" -format "%[fx:int(255*p{400,$y}.r)]" info:)
+  b=$(convert "$scratch/ramp/2027-02.png" -format "%[fx:int(255*p{400,$y}.r)]" info:)
+  [ "${a:-0}" -ge $((b - 6)) ] && [ "${a:-0}" -le $((b + 6)) ] ||
+    fail "February's photo at y=$y: $a on the page, $b drawn"
+done
+
 # Wall calendar pages: an upright A3 book, its pages standing.
 render --format pdf --size a3 --dpi 50 --orientation portrait --months 1-2 --photos "$scratch/twelve" \
   --fit fill --out "$scratch/wall"

@@ -2,12 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 #include "calendar/month_data.h"
 #include "draw/year_cover.h"
 #include "platform/bmp_file.h"
 #include "platform/pictures.h"
 #include "render/book_photos.h"
+#include "render/month_pictures.h"
+#include "render/photo_page.h"
 #include "render/render_run.h"
 #include "support/placement_scene.h"
 
@@ -135,6 +140,65 @@ TEST(BookPhotos, PhotosThatAreTheBackgroundGiveTheSameMonths) {
     }
     QDir(w.dir.filePath("plain")).removeRecursively();
     QDir(w.dir.filePath("withPhotos")).removeRecursively();
+  }
+}
+
+// A photo page lays what the month draws over the photo as an overlay: made from the drawing
+// over black and over white, laid over any background it gives what the drawing over that
+// background gives (within a few levels of rounding), for a month and for the cover with
+// its translucent backing.
+TEST(PhotoPages, TheOverlayOverABackgroundIsTheDrawingOverIt) {
+  test::PlacementScene w;
+  RenderScene scene{
+      w.studio->dir, w.settings(), CalendarLook{}, {}, {}, 0, {}, {}, false, {}, {}, {}, false};
+  scene.settings.calendarX = 40;
+  scene.settings.calendarY = 30;
+  const QSize size(1200, 900);
+  scene.scale = OutputScale::forOutput(size);
+  scene.trim = QRect(QPoint(0, 0), size);
+  const auto filled = [&](QRgb c) {
+    QImage i(size, QImage::Format_RGB32);
+    i.fill(c);
+    return i;
+  };
+  scene.base = filled(qRgb(255, 255, 255));
+  QImage noise(size, QImage::Format_RGB32);
+  std::uint32_t seed = 99;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      noise.setPixel(x, y, 0xFF000000u | (seed >> 8));
+    }
+  NoPanel panel;
+  CollectingDialogs dialogs;
+  Studio studio(dialogs, panel, scene.dir);
+  for (const bool cover : {false, true}) {
+    SCOPED_TRACE(cover ? "cover" : "month");
+    const auto draw = [&](const QImage& background) {
+      if (cover)
+        drawCoverPicture(studio, scene, 2027, background);
+      else
+        drawMonthPicture(studio, scene, 2027, 5, background);
+      return studio.canvas.image().copy();
+    };
+    QPoint at;
+    const QImage overlay =
+        overlayFrom(draw(filled(qRgb(0, 0, 0))), draw(filled(qRgb(255, 255, 255))), at);
+    ASSERT_FALSE(overlay.isNull());
+    EXPECT_LT(overlay.width() * overlay.height(), size.width() * size.height())
+        << "only the drawing";
+    const QImage direct = draw(noise);
+    QImage laid = noise.copy();
+    QPainter(&laid).drawImage(at, overlay);
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) {
+        const QRgb a = direct.pixel(x, y), b = laid.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))});
+      }
+    // Each of the two blends of the cover's translucent backing rounds on its own.
+    EXPECT_LE(worst, 4);
   }
 }
 
