@@ -2,12 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
 #include <thread>
 
 #include "draw/composition.h"
+#include "platform/jpeg_rows.h"
+#include "platform/picture_reader.h"
+#include "platform/regular_file.h"
 #include "render/render_options.h"
 
 namespace cc {
@@ -75,7 +79,11 @@ MonthPhotos choosePhotos(const QString& folder, std::size_t count) {
   return chosen;
 }
 
-QString unreadablePicture(Pictures& pictures, const QString& path) {
+QString unreadablePicture(Pictures& pictures, const QString& path, bool keptAsData) {
+  if (keptAsData) {
+    QFile file(path);
+    if (openRegular(file) && plainJpeg(readWholePicture(file))) return {};
+  }
   // A JPEG, the usual photo, is checked at its decoder's smallest size: a decode of all of
   // its data for far less than at the size the output needs.
   if (const std::optional<QString> problem = Pictures::jpegProblem(path)) return *problem;
@@ -85,13 +93,13 @@ QString unreadablePicture(Pictures& pictures, const QString& path) {
   return small.ok() ? QString() : small.error;
 }
 
-QString firstUnreadablePicture(const QStringList& paths, int workers) {
+QString firstUnreadablePicture(const QStringList& paths, int workers, bool keptAsData) {
   std::vector<QString> problems(static_cast<std::size_t>(paths.size()));
   std::atomic<qsizetype> next{0};
   const auto work = [&] {
     Pictures pictures;  // each thread its own cache
     for (qsizetype i = next++; i < paths.size(); i = next++)
-      problems[static_cast<std::size_t>(i)] = unreadablePicture(pictures, paths[i]);
+      problems[static_cast<std::size_t>(i)] = unreadablePicture(pictures, paths[i], keptAsData);
   };
   std::vector<std::thread> helpers;
   for (int k = 1; k < std::min<qsizetype>(workers, paths.size()); ++k) helpers.emplace_back(work);

@@ -29,11 +29,13 @@ struct MonthPhotos {
 MonthPhotos choosePhotos(const QString& folder, std::size_t count);
 
 // Whether the picture decodes (at a small size, which reads the whole file for less): the
-// reader's message naming the file when it does not.
-QString unreadablePicture(Pictures& pictures, const QString& path);
+// reader's message naming the file when it does not. With `keptAsData` (a book that holds
+// plain JPEGs as they are, see PhotoPage) such a JPEG is never decoded: it is taken when
+// the decoder reads its header and its markers hold what the decoding would check first.
+QString unreadablePicture(Pictures& pictures, const QString& path, bool keptAsData = false);
 
 // The message of the first picture of the list that does not decode ("" when all do), the
 // pictures checked on up to `workers` threads.
-QString firstUnreadablePicture(const QStringList& paths, int workers);
+QString firstUnreadablePicture(const QStringList& paths, int workers, bool keptAsData = false);
 
 }  // namespace cc

@@ -12,6 +12,7 @@
 
 // Plain standard smart pointers in qpdf's interface.
 #define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -51,6 +52,20 @@ void drawCropMarks(QPainter& p, const QRectF& trim, double bleed, double margin,
 // the bleed from the file (with `boxes`); and each photo page's stand-in picture given the
 // photo's own JPEG data. The file is copied (its other streams as they are) to a sibling of
 // its own, which is renamed over it.
+// A photo's file handed to qpdf as the writer asks for it, never copied.
+class KeptJpeg : public QPDFObjectHandle::StreamDataProvider {
+ public:
+  explicit KeptJpeg(QByteArray bytes) : bytes_(std::move(bytes)) {}
+  void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override {
+    pipeline->write(reinterpret_cast<const unsigned char*>(bytes_.constData()),
+                    static_cast<std::size_t>(bytes_.size()));
+    pipeline->finish();
+  }
+
+ private:
+  QByteArray bytes_;
+};
+
 struct StandIn {
   int page;
   const QByteArray* jpeg;
@@ -89,9 +104,9 @@ bool rewriteBook(const QString& path, bool boxes, const QRectF& trim, double ble
             dict.getKey("/Width").getIntValue() != kStandInWidth ||
             dict.getKey("/Height").getIntValue() != kStandInHeight)
           continue;
-        image.replaceStreamData(
-            std::string(standIn.jpeg->constData(), static_cast<std::size_t>(standIn.jpeg->size())),
-            QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+        image.replaceStreamData(std::make_shared<KeptJpeg>(*standIn.jpeg),
+                                QPDFObjectHandle::newName("/DCTDecode"),
+                                QPDFObjectHandle::newNull());
         dict.replaceKey("/Width", QPDFObjectHandle::newInteger(standIn.plain.size.width()));
         dict.replaceKey("/Height", QPDFObjectHandle::newInteger(standIn.plain.size.height()));
         dict.replaceKey("/ColorSpace",

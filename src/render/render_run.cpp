@@ -234,11 +234,18 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen, i
   const bool cover = !options.cover.isEmpty() || options.yearPage;
   const QString coverPath =
       options.cover.isEmpty() ? QString() : QFileInfo(options.cover).absoluteFilePath();
+  // A book keeps each month's photo that is a plain JPEG as its own data, neither decoded nor
+  // encoded again (the months drawn over it): such a photo is not decoded to be checked
+  // either, every month is drawn on its own photo, and the base is white.
+  const bool photoPages = options.format == PictureFormat::Pdf && !photos.empty() &&
+                          !options.coverAlone && scene.fit.mode == FitMode::Fill &&
+                          !options.calmPlace && !options.calmColours;
   {
     QStringList toCheck(photos.begin(), photos.end());
     if (!coverPath.isEmpty()) toCheck.prepend(coverPath);
     toCheck.removeDuplicates();
-    if (const QString problem = firstUnreadablePicture(toCheck, workers); !problem.isEmpty())
+    if (const QString problem = firstUnreadablePicture(toCheck, workers, photoPages);
+        !problem.isEmpty())
       return fail({kExitBadBackground, problem});
   }
   if (options.plan) {
@@ -278,12 +285,8 @@ RenderPlan planRun(const RenderOptions& options, Studio& studio, QSize screen, i
   }
   if (const Failure f = sizeThePlan(plan, options, screen, pictureSize)) return fail(f);
   const RunGeometry at = geometryOf(options, plan);
-  // A book keeps each month's photo that is a plain JPEG as its own data, neither decoded nor
-  // encoded again (the months drawn over it): every month is then drawn on its own photo, and
-  // the base is white.
-  scene.photoPages = at.pdf && !photos.empty() && !options.coverAlone &&
-                     scene.fit.mode == FitMode::Fill && !at.calmPlace && !at.calmColours;
-  if (scene.photoPages)
+  scene.photoPages = photoPages;
+  if (photoPages)
     for (std::size_t i = 0; i < photos.size(); ++i)
       scene.backgrounds[i + (cover ? 1 : 0)] = photos[i];
 
