@@ -87,6 +87,26 @@ bool decodeInto(const QByteArray& bytes, int eighths, QSize reduced, AreaShrinke
   return true;
 }
 
+// The stored size of a JPEG whose EXIF neither turns nor mirrors it, within the picture
+// limits. What decodePhoto refuses before decoding is refused here too: more scans than the
+// size allows, no end marker after the first scan.
+std::optional<QSize> uprightJpegSize(const QByteArray& bytes) {
+  if (pictureKindOf(bytes.left(16)) != PictureKind::Jpeg || !jpegScansWithinLimits(bytes))
+    return std::nullopt;
+  const qsizetype scan = bytes.indexOf("\xFF\xDA");
+  if (scan < 0 || bytes.lastIndexOf("\xFF\xD9") < scan) return std::nullopt;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "jpeg");
+  reader.setAutoTransform(false);
+  const QSize stored = reader.size();
+  if (!withinPictureLimits(stored) ||
+      reader.transformation() != QImageIOHandler::TransformationNone)
+    return std::nullopt;
+  return stored;
+}
+
 // The header of a JPEG a PDF takes as it is (see plainJpeg), with nothing in this frame that
 // a long jump past it would leave undone.
 std::optional<PlainJpeg> readPlainHeader(const QByteArray& bytes, QSize stored) {
@@ -132,21 +152,10 @@ QSize jpegReducedSize(QSize stored, QSize atLeast) {
 }
 
 std::optional<QImage> shrinkJpegRows(const QByteArray& bytes, QSize size) {
-  if (size.isEmpty() || pictureKindOf(bytes.left(16)) != PictureKind::Jpeg) return std::nullopt;
-  // What decodePhoto refuses before decoding is left to it: more scans than the size allows,
-  // no end marker after the first scan.
-  if (!jpegScansWithinLimits(bytes)) return std::nullopt;
-  const qsizetype scan = bytes.indexOf("\xFF\xDA");
-  if (scan < 0 || bytes.lastIndexOf("\xFF\xD9") < scan) return std::nullopt;
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "jpeg");
-  reader.setAutoTransform(false);
-  const QSize stored = reader.size();
-  if (!withinPictureLimits(stored) ||
-      reader.transformation() != QImageIOHandler::TransformationNone)
-    return std::nullopt;
+  if (size.isEmpty()) return std::nullopt;
+  const std::optional<QSize> upright = uprightJpegSize(bytes);
+  if (!upright) return std::nullopt;
+  const QSize stored = *upright;
   const QSize reduced = jpegReducedSize(stored, size);
   if (!reduced.isValid() || reduced == size) return std::nullopt;
   // The eighths Qt's reader decodes at for that size; another would give other pixels.
@@ -160,20 +169,8 @@ std::optional<QImage> shrinkJpegRows(const QByteArray& bytes, QSize size) {
 }
 
 std::optional<PlainJpeg> plainJpeg(const QByteArray& bytes) {
-  if (pictureKindOf(bytes.left(16)) != PictureKind::Jpeg || !jpegScansWithinLimits(bytes))
-    return std::nullopt;
-  const qsizetype scan = bytes.indexOf("\xFF\xDA");
-  if (scan < 0 || bytes.lastIndexOf("\xFF\xD9") < scan) return std::nullopt;
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "jpeg");
-  reader.setAutoTransform(false);
-  const QSize stored = reader.size();
-  if (!withinPictureLimits(stored) ||
-      reader.transformation() != QImageIOHandler::TransformationNone)
-    return std::nullopt;
-  return readPlainHeader(bytes, stored);
+  const std::optional<QSize> stored = uprightJpegSize(bytes);
+  return stored ? readPlainHeader(bytes, *stored) : std::nullopt;
 }
 
 }  // namespace cc
